@@ -16,6 +16,7 @@
 #include "app/boot/app_controller.h"
 #include "app/core/main/velkor_foundation.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/global/global_singleton.h"
 #include "app/modules/startup/io_interface.h"
@@ -97,6 +98,9 @@ class AppControllerTest : public ::testing::Test {
     foundation_ = std::make_unique<core::VelkorFoundation>(text.str());
     foundation_->initUrlSchemeManager(nullptr, nullptr, "");
   }
+
+  // finishTasks of the app's task pool.
+  void finishTasks() { velkor::test::finishTasks(foundation_->threadpool()); }
 
   void TearDown() override {
     if (controller_) controller_->dispose();

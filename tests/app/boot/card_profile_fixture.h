@@ -28,7 +28,7 @@ class CardAppTest : public AppControllerTest {
   void TearDown() override {
     if (controller_) controller_->mondrelService().cancelCurrentFlow();
     MondrelTestWaitIdle(2000);
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     entry::mondrelServiceTarget().clear();
     AppControllerTest::TearDown();
     MondrelTestUseStateFile(nullptr);

@@ -100,7 +100,7 @@ class ShellAuthenticationTest : public CardAppTest {
     auto* state = popup->property("currentState").value<QObject*>();
     ASSERT_NE(state, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(state, action));
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
   static void type(const char* slot, const std::string& value) {
     ASSERT_NE(flow(), nullptr);

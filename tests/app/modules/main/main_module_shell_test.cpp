@@ -579,7 +579,7 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   foundation_->events().emit(contacts::kEventEnsResolved, foreign);
   // QML's lookup of an empty name sends nothing.
   module->view().resolveENS("", "u1");
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_TRUE(signals_->lines.empty());
 
   // A known community just switches; an unknown one is fetched, then the
@@ -626,7 +626,7 @@ TEST_F(MainModuleTest, ALookupIsAnsweredUnderTheUuidItWasAskedWith) {
   auto again = std::make_shared<contacts::ResolvedContactArgs>();
   again->pubkey = pubKey_;
   foundation_->events().emit(contacts::kEventEnsResolved, again);
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_TRUE(signals_->lines.empty());
   module->dispose();
 }
@@ -679,7 +679,7 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
     QObject* step = view->property("currentState").value<QObject*>();
     ASSERT_NE(step, nullptr);
     QMetaObject::invokeMethod(step, "doPrimaryAction");
-    velkor::test::processEventsFor(30);
+    finishTasks();
   };
   EXPECT_EQ(popup->property("currentState").value<QObject*>()->property("stateType").toString(),
             "EnterPassword");
@@ -696,7 +696,7 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   popup = qvariant_cast<QObject*>(
       *reinterpret_cast<QVariant*>(module->getMondrelSharedModule().vptr()));
   QMetaObject::invokeMethod(popup->property("currentState").value<QObject*>(), "doCancelAction");
-  velkor::test::processEventsFor(30);
+  finishTasks();
   EXPECT_EQ(answers,
             (std::vector<std::string>{std::string("wallet-send:") + kPassword, "community-join:"}));
   EXPECT_FALSE(module->getMondrelSharedModule().isValid());

@@ -31,7 +31,7 @@ class FactoryResetPopupTest : public StartupTest {
     ASSERT_TRUE(button->property("visible").toBool()) << name;
     ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
     // The step's wrapper hands the press on through the event loop.
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
   void pressButton(const std::string& action) { press(action); }
   [[nodiscard]] std::string popupStateForTest() const { return popupState(); }
@@ -39,7 +39,7 @@ class FactoryResetPopupTest : public StartupTest {
   // Lets the card answer and the answers reach the app.
   static void settle() {
     MondrelTestWaitIdle(2000);
-    velkor::test::processEventsFor(50);
+    velkor::test::drainEvents();
   }
 
  protected:

@@ -234,7 +234,7 @@ TEST_F(StartupFlowsTest, RefusedLoginReturnsToTheStartupScreensWithTheError) {
   press("primary");
   ASSERT_TRUE(velkor::test::waitFor([&] { return errors.count() > 0; }));
   EXPECT_FALSE(errors.first().first().toString().isEmpty());
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_EQ(view().appState(), AppState::StartupState);
   EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
   EXPECT_EQ(callSlot(view(), "getPassword").stringVal(), "");  // the refused password is dropped
@@ -345,7 +345,7 @@ TEST_F(StartupKeychainTest, AFailedKeychainReadShowsTheErrorAndDoesNotLogIn) {
   ASSERT_EQ(stateType(), "Login");
   ASSERT_TRUE(velkor::test::waitFor([&] { return keychainErrors.count() > 0; }));
   EXPECT_EQ(keychainErrors.first().at(1).toString(), "keychain");
-  velkor::test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(stateType(), "Login");
   EXPECT_EQ(view().appState(), AppState::StartupState);
   EXPECT_EQ(appStates.count(), 0);

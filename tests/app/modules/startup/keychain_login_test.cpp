@@ -60,7 +60,7 @@ TEST_F(StartupKeychainStatesTest, TheSelectedProfilesSecretIsRead) {
   choose("store");
   controller_->tryToObtainDataFromKeychain();
   ASSERT_TRUE(velkor::test::waitFor([&] { return !startup_.keychainSecrets.empty(); }, 10000));
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   EXPECT_EQ(startup_.keychainSecrets, std::vector<std::string>{kPassword});
   EXPECT_FALSE(startup_.called("emitObtainingPasswordError"));
   EXPECT_FALSE(controller_->keychainErrorOccurred());
@@ -114,6 +114,12 @@ TEST_F(StartupKeychainStatesTest, AnAnswerForAnEarlierSelectionIsDropped) {
                         Case{"second not kept: nothing", false, {}}}) {
     SCOPED_TRACE(c.name);
     startup_.reset();
+    // Every read the keychain answers, the dropped one too.
+    int answered = 0;
+    const auto success = events_.onWithUUID(keychain::kKeychainServiceSuccess,
+                                            [&](const core::ArgsPtr&) { ++answered; });
+    const auto error = events_.onWithUUID(keychain::kKeychainServiceError,
+                                          [&](const core::ArgsPtr&) { ++answered; });
     controller_->setSelectedLoginAccount(alice, false);
     controller_->tryToObtainDataFromKeychain();
     // Another row is selected; the module drops the read in flight.
@@ -121,7 +127,11 @@ TEST_F(StartupKeychainStatesTest, AnAnswerForAnEarlierSelectionIsDropped) {
     controller_->setSelectedLoginAccount(bob, false);
     choose(c.secondReads ? "store" : "never");
     controller_->tryToObtainDataFromKeychain();
-    velkor::test::processEventsFor(1500);
+    const int reads = c.secondReads ? 2 : 1;
+    EXPECT_TRUE(velkor::test::waitFor([&] { return answered == reads; }, 10000));
+    velkor::test::drainEvents();
+    events_.disconnect(success);
+    events_.disconnect(error);
     EXPECT_EQ(startup_.keychainSecrets, c.expected);
     EXPECT_FALSE(startup_.called("emitObtainingPasswordError"));
     EXPECT_FALSE(controller_->keychainErrorOccurred());

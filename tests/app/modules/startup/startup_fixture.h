@@ -15,6 +15,7 @@
 #include "app/boot/app_controller.h"
 #include "app/core/main/velkor_foundation.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/global/global_singleton.h"
 #include "app/modules/startup/controller.h"
@@ -128,8 +129,11 @@ class StartupTest : public ::testing::Test {
     if (action == "tertiary") wrapper.doTertiaryAction();
     if (action == "quaternary") wrapper.doQuaternaryAction();
     if (action == "quinary") wrapper.doQuinaryAction();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
+
+  // finishTasks of the app's task pool.
+  void finishTasks() { velkor::test::finishTasks(foundation_->threadpool()); }
 
   // Waits until the main module took over (the startup module is gone).
   bool waitForMainApp(int timeoutMs = 10000) {

@@ -38,7 +38,7 @@ TEST_F(StartupTest, ADamagedStoreShowsWhyAndOffersNoScreenThatWritesOverIt) {
   // give the screens their objects.
   (void)global::GlobalSingleton::engine();
   startApp();
-  velkor::test::processEventsFor(50);
+  finishTasks();
   const std::string message = view().getProfilesError();
   EXPECT_TRUE(message.starts_with("Your profiles could not be read: ")) << message;
   EXPECT_GT(message.size(), std::string("Your profiles could not be read: ").size());
@@ -58,7 +58,7 @@ TEST_F(StartupTest, ADamagedStoreShowsWhyAndOffersNoScreenThatWritesOverIt) {
   for (const char* action : {"primary", "secondary", "tertiary", "quaternary", "quinary"}) {
     press(action);
   }
-  velkor::test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(stateType(), "NoState");
   EXPECT_EQ(readAll(store), damaged);
   bool logged = false;

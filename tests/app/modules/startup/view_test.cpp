@@ -165,7 +165,7 @@ TEST_F(StartupViewTest, RowSelectionAndActionsReachTheModule) {
   // the view's own slot at once.
   view_->stateWrapper()->doPrimaryAction();
   EXPECT_TRUE(module_.calls.empty());
-  velkor::test::processEventsFor(20);
+  velkor::test::drainEvents();
   EXPECT_EQ(module_.calls, (std::vector<std::string>{"primary"}));
   callSlot(*view_, "onPrimaryActionClicked");
   EXPECT_EQ(module_.calls.size(), 2u);

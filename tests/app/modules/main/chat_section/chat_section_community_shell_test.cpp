@@ -515,7 +515,7 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
   };
   EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == changedOnce(); }))
       << counts()[0] << " " << counts()[1] << " " << counts()[2];
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_EQ(counts(), changedOnce());
   EXPECT_EQ(club.view().tokenPermissionsModel().getCount(), 1);
   bus().disconnect(tokens);

@@ -22,6 +22,7 @@
 #include "app/modules/main/module.h"
 #include "app_service/service/community/service.h"
 #include "entry/signal_target.h"
+#include "support/wait_until.h"
 
 #undef signals
 
@@ -49,7 +50,7 @@ class CommunityJoinShellTest : public AppControllerTest {
     owner_.reset();
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     AppControllerTest::TearDown();
     ::unsetenv("VELKOR_RELAY_DIR");
     ::unsetenv("VELKOR_PRESENCE");
@@ -68,22 +69,25 @@ class CommunityJoinShellTest : public AppControllerTest {
         [&] {
           VelkorTestFlushRelay();
           VelkorTestFlushSignals();
-          velkor::test::processEventsFor(20);
+          velkor::test::drainEvents();
           return condition();
         },
         20000);
   }
   // The owner reads its mailbox until a request to join of B's is pending.
   std::string ownerSeesRequest(const std::string& communityId) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      (void)owner_->command({{"cmd", "flushRelay"}});
-      const Json pending = owner_->rpcResult("zuvoext_pendingRequestsToJoinForCommunity",
-                                             Json::array({communityId}));
-      if (pending.is_array() && !pending.empty()) return pending[0].value("id", "");
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return {};
+    std::string id;
+    (void)velkor::test::waitUntil(
+        [&] {
+          (void)owner_->command({{"cmd", "flushRelay"}});
+          const Json pending = owner_->rpcResult("zuvoext_pendingRequestsToJoinForCommunity",
+                                                 Json::array({communityId}));
+          if (!pending.is_array() || pending.empty()) return false;
+          id = pending[0].value("id", "");
+          return true;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(50));
+    return id;
   }
 
   static std::string myKey() { return global::GlobalSingleton::userProfile().getPubKey(); }

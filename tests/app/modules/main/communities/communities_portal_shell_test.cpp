@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
+#include "app/boot/display_picture.h"
 #include "app/modules/main/communities/module.h"
 #include "app/modules/main/module.h"
 #include "app/modules/shared_models/model_log.h"
@@ -515,7 +516,7 @@ class CreateFormFitTest : public AppControllerTest,
  protected:
   void TearDown() override {
     window_.reset();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     AppControllerTest::TearDown();
   }
   double call(const char* function, QObject* item) {
@@ -524,15 +525,8 @@ class CreateFormFitTest : public AppControllerTest,
                                           Q_ARG(QVariant, QVariant::fromValue(item))));
     return result.toDouble();
   }
-  // A picture of the X display the run shows the window on (Xvfb), when the
-  // run names a folder for pictures.
-  static void picture(const std::string& name) {
-    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
-    if (folder == nullptr) return;
-    velkor::test::processEventsFor(300);
-    const std::string command = "import -window root '" + std::string(folder) + "/" + name + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
+  // A picture of the X display (Xvfb), when the run names a folder for them.
+  static void picture(const std::string& name) { velkor::test::pictureOfDisplay(name); }
   std::unique_ptr<QObject> window_;
 };
 
@@ -551,7 +545,7 @@ TEST_P(CreateFormFitTest, TheFieldsScrollAboveTheButtons) {
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(QMetaObject::invokeMethod(form, "open"));
   ASSERT_TRUE(velkor::test::waitFor([&] { return form->property("opened").toBool(); }));
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   QObject* fields = form->findChild<QObject*>("createFormFields");
   QObject* create = form->findChild<QObject*>("createConfirmButton");
   QObject* banner = form->findChild<QObject*>("bannerField");
@@ -565,7 +559,7 @@ TEST_P(CreateFormFitTest, TheFieldsScrollAboveTheButtons) {
   EXPECT_LE(call("bottomOf", create), w.height);
   EXPECT_LE(call("bottomOf", fields), call("topOf", create));
   ASSERT_TRUE(QMetaObject::invokeMethod(form, "showBottom"));
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   picture(name + "-end.png");
   EXPECT_LE(call("bottomOf", banner), call("bottomOf", fields) + 0.5);
   EXPECT_GE(call("topOf", banner), call("topOf", fields));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/boot/card_profile_fixture.h"
+#include "app/boot/display_picture.h"
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
@@ -95,7 +96,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
   }
   void TearDown() override {
     window_.reset();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     CardAppTest::TearDown();
   }
 
@@ -145,7 +146,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     ASSERT_NE(button, nullptr) << name;
     ASSERT_TRUE(button->property("enabled").toBool()) << name;
     QMetaObject::invokeMethod(button, "clicked");
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
   QString text(const char* name) {
     QObject* item = find(name);
@@ -178,16 +179,8 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
       return !find(popup)->property("opened").toBool();
     }));
   }
-  // A picture of the X display the run shows the page on (Xvfb), when the
-  // run names a folder for pictures.
-  static void picture(const std::string& name) {
-    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
-    if (folder == nullptr) return;
-    velkor::test::processEventsFor(300);
-    const std::string command =
-        "import -window root '" + std::string(folder) + "/" + name + ".png'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
+  // A picture of the X display (Xvfb), when the run names a folder for them.
+  static void picture(const std::string& name) { velkor::test::pictureOfDisplay(name + ".png"); }
   std::optional<std::string> kept() {
     std::optional<std::string> data;
     bool done = false;
@@ -219,7 +212,7 @@ TEST_P(SettingsScreensAuthenticationTest, ThePrivacyPageKeepsTheConfirmedSecretI
   const auto toggleOn = [&] {
     keychainSwitch->setProperty("checked", true);
     QMetaObject::invokeMethod(keychainSwitch, "toggled");
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   };
   // Cancelled at the popup: nothing kept, and the page says so.
   toggleOn();
@@ -258,7 +251,7 @@ TEST_P(SettingsScreensAuthenticationTest, TheEnsPageSendsOnlyAfterTheSharedPopup
   const auto sign = [&] {
     ASSERT_TRUE(QMetaObject::invokeMethod(page_, "sign", Q_ARG(QVariant, "register"),
                                           Q_ARG(QVariant, chainId), Q_ARG(QVariant, "walker")));
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   };
   sign();
   ASSERT_NE(shown(GetParam().field), nullptr);

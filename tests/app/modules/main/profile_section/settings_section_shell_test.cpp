@@ -316,7 +316,7 @@ class AboutPageTest : public SettingsSectionTest {
   void TearDown() override {
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     SettingsSectionTest::TearDown();
   }
 };

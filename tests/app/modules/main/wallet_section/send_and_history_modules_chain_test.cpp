@@ -138,7 +138,7 @@ TEST_F(SendAndHistoryModulesTest, OnlyAnswersToTheSendModuleTransferAndOnlyOnce)
   // The transfer fails without routes; its failure is the one answer.
   ASSERT_TRUE(velkor::test::waitFor([&] { return !sent.empty(); }));
   events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_EQ(sent.size(), 1u);
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find("settings test password"), std::string::npos) << line.line;

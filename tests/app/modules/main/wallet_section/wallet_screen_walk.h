@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
+#include "app/boot/display_picture.h"
 #include "app/core/support/event_loop.h"
 #include "entry/signal_target.h"
 
@@ -46,7 +47,7 @@ class WalletScreenWalk : public Base {
     window_.reset();
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     Base::TearDown();
   }
   // As the program: the library's signals (the activity's answers) reach
@@ -96,7 +97,7 @@ Window {
     ASSERT_NE(tab, nullptr) << kTabs[index];
     tab->setProperty("checked", true);
     QMetaObject::invokeMethod(tab, "clicked");
-    velkor::test::waitFor([] { return false; }, 200);
+    velkor::test::drainEvents();
   }
   QString text(const char* name) {
     QObject* item = find(name);
@@ -139,16 +140,8 @@ Window {
     return field;
   }
 
-  // A picture of the X display the run shows the screens on (Xvfb), when the
-  // run names a folder for pictures.
-  static void picture(const std::string& name) {
-    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
-    if (folder == nullptr) return;
-    velkor::test::processEventsFor(300);
-    const std::string command =
-        "import -window root '" + std::string(folder) + "/" + name + ".png'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
+  // A picture of the X display (Xvfb), when the run names a folder for them.
+  static void picture(const std::string& name) { velkor::test::pictureOfDisplay(name + ".png"); }
 
   std::unique_ptr<QObject> window_;
   QObject* wallet_ = nullptr;

@@ -168,7 +168,7 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   // cache, so the grid holds the same two, not four.
   shell.services().events.emit("signalRefreshCollectibles");
   ASSERT_TRUE(velkor::test::waitFor([&] { return !grid->property("isFetching").toBool(); }, 60000));
-  velkor::test::waitFor([] { return false; }, 1000);
+  finishTasks();
   EXPECT_EQ(grid->rowCount(), 2);
   EXPECT_EQ(realRows(), 2);
   const QModelIndex top = grid->index(0, 0);

@@ -60,7 +60,7 @@ class CardSetupWalkTest : public KeyPairWalkTest {
     ASSERT_EQ(MondrelTestLoadSeedPhrase(phrase, kKeyPairWalkPin, kPuk), 1);
     mondrel_->startStoreMetadataFlow(name, kKeyPairWalkPin, paths);
     ASSERT_EQ(MondrelTestWaitIdle(10000), 1);
-    velkor::test::processEventsFor(30);
+    settle();
     ASSERT_EQ(card()["metadata"]["name"], name);
   }
 

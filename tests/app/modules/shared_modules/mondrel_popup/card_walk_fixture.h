@@ -29,7 +29,7 @@ class CardWalkTest : public PopupTest {
     ASSERT_NE(popup_, nullptr);
     auto* wrapper = reinterpret_cast<QObject*>(view().stateWrapper()->vptr());
     ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, action));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
 
   bool waitForState(const std::string& state) {

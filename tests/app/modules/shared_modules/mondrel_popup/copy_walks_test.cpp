@@ -50,7 +50,7 @@ class CopyWalkTest : public CardWalkTest {
     auto args = std::make_shared<wallet_account::MondrelArgs>();
     args->success = success;
     events_.emit(wallet_account::kEventNewMondrelSet, std::move(args));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
 
   // The seed-phrase steps' part: the phrase goes onto the new card, whose

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_settings.h"
 #include "app/global/make_section_chat_active_args.h"
@@ -138,7 +139,7 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     popup_.reset();
     mondrel_->cancelCurrentFlow();
     MondrelTestWaitIdle(2000);
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     entry::mondrelServiceTarget().clear();
     pool_->teardown();
     mondrel_->dispose();
@@ -170,7 +171,7 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
   void settle() {
     for (int i = 0; i < 4; ++i) {
       MondrelTestWaitIdle(2000);
-      velkor::test::processEventsFor(30);
+      velkor::test::finishTasks(*pool_, 1);
       if (pendingAnswer_ != nullptr) {
         auto answer = std::move(pendingAnswer_);
         pendingAnswer_.reset();
@@ -193,7 +194,7 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     ASSERT_NE(popup_, nullptr);
     auto* wrapper = reinterpret_cast<QObject*>(view().stateWrapper()->vptr());
     ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, action));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
 
   // Primary pressed twice before the step could react to the first.
@@ -202,7 +203,7 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     auto* wrapper = reinterpret_cast<QObject*>(view().stateWrapper()->vptr());
     ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, "doPrimaryAction"));
     ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, "doPrimaryAction"));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
 
   // A blank card in the reader answers the first steps of every setup flow:

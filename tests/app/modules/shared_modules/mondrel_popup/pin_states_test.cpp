@@ -312,7 +312,7 @@ TEST_F(PinStatesTest, ASecondRestartRequestReplacesThePendingOne) {
   // A reading step and the presence check both asking: one restart.
   controller().reRunCurrentFlowLater();
   controller().reRunCurrentFlowLater();
-  velkor::test::processEventsFor(static_cast<int>(mondrel::MondrelService::kReRunDelayMs) + 800);
+  // Both re-run timers end, and what the later one starts runs.
   settle();
   EXPECT_EQ(results, 2);
 }

@@ -11,6 +11,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app/global/global_singleton.h"
@@ -82,7 +83,7 @@ class PopupTest : public ::testing::Test {
     popup_.reset();
     service_->cancelCurrentFlow();
     MondrelTestWaitIdle(2000);
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     entry::mondrelServiceTarget().clear();
     pool_.teardown();
     service_->dispose();
@@ -105,11 +106,12 @@ class PopupTest : public ::testing::Test {
     service_->receiveMondrelSignal(nlohmann::json{{"type", type}, {"event", event}}.dump());
   }
 
-  // Lets the stand-in answer and the answers reach the popup.
-  static void settle() {
+  // Lets the stand-in answer and the answers reach the popup, and the
+  // tasks and flows those start, a few rounds deep.
+  void settle() {
     for (int i = 0; i < 5; ++i) {
       MondrelTestWaitIdle(2000);
-      velkor::test::processEventsFor(30);
+      velkor::test::finishTasks(pool_, 1);
     }
   }
 

@@ -95,7 +95,7 @@ class ChatContentModuleTest : public AppControllerTest {
     modules_.clear();
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     AppControllerTest::TearDown();
     ::unsetenv("VELKOR_RELAY_DIR");
   }
@@ -156,7 +156,7 @@ class ChatContentModuleTest : public AppControllerTest {
         [&] {
           VelkorTestFlushRelay();
           VelkorTestFlushSignals();
-          velkor::test::processEventsFor(20);
+          velkor::test::drainEvents();
           return condition();
         },
         10000);
@@ -308,15 +308,18 @@ TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePers
 
   // As while the database is closed for a migration.
   VelkorTestFailEveryCall("zuvoext_chatMessages", -32000, "database is closed");
+  const auto jumped = std::chrono::steady_clock::now();
   callSlot(view, "jumpToMessage", all[90]);
-  velkor::test::processEventsFor(2000);
-  EXPECT_LE(failedPages, 4);
   ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 10000));
+  // It paused before each page after a failed one (250, 500, 1000 ms) and
+  // gave up after the fourth.
+  EXPECT_GE(std::chrono::steady_clock::now() - jumped, std::chrono::milliseconds(1750));
+  EXPECT_LE(failedPages, 4);
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
   const int failedBeforeRecovery = failedPages;
-  velkor::test::processEventsFor(1000);
+  finishTasks();
   EXPECT_EQ(failedPages, failedBeforeRecovery);  // nothing more is asked
 
   // Once pages come again the same jump pages back to the message.
@@ -347,7 +350,7 @@ TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
   // person jumped to.
   EXPECT_TRUE(view.isLoading());  // the answer is on its way
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
-  velkor::test::processEventsFor(500);
+  finishTasks();
   EXPECT_EQ(scrolled.count(), 1);
   const int at = scrolled.at(0).at(0).toInt();
   EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), all[2]);

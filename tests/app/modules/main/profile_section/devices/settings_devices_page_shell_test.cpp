@@ -37,7 +37,6 @@ namespace {
 
 using namespace profile_section::devices;
 using ::velkor::devices::InstallationDto;
-using velkor::test::processEventsFor;
 using velkor::test::waitFor;
 
 InstallationDto installation(const std::string& id, bool enabled, const std::string& name = "") {
@@ -188,7 +187,7 @@ class DevicesPageTest : public SettingsSectionTest {
     firstTarget = nullptr;
     secondTarget = nullptr;
     VelkorTestFlushSignals();
-    processEventsFor(20);
+    velkor::test::drainEvents();
     libvelkor::setSignalEventCallback(nullptr);
     SettingsSectionTest::TearDown();
   }
@@ -510,7 +509,7 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
   secondTarget = nullptr;
   firstTarget = nullptr;
   VelkorTestFlushSignals();
-  processEventsFor(50);
+  finishTasks();
   (void)backend::general::logout();
   const auto profiles = otherAccounts->openedAccounts();
   const auto found = std::find_if(profiles.begin(), profiles.end(),

@@ -147,7 +147,7 @@ class SettingsMondrelWalkTest : public SettingsSectionTest {
     ASSERT_NE(page().sharedModule(), nullptr);
     auto* wrapper = reinterpret_cast<QObject*>(popup().stateWrapper()->vptr());
     ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, action));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
 
   // The card is read and its PIN typed, up to the step after a verified PIN.
@@ -182,7 +182,7 @@ class SettingsMondrelWalkTest : public SettingsSectionTest {
         return step() != "EnterPin" && step() != "ReadingMondrel";
       });
       MondrelTestWaitIdle(500);
-      velkor::test::processEventsFor(50);
+      velkor::test::drainEvents();
       std::string shown = step();
       if (shown == "WrongPin") shown += " " + std::to_string(popup().getRemainingAttempts());
       steps.push_back(shown);
@@ -205,7 +205,7 @@ class SettingsMondrelWalkTest : public SettingsSectionTest {
     ASSERT_TRUE(button->property("visible").toBool()) << name;
     ASSERT_TRUE(button->property("enabled").toBool()) << name;
     ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
 
   static void type(const char* field, const char* text) {
@@ -213,7 +213,7 @@ class SettingsMondrelWalkTest : public SettingsSectionTest {
     ASSERT_NE(input, nullptr) << field;
     ASSERT_TRUE(input->property("visible").toBool()) << field;
     input->setProperty("text", QString::fromUtf8(text));
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
 
   void expectNoSecretLogged(const std::vector<std::string>& secrets) {
@@ -415,20 +415,20 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   ASSERT_NE(screen, nullptr);
   screen->setProperty("flow", QVariant::fromValue(reinterpret_cast<QObject*>(popup().vptr())));
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "open"));
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   auto* pin = screen->findChild<QObject*>("mondrelPopupPin");
   ASSERT_NE(pin, nullptr);
   auto typePin = [&](const char* text) {
     pin->setProperty("pinInput", QString::fromUtf8(text));
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   };
 
   press("doSecondaryAction");
   ASSERT_EQ(step(), "CreatePin");
-  velkor::test::processEventsFor(30);
+  velkor::test::drainEvents();
   typePin(kFirstPin);
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
-  velkor::test::processEventsFor(30);
+  velkor::test::drainEvents();
   ASSERT_EQ(step(), "RepeatPin");
   EXPECT_EQ(pin->property("pinInput").toString(), "");
   typePin(kFirstPin);
@@ -443,7 +443,7 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   ASSERT_TRUE(reach("EnterMondrelName")) << step();
   press("doPrimaryAction");
   ASSERT_EQ(step(), "ManageMondrelAccounts");
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   const char* buttons[] = {"mondrelPopupBack", "mondrelPopupCancel", "mondrelPopupSecondary",
                            "mondrelPopupPrimary"};
   for (const char* a : buttons) {

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/boot/app_controller_fixture.h"
+#include "app/boot/display_picture.h"
 #include "app/modules/main/module.h"
 #include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/add_account/text_compare.h"
@@ -97,7 +98,7 @@ class AddAccountDialogTest : public AppControllerTest {
   void press(const char* action) {
     ASSERT_NE(popup(), nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(qtOf(*view().stateWrapper()), action));
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
   }
   void setText(const char* property, const std::string& value) {
     ASSERT_TRUE(qtView()->setProperty(property, QString::fromStdString(value)));
@@ -256,7 +257,7 @@ TEST_F(AddAccountDialogTest, ProfileDerivedAccountIsStoredAfterThePasswordAndThe
   press("doPrimaryAction");
   // A wrong password is refused by the popup; the dialog waits.
   typePassword("wrong");
-  velkor::test::processEventsFor(50);
+  finishTasks();
   ASSERT_NE(popup(), nullptr);
   typePassword(kPassword);
   ASSERT_TRUE(closed());
@@ -577,7 +578,7 @@ TEST_F(AddAccountDialogTest, CardExportsTheAddressesOfTheAskedPathsOnce) {
   MondrelTestRemoveCard();
   controller.fetchAddressesFromMondrel(paths);
   MondrelTestWaitIdle(2000);
-  velkor::test::processEventsFor(50);
+  finishTasks();
   EXPECT_TRUE(module.answers.empty());
   EXPECT_TRUE(controller.mondrelResponseConnected());
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
@@ -610,7 +611,8 @@ TEST_F(AddAccountDialogTest, CardExportsTheAddressesOfTheAskedPathsOnce) {
         return module.answers.size() == 2;
       },
       20000));
-  velkor::test::processEventsFor(200);
+  MondrelTestWaitIdle(2000);
+  finishTasks();
   EXPECT_EQ(module.answers.size(), 2u);
   EXPECT_EQ(module.answers[1].paths, std::vector<std::string>{"m/44'/60'/0'/0/6"});
   for (const auto& line : logs_.lines()) {
@@ -803,7 +805,7 @@ TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
   press("doTertiaryAction");
   press("doPrimaryAction");
   ASSERT_EQ(dialog->property("stateType").toString(), "DisplaySeedPhrase");
-  velkor::test::processEventsFor(50);
+  velkor::test::drainEvents();
   QObject* phrase = findIn(dialog, "addAccountNewPhrase");
   ASSERT_NE(phrase, nullptr);
   EXPECT_EQ(phrase->property("text").toString().toStdString(), popup()->getSeedPhrase());
@@ -825,7 +827,7 @@ void pressEscape(QObject* window) {
   shown->requestActivate();
   ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
   QTest::keyClick(shown, Qt::Key_Escape);
-  velkor::test::processEventsFor(30);
+  velkor::test::drainEvents();
 }
 
 // Escape is the dialog's Cancel, except while the module works: then it
@@ -1108,7 +1110,7 @@ class AddAccountScreenAuthTest : public AddAccountDialogTest,
  protected:
   void TearDown() override {
     window_.reset();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     AddAccountDialogTest::TearDown();
   }
   QObject* find(const char* name) {
@@ -1131,18 +1133,10 @@ class AddAccountScreenAuthTest : public AddAccountDialogTest,
     ASSERT_NE(button, nullptr) << name;
     ASSERT_TRUE(button->property("enabled").toBool()) << name;
     QMetaObject::invokeMethod(button, "clicked");
-    velkor::test::processEventsFor(30);
+    velkor::test::drainEvents();
   }
-  // A picture of the X display the run shows the screens on (Xvfb), when the
-  // run names a folder for pictures.
-  static void picture(const std::string& name) {
-    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
-    if (folder == nullptr) return;
-    velkor::test::processEventsFor(300);
-    const std::string command =
-        "import -window root '" + std::string(folder) + "/" + name + ".png'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
+  // A picture of the X display (Xvfb), when the run names a folder for them.
+  static void picture(const std::string& name) { velkor::test::pictureOfDisplay(name + ".png"); }
 
   std::unique_ptr<QObject> window_;
 };
