@@ -104,6 +104,15 @@ void requireCategory(Record& r, const std::string& categoryId) {
     throw ApiError("category not found: " + categoryId);
 }
 
+// The "categoryId" of a request that names one of the community's
+// categories; an empty or unknown one is refused.
+std::string existingCategory(Record& r, const Json& spec) {
+  const std::string id = field(spec, "categoryId");
+  if (id.empty()) throw ApiError("category not found: " + id);
+  requireCategory(r, id);
+  return id;
+}
+
 void insertAt(std::vector<std::string>& order, const std::string& id, std::int64_t position) {
   order.erase(std::remove(order.begin(), order.end(), id), order.end());
   const auto at = std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(order.size()));
@@ -553,9 +562,7 @@ Json editCategory(Backend& b, const Json& params) {
   Session s(b);
   const Json& spec = param(params, 0);
   Record r = s.managed(field(spec, "communityId"));
-  const std::string id = field(spec, "categoryId");
-  if (id.empty()) throw ApiError("category not found: " + id);
-  requireCategory(r, id);
+  const std::string id = existingCategory(r, spec);
   const std::string name = field(spec, "categoryName");
   if (name.empty()) throw ApiError("a category needs a name", rpc::kInvalidParams);
   categories(r)[id]["name"] = name;
@@ -571,9 +578,7 @@ Json deleteCategory(Backend& b, const Json& params) {
   Session s(b);
   const Json& spec = param(params, 0);
   Record r = s.managed(field(spec, "communityId"));
-  const std::string id = field(spec, "categoryId");
-  if (id.empty()) throw ApiError("category not found: " + id);
-  requireCategory(r, id);
+  const std::string id = existingCategory(r, spec);
   const Json modified = moveInto(r, id, Json::array());
   categories(r).erase(id);
   placeCategories(r, categoryOrder(r));
@@ -588,9 +593,7 @@ Json reorderCategories(Backend& b, const Json& params) {
   Session s(b);
   const Json& spec = param(params, 0);
   Record r = s.managed(field(spec, "communityId"));
-  const std::string id = field(spec, "categoryId");
-  if (id.empty()) throw ApiError("category not found: " + id);
-  requireCategory(r, id);
+  const std::string id = existingCategory(r, spec);
   auto order = categoryOrder(r);
   insertAt(order, id, spec.value("position", std::int64_t{0}));
   placeCategories(r, order);
