@@ -28,7 +28,11 @@ ChatSectionModule::ChatSectionModule(main_module::MainInterface& delegate,
   viewVariant_ = qml::QVariant(*view_);
   chatContentModules_.reserve(32);
   retired_ = shared_models::ReleaseLater::create();
-  // A community's member list module comes with the community service.
+  if (isCommunity) {
+    usersModule_ = std::make_unique<UsersModule>(services_.events, sectionId_, "", true, true,
+                                                 services_.contactsService, services_.chatService,
+                                                 services_.communityService);
+  }
 }
 
 ChatSectionModule::~ChatSectionModule() { dispose(); }
@@ -47,6 +51,7 @@ void ChatSectionModule::dispose() {
   chatContentModules_.clear();
   chatOrder_.clear();
   retired_->dispose();
+  if (usersModule_ != nullptr) usersModule_->dispose();
 }
 
 void ChatSectionModule::load(const chat::ChannelGroupDto& channelGroup) {
@@ -84,6 +89,7 @@ void ChatSectionModule::onChatsLoaded(const chat::ChannelGroupDto& channelGroup,
   chatsLoaded_ = true;
   buildChatSectionUI(channelGroup, events, services);
   if (controller_->isCommunity()) {
+    usersModule_->load();
     view_->setAmIMember(controller_->getMyCommunity().joined);
     initCommunityTokenPermissionsModel();
     controller_->asyncCheckPermissionsToJoin();
@@ -297,7 +303,7 @@ void ChatSectionModule::addSubmodule(const std::string& chatId, bool belongsToCo
                                      bool isUsersListAvailable) {
   auto module = std::make_unique<ChatContentModule>(
       *this, controller_->events().eventsEmitter(), sectionId_, chatId, belongsToCommunity,
-      isUsersListAvailable, controller_->chatBuildingServices());
+      isUsersListAvailable, controller_->chatBuildingServices(), usersModule_.get());
   auto [at, inserted] = chatContentModules_.try_emplace(chatId, nullptr);
   if (inserted) {
     chatOrder_.push_back(chatId);

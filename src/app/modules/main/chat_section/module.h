@@ -294,6 +294,9 @@ class ChatSectionModule final : public ChatSectionInterface {
   std::unique_ptr<ChatSectionController> controller_;
   std::shared_ptr<ChatSectionView> view_;
   qml::QVariant viewVariant_;
+  // A community's member list, shared by all its channels; none in the
+  // personal section, whose chats keep their own.
+  std::unique_ptr<UsersModule> usersModule_;
   // The chat content modules in the order they were made.
   std::vector<std::string> chatOrder_;
   std::unordered_map<std::string, std::unique_ptr<ChatContentModule>> chatContentModules_;

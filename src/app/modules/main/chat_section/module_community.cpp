@@ -161,8 +161,7 @@ std::string ChatSectionModule::inviteUsersToCommunity(const std::string& pubKeys
 }
 
 void ChatSectionModule::joinSpectatedCommunity() {
-  // The community's member list comes with the section's users module; until
-  // then there is no list to fill.
+  if (usersModule_ != nullptr) usersModule_->updateMembersList();
 }
 
 }  // namespace velkor::chat_section

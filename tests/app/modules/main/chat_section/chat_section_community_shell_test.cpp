@@ -16,6 +16,7 @@
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/collectible/service.h"
 #include "app_service/service/community/service.h"
@@ -247,6 +248,40 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   EXPECT_EQ(club.chatsModel().getItemById(random), nullptr);
   EXPECT_EQ(club.chatContentIds().size(), 2u);
   EXPECT_TRUE(personal.chatsModel().items().empty());
+}
+
+TEST_F(ChatSectionCommunityTest, TheChannelsShareTheCommunitysOneMemberList) {
+  const std::string id = createCommunity("Members");
+  ChatSectionModule& club = section(id);
+  activate(id);
+  callSlot(club.view(), "createCommunityChannel", "random", "", "", "", "");
+  const std::string general = channelId(id, "general");
+  const std::string random = channelId(id, "random");
+  chat_section::ChatContentModule* first = club.chatContentModule(general);
+  chat_section::ChatContentModule* second = club.chatContentModule(random);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  chat_section::UsersModule& members = first->usersModule();
+  EXPECT_EQ(&members, &second->usersModule());
+  EXPECT_TRUE(members.isLoaded());
+  const auto listed = [&] { return members.view().model().getItemIds(); };
+  EXPECT_EQ(listed(), (Lines{pubKey_}));
+
+  // A channel's own member list change is no change of the community's.
+  auto changed = std::make_shared<chat::ChatMembersChangedArgs>();
+  changed->chatId = general;
+  bus().emit(chat::kEventChatMembersChanged, changed);
+  EXPECT_EQ(listed(), (Lines{pubKey_}));
+
+  // A channel that goes leaves the list to the section and the other channels.
+  callSlot(club.view(), "removeCommunityChat", random);
+  ASSERT_EQ(club.chatContentModule(random), nullptr);
+  EXPECT_EQ(listed(), (Lines{pubKey_}));
+
+  // Joining a spectated community fills the list with the current members.
+  members.view().model().removeItemById(pubKey_);
+  club.joinSpectatedCommunity();
+  EXPECT_EQ(listed(), (Lines{pubKey_}));
 }
 
 TEST_F(ChatSectionCommunityTest, ABadgeOnAChannelRaisesItsCategoryAndTheSection) {
