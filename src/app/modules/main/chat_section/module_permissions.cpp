@@ -8,7 +8,6 @@
 
 #include "app/global/global_events.h"
 #include "app/global/global_singleton.h"
-#include "app/modules/main/chat_section/chat_content_permissions.h"
 #include "app/modules/main/chat_section/criterion_amount.h"
 #include "app/modules/main/chat_section/module.h"
 #include "logging/logger.h"
@@ -280,7 +279,8 @@ void ChatSectionModule::updateChannelPermissionViewData(
   updateChatLocked(chatId);
   // A channel without a content module here has no view to tell.
   if (ChatContentModule* module = chatContentModule(chatId); module != nullptr) {
-    handChannelPermissions(*module, viewOnly.satisfied, viewAndPost.satisfied);
+    module->onUpdateViewOnlyPermissionsSatisfied(viewOnly.satisfied);
+    module->onUpdateViewAndPostPermissionsSatisfied(viewAndPost.satisfied);
   }
 }
 

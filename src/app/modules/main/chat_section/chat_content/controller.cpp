@@ -53,8 +53,7 @@ ChatContentController::ChatContentController(ChatContentInterface& delegate,
       services_(services) {}
 
 void ChatContentController::init() {
-  isOneToOne_ =
-      services_.chatService.getChatById(chatId_, false).chatType == chat::ChatType::OneToOne;
+  isOneToOne_ = getChatDetails().chatType == chat::ChatType::OneToOne;
   registerPinHandlers();
   registerContactHandlers();
   registerChatHandlers();
@@ -146,13 +145,12 @@ community::CommunityDto ChatContentController::getCommunityDetails() const {
   return services_.communityService.getCommunityById(sectionId_);
 }
 
-std::vector<chat::ChatDto> ChatContentController::communityChatsOf(
+community::CommunityDto ChatContentController::getCommunityById(
     const std::string& communityId) const {
-  if (communityId.empty()) return {};
-  return services_.communityService.getCommunityById(communityId).chats;
+  return services_.communityService.getCommunityById(communityId);
 }
 
-std::pair<message::MessageDto, std::string> ChatContentController::fetchMessageByMessageId(
+std::pair<message::MessageDto, std::string> ChatContentController::getMessageById(
     const std::string& messageId) {
   return services_.messageService.fetchMessageByMessageId(chatId_, messageId);
 }
@@ -172,12 +170,8 @@ std::vector<wallet_account::WalletAccountDtoPtr> ChatContentController::getWalle
   return services_.messageService.getWalletAccounts();
 }
 
-bool ChatContentController::isMyContact(const std::string& contactId) const {
-  for (const auto& contact :
-       services_.contactService.getContactsByGroup(contacts::ContactsGroup::MutualContacts)) {
-    if (contact.id == contactId) return true;
-  }
-  return false;
+std::vector<contacts::ContactsDto> ChatContentController::getMyMutualContacts() const {
+  return services_.contactService.getContactsByGroup(contacts::ContactsGroup::MutualContacts);
 }
 
 void ChatContentController::unpinMessage(const std::string& messageId) {

@@ -42,15 +42,15 @@ class ChatContentController {
   [[nodiscard]] contacts::ContactsDto getContactById(const std::string& contactId);
   [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& contactId);
   [[nodiscard]] community::CommunityDto getCommunityDetails() const;
-  [[nodiscard]] std::vector<chat::ChatDto> communityChatsOf(const std::string& communityId) const;
-  [[nodiscard]] std::pair<message::MessageDto, std::string> fetchMessageByMessageId(
+  [[nodiscard]] community::CommunityDto getCommunityById(const std::string& communityId) const;
+  [[nodiscard]] std::pair<message::MessageDto, std::string> getMessageById(
       const std::string& messageId);
+  [[nodiscard]] std::vector<contacts::ContactsDto> getMyMutualContacts() const;
   [[nodiscard]] std::string getRenderedText(const std::vector<message::ParsedText>& parsedText,
                                             const std::vector<chat::ChatDto>& communityChats);
   [[nodiscard]] std::pair<std::string, std::string> getTransactionDetails(
       const message::MessageDto& message);
   [[nodiscard]] std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const;
-  [[nodiscard]] bool isMyContact(const std::string& contactId) const;
   void unpinMessage(const std::string& messageId);
   void muteChat(std::int64_t interval);
   void unmuteChat();

@@ -1,5 +1,7 @@
 #include "app/modules/main/chat_section/chat_content/module.h"
 
+#include <algorithm>
+
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/item.h"
@@ -106,6 +108,12 @@ bool ChatContentModule::amIChatAdmin() {
     if (member.id == me) return isAdmin(member.role);
   }
   return false;
+}
+
+bool ChatContentModule::isMyContact(const std::string& contactId) {
+  const auto contacts = controller_->getMyMutualContacts();
+  return std::any_of(contacts.begin(), contacts.end(),
+                     [&](const contacts::ContactsDto& contact) { return contact.id == contactId; });
 }
 
 void ChatContentModule::downloadMessages(const std::string& filePath) {

@@ -93,9 +93,7 @@ class ChatContentModule final : public ChatContentInterface {
   qml::QVariant getMessagesModule() override { return messagesModule_->getModuleAsVariant(); }
   qml::QVariant getUsersModule() override { return usersModule_->getModuleAsVariant(); }
   std::string getMyChatId() override { return controller_->getMyChatId(); }
-  bool isMyContact(const std::string& contactId) override {
-    return controller_->isMyContact(contactId);
-  }
+  bool isMyContact(const std::string& contactId) override;
   void muteChat(std::int64_t interval) override { controller_->muteChat(interval); }
   void unmuteChat() override { controller_->unmuteChat(); }
   void unblockChat() override { controller_->unblockChat(); }
@@ -114,6 +112,8 @@ class ChatContentModule final : public ChatContentInterface {
 
  private:
   void checkIfModuleDidLoad();
+  // The channels of the chat's community, for rendering its text.
+  [[nodiscard]] std::vector<chat::ChatDto> communityChats();
   [[nodiscard]] shared_models::MessageModelItemPtr buildPinnedMessageItem(
       const message::MessageDto& message, const std::string& pinnedBy);
 

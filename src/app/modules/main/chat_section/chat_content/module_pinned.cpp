@@ -22,6 +22,13 @@ bool checkedEmoji(std::int64_t emojiId, std::string_view text, std::string_view 
 
 }  // namespace
 
+std::vector<chat::ChatDto> ChatContentModule::communityChats() {
+  // A chat outside a community renders with no community's channels.
+  const std::string communityId = controller_->getChatDetails().communityId;
+  if (communityId.empty()) return {};
+  return controller_->getCommunityById(communityId).chats;
+}
+
 shared_models::MessageModelItemPtr ChatContentModule::buildPinnedMessageItem(
     const message::MessageDto& message, const std::string& pinnedBy) {
   const contacts::ContactDetails sender = controller_->getContactDetails(message.from);
@@ -31,7 +38,7 @@ shared_models::MessageModelItemPtr ChatContentModule::buildPinnedMessageItem(
                        ? sender
                        : controller_->getContactDetails(message.quotedMessage.from);
   }
-  const auto chats = controller_->communityChatsOf(controller_->getChatDetails().communityId);
+  const auto chats = communityChats();
   const auto& tx = message.transactionParameters;
   MessageRowParts parts{sender,
                         std::move(quotedAuthor),
@@ -64,7 +71,7 @@ void ChatContentModule::newPinnedMessagesLoaded(
 
 void ChatContentModule::onPinMessage(const std::string& messageId,
                                      const std::string& actionInitiatedBy) {
-  const auto [message, error] = controller_->fetchMessageByMessageId(messageId);
+  const auto [message, error] = controller_->getMessageById(messageId);
   if (!error.empty()) return;
   view_->pinnedModel().insertItemBasedOnClock(buildPinnedMessageItem(message, actionInitiatedBy));
 }
@@ -132,7 +139,7 @@ void ChatContentModule::onContactDetailsUpdated(const std::string& contactId) {
     const auto& mentioned = row.mentionedUsersPks();
     if (row.messageContainsMentions() &&
         std::find(mentioned.begin(), mentioned.end(), contactId) != mentioned.end()) {
-      const auto chats = controller_->communityChatsOf(controller_->getChatDetails().communityId);
+      const auto chats = communityChats();
       row.setMessageText(controller_->getRenderedText(row.parsedText(), chats));
     }
   });

@@ -190,6 +190,9 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
                                                       "chat-identifier-message-id"}));
   EXPECT_EQ(row(module, "chat-identifier-message-id")->senderDisplayName(), "Peer 1");
   EXPECT_EQ(module.view().chatDetails().getName(), "Peer 1");
+  // The one operation the message list leaves to its interface's default.
+  chat_section::MessagesInterface& messageList = module.messagesModule();
+  EXPECT_THROW((void)messageList.didIJoinedChat(), shared::ValueError);
 
   auto& view = module.messagesModule().view();
   QSignalSpy loading(qtObject(view), SIGNAL(loadingChanged()));

@@ -111,6 +111,8 @@ class MessagesInterface {
   virtual void requestMoreMessages() { unimplemented(); }
   virtual void fillGaps(const std::string& /*messageId*/) { unimplemented(); }
   virtual void leaveChat() { unimplemented(); }
+  // Declared for the screens; no module answers it.
+  virtual bool didIJoinedChat() { unimplemented(); }
   virtual std::vector<shared_models::MessageModelItemPtr> getMessages() { unimplemented(); }
   virtual void onMailserverSynced(std::int64_t /*syncedFrom*/) { unimplemented(); }
   virtual std::string resendChatMessage(const std::string& /*messageId*/) { unimplemented(); }
