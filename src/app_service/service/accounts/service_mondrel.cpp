@@ -244,7 +244,7 @@ void AccountsService::convertToMondrelAccount(const std::string& mondrelUid,
   // The database stays closed to every other call while it is re-keyed.
   backend::setDatabaseBlockedForMigration(true);
   try {
-    threadpool_.start(std::move(arg), &mondrelConversionTask);
+    threadpool_.start(std::move(arg), &convertToMondrelAccountTask);
   } catch (const std::exception& failure) {
     backend::setDatabaseBlockedForMigration(false);
     logFailure(log(), "convertToMondrelAccount", failure);

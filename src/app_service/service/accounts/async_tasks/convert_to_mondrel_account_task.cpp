@@ -10,7 +10,7 @@
 
 namespace velkor::accounts {
 
-void mondrelConversionTask(const std::string& argText) {
+void convertToMondrelAccountTask(const std::string& argText) {
   const auto arg = core::decode<ConvertToMondrelAccountTaskArg>(argText);
   if (!arg) return;
   try {

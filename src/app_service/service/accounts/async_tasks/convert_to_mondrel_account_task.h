@@ -33,6 +33,6 @@ struct ConvertToMondrelAccountTaskArg : core::QObjectTaskArg {
 
 // Task procedure (pool worker): runs the conversion and answers the backend's
 // reply as an RpcResponse text, or the empty text when the call failed.
-void mondrelConversionTask(const std::string& argText);
+void convertToMondrelAccountTask(const std::string& argText);
 
 }  // namespace velkor::accounts
