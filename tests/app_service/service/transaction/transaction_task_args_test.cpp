@@ -102,10 +102,10 @@ TEST(TransactionTaskArgs, ChainListsHoldOnlyUnsignedIntegers) {
     const char* text;
     Kind kind;
   };
-  // A sign, even that of -0, fits no unsigned field.
+  // A sign, even that of -0, is beyond the unsigned range.
   for (const Case& c :
-       {Case{R"({"preferredChainIDs":[-1]})", Kind::Generic},
-        Case{R"({"preferredChainIDs":[-0]})", Kind::Generic},
+       {Case{R"({"preferredChainIDs":[-1]})", Kind::IntOverflow},
+        Case{R"({"preferredChainIDs":[-0]})", Kind::IntOverflow},
         Case{R"({"preferredChainIDs":[1.5]})", Kind::UnexpectedToken},
         Case{R"({"preferredChainIDs":["1"]})", Kind::UnexpectedToken},
         Case{R"({"preferredChainIDs":[1,]})", Kind::UnexpectedToken},

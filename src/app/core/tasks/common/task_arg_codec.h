@@ -277,7 +277,11 @@ template <typename I>
       reader.next();
       return value;
     }
-    if (reader.token() != codecs::TokenKind::tkNegativeInt) (void)reader.currentInt();
+    // A sign, even that of -0, is beyond the unsigned range.
+    if (reader.token() == codecs::TokenKind::tkNegativeInt) {
+      throw codecs::IntOverflowError(reader.line(), reader.column(), true, reader.intMagnitude());
+    }
+    (void)reader.currentInt();
     throw std::out_of_range("integer does not fit the field");
   } else {
     const std::int64_t value = reader.currentInt();
