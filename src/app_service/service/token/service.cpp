@@ -243,6 +243,16 @@ void TokenService::fetchHistoricalBalanceForTokenAsJson(const std::string& addre
   }
   if (chainIds.empty()) {
     kLog.error("faild to find a network with the symbol", {{"tokenSymbol", tokenSymbol}});
+    // The chart waits for an answer: the task's failure shape, at once.
+    auto args = std::make_shared<TokenBalanceHistoryDataArgs>();
+    args->result = Json{{"chainIds", Json::array()},
+                        {"address", address},
+                        {"tokenSymbol", tokenSymbol},
+                        {"currencySymbol", currencySymbol},
+                        {"timeInterval", static_cast<std::int64_t>(timeInterval)},
+                        {"error", "faild to find a network with the symbol"}}
+                       .dump();
+    events_.emit(kEventTokenBalanceHistoryDataReady, args);
     return;
   }
   GetTokenBalanceHistoryDataTaskArg arg;

@@ -263,18 +263,27 @@ TEST_F(TokenServiceTest, BalanceHistoryGoesToTheEnabledChainsThatCarryTheSymbol)
                                             "timeInterval", "historicalData"}));
   EXPECT_EQ(answer["timeInterval"], 4);
 
-  // Chain 10 alone carries OPX; once it is switched off nothing is started.
+  // Chain 10 alone carries OPX; once it is switched off nothing is started,
+  // and the answer says so at once so that no chart waits for it.
   network_->setNetworksState({10}, false);
   clearCalls();
   service_->fetchHistoricalBalanceForTokenAsJson(walletAddress_, "OPX", "USD",
                                                  BalanceHistoryTimeInterval::BalanceHistory7Hours);
   EXPECT_EQ(logs_.withMessage("faild to find a network with the symbol").size(), 1u);
+  EXPECT_TRUE(rpcCalls("wallet_getBalanceHistory").empty());
+  ASSERT_EQ(ready.size(), 2u);
+  const Json none = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[1])->result);
+  EXPECT_EQ(none["chainIds"], Json::array());
+  EXPECT_EQ(none["tokenSymbol"], "OPX");
+  EXPECT_EQ(none["timeInterval"], 0);
+  EXPECT_EQ(none["error"], "faild to find a network with the symbol");
+  EXPECT_FALSE(none.contains("historicalData"));
 
   failNext("wallet_getBalanceHistory", "no history");
   service_->fetchHistoricalBalanceForTokenAsJson(walletAddress_, "DAI", "USD",
                                                  BalanceHistoryTimeInterval::BalanceHistory1Year);
-  ASSERT_TRUE(test::waitFor([&] { return ready.size() == 2; }));
-  const Json failed = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[1])->result);
+  ASSERT_TRUE(test::waitFor([&] { return ready.size() == 3; }));
+  const Json failed = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[2])->result);
   EXPECT_EQ(failed["chainIds"], Json::array({1, 1}));  // once per DAI of the list
   EXPECT_TRUE(failed.contains("error"));
   EXPECT_FALSE(failed.contains("historicalData"));
