@@ -1,5 +1,6 @@
 #include <libvelkor.h>
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 #include <optional>
@@ -346,6 +347,66 @@ TEST_F(MondrelPopupModuleTest, AnAnswerForAnotherPopupIsNotHeard) {
   answer->password = "pw";
   events_.emit(kSharedMondreModuleUserAuthenticated, answer);
   EXPECT_EQ(controller().getPassword(), "");
+}
+
+// The screens' contract: the view's slots in the order of its table, the
+// word check after them.
+TEST_F(MondrelPopupModuleTest, ViewSlotsComeInTheirContractOrder) {
+  const QMetaObject* meta = reinterpret_cast<QObject*>(view().vptr())->metaObject();
+  std::vector<std::string> slotNames;
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() == QMetaMethod::Slot) slotNames.emplace_back(method.name().constData());
+  }
+  const std::vector<std::string> expected{"getDisablePopup",
+                                          "getCurrentState",
+                                          "setMondrelData",
+                                          "getMondrelData",
+                                          "getRemainingAttempts",
+                                          "onBackActionClicked",
+                                          "onCancelActionClicked",
+                                          "onPrimaryActionClicked",
+                                          "onSecondaryActionClicked",
+                                          "getKeyPairModel",
+                                          "setSelectedKeyPair",
+                                          "getKeyPairStoredOnMondrelIsKnown",
+                                          "getKeyPairForProcessingAsVariant",
+                                          "getKeyPairHelperAsVariant",
+                                          "setPin",
+                                          "setPuk",
+                                          "setPassword",
+                                          "getNameFromMondrel",
+                                          "setPairingCode",
+                                          "checkRepeatedMondrelPinWhileTyping",
+                                          "checkRepeatedMondrelPukWhileTyping",
+                                          "getMnemonic",
+                                          "setSeedPhrase",
+                                          "getSeedPhrase",
+                                          "validSeedPhrase",
+                                          "migratingProfileKeyPair",
+                                          "getSigningPhrase",
+                                          "checkSeedPhraseWord",
+                                          "getSeedPhraseWordCount"};
+  EXPECT_EQ(slotNames, expected);
+}
+
+// Connecting to the card answers again replaces the popup's subscription, so
+// each answer reaches the popup once, however often it reconnected.
+TEST_F(MondrelPopupModuleTest, CardAnswersHaveOneSubscriptionWhateverTheReconnects) {
+  releaseOnEnd_ = false;
+  const std::size_t before = events_.handlerCount(mondrel::kMondrelResponse);
+  popup_->init(true);
+  const std::size_t connected = events_.handlerCount(mondrel::kMondrelResponse);
+  EXPECT_EQ(connected, before + 1);
+  controller().connectMondrelReponseSignal();
+  controller().connectMondrelReponseSignal();
+  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), connected);
+  controller().disconnectMondrelReponseSignal();
+  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), before);
+  controller().disconnectMondrelReponseSignal();
+  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), before);
+  controller().connectMondrelReponseSignal();
+  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), connected);
 }
 
 TEST_F(MondrelPopupModuleTest, SelectedKeyPairMustPairPathsWithAddresses) {
