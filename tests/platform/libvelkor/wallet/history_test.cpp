@@ -118,10 +118,10 @@ TEST_F(WalletTest, AWaitingWatchStallsNoOtherCall) {
     return take(VelkorTestRequestLog()).find("wallet_watchTransactionByChainID") !=
            std::string::npos;
   }));
-  const auto start = std::chrono::steady_clock::now();
   const Json accounts = rpcResult("accounts_getAccounts");
   const Json fees = rpcResult("wallet_getSuggestedFees", Json::array({10}));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  // Both were answered while the watch still waits.
+  EXPECT_EQ(watch.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
   EXPECT_FALSE(accounts.empty());
   EXPECT_TRUE(fees.contains("maxFeePerGasMedium"));
   const Json reply = watch.get();

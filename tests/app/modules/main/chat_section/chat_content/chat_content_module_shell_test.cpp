@@ -315,8 +315,8 @@ TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePers
   callSlot(view, "jumpToMessage", all[90]);
   ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 10000));
   // It paused before each page after a failed one (250, 500, 1000 ms) and
-  // gave up after the fourth.
-  EXPECT_GE(std::chrono::steady_clock::now() - jumped, std::chrono::milliseconds(1750));
+  // gave up after the fourth. Coarse timers may fire up to 5% early.
+  EXPECT_GE(std::chrono::steady_clock::now() - jumped, std::chrono::milliseconds(1750 * 95 / 100));
   EXPECT_LE(failedPages, 4);
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(told.size(), 1u);
