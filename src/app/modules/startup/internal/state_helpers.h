@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/modules/shared/state_machine/card_words.h"
 #include "app/modules/shared/state_machine/flow_set.h"
 #include "app/modules/shared/state_machine/rows.h"
 #include "app/modules/startup/controller.h"
@@ -11,7 +12,6 @@
 #include "app/modules/startup/internal/state.h"
 #include "app/modules/startup/internal/state_factory.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
-#include "app_service/service/mondrel/dto/response_types.h"
 
 // What the screens' rows are written with: the names of the actions, flows,
 // states and card texts, where a next state returns to, the conditions and
@@ -19,24 +19,7 @@
 // answer with.
 namespace velkor::startup::states {
 
-namespace rt = mondrel::response_type;
-
-// Error texts of card responses the screens tell apart.
-namespace err {
-inline constexpr std::string_view kNoPcsc = "no-pcsc";
-inline constexpr std::string_view kNoReaderFound = "no-reader-found";
-inline constexpr std::string_view kConnectionError = "connection-error";
-inline constexpr std::string_view kRequireInit = "require-init";
-inline constexpr std::string_view kUnblocking = "unblocking";
-inline constexpr std::string_view kPin = "pin";
-inline constexpr std::string_view kPuk = "puk";
-inline constexpr std::string_view kLoadingKeys = "loading-keys";
-inline constexpr std::string_view kNotAMondrel = "not-a-mondrel";
-inline constexpr std::string_view kNoKeys = "no-keys";
-inline constexpr std::string_view kHasKeys = "has-keys";
-inline constexpr std::string_view kFreePairingSlots = "free-pairing-slots";
-inline constexpr std::string_view kPukRetries = "puk-retries";
-}  // namespace err
+using namespace state_machine::card_words;
 
 inline constexpr std::size_t kPinLength = 6;
 inline constexpr std::size_t kPukLength = 12;
@@ -167,5 +150,70 @@ inline constexpr std::array kLoginChoices{
               .next = S::LostMondrelOptions,
               .back = here},
 };
+
+// A new card's PIN is set: on to its seed phrase, or to the profile of the
+// seed phrase it took.
+inline constexpr std::array kNewCardPinSet{
+    ActionRow{.action = A::Primary,
+              .flows = {F::FirstRunNewUserNewMondrelKeys},
+              .next = S::MondrelDisplaySeedPhrase,
+              .back = behind},
+    ActionRow{.action = A::Primary,
+              .flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+              .next = S::UserProfileCreate,
+              .back = behind},
+};
+
+// Back from the screens that typed a new PIN clears it and its match.
+inline constexpr std::array kBackClearsNewPin{
+    ActionRow{.action = A::Back, .run = clearPinAndMatch},
+};
+
+// Back from a replacement card's refusal stops its flow.
+inline constexpr std::array kBackStopsReplacement{
+    ActionRow{.action = A::Back,
+              .flows = {F::LostMondrelReplacement},
+              .run = call<&C::cancelCurrentFlow>},
+};
+
+// A card locked in an old user's card import (PIN or PUK used up, no pairing
+// slot free): on to the recovery choice.
+inline constexpr std::array kOfferCardRecovery{
+    ActionRow{.action = A::Primary,
+              .flows = {F::FirstRunOldUserMondrelImport},
+              .next = S::MondrelRecover,
+              .back = here},
+};
+
+// The PUK screens send the PUK.
+inline constexpr std::array kSubmitPuk{
+    ActionRow{.action = A::PrimaryCommand, .flows = kRecoveryFlows, .run = submitPuk},
+};
+
+// A reading screen, once shown, answers the card's last response.
+inline constexpr std::array kAnswerWhenShown{
+    ActionRow{.action = A::Primary, .to = answerLastCardResponse},
+};
+
+// The login's PIN screens send the PIN.
+inline constexpr auto kLoginPinEntry =
+    join(std::to_array<ActionRow>(
+             {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = submitLoginPin}}),
+         kLoginChoices);
+
+// A login screen about a card it cannot use runs the login flow again.
+inline constexpr auto kLoginRetry = join(
+    std::to_array<ActionRow>(
+        {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = call<&C::runLoginFlow>}}),
+    kLoginChoices);
+
+// A login screen about a locked card: back runs the login flow again when a
+// card profile is selected.
+inline constexpr auto kLoginLockedCard =
+    join(std::to_array<ActionRow>({{.action = A::Back,
+                                    .flows = {F::AppLogin},
+                                    .when = cardProfileSelected,
+                                    .run = call<&C::runLoginFlow>}}),
+         kLoginChoices);
 
 }  // namespace velkor::startup::states

@@ -23,6 +23,14 @@ inline constexpr std::string_view kSwapCard = "mondrel.action.swap-card";
 
 namespace result_code {
 inline constexpr std::string_view kOk = "ok";
+// The reader and the card's presence.
+inline constexpr std::string_view kNoPcsc = "no-pcsc";
+inline constexpr std::string_view kNoReaderFound = "no-reader-found";
+inline constexpr std::string_view kConnectionError = "connection-error";
+// What the card is busy with when it asks.
+inline constexpr std::string_view kUnblocking = "unblocking";
+inline constexpr std::string_view kLoadingKeys = "loading-keys";
+inline constexpr std::string_view kPairing = "pairing";
 inline constexpr std::string_view kPin = "pin";
 inline constexpr std::string_view kPuk = "puk";
 inline constexpr std::string_view kNoKeys = "no-keys";

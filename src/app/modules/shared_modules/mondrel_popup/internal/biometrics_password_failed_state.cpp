@@ -9,12 +9,10 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows BiometricsPasswordFailedState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPassword},
-       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::Authentication},
-        .run = call<&C::tryToObtainDataFromKeychain>}});
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>(
+               {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPassword}}),
+           kKeychainRetry);
   return kRows;
 }
 

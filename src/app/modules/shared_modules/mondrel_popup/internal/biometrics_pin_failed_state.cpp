@@ -10,16 +10,7 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows BiometricsPinFailedState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin},
-       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::Authentication},
-        .run = call<&C::tryToObtainDataFromKeychain>},
-       {.action = A::PreSecondary, .flows = {F::Authentication}, .run = [](State&, C& controller) {
-          controller.setUsePinFromBiometrics(true);
-        }}});
-  return kRows;
+  return kBiometricsPinActions;
 }
 
 MondrelPopupState::CardRows BiometricsPinFailedState::cardRows() const {

@@ -10,16 +10,16 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows BiometricsPinInvalidState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin},
-       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::Authentication},
-        .run = call<&C::tryToObtainDataFromKeychain>},
-       {.action = A::PreSecondary, .flows = {F::Authentication}, .run = [](State&, C& controller) {
-          controller.setUsePinFromBiometrics(true);
-          controller.setOfferToStoreUpdatedPinToKeychain(true);
-        }}});
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>(
+               {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin}}),
+           kKeychainRetry,
+           std::to_array<ActionRow>({{.action = A::PreSecondary,
+                                      .flows = {F::Authentication},
+                                      .run = [](State&, C& controller) {
+                                        controller.setUsePinFromBiometrics(true);
+                                        controller.setOfferToStoreUpdatedPinToKeychain(true);
+                                      }}}));
   return kRows;
 }
 

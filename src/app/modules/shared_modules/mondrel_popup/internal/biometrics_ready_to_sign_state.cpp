@@ -12,28 +12,13 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows BiometricsReadyToSignState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin},
-       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::Authentication},
-        .run = call<&C::tryToObtainDataFromKeychain>},
-       {.action = A::PreSecondary, .flows = {F::Authentication}, .run = [](State&, C& controller) {
-          controller.setUsePinFromBiometrics(true);
-        }}});
-  return kRows;
+  return kBiometricsPinActions;
 }
 
 MondrelPopupState::CardRows BiometricsReadyToSignState::cardRows() const {
-  static constexpr auto kRows = join(kPresence, [] {
+  static constexpr auto kRows = join(kPresence, kAuthenticationPinUsedUp, [] {
     constexpr Flows auth{F::Authentication};
     return std::to_array<CardRow>({
-        {.flows = auth,
-         .response = rt::kEnterPin,
-         .error = rc::kPin,
-         .when = [](const Event& event, const State&, C&) { return event.pinRetries <= 0; },
-         .run = keepPinAttempts,
-         .next = T::MaxPinRetriesReached},
         {.flows = auth,
          .response = rt::kEnterPin,
          .error = rc::kPin,
@@ -52,11 +37,6 @@ MondrelPopupState::CardRows BiometricsReadyToSignState::cardRows() const {
         {.flows = auth,
          .response = rt::kEnterPin,
          .error = kNoError,
-         .next = T::MaxPinRetriesReached},
-        {.flows = auth,
-         .response = rt::kEnterPuk,
-         .error = kNoError,
-         .when = pinUsedUp,
          .next = T::MaxPinRetriesReached},
         {.flows = auth, .response = rt::kFlowResult, .error = kNoError, .run = endCompletedOnCard},
     });

@@ -11,35 +11,13 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows EnterPinState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Primary,
-        .flows =
-            kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel, F::DisplayMondrelContent},
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Primary,
-        .flows = {F::CreateCopyOfAMondrel},
-        .when = raised<Flag::CopySourceRead>,
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Primary, .flows = {F::Authentication}, .when = pinComplete, .run = submitPin},
-       {.action = A::PreSecondary,
-        .flows = {F::Authentication},
-        .run =
-            [](State&, C& controller) {
-              controller.setUsePinFromBiometrics(false);
-              controller.tryToObtainDataFromKeychain();
-            }},
-       {.action = A::PreSecondary,
-        .flows = {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
-                  F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel, F::DisplayMondrelContent,
-                  F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode,
-                  F::CreateCopyOfAMondrel},
-        .when = pinComplete,
-        .run = submitPin},
-       {.action = A::Cancel,
-        .flows = Flows::allBut({F::General, F::UnlockMondrel}),
-        .run = endCancelled}});
+  static constexpr auto kRows = join(
+      std::to_array<ActionRow>({{.action = A::Primary,
+                                 .flows = kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel,
+                                                              F::DisplayMondrelContent},
+                                 .next = T::FactoryResetConfirmation,
+                                 .back = here}}),
+      kConfirmCopyDestinationReset, kPinPromptActions);
   return kRows;
 }
 

@@ -26,7 +26,7 @@ MondrelPopupState::CardRows EnterPukState::cardRows() const {
   static constexpr auto kRows = join(kPresence, std::to_array<CardRow>({
                                                     {.flows = {F::UnlockMondrel},
                                                      .response = rt::kEnterNewPin,
-                                                     .error = credential_helpers::kUnblocking,
+                                                     .error = rc::kUnblocking,
                                                      .next = T::CreatePin,
                                                      .back = behind},
                                                     {.flows = {F::UnlockMondrel},

@@ -10,20 +10,7 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows FactoryResetConfirmationDisplayMetadataState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Cancel,
-        .flows = kSetupFlows | Flows{F::FactoryReset, F::CreateCopyOfAMondrel},
-        .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::FactoryReset},
-        .run = [](State&, C& controller) { controller.runGetAppInfoFlow(true); }},
-       {.action = A::PrePrimary,
-        .flows = kSetupFlows | Flows{F::CreateCopyOfAMondrel},
-        .run = [](State&, C& controller) {
-          setFlag(controller, Flag::KeyPairUnavailable);
-          controller.runGetAppInfoFlow(true);
-        }}});
-  return kRows;
+  return kFactoryResetConfirmationActions;
 }
 
 MondrelPopupState::CardRows FactoryResetConfirmationDisplayMetadataState::cardRows() const {

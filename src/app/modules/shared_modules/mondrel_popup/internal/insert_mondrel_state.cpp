@@ -9,19 +9,14 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;
 
-MondrelPopupState::ActionRows InsertMondrelState::actionRows() const {
-  static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
-                                {.action = A::PreBack, .run = cancelSetupReading}});
-  return kRows;
-}
+MondrelPopupState::ActionRows InsertMondrelState::actionRows() const { return kLeaveReading; }
 
 MondrelPopupState::CardRows InsertMondrelState::cardRows() const {
   static constexpr auto kRows = join(
       kResolution,
       std::to_array<CardRow>({
           {.response = rt::kInsertCard,
-           .error = "connection-error",
+           .error = rc::kConnectionError,
            .run = [](const Event&, State&,
                      C& controller) { setFlag(controller, Flag::CardConnectionError); }},
           {.response = rt::kCardInserted, .run = clearConnectionError, .next = T::MondrelInserted},

@@ -9,29 +9,22 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows MondrelEmptyMetadataState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Primary,
-        .flows = kSetupFlows | Flows{F::FactoryReset},
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Primary,
-        .flows = {F::CreateCopyOfAMondrel},
-        .when = raised<Flag::CopySourceRead>,
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Cancel,
-        .flows = kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel, F::UnlockMondrel,
-                                     F::DisplayMondrelContent, F::RenameMondrel,
-                                     F::CreateCopyOfAMondrel},
-        .run = endCancelled},
-       {.action = A::PrePrimary,
-        .flows = {F::UnlockMondrel, F::DisplayMondrelContent, F::ImportFromMondrel,
-                  F::RenameMondrel},
-        .run = endCompleted},
-       {.action = A::PrePrimary,
-        .flows = {F::CreateCopyOfAMondrel},
-        .when = lowered<Flag::CopySourceRead>,
-        .run = endCompleted}});
+  static constexpr auto kRows =
+      join(kConfirmReset, kConfirmCopyDestinationReset,
+           std::to_array<ActionRow>(
+               {{.action = A::Cancel,
+                 .flows = kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel,
+                                              F::UnlockMondrel, F::DisplayMondrelContent,
+                                              F::RenameMondrel, F::CreateCopyOfAMondrel},
+                 .run = endCancelled},
+                {.action = A::PrePrimary,
+                 .flows = {F::UnlockMondrel, F::DisplayMondrelContent, F::ImportFromMondrel,
+                           F::RenameMondrel},
+                 .run = endCompleted},
+                {.action = A::PrePrimary,
+                 .flows = {F::CreateCopyOfAMondrel},
+                 .when = lowered<Flag::CopySourceRead>,
+                 .run = endCompleted}}));
   return kRows;
 }
 

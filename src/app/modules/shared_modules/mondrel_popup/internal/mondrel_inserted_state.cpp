@@ -10,13 +10,12 @@ using namespace state_helpers;
 
 MondrelPopupState::ActionRows MondrelInsertedState::actionRows() const {
   static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Secondary,
-                                 .flows = {F::SetupNewMondrel},
-                                 .next = T::ReadingMondrel,
-                                 .back = behind},
-                                {.action = A::Secondary, .next = T::ReadingMondrel},
-                                {.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
-                                {.action = A::PreBack, .run = cancelSetupReading}});
+      join(std::to_array<ActionRow>({{.action = A::Secondary,
+                                      .flows = {F::SetupNewMondrel},
+                                      .next = T::ReadingMondrel,
+                                      .back = behind},
+                                     {.action = A::Secondary, .next = T::ReadingMondrel}}),
+           kLeaveReading);
   return kRows;
 }
 

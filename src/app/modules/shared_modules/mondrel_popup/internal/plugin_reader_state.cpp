@@ -9,12 +9,7 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;
 
-MondrelPopupState::ActionRows PluginReaderState::actionRows() const {
-  static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
-                                {.action = A::PreBack, .run = cancelSetupReading}});
-  return kRows;
-}
+MondrelPopupState::ActionRows PluginReaderState::actionRows() const { return kLeaveReading; }
 
 MondrelPopupState::CardRows PluginReaderState::cardRows() const { return kResolution; }
 

@@ -69,7 +69,7 @@ MondrelPopupState::CardRows RepeatPinState::cardRows() const {
     return std::to_array<CardRow>({
         {.flows = {F::SetupNewMondrel},
          .response = rt::kEnterMnemonic,
-         .error = "loading-keys",
+         .error = rc::kLoadingKeys,
          .run =
              [](const Event& event, State&, C& controller) {
                controller.setMondrelUidTheSelectedKeypairIsMigratedTo(event.instanceUID);
@@ -77,7 +77,7 @@ MondrelPopupState::CardRows RepeatPinState::cardRows() const {
          .next = T::PinSet},
         {.flows = {F::SetupNewMondrelNewSeedPhrase},
          .response = rt::kEnterMnemonic,
-         .error = "loading-keys",
+         .error = rc::kLoadingKeys,
          .run =
              [](const Event& event, State&, C& controller) {
                controller.buildSeedPhrasesFromIndexes(event.seedPhraseIndexes);

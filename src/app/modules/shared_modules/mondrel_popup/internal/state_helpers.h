@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/modules/shared/state_machine/card_words.h"
 #include "app/modules/shared/state_machine/flow_set.h"
 #include "app/modules/shared/state_machine/rows.h"
 #include "app/modules/shared_models/keypair_item.h"
@@ -12,15 +13,13 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/predefined_mondrel_data.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_factory.h"
-#include "app_service/service/mondrel/dto/response_types.h"
 
 // What the popup's steps and their rows are written with: the names of the
 // actions, flows, steps and card texts, where a next step returns to, and the
 // small conditions and effects several steps share.
 namespace velkor::mondrel_popup::state_helpers {
 
-namespace rt = mondrel::response_type;
-namespace rc = mondrel::result_code;
+using namespace state_machine::card_words;
 using State = MondrelPopupState;
 using C = MondrelPopupController;
 using Event = mondrel::MondrelEvent;
@@ -150,6 +149,112 @@ constexpr std::array<ActionRow, 2> cardAccountsFinalRows(F flow) {
       {.action = A::Cancel, .flows = {flow}, .run = endCompleted},
   }};
 }
+
+// The reader and card steps: cancel ends any flow; back from the setup's
+// reading stops its card flow.
+inline constexpr std::array kLeaveReading{
+    ActionRow{.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
+    ActionRow{.action = A::PreBack, .run = cancelSetupReading},
+};
+
+// Primary on a card that must be reset first: the reset's confirmation, in
+// a setup or reset, and for a copy's destination once the source was read.
+inline constexpr std::array kConfirmReset{
+    ActionRow{.action = A::Primary,
+              .flows = kSetupFlows | Flows{F::FactoryReset},
+              .next = T::FactoryResetConfirmation,
+              .back = here},
+};
+inline constexpr std::array kConfirmCopyDestinationReset{
+    ActionRow{.action = A::Primary,
+              .flows = {F::CreateCopyOfAMondrel},
+              .when = raised<Flag::CopySourceRead>,
+              .next = T::FactoryResetConfirmation,
+              .back = here},
+};
+
+// A card with no pairing slot free or its PUK used up: a reset in a setup
+// or reset, an unlock in the flows that read a known card, the unlock's
+// seed phrase in an unlock.
+inline constexpr auto kLockedCardActions =
+    join(kConfirmReset,
+         std::to_array<ActionRow>({
+             {.action = A::Primary,
+              .flows = {F::ImportFromMondrel, F::Authentication, F::DisplayMondrelContent,
+                        F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk,
+                        F::ChangePairingCode, F::CreateCopyOfAMondrel},
+              .run =
+                  [](State&, C& controller) {
+                    controller.runSharedModuleFlow(F::UnlockMondrel, keyPairKeyUid(controller));
+                  }},
+             {.action = A::Primary,
+              .flows = {F::UnlockMondrel},
+              .next = T::EnterSeedPhrase,
+              .back = here},
+             {.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
+         }));
+
+// The PIN steps: an authentication sends a complete PIN on primary or turns
+// to the keychain on secondary; the other flows send it on secondary.
+inline constexpr std::array kPinPromptActions{
+    ActionRow{
+        .action = A::Primary, .flows = {F::Authentication}, .when = pinComplete, .run = submitPin},
+    ActionRow{.action = A::PreSecondary,
+              .flows = {F::Authentication},
+              .run =
+                  [](State&, C& controller) {
+                    controller.setUsePinFromBiometrics(false);
+                    controller.tryToObtainDataFromKeychain();
+                  }},
+    ActionRow{.action = A::PreSecondary,
+              .flows = {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                        F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel,
+                        F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin,
+                        F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel},
+              .when = pinComplete,
+              .run = submitPin},
+    ActionRow{.action = A::Cancel,
+              .flows = Flows::allBut({F::General, F::UnlockMondrel}),
+              .run = endCancelled},
+};
+
+// The factory reset's confirmation, with or without the card's metadata
+// shown: a reset reads the card again, a setup or copy first marks the key
+// pair as unavailable.
+inline constexpr std::array kFactoryResetConfirmationActions{
+    ActionRow{.action = A::Cancel,
+              .flows = kSetupFlows | Flows{F::FactoryReset, F::CreateCopyOfAMondrel},
+              .run = endCancelled},
+    ActionRow{.action = A::PrePrimary,
+              .flows = {F::FactoryReset},
+              .run = [](State&, C& controller) { controller.runGetAppInfoFlow(true); }},
+    ActionRow{.action = A::PrePrimary,
+              .flows = kSetupFlows | Flows{F::CreateCopyOfAMondrel},
+              .run =
+                  [](State&, C& controller) {
+                    setFlag(controller, Flag::KeyPairUnavailable);
+                    controller.runGetAppInfoFlow(true);
+                  }},
+};
+
+// The keychain steps of an authentication: cancel ends it, primary asks the
+// keychain again.
+inline constexpr std::array kKeychainRetry{
+    ActionRow{.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
+    ActionRow{.action = A::PrePrimary,
+              .flows = {F::Authentication},
+              .run = call<&C::tryToObtainDataFromKeychain>},
+};
+// A keychain PIN the card could not take: secondary turns to the PIN step,
+// which keeps using the keychain's PIN.
+inline constexpr auto kBiometricsPinActions =
+    join(std::to_array<ActionRow>(
+             {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin}}),
+         kKeychainRetry,
+         std::to_array<ActionRow>(
+             {{.action = A::PreSecondary,
+               .flows = {F::Authentication},
+               .run = [](State&, C& controller) { controller.setUsePinFromBiometrics(true); }}}));
 
 // What the step makes of the last card response, now that it is shown.
 [[nodiscard]] inline MondrelPopupStatePtr answerLastCardResponse(State& state, C& controller) {

@@ -17,25 +17,14 @@ MondrelPopupState::ActionRows WrongKeychainPinState::actionRows() const {
 }
 
 MondrelPopupState::CardRows WrongKeychainPinState::cardRows() const {
-  static constexpr auto kRows = join(kPresence, [] {
+  static constexpr auto kRows = join(kPresence, kAuthenticationPinUsedUp, [] {
     constexpr Flows auth{F::Authentication};
     return std::to_array<CardRow>({
         {.flows = auth,
          .response = rt::kEnterPin,
          .error = rc::kPin,
-         .when = [](const Event& event, const State&, C&) { return event.pinRetries <= 0; },
-         .run = keepPinAttempts,
-         .next = T::MaxPinRetriesReached},
-        {.flows = auth,
-         .response = rt::kEnterPin,
-         .error = rc::kPin,
          .run = keepPinAttempts,
          .again = true},
-        {.flows = auth,
-         .response = rt::kEnterPuk,
-         .error = kNoError,
-         .when = pinUsedUp,
-         .next = T::MaxPinRetriesReached},
         // The PIN the card just took replaces the wrong one in the keychain.
         {.flows = auth,
          .response = rt::kFlowResult,

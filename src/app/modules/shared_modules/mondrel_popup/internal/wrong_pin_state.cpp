@@ -11,39 +11,17 @@ namespace velkor::mondrel_popup {
 using namespace state_helpers;
 
 MondrelPopupState::ActionRows WrongPinState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Primary,
-        .flows = kSetupFlows | Flows{F::FactoryReset},
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Primary,
-        .flows = {F::CreateCopyOfAMondrel},
-        .when = raised<Flag::CopySourceRead>,
-        .next = T::FactoryResetConfirmation,
-        .back = here},
-       {.action = A::Primary, .flows = {F::Authentication}, .when = pinComplete, .run = submitPin},
-       // Nothing left but a factory reset.
-       {.action = A::Primary,
-        .flows = {F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel,
-                  F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode},
-        .run = [](State&, C& controller) { controller.runSharedModuleFlow(F::FactoryReset, ""); }},
-       {.action = A::PreSecondary,
-        .flows = {F::Authentication},
-        .run =
-            [](State&, C& controller) {
-              controller.setUsePinFromBiometrics(false);
-              controller.tryToObtainDataFromKeychain();
-            }},
-       {.action = A::PreSecondary,
-        .flows = {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
-                  F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel, F::DisplayMondrelContent,
-                  F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode,
-                  F::CreateCopyOfAMondrel},
-        .when = pinComplete,
-        .run = submitPin},
-       {.action = A::Cancel,
-        .flows = Flows::allBut({F::General, F::UnlockMondrel}),
-        .run = endCancelled}});
+  static constexpr auto kRows =
+      join(kConfirmReset, kConfirmCopyDestinationReset,
+           std::to_array<ActionRow>({
+               // Nothing left but a factory reset.
+               {.action = A::Primary,
+                .flows = {F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel,
+                          F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode},
+                .run = [](State&,
+                          C& controller) { controller.runSharedModuleFlow(F::FactoryReset, ""); }},
+           }),
+           kPinPromptActions);
   return kRows;
 }
 

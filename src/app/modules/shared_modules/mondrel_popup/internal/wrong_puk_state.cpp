@@ -46,7 +46,7 @@ MondrelPopupState::CardRows WrongPukState::cardRows() const {
         // PIN here, after a right PUK: without this the step would wait for ever.
         {.flows = unlock,
          .response = rt::kEnterNewPin,
-         .error = credential_helpers::kUnblocking,
+         .error = rc::kUnblocking,
          .next = T::CreatePin,
          .back = behind},
         {.flows = unlock,

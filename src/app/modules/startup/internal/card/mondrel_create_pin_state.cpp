@@ -10,20 +10,21 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelCreatePinState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>({
-      {.action = A::Primary,
-       .when = [](const State& state,
-                  C&) { return static_cast<const MondrelCreatePinState&>(state).pinValid_; },
-       .next = S::MondrelRepeatPin,
-       .back = here},
-      {.action = A::Back, .run = clearPinAndMatch},
-      {.action = A::PrimaryCommand,
-       .run =
-           [](State& state, C& controller) {
-             static_cast<MondrelCreatePinState&>(state).pinValid_ =
-                 controller.getPin().size() == kPinLength;
-           }},
-  });
+  static constexpr auto kRows = join(
+      kBackClearsNewPin,
+      std::to_array<ActionRow>({
+          {.action = A::Primary,
+           .when = [](const State& state,
+                      C&) { return static_cast<const MondrelCreatePinState&>(state).pinValid_; },
+           .next = S::MondrelRepeatPin,
+           .back = here},
+          {.action = A::PrimaryCommand,
+           .run =
+               [](State& state, C& controller) {
+                 static_cast<MondrelCreatePinState&>(state).pinValid_ =
+                     controller.getPin().size() == kPinLength;
+               }},
+      }));
   return kRows;
 }
 

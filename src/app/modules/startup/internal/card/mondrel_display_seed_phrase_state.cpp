@@ -10,9 +10,10 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelDisplaySeedPhraseState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Primary, .next = S::MondrelEnterSeedPhraseWords, .back = behind},
-       {.action = A::Back, .run = clearPinAndMatch}});
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>(
+               {{.action = A::Primary, .next = S::MondrelEnterSeedPhraseWords, .back = behind}}),
+           kBackClearsNewPin);
   return kRows;
 }
 

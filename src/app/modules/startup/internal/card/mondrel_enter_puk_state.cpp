@@ -10,30 +10,26 @@ namespace velkor::startup {
 
 using namespace states;
 
-StartupFlowState::ActionRows MondrelEnterPukState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::PrimaryCommand, .flows = kRecoveryFlows, .run = submitPuk}});
-  return kRows;
-}
+StartupFlowState::ActionRows MondrelEnterPukState::actionRows() const { return kSubmitPuk; }
 
 StartupFlowState::CardRows MondrelEnterPukState::cardRows() const {
   static constexpr auto kRows = join(
       kOnboardingPresence, std::to_array<CardRow>({
                                {.flows = kRecoveryFlows,
                                 .response = rt::kEnterNewPin,
-                                .error = err::kUnblocking,
+                                .error = rc::kUnblocking,
                                 .next = S::MondrelCreatePin,
                                 .back = behind},
                                {.flows = kRecoveryFlows,
                                 .response = rt::kEnterPuk,
-                                .error = err::kPuk,
+                                .error = rc::kPuk,
                                 .when = pukAttemptsLeft,
                                 .run = keepPukAttempts,
                                 .next = S::MondrelWrongPuk,
                                 .back = behind},
                                {.flows = kRecoveryFlows,
                                 .response = rt::kEnterPuk,
-                                .error = err::kPuk,
+                                .error = rc::kPuk,
                                 .run = keepPukAttempts,
                                 .next = S::MondrelMaxPukRetriesReached,
                                 .back = behind},

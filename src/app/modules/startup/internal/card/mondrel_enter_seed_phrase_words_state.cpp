@@ -11,12 +11,12 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelEnterSeedPhraseWordsState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Back, .run = clearPinAndMatch},
-       {.action = A::PrimaryCommand, .run = [](State&, C& controller) {
-          controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(),
-                                              controller.getSeedPhrase());
-        }}});
+  static constexpr auto kRows = join(
+      kBackClearsNewPin, std::to_array<ActionRow>(
+                             {{.action = A::PrimaryCommand, .run = [](State&, C& controller) {
+                                 controller.storeSeedPhraseToMondrel(
+                                     controller.getSeedPhraseLength(), controller.getSeedPhrase());
+                               }}}));
   return kRows;
 }
 

@@ -20,7 +20,7 @@ StartupFlowState::CardRows MondrelInsertMondrelState::cardRows() const {
            std::to_array<CardRow>({
                // The card cannot be reached though it was asked for: badly inserted.
                {.response = rt::kInsertCard,
-                .error = err::kConnectionError,
+                .error = rc::kConnectionError,
                 .run = setWronglyInsertedFlag},
            }));
   return kRows;

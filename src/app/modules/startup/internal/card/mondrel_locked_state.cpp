@@ -10,13 +10,10 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelLockedState::actionRows() const {
-  static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Back,
-                                 .flows = {F::LostMondrelReplacement},
-                                 .run = call<&C::cancelCurrentFlow>},
-                                {.action = A::PrimaryCommand,
-                                 .flows = {F::FirstRunNewUserNewMondrelKeys},
-                                 .run = call<&C::runFactoryResetPopup>}});
+  static constexpr auto kRows = join(
+      kBackStopsReplacement, std::to_array<ActionRow>({{.action = A::PrimaryCommand,
+                                                        .flows = {F::FirstRunNewUserNewMondrelKeys},
+                                                        .run = call<&C::runFactoryResetPopup>}}));
   return kRows;
 }
 

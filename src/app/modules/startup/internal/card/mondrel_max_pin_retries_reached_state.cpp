@@ -10,12 +10,7 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelMaxPinRetriesReachedState::actionRows() const {
-  static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Primary,
-                                 .flows = {F::FirstRunOldUserMondrelImport},
-                                 .next = S::MondrelRecover,
-                                 .back = here}});
-  return kRows;
+  return kOfferCardRecovery;
 }
 
 }  // namespace velkor::startup

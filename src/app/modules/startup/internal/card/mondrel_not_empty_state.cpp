@@ -11,17 +11,17 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelNotEmptyState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::Back,
-        .flows = {F::LostMondrelReplacement},
-        .run = call<&C::cancelCurrentFlow>},
-       {.action = A::PrimaryCommand,
-        .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel,
-                  F::LostMondrelReplacement},
-        .run = call<&C::runFactoryResetPopup>},
-       {.action = A::SecondaryCommand,
-        .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel},
-        .run = [](State&, C& controller) { controller.runLoadAccountFlow(); }}});
+  static constexpr auto kRows = join(
+      kBackStopsReplacement,
+      std::to_array<ActionRow>(
+          {{.action = A::PrimaryCommand,
+            .flows = {F::FirstRunNewUserNewMondrelKeys,
+                      F::FirstRunNewUserImportSeedPhraseIntoMondrel, F::LostMondrelReplacement},
+            .run = call<&C::runFactoryResetPopup>},
+           {.action = A::SecondaryCommand,
+            .flows = {F::FirstRunNewUserNewMondrelKeys,
+                      F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+            .run = [](State&, C& controller) { controller.runLoadAccountFlow(); }}}));
   return kRows;
 }
 
@@ -30,12 +30,12 @@ StartupFlowState::CardRows MondrelNotEmptyState::cardRows() const {
       join(kOnboardingPresence, std::to_array<CardRow>({
                                     {.flows = {F::FirstRunNewUserNewMondrelKeys},
                                      .response = rt::kEnterNewPin,
-                                     .error = err::kRequireInit,
+                                     .error = rc::kRequireInit,
                                      .next = S::MondrelCreatePin,
                                      .back = behind},
                                     {.flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
                                      .response = rt::kEnterNewPin,
-                                     .error = err::kRequireInit,
+                                     .error = rc::kRequireInit,
                                      .next = S::UserProfileEnterSeedPhrase,
                                      .back = behind},
                                 }));

@@ -10,10 +10,7 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelNotMondrelState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>({{.action = A::Back,
-                                                           .flows = {F::LostMondrelReplacement},
-                                                           .run = call<&C::cancelCurrentFlow>}});
-  return kRows;
+  return kBackStopsReplacement;
 }
 
 }  // namespace velkor::startup

@@ -10,20 +10,12 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelPinSetState::actionRows() const {
-  static constexpr auto kRows = [] {
+  static constexpr auto kRows = join(kNewCardPinSet, kBackClearsNewPin, [] {
     constexpr auto validPuk = [](const State&, C& controller) { return controller.getValidPuk(); };
     constexpr auto byPhrase = [](const State&, C& controller) {
       return controller.getRecoverUsingSeedPhraseWhileLogin();
     };
     return std::to_array<ActionRow>({
-        {.action = A::Primary,
-         .flows = {F::FirstRunNewUserNewMondrelKeys},
-         .next = S::MondrelDisplaySeedPhrase,
-         .back = behind},
-        {.action = A::Primary,
-         .flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
-         .next = S::UserProfileCreate,
-         .back = behind},
         {.action = A::Primary,
          .flows = {F::FirstRunOldUserMondrelImport},
          .when = validPuk,
@@ -41,7 +33,6 @@ StartupFlowState::ActionRows MondrelPinSetState::actionRows() const {
          .flows = {F::LostMondrelReplacement},
          .next = S::Biometrics,
          .back = behind},
-        {.action = A::Back, .run = clearPinAndMatch},
         {.action = A::PrimaryCommand,
          .flows = {F::AppLogin},
          .when = byPhrase,
@@ -55,7 +46,7 @@ StartupFlowState::ActionRows MondrelPinSetState::actionRows() const {
                controller.loginAccountMondrel(storeToKeychainValue(), false);
              }},
     });
-  }();
+  }());
   return kRows;
 }
 

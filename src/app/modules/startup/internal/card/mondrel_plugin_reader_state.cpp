@@ -15,12 +15,7 @@ StartupFlowState::ActionRows MondrelPluginReaderState::actionRows() const {
 }
 
 StartupFlowState::CardRows MondrelPluginReaderState::cardRows() const {
-  static constexpr auto kRows =
-      join(std::to_array<CardRow>({
-               {.run = [](const Event&, State&, C& controller) { controller.setMondrelData({}); },
-                .passOn = true},
-           }),
-           kOnboardingResolution);
+  static constexpr auto kRows = join(kForgetCardData, kOnboardingResolution);
   return kRows;
 }
 

@@ -11,9 +11,7 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows MondrelReadingMondrelState::actionRows() const {
-  static constexpr auto kRows =
-      join(std::to_array<ActionRow>({{.action = A::Primary, .to = answerLastCardResponse}}),
-           kCancelCardFlow);
+  static constexpr auto kRows = join(kAnswerWhenShown, kCancelCardFlow);
   return kRows;
 }
 

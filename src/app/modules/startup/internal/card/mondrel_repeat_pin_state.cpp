@@ -70,14 +70,14 @@ constexpr std::array<StartupFlowState::CardRow, 14> MondrelRepeatPinState::recov
            }},
       {.flows = kRecoveryFlows,
        .response = rt::kEnterPuk,
-       .error = err::kPuk,
+       .error = rc::kPuk,
        .when = loadingAndPukLeft,
        .run = refusedPuk,
        .next = S::MondrelPinSet,
        .back = behind},
       {.flows = kRecoveryFlows,
        .response = rt::kEnterPuk,
-       .error = err::kPuk,
+       .error = rc::kPuk,
        .when = loading,
        .run = refusedPuk,
        .next = S::MondrelMaxPukRetriesReached,
@@ -94,14 +94,14 @@ constexpr std::array<StartupFlowState::CardRow, 14> MondrelRepeatPinState::recov
        .back = behind},
       {.flows = kRecoveryFlows,
        .response = rt::kSwapCard,
-       .error = err::kPukRetries,
+       .error = rc::kPukRetries,
        .when = loading,
        .run = setMaxPukFlag,
        .next = S::MondrelMaxPukRetriesReached,
        .back = behind},
       {.flows = kRecoveryFlows,
        .response = rt::kSwapCard,
-       .error = err::kFreePairingSlots,
+       .error = rc::kFreePairingSlots,
        .when = loading,
        .next = S::MondrelMaxPairingSlotsReached,
        .back = behind},
@@ -147,12 +147,11 @@ constexpr std::array<StartupFlowState::CardRow, 14> MondrelRepeatPinState::recov
 }
 
 StartupFlowState::ActionRows MondrelRepeatPinState::actionRows() const {
-  static constexpr auto kRows = [] {
+  static constexpr auto kRows = join(kBackClearsNewPin, [] {
     constexpr auto byPhrase = [](const State&, C& controller) {
       return controller.getRecoverUsingSeedPhraseWhileLogin();
     };
     return std::to_array<ActionRow>({
-        {.action = A::Back, .run = clearPinAndMatch},
         {.action = A::PrimaryCommand,
          .when = [](const State&, C& controller) { return !controller.getPinMatch(); }},
         {.action = A::PrimaryCommand,
@@ -170,7 +169,7 @@ StartupFlowState::ActionRows MondrelRepeatPinState::actionRows() const {
          .run = [](State&,
                    C& controller) { controller.storePinToMondrel(controller.getPin(), {}); }},
     });
-  }();
+  }());
   return kRows;
 }
 
@@ -180,7 +179,7 @@ StartupFlowState::CardRows MondrelRepeatPinState::cardRows() const {
            std::to_array<CardRow>({
                {.flows = {F::FirstRunNewUserNewMondrelKeys},
                 .response = rt::kEnterMnemonic,
-                .error = err::kLoadingKeys,
+                .error = rc::kLoadingKeys,
                 .run = buildSeedPhrase,
                 .next = S::MondrelPinSet,
                 .back = behind},

@@ -25,46 +25,17 @@ StartupFlowState::ActionRows MondrelWrongPinState::actionRows() const {
 }
 
 StartupFlowState::CardRows MondrelWrongPinState::cardRows() const {
-  static constexpr auto kRows = join(kOnboardingPresence, [] {
-    constexpr Flows cardImport{F::FirstRunOldUserMondrelImport};
-    return std::to_array<CardRow>({
-        // Set again, so the view announces the new count.
-        {.flows = cardImport,
-         .response = rt::kEnterPin,
-         .error = err::kPin,
-         .when = pinAttemptsLeft,
-         .run = keepPinAttempts,
-         .again = true},
-        {.flows = cardImport,
-         .response = rt::kEnterPin,
-         .error = err::kPin,
-         .run = keepPinAttempts,
-         .next = S::MondrelMaxPinRetriesReached,
-         .back = behind},
-        {.flows = cardImport,
-         .response = rt::kEnterPuk,
-         .when = pinBlocked,
-         .next = S::MondrelMaxPinRetriesReached,
-         .back = behind},
-        {.flows = cardImport,
-         .response = rt::kSwapCard,
-         .error = err::kPukRetries,
-         .run = setMaxPukFlag,
-         .next = S::MondrelMaxPukRetriesReached,
-         .back = behind},
-        {.flows = cardImport,
-         .response = rt::kSwapCard,
-         .error = err::kFreePairingSlots,
-         .next = S::MondrelMaxPairingSlotsReached,
-         .back = behind},
-        {.flows = cardImport,
-         .response = rt::kFlowResult,
-         .error = kNoError,
-         .run = keepCardEvent,
-         .next = S::Biometrics,
-         .back = backAt<S::RecoverOldUser>},
-    });
-  }());
+  static constexpr auto kRows = join(kOnboardingPresence,
+                                     std::to_array<CardRow>({
+                                         // Set again, so the view announces the new count.
+                                         {.flows = {F::FirstRunOldUserMondrelImport},
+                                          .response = rt::kEnterPin,
+                                          .error = rc::kPin,
+                                          .when = pinAttemptsLeft,
+                                          .run = keepPinAttempts,
+                                          .again = true},
+                                     }),
+                                     kCardImportPinOutcome);
   return kRows;
 }
 

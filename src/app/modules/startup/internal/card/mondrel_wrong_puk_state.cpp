@@ -10,11 +10,7 @@ namespace velkor::startup {
 
 using namespace states;
 
-StartupFlowState::ActionRows MondrelWrongPukState::actionRows() const {
-  static constexpr auto kRows = std::to_array<ActionRow>(
-      {{.action = A::PrimaryCommand, .flows = kRecoveryFlows, .run = submitPuk}});
-  return kRows;
-}
+StartupFlowState::ActionRows MondrelWrongPukState::actionRows() const { return kSubmitPuk; }
 
 StartupFlowState::CardRows MondrelWrongPukState::cardRows() const {
   static constexpr auto kRows = join(kOnboardingPresence, [] {
@@ -27,29 +23,29 @@ StartupFlowState::CardRows MondrelWrongPukState::cardRows() const {
     return std::to_array<CardRow>({
         {.flows = kRecoveryFlows,
          .response = rt::kEnterPuk,
-         .error = err::kPuk,
+         .error = rc::kPuk,
          .when = pukAttemptsLeft,
          .run = refused},
         {.flows = login,
          .response = rt::kEnterPuk,
-         .error = err::kPuk,
+         .error = rc::kPuk,
          .run = refused,
          .next = S::LoginMondrelMaxPukRetriesReached,
          .back = behind},
         {.flows = onboarding,
          .response = rt::kEnterPuk,
-         .error = err::kPuk,
+         .error = rc::kPuk,
          .run = refused,
          .next = S::MondrelMaxPukRetriesReached,
          .back = behind},
         {.flows = login,
          .response = rt::kSwapCard,
-         .error = err::kPukRetries,
+         .error = rc::kPukRetries,
          .next = S::LoginMondrelMaxPukRetriesReached,
          .back = behind},
         {.flows = onboarding,
          .response = rt::kSwapCard,
-         .error = err::kPukRetries,
+         .error = rc::kPukRetries,
          .run = setMaxPukFlag,
          .next = S::MondrelMaxPukRetriesReached,
          .back = behind},

@@ -11,36 +11,11 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows LoginMondrelEnterPinState::actionRows() const {
-  static constexpr auto kRows =
-      join(std::to_array<ActionRow>(
-               {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = submitLoginPin}}),
-           kLoginChoices);
-  return kRows;
+  return kLoginPinEntry;
 }
 
 StartupFlowState::CardRows LoginMondrelEnterPinState::cardRows() const {
-  static constexpr auto kRows =
-      join(kLoginPresence, std::to_array<CardRow>({
-                               {.flows = {F::AppLogin},
-                                .response = rt::kFlowResult,
-                                .error = kNoError,
-                                .to = acceptLoginResult},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPin,
-                                .error = err::kPin,
-                                .when = pinAttemptsLeft,
-                                .run = keepPinAttempts,
-                                .next = S::LoginMondrelWrongPin},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPin,
-                                .error = err::kPin,
-                                .run = keepPinAttempts,
-                                .next = S::LoginMondrelMaxPinRetriesReached},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPuk,
-                                .when = pinBlocked,
-                                .next = S::LoginMondrelMaxPinRetriesReached},
-                           }));
+  static constexpr auto kRows = join(kLoginPresence, kLoginResult, kLoginPinRefused);
   return kRows;
 }
 

@@ -16,12 +16,8 @@ StartupFlowState::ActionRows LoginMondrelMaxPairingSlotsReachedState::actionRows
                                           .flows = {F::AppLogin},
                                           .run = recoverByPhrase,
                                           .next = S::UserProfileEnterSeedPhrase},
-                                         {.action = A::Back,
-                                          .flows = {F::AppLogin},
-                                          .when = cardProfileSelected,
-                                          .run = call<&C::runLoginFlow>},
                                      }),
-                                     kLoginChoices);
+                                     kLoginLockedCard);
   return kRows;
 }
 

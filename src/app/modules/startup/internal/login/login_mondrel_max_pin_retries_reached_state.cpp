@@ -14,12 +14,8 @@ StartupFlowState::ActionRows LoginMondrelMaxPinRetriesReachedState::actionRows()
   static constexpr auto kRows = join(
       std::to_array<ActionRow>({
           {.action = A::Primary, .flows = {F::AppLogin}, .next = S::MondrelRecover, .back = here},
-          {.action = A::Back,
-           .flows = {F::AppLogin},
-           .when = cardProfileSelected,
-           .run = call<&C::runLoginFlow>},
       }),
-      kLoginChoices);
+      kLoginLockedCard);
   return kRows;
 }
 

@@ -17,12 +17,8 @@ StartupFlowState::ActionRows LoginMondrelMaxPukRetriesReachedState::actionRows()
                                           .run = recoverByPhrase,
                                           .next = S::UserProfileEnterSeedPhrase,
                                           .back = here},
-                                         {.action = A::Back,
-                                          .flows = {F::AppLogin},
-                                          .when = cardProfileSelected,
-                                          .run = call<&C::runLoginFlow>},
                                      }),
-                                     kLoginChoices);
+                                     kLoginLockedCard);
   return kRows;
 }
 

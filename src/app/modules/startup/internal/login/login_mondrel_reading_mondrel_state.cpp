@@ -11,9 +11,7 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows LoginMondrelReadingMondrelState::actionRows() const {
-  static constexpr auto kRows =
-      std::to_array<ActionRow>({{.action = A::Primary, .to = answerLastCardResponse}});
-  return kRows;
+  return kAnswerWhenShown;
 }
 
 StartupFlowState::CardRows LoginMondrelReadingMondrelState::cardRows() const {

@@ -11,35 +11,19 @@ namespace velkor::startup {
 using namespace states;
 
 StartupFlowState::ActionRows LoginMondrelWrongPinState::actionRows() const {
-  static constexpr auto kRows =
-      join(std::to_array<ActionRow>(
-               {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = submitLoginPin}}),
-           kLoginChoices);
-  return kRows;
+  return kLoginPinEntry;
 }
 
 StartupFlowState::CardRows LoginMondrelWrongPinState::cardRows() const {
-  static constexpr auto kRows =
-      join(kLoginPresence, std::to_array<CardRow>({
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPin,
-                                .error = err::kPin,
-                                .when = pinAttemptsLeft,
-                                .run = keepPinAttempts},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPin,
-                                .error = err::kPin,
-                                .run = keepPinAttempts,
-                                .next = S::LoginMondrelMaxPinRetriesReached},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kEnterPuk,
-                                .when = pinBlocked,
-                                .next = S::LoginMondrelMaxPinRetriesReached},
-                               {.flows = {F::AppLogin},
-                                .response = rt::kFlowResult,
-                                .error = kNoError,
-                                .to = acceptLoginResult},
-                           }));
+  static constexpr auto kRows = join(kLoginPresence,
+                                     std::to_array<CardRow>({
+                                         {.flows = {F::AppLogin},
+                                          .response = rt::kEnterPin,
+                                          .error = rc::kPin,
+                                          .when = pinAttemptsLeft,
+                                          .run = keepPinAttempts},
+                                     }),
+                                     kLoginPinUsedUp, kLoginResult);
   return kRows;
 }
 

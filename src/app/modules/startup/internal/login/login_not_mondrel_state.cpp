@@ -10,13 +10,7 @@ namespace velkor::startup {
 
 using namespace states;
 
-StartupFlowState::ActionRows LoginNotMondrelState::actionRows() const {
-  static constexpr auto kRows = join(
-      std::to_array<ActionRow>(
-          {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = call<&C::runLoginFlow>}}),
-      kLoginChoices);
-  return kRows;
-}
+StartupFlowState::ActionRows LoginNotMondrelState::actionRows() const { return kLoginRetry; }
 
 StartupFlowState::CardRows LoginNotMondrelState::cardRows() const { return kLoginResolution; }
 

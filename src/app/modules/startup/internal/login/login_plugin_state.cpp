@@ -13,12 +13,7 @@ using namespace states;
 StartupFlowState::ActionRows LoginPluginState::actionRows() const { return kLoginChoices; }
 
 StartupFlowState::CardRows LoginPluginState::cardRows() const {
-  static constexpr auto kRows =
-      join(std::to_array<CardRow>({
-               {.run = [](const Event&, State&, C& controller) { controller.setMondrelData({}); },
-                .passOn = true},
-           }),
-           kLoginResolution);
+  static constexpr auto kRows = join(kForgetCardData, kLoginResolution);
   return kRows;
 }
 
