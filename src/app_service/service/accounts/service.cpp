@@ -48,27 +48,18 @@ AccountsService::AccountsService(core::EventEmitter& events, core::ThreadPool& t
 
 const qml::BridgedType<AccountsService>& AccountsService::bridgedType() {
   using B = qml::BridgedType<AccountsService>;
-  using Member = void (AccountsService::*)(const std::string&);
-  const auto textSlot = [](std::string name, std::string parameter, Member member) {
-    return B::slot(qml::SlotDefinition{std::move(name),
-                                       qml::QMetaType::Void,
-                                       {qml::ParameterDefinition{std::move(parameter),
-                                                                 qml::QMetaType::QString}}},
-                   [member](AccountsService& service, std::span<qml::QVariant> arguments) {
-                     (service.*member)(arguments[1].stringVal());
-                   });
-  };
-  static const B type{"Service",
-                      qml::QObject::staticMetaObject(),
-                      {},
-                      {textSlot("onAddressesFromNotImportedMnemonicFetched", "jsonString",
-                                &AccountsService::onAddressesFromNotImportedMnemonicFetched),
-                       textSlot("onWaitForReencryptionTimeout", "response",
-                                &AccountsService::onWaitForReencryptionTimeout),
-                       textSlot("onLoginAnswered", "response", &AccountsService::onLoginAnswered),
-                       textSlot("onConvertToMondrelAccount", "response",
-                                &AccountsService::onConvertToMondrelAccount)},
-                      {}};
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot("onAddressesFromNotImportedMnemonicFetched",
+               &AccountsService::onAddressesFromNotImportedMnemonicFetched, {"jsonString"}),
+       B::slot("onWaitForReencryptionTimeout", &AccountsService::onWaitForReencryptionTimeout,
+               {"response"}),
+       B::slot("onLoginAnswered", &AccountsService::onLoginAnswered, {"response"}),
+       B::slot("onConvertToMondrelAccount", &AccountsService::onConvertToMondrelAccount,
+               {"response"})},
+      {}};
   return type;
 }
 

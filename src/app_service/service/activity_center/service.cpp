@@ -96,17 +96,12 @@ ActivityCenterService::~ActivityCenterService() {
 
 const qml::BridgedType<ActivityCenterService>& ActivityCenterService::bridgedType() {
   using B = qml::BridgedType<ActivityCenterService>;
-  using qml::QMetaType;
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot(qml::SlotDefinition{std::string(kNotificationsLoadedSlot),
-                                   QMetaType::Void,
-                                   {{"rpcResponse", QMetaType::QString}}},
-               [](ActivityCenterService& service, std::span<qml::QVariant> arguments) {
-                 service.asyncActivityNotificationLoaded(arguments[1].stringVal());
-               })},
+      {B::slot(std::string(kNotificationsLoadedSlot),
+               &ActivityCenterService::asyncActivityNotificationLoaded, {"rpcResponse"})},
       {}};
   return type;
 }

@@ -49,16 +49,11 @@ std::vector<ChatDto> readableChats(const std::string& groupId, Json& chatsJson) 
 
 const qml::BridgedType<ChatService>& ChatService::bridgedType() {
   using B = qml::BridgedType<ChatService>;
-  using qml::QMetaType;
   static const B type{"Service",
                       qml::QObject::staticMetaObject(),
                       {},
-                      {B::slot(qml::SlotDefinition{std::string(kChannelGroupsSlot),
-                                                   QMetaType::Void,
-                                                   {{"response", QMetaType::QString}}},
-                               [](ChatService& s, std::span<qml::QVariant> a) {
-                                 s.onAsyncGetChannelGroupsResponse(a[1].stringVal());
-                               })},
+                      {B::slot(std::string(kChannelGroupsSlot),
+                               &ChatService::onAsyncGetChannelGroupsResponse, {"response"})},
                       {}};
   return type;
 }

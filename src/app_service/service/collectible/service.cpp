@@ -24,22 +24,15 @@ using State = CollectiblesOwnershipState;
 
 const qml::BridgedType<CollectibleService>& CollectibleService::bridgedType() {
   using B = qml::BridgedType<CollectibleService>;
-  using qml::QMetaType;
-  const auto responseSlot = [](const char* name,
-                               void (CollectibleService::*member)(const std::string&)) {
-    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
-                   [member](CollectibleService& s, std::span<qml::QVariant> a) {
-                     (s.*member)(a[1].stringVal());
-                   });
-  };
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {responseSlot("onRxCollectibles", &CollectibleService::onRxCollectibles),
-       responseSlot("onRxOwnedCollectibles", &CollectibleService::onRxOwnedCollectibles),
-       responseSlot("onRxOwnedCollectiblesFromWatchedContractAddresses",
-                    &CollectibleService::onRxOwnedCollectiblesFromWatchedContractAddresses)},
+      {B::slot("onRxCollectibles", &CollectibleService::onRxCollectibles, {"response"}),
+       B::slot("onRxOwnedCollectibles", &CollectibleService::onRxOwnedCollectibles, {"response"}),
+       B::slot("onRxOwnedCollectiblesFromWatchedContractAddresses",
+               &CollectibleService::onRxOwnedCollectiblesFromWatchedContractAddresses,
+               {"response"})},
       {}};
   return type;
 }

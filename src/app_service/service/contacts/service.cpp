@@ -57,27 +57,15 @@ bool isWellFormedKey(const std::string& key) {
 
 const qml::BridgedType<ContactsService>& ContactsService::bridgedType() {
   using B = qml::BridgedType<ContactsService>;
-  using qml::QMetaType;
-  const auto textSlot = [](const char* name, const char* parameter,
-                           void (ContactsService::*member)(const std::string&)) {
-    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {{parameter, QMetaType::QString}}},
-                   [member](ContactsService& s, std::span<qml::QVariant> a) {
-                     (s.*member)(a[1].stringVal());
-                   });
-  };
-  const auto plainSlot = [](const char* name, void (ContactsService::*member)()) {
-    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {}},
-                   [member](ContactsService& s, std::span<qml::QVariant>) { (s.*member)(); });
-  };
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {plainSlot("onLoggedInUserNameChange", &ContactsService::onLoggedInUserNameChange),
-       plainSlot("onLoggedInUserImageChange", &ContactsService::onLoggedInUserImageChange),
-       textSlot("ensResolved", "jsonObj", &ContactsService::ensResolved),
-       textSlot("asyncContactInfoLoaded", "pubkeyAndRpcResponse",
-                &ContactsService::asyncContactInfoLoaded)},
+      {B::slot("onLoggedInUserNameChange", &ContactsService::onLoggedInUserNameChange),
+       B::slot("onLoggedInUserImageChange", &ContactsService::onLoggedInUserImageChange),
+       B::slot("ensResolved", &ContactsService::ensResolved, {"jsonObj"}),
+       B::slot("asyncContactInfoLoaded", &ContactsService::asyncContactInfoLoaded,
+               {"pubkeyAndRpcResponse"})},
       {}};
   return type;
 }

@@ -23,16 +23,11 @@ const logging::Logger kLog{""};
 
 const qml::BridgedType<CurrencyService>& CurrencyService::bridgedType() {
   using B = qml::BridgedType<CurrencyService>;
-  using qml::QMetaType;
   static const B type{"Service",
                       qml::QObject::staticMetaObject(),
                       {},
-                      {B::slot(qml::SlotDefinition{"onAllCurrencyFormatsFetched",
-                                                   QMetaType::Void,
-                                                   {{"response", QMetaType::QString}}},
-                               [](CurrencyService& s, std::span<qml::QVariant> a) {
-                                 s.onAllCurrencyFormatsFetched(a[1].stringVal());
-                               })},
+                      {B::slot("onAllCurrencyFormatsFetched",
+                               &CurrencyService::onAllCurrencyFormatsFetched, {"response"})},
                       {}};
   return type;
 }

@@ -64,24 +64,13 @@ DevicesService::~DevicesService() { dispose(); }
 
 const qml::BridgedType<DevicesService>& DevicesService::bridgedType() {
   using B = qml::BridgedType<DevicesService>;
-  using qml::ParameterDefinition;
-  using qml::QMetaType;
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot(qml::SlotDefinition{"asyncDevicesLoaded",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"response", QMetaType::QString}}},
-               [](DevicesService& service, std::span<qml::QVariant> arguments) {
-                 service.asyncDevicesLoaded(arguments[1].stringVal());
-               }),
-       B::slot(qml::SlotDefinition{"inputConnectionStringForBootstrappingFinished",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"responseJson", QMetaType::QString}}},
-               [](DevicesService& service, std::span<qml::QVariant> arguments) {
-                 service.inputConnectionStringForBootstrappingFinished(arguments[1].stringVal());
-               })},
+      {B::slot("asyncDevicesLoaded", &DevicesService::asyncDevicesLoaded, {"response"}),
+       B::slot("inputConnectionStringForBootstrappingFinished",
+               &DevicesService::inputConnectionStringForBootstrappingFinished, {"responseJson"})},
       {}};
   return type;
 }

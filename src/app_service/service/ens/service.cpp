@@ -39,21 +39,14 @@ T valueOr(const Json& object, const char* key, T fallback) {
 
 const qml::BridgedType<EnsService>& EnsService::bridgedType() {
   using B = qml::BridgedType<EnsService>;
-  using qml::QMetaType;
-  const auto responseSlot = [](std::string_view name,
-                               void (EnsService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{
-            std::string(name).c_str(), QMetaType::Void, {{"response", QMetaType::QString}}},
-        [member](EnsService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
-  };
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {responseSlot(kAvailabilityCheckedSlot, &EnsService::onEnsUsernameAvailabilityChecked),
-       responseSlot(kDetailsFetchedSlot, &EnsService::onEnsUsernameDetailsFetched)},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot(std::string(kAvailabilityCheckedSlot),
+                               &EnsService::onEnsUsernameAvailabilityChecked, {"response"}),
+                       B::slot(std::string(kDetailsFetchedSlot),
+                               &EnsService::onEnsUsernameDetailsFetched, {"response"})},
+                      {}};
   return type;
 }
 

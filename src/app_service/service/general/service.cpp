@@ -48,19 +48,11 @@ GeneralService::~GeneralService() { dispose(); }
 
 const qml::BridgedType<GeneralService>& GeneralService::bridgedType() {
   using B = qml::BridgedType<GeneralService>;
-  using qml::ParameterDefinition;
-  using qml::QMetaType;
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {B::slot(
-          qml::SlotDefinition{
-              "onTimeout", QMetaType::Void, {ParameterDefinition{"response", QMetaType::QString}}},
-          [](GeneralService& service, std::span<qml::QVariant> arguments) {
-            service.onTimeout(arguments[1].stringVal());
-          })},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot("onTimeout", &GeneralService::onTimeout, {"response"})},
+                      {}};
   return type;
 }
 

@@ -54,19 +54,13 @@ std::string searchQuery(std::string_view text) {
 
 const qml::BridgedType<GifService>& GifService::bridgedType() {
   using B = qml::BridgedType<GifService>;
-  using qml::QMetaType;
-  const auto responseSlot = [](const char* name, void (GifService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
-        [member](GifService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
-  };
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {responseSlot("onAsyncGetRecentGifsDone", &GifService::onAsyncGetRecentGifsDone),
-       responseSlot("onAsyncGetFavoriteGifsDone", &GifService::onAsyncGetFavoriteGifsDone),
-       responseSlot("onAsyncTenorQueryDone", &GifService::onAsyncTenorQueryDone)},
+      {B::slot("onAsyncGetRecentGifsDone", &GifService::onAsyncGetRecentGifsDone, {"response"}),
+       B::slot("onAsyncGetFavoriteGifsDone", &GifService::onAsyncGetFavoriteGifsDone, {"response"}),
+       B::slot("onAsyncTenorQueryDone", &GifService::onAsyncTenorQueryDone, {"response"})},
       {}};
   return type;
 }

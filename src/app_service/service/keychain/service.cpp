@@ -27,33 +27,14 @@ KeychainService::~KeychainService() { dispose(); }
 
 const qml::BridgedType<KeychainService>& KeychainService::bridgedType() {
   using B = qml::BridgedType<KeychainService>;
-  using qml::ParameterDefinition;
-  using qml::QMetaType;
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot(qml::SlotDefinition{"onKeychainManagerError",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"key", QMetaType::QString},
-                                    ParameterDefinition{"serial", QMetaType::Int},
-                                    ParameterDefinition{"errorType", QMetaType::QString},
-                                    ParameterDefinition{"errorCode", QMetaType::Int},
-                                    ParameterDefinition{"errorDescription", QMetaType::QString}}},
-               [](KeychainService& service, std::span<qml::QVariant> arguments) {
-                 service.onKeychainManagerError(arguments[1].stringVal(), arguments[2].intVal(),
-                                                arguments[3].stringVal(), arguments[4].intVal(),
-                                                arguments[5].stringVal());
-               }),
-       B::slot(qml::SlotDefinition{"onKeychainManagerSuccess",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"key", QMetaType::QString},
-                                    ParameterDefinition{"serial", QMetaType::Int},
-                                    ParameterDefinition{"data", QMetaType::QString}}},
-               [](KeychainService& service, std::span<qml::QVariant> arguments) {
-                 service.onKeychainManagerSuccess(arguments[1].stringVal(), arguments[2].intVal(),
-                                                  arguments[3].stringVal());
-               })},
+      {B::slot("onKeychainManagerError", &KeychainService::onKeychainManagerError,
+               {"key", "serial", "errorType", "errorCode", "errorDescription"}),
+       B::slot("onKeychainManagerSuccess", &KeychainService::onKeychainManagerSuccess,
+               {"key", "serial", "data"})},
       {}};
   return type;
 }

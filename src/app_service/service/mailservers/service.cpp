@@ -31,23 +31,14 @@ std::string dumpReply(const backend::RpcResponse& response) {
 
 const qml::BridgedType<MailserversService>& MailserversService::bridgedType() {
   using B = qml::BridgedType<MailserversService>;
-  using qml::QMetaType;
-  static const B type{"Service",
-                      qml::QObject::staticMetaObject(),
-                      {},
-                      {B::slot(qml::SlotDefinition{"mailserverSynced",
-                                                   QMetaType::Void,
-                                                   {{"syncInfo", QMetaType::QString}}},
-                               [](MailserversService& s, std::span<qml::QVariant> a) {
-                                 s.mailserverSynced(a[1].stringVal());
-                               }),
-                       B::slot(qml::SlotDefinition{"onActiveMailserverResult",
-                                                   QMetaType::Void,
-                                                   {{"response", QMetaType::QString}}},
-                               [](MailserversService& s, std::span<qml::QVariant> a) {
-                                 s.onActiveMailserverResult(a[1].stringVal());
-                               })},
-                      {}};
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot("mailserverSynced", &MailserversService::mailserverSynced, {"syncInfo"}),
+       B::slot("onActiveMailserverResult", &MailserversService::onActiveMailserverResult,
+               {"response"})},
+      {}};
   return type;
 }
 

@@ -36,25 +36,24 @@ void removeWithPrefix(std::unordered_map<std::string, MessageCursorPtr>& table,
 
 const qml::BridgedType<MessageService>& MessageService::bridgedType() {
   using B = qml::BridgedType<MessageService>;
-  using qml::QMetaType;
-  const auto responseSlot = [](std::string_view name,
-                               void (MessageService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{std::string(name), QMetaType::Void, {{"response", QMetaType::QString}}},
-        [member](MessageService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
-  };
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {responseSlot(kLoadPinnedMessagesSlot, &MessageService::onAsyncLoadPinnedMessagesForChat),
-       responseSlot(kLoadMoreMessagesSlot, &MessageService::onAsyncLoadMoreMessagesForChat),
-       responseSlot(kSearchMessagesSlot, &MessageService::onAsyncSearchMessages),
-       responseSlot(kMarkAllMessagesReadSlot, &MessageService::onMarkAllMessagesRead),
-       responseSlot(kMarkCertainMessagesReadSlot, &MessageService::onMarkCertainMessagesRead),
-       responseSlot(kFirstUnseenMessageIdSlot, &MessageService::onGetFirstUnseenMessageIdFor),
-       responseSlot(kLinkPreviewDataSlot, &MessageService::onAsyncGetLinkPreviewData)},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot(std::string(kLoadPinnedMessagesSlot),
+                               &MessageService::onAsyncLoadPinnedMessagesForChat, {"response"}),
+                       B::slot(std::string(kLoadMoreMessagesSlot),
+                               &MessageService::onAsyncLoadMoreMessagesForChat, {"response"}),
+                       B::slot(std::string(kSearchMessagesSlot),
+                               &MessageService::onAsyncSearchMessages, {"response"}),
+                       B::slot(std::string(kMarkAllMessagesReadSlot),
+                               &MessageService::onMarkAllMessagesRead, {"response"}),
+                       B::slot(std::string(kMarkCertainMessagesReadSlot),
+                               &MessageService::onMarkCertainMessagesRead, {"response"}),
+                       B::slot(std::string(kFirstUnseenMessageIdSlot),
+                               &MessageService::onGetFirstUnseenMessageIdFor, {"response"}),
+                       B::slot(std::string(kLinkPreviewDataSlot),
+                               &MessageService::onAsyncGetLinkPreviewData, {"response"})},
+                      {}};
   return type;
 }
 

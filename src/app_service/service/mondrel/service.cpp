@@ -50,24 +50,12 @@ MondrelService::~MondrelService() { dispose(); }
 
 const qml::BridgedType<MondrelService>& MondrelService::bridgedType() {
   using B = qml::BridgedType<MondrelService>;
-  using qml::ParameterDefinition;
-  using qml::QMetaType;
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot(qml::SlotDefinition{"receiveMondrelSignal",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"signal", QMetaType::QString}}},
-               [](MondrelService& service, std::span<qml::QVariant> arguments) {
-                 service.receiveMondrelSignal(arguments[1].stringVal());
-               }),
-       B::slot(
-           qml::SlotDefinition{
-               "onTimeout", QMetaType::Void, {ParameterDefinition{"response", QMetaType::QString}}},
-           [](MondrelService& service, std::span<qml::QVariant> arguments) {
-             service.onTimeout(arguments[1].stringVal());
-           })},
+      {B::slot("receiveMondrelSignal", &MondrelService::receiveMondrelSignal, {"signal"}),
+       B::slot("onTimeout", &MondrelService::onTimeout, {"response"})},
       {}};
   return type;
 }

@@ -24,17 +24,12 @@ std::string textMember(const Json& object, const char* key) {
 
 const qml::BridgedType<ProviderService>& ProviderService::bridgedType() {
   using B = qml::BridgedType<ProviderService>;
-  using qml::QMetaType;
-  static const B type{"Service",
-                      qml::QObject::staticMetaObject(),
-                      {},
-                      {B::slot(qml::SlotDefinition{"postMessageResolved",
-                                                   QMetaType::Void,
-                                                   {{"response", QMetaType::QString}}},
-                               [](ProviderService& s, std::span<qml::QVariant> a) {
-                                 s.postMessageResolved(a[1].stringVal());
-                               })},
-                      {}};
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot("postMessageResolved", &ProviderService::postMessageResolved, {"response"})},
+      {}};
   return type;
 }
 

@@ -31,26 +31,19 @@ constexpr std::int64_t kStickerContentType = 2;
 
 const qml::BridgedType<StickersService>& StickersService::bridgedType() {
   using B = qml::BridgedType<StickersService>;
-  using qml::QMetaType;
-  const auto textSlot = [](std::string_view name, const char* parameter,
-                           void (StickersService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{std::string(name), QMetaType::Void, {{parameter, QMetaType::QString}}},
-        [member](StickersService& s, std::span<qml::QVariant> a) {
-          (s.*member)(a[1].stringVal());
-        });
-  };
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {textSlot(kMarketStickerPacksSlot, "strickersJSON", &StickersService::setMarketStickerPacks),
-       textSlot(kGasEstimateSlot, "estimateJson", &StickersService::setGasEstimate),
-       textSlot(kRecentStickersSlot, "response", &StickersService::onAsyncGetRecentStickersDone),
-       textSlot(kInstalledStickerPacksSlot, "response",
-                &StickersService::onAsyncGetInstalledStickerPacksDone),
-       textSlot(kStickerPackInstalledSlot, "installedPackJson",
-                &StickersService::onStickerPackInstalled)},
+      {B::slot(std::string(kMarketStickerPacksSlot), &StickersService::setMarketStickerPacks,
+               {"strickersJSON"}),
+       B::slot(std::string(kGasEstimateSlot), &StickersService::setGasEstimate, {"estimateJson"}),
+       B::slot(std::string(kRecentStickersSlot), &StickersService::onAsyncGetRecentStickersDone,
+               {"response"}),
+       B::slot(std::string(kInstalledStickerPacksSlot),
+               &StickersService::onAsyncGetInstalledStickerPacksDone, {"response"}),
+       B::slot(std::string(kStickerPackInstalledSlot), &StickersService::onStickerPackInstalled,
+               {"installedPackJson"})},
       {}};
   return type;
 }

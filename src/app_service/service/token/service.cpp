@@ -58,20 +58,14 @@ std::pair<std::string, double> getCryptoKeyAndFactor(const std::string& symbol) 
 
 const qml::BridgedType<TokenService>& TokenService::bridgedType() {
   using B = qml::BridgedType<TokenService>;
-  using qml::QMetaType;
-  const auto responseSlot = [](const char* name, void (TokenService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
-        [member](TokenService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
-  };
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {responseSlot("tokenHistoricalDataResolved", &TokenService::tokenHistoricalDataResolved),
-       responseSlot("tokenBalanceHistoryDataResolved",
-                    &TokenService::tokenBalanceHistoryDataResolved)},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot("tokenHistoricalDataResolved",
+                               &TokenService::tokenHistoricalDataResolved, {"response"}),
+                       B::slot("tokenBalanceHistoryDataResolved",
+                               &TokenService::tokenBalanceHistoryDataResolved, {"response"})},
+                      {}};
   return type;
 }
 

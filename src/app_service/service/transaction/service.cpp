@@ -21,24 +21,16 @@ const logging::Logger kLog{"transaction-service"};
 
 const qml::BridgedType<TransactionService>& TransactionService::bridgedType() {
   using B = qml::BridgedType<TransactionService>;
-  using qml::QMetaType;
-  const auto textSlot = [](const char* name, const char* parameter,
-                           void (TransactionService::*member)(const std::string&)) {
-    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {{parameter, QMetaType::QString}}},
-                   [member](TransactionService& s, std::span<qml::QVariant> a) {
-                     (s.*member)(a[1].stringVal());
-                   });
-  };
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {textSlot("watchTransactionResult", "watchTxResult",
-                &TransactionService::watchTransactionResult),
-       textSlot("onTransactionsLoaded", "historyJSON", &TransactionService::onTransactionsLoaded),
-       textSlot("suggestedRoutesReady", "suggestedRoutes",
-                &TransactionService::suggestedRoutesReady),
-       textSlot("onFetchCryptoServices", "response", &TransactionService::onFetchCryptoServices)},
+      {B::slot("watchTransactionResult", &TransactionService::watchTransactionResult,
+               {"watchTxResult"}),
+       B::slot("onTransactionsLoaded", &TransactionService::onTransactionsLoaded, {"historyJSON"}),
+       B::slot("suggestedRoutesReady", &TransactionService::suggestedRoutesReady,
+               {"suggestedRoutes"}),
+       B::slot("onFetchCryptoServices", &TransactionService::onFetchCryptoServices, {"response"})},
       {}};
   return type;
 }

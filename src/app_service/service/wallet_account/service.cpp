@@ -28,31 +28,24 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
   });
 }
 
-template <void (WalletAccountService::*Member)(const std::string&)>
-qml::BridgedType<WalletAccountService>::Slot answerSlot(const char* name, const char* parameter) {
-  using B = qml::BridgedType<WalletAccountService>;
-  return B::slot(
-      qml::SlotDefinition{name, qml::QMetaType::Void, {{parameter, qml::QMetaType::QString}}},
-      [](WalletAccountService& s, std::span<qml::QVariant> a) { (s.*Member)(a[1].stringVal()); });
-}
-
 }  // namespace
 
 const qml::BridgedType<WalletAccountService>& WalletAccountService::bridgedType() {
   using B = qml::BridgedType<WalletAccountService>;
-  using S = WalletAccountService;
   static const B type{
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {answerSlot<&S::onDerivedAddressesFetched>("onDerivedAddressesFetched", "jsonString"),
-       answerSlot<&S::onDerivedAddressesForMnemonicFetched>("onDerivedAddressesForMnemonicFetched",
-                                                            "jsonString"),
-       answerSlot<&S::onAddressDetailsFetched>("onAddressDetailsFetched", "jsonString"),
-       answerSlot<&S::onAllTokensBuilt>("onAllTokensBuilt", "response"),
-       answerSlot<&S::onMondrelAdded>("onMondrelAdded", "response"),
-       answerSlot<&S::onMigratedAccountsForMondrelRemoved>("onMigratedAccountsForMondrelRemoved",
-                                                           "response")},
+      {B::slot("onDerivedAddressesFetched", &WalletAccountService::onDerivedAddressesFetched,
+               {"jsonString"}),
+       B::slot("onDerivedAddressesForMnemonicFetched",
+               &WalletAccountService::onDerivedAddressesForMnemonicFetched, {"jsonString"}),
+       B::slot("onAddressDetailsFetched", &WalletAccountService::onAddressDetailsFetched,
+               {"jsonString"}),
+       B::slot("onAllTokensBuilt", &WalletAccountService::onAllTokensBuilt, {"response"}),
+       B::slot("onMondrelAdded", &WalletAccountService::onMondrelAdded, {"response"}),
+       B::slot("onMigratedAccountsForMondrelRemoved",
+               &WalletAccountService::onMigratedAccountsForMondrelRemoved, {"response"})},
       {}};
   return type;
 }
