@@ -37,7 +37,10 @@ put fine src/app_service/service/chat/service.h '#include "app/core/eventemitter
   '#include "backend/chat/chat.h"' '#include <nlohmann/json.hpp>'
 put fine src/app/modules/main/module.h '#include "app_service/service/chat/service.h"' \
   '#include "qml_bridge/logic/q_object.h"' '#include "local_header.h"'
-put fine qml_bridge/src/qb_q_object.cpp '#include <QObject>'
+put fine qml_bridge/src/qb_q_object.cpp '#include <QObject>' '#include <qglobal.h>' \
+  '#include "qb_definitions.h"'
+put fine src/app/modules/main/qr.cpp '#include <qrcodegen/qrcodegen.hpp>' '#include <queue>' \
+  '#include "qr_local.h"'
 expect fine 0 ""
 
 tree service_module
@@ -51,6 +54,15 @@ expect service_bindings 1 "(services) includes backend/bindings/libvelkor.h (bin
 tree qt_in_core
 put qt_in_core src/app/core/eventemitter/args.h '#  include <QString>'
 expect qt_in_core 1 "(core) includes QString (qt)"
+
+# Qt however spelled, in angle brackets or quotes, below the bridge.
+for spelling in '<qglobal.h>' '<qstring.h>' '<QtCore/QString>' '<QtCore/qglobal.h>' \
+  '"QString"' '"QtCore/QString"' '"qglobal.h"'; do
+  tree qt_spelled
+  put qt_spelled codecs/json_values.h "#include $spelling"
+  bare=${spelling:1:${#spelling}-2}
+  expect qt_spelled 1 "codecs/json_values.h (codecs) includes $bare (qt)"
+done
 
 tree platform_src
 put platform_src platform/libvelkor/src/wallet.cpp '#include "codecs/uint256.h"'

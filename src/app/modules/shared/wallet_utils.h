@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/main/profile_section/wallet/accounts/related_account_item.h"
 #include "app/modules/main/profile_section/wallet/accounts/wallet_settings_accounts_item.h"
 #include "app/modules/main/wallet_section/accounts/wallet_section_accounts_item.h"
 #include "app/modules/main/wallet_section/assets/assets_item.h"
 #include "app/modules/main/wallet_section/send/account_item.h"
 #include "app/modules/shared_models/balance_item.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "app/modules/shared_models/token_item.h"
 #include "app_service/service/currency/dto/currency_format_dto.h"
 #include "codecs/wallet/balance_dto.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/shared_models/balance_item.h"
 #include "app/modules/shared_models/balance_model.h"
-#include "app/modules/shared_models/currency_amount.h"
 
 namespace velkor::shared_models {
 

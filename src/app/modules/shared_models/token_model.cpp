@@ -1,6 +1,6 @@
 #include "app/modules/shared_models/token_model.h"
 
-#include "app/modules/shared_models/float_text.h"
+#include "app/global/float_text.h"
 
 namespace velkor::shared_models {
 

@@ -22,7 +22,6 @@
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
 #include "app_service/service/mondrel/service.h"
 #include "app_service/service/profile/service.h"
-#include "backend/call_forms.h"
 #include "logging/logger.h"
 
 namespace velkor::startup {
@@ -331,7 +330,7 @@ void StartupController::login() {
   delegate_.moveToLoadingAppState();
   const auto account = getSelectedLoginAccount();
   // Refusals arrive as "errorWhileLogin", success as the node-login signal.
-  accountsService_.login(account, backend::hashPassword(tmpPassword_, true));
+  accountsService_.loginWithPassword(account, tmpPassword_);
 }
 
 void StartupController::loginLocalPairingAccount() {

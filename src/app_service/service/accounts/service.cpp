@@ -13,6 +13,7 @@
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "backend/accounts/login.h"
+#include "backend/call_forms.h"
 #include "backend/rpc_core.h"
 #include "backend/timer_task.h"
 #include "codecs/rpc_response.h"
@@ -151,6 +152,10 @@ Json AccountsService::loginNodeConfig() const {
     config["ClusterConfig"] = std::move(cluster);
   }
   return config;
+}
+
+void AccountsService::loginWithPassword(const AccountDto& account, std::string_view password) {
+  login(account, backend::hashPassword(password));
 }
 
 void AccountsService::login(const AccountDto& account, const std::string& hashedPassword) {

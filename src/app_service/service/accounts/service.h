@@ -71,6 +71,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // one-second wait on the pool. A login asked for while one runs is
   // ignored.
   void login(const AccountDto& account, const std::string& hashedPassword);
+  // The same with the password as typed, hashed into the backend's form.
+  void loginWithPassword(const AccountDto& account, std::string_view password);
   // From the login's start until its "loginCallReturned".
   [[nodiscard]] bool isLoginRunning() const { return pendingLogin_.has_value(); }
   // Whether the hashed password opens the profile's database; false on any

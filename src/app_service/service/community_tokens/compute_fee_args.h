@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "app_service/service/community_tokens/fee_arithmetic.h"
 
 namespace velkor::community_tokens {

@@ -1,6 +1,9 @@
 #include "app_service/service/node/service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app_service/service/node_configuration/service.h"
+#include "backend/database_block.h"
 #include "backend/node/node.h"
 
 namespace velkor::node {
@@ -67,6 +70,17 @@ std::vector<std::string> NodeService::adminPeers() {
 }
 
 std::string NodeService::sendRPCMessageRaw(const std::string& inputJSON) const {
+  // The raw road skips the migration block of the wrapped calls; a call in
+  // the middle of a migration is answered here instead of reaching the store.
+  if (backend::databaseBlockedForMigration()) {
+    return nlohmann::ordered_json{
+        {"jsonrpc", "2.0"},
+        {"id", nullptr},
+        {"error",
+         {{"code", -32000},
+          {"message", "the profile is being migrated; try again when it is done"}}}}
+        .dump();
+  }
   return backend::node::sendRPCMessageRaw(inputJSON);
 }
 

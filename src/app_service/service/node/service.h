@@ -36,6 +36,8 @@ class NodeService : public qml::Bridged<NodeService> {
   [[nodiscard]] bool isConnected() const { return connected_; }
   // Throws backend::RpcException when the backend call fails.
   [[nodiscard]] std::vector<std::string> fetchPeers() const;
+  // The node console's request as it was typed; while the profile is being
+  // migrated it is answered with a JSON-RPC error instead of reaching the store.
   [[nodiscard]] std::string sendRPCMessageRaw(const std::string& inputJSON) const;
 
  private:

@@ -9,9 +9,13 @@
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
+#include "backend/provider/provider.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::provider {
+
+// The request type for reads that may carry the user's password.
+inline constexpr std::string_view kReadOnlyRequestType = backend::provider::kReadOnlyRequestType;
 
 inline constexpr std::string_view kEventProviderSignalOnPostMessage =
     "provider-signal-on-post-message";

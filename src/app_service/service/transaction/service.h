@@ -22,8 +22,11 @@
 #include "app_service/service/transaction/dto/transaction_dto.h"
 #include "app_service/service/transaction/dto/transaction_mined_args.h"
 #include "app_service/service/transaction/transaction_watcher.h"
+#include "codecs/rpc_response.h"
 #include "codecs/uint256.h"
+#include "codecs/wallet/activity_filter.h"
 #include "codecs/wallet/transaction_bridge_dto.h"
+#include "codecs/wallet/transaction_identity.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::core {
@@ -121,6 +124,20 @@ class TransactionService : public qml::Bridged<TransactionService> {
   std::vector<TransactionDtoPtr> watchPendingTransactions();
   [[nodiscard]] std::vector<MultiTransactionDto> getMultiTransactions(
       const std::vector<std::int64_t>& ids);
+
+  // The wallet activity list's calls, answered as the backend replied; a
+  // failed call throws. The filtering only starts here: its entries arrive
+  // in the wallet signal "wallet-activity-filtering-done".
+  codecs::RpcResponse filterActivityAsync(const std::vector<std::string>& addresses,
+                                          const std::vector<std::int64_t>& chainIds,
+                                          const codecs::ActivityFilter& filter, std::int64_t offset,
+                                          std::int64_t limit) const;
+  [[nodiscard]] codecs::RpcResponse fetchRecipients(std::int64_t offset, std::int64_t limit) const;
+  [[nodiscard]] codecs::RpcResponse fetchMultiTransactions(
+      const std::vector<std::int64_t>& ids) const;
+  // The transfers (or the pending transactions) behind the identities.
+  [[nodiscard]] codecs::RpcResponse fetchTransfers(
+      const std::vector<codecs::TransactionIdentity>& identities, bool pending) const;
 
   void fetchCryptoServices();
 

@@ -7,6 +7,7 @@
 #include "app_service/service/network/service.h"
 #include "app_service/service/transaction/async_tasks/transaction_task_args.h"
 #include "app_service/service/transaction/service.h"
+#include "backend/activity/activity.h"
 #include "backend/transactions/transactions.h"
 #include "backend/wallet/wallet.h"
 #include "constants/process_values.h"
@@ -136,6 +137,28 @@ std::vector<MultiTransactionDto> TransactionService::getMultiTransactions(
     out.clear();
   }
   return out;
+}
+
+codecs::RpcResponse TransactionService::filterActivityAsync(
+    const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds,
+    const codecs::ActivityFilter& filter, std::int64_t offset, std::int64_t limit) const {
+  return backend::activity::filterActivityAsync(addresses, chainIds, filter, offset, limit);
+}
+
+codecs::RpcResponse TransactionService::fetchRecipients(std::int64_t offset,
+                                                        std::int64_t limit) const {
+  return backend::activity::getAllRecipients(offset, limit);
+}
+
+codecs::RpcResponse TransactionService::fetchMultiTransactions(
+    const std::vector<std::int64_t>& ids) const {
+  return backend::transactions::getMultiTransactions(ids);
+}
+
+codecs::RpcResponse TransactionService::fetchTransfers(
+    const std::vector<codecs::TransactionIdentity>& identities, bool pending) const {
+  return pending ? backend::wallet::getPendingTransactionsForIdentities(identities)
+                 : backend::wallet::getTransfersForIdentities(identities);
 }
 
 void TransactionService::fetchCryptoServices() {

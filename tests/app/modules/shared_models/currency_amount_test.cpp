@@ -1,4 +1,4 @@
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "app/modules/shared_models/float_text.h"
+#include "app/global/float_text.h"
 #include "app/modules/shared_models/german_locale.h"
 
 namespace velkor::shared_models::test {

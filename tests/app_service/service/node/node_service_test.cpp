@@ -8,6 +8,7 @@
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
+#include "backend/database_block.h"
 #include "backend/rpc_exception.h"
 #include "qml_bridge/logic/q_object.h"
 
@@ -116,6 +117,20 @@ TEST_F(NodeServiceTest, RawRequestsAndRepliesPassUnchanged) {
       Json::parse(service_->sendRPCMessageRaw(R"({"jsonrpc":"2.0","id":4,"method":"nope"})"));
   EXPECT_EQ(error["error"]["code"], -32601);
   EXPECT_FALSE(service_->sendRPCMessageRaw("not json").empty());
+}
+
+// The raw road skips the wrapped calls' migration block, so the service
+// answers a request during a migration itself, and passes them on again after.
+TEST_F(NodeServiceTest, RawRequestsWaitOutAMigration) {
+  const std::string request =
+      R"({"jsonrpc":"2.0","id":3,"method":"web3_clientVersion","params":[]})";
+  backend::setDatabaseBlockedForMigration(true);
+  const Json refused = Json::parse(service_->sendRPCMessageRaw(request));
+  backend::setDatabaseBlockedForMigration(false);
+  EXPECT_TRUE(refused["id"].is_null());
+  EXPECT_EQ(refused["error"]["code"], -32000);
+  EXPECT_FALSE(refused.contains("result"));
+  EXPECT_EQ(Json::parse(service_->sendRPCMessageRaw(request))["result"], "VelkorStandIn/v0.1.0");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "app_service/service/node/service.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
-#include "backend/database_block.h"
 #include "logging/logger.h"
 
 namespace velkor::node_section {
@@ -62,17 +61,6 @@ void NodeSectionController::setPeers(const std::vector<std::string>& peers) {
 }
 
 std::string NodeSectionController::sendRPCMessageRaw(const std::string& inputJSON) {
-  // The raw road skips the migration block of the wrapped calls; a call in
-  // the middle of a migration is answered here instead of reaching the store.
-  if (backend::databaseBlockedForMigration()) {
-    return nlohmann::ordered_json{
-        {"jsonrpc", "2.0"},
-        {"id", nullptr},
-        {"error",
-         {{"code", -32000},
-          {"message", "the profile is being migrated; try again when it is done"}}}}
-        .dump();
-  }
   return nodeService_.sendRPCMessageRaw(inputJSON);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::settings {

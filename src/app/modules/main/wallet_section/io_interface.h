@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/main/wallet_section/section_delegates.h"
 #include "app/modules/shared/value_error.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::wallet_section {

@@ -49,8 +49,8 @@ WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
       std::make_unique<OverviewModule>(*this, events, s.walletAccountService, s.currencyService);
   networksModule_ = std::make_unique<WalletSectionNetworksModule>(
       *this, events, s.networkService, s.walletAccountService, s.settingsService);
-  activityController_ =
-      ActivityController::newController(*transactionsModule_, events, s.currencyService);
+  activityController_ = ActivityController::newController(*transactionsModule_, events,
+                                                          s.currencyService, s.transactionService);
   filter_ = std::make_unique<WalletSectionFilter>(*controller_, *activityController_);
   view_ = WalletSectionView::newView(*this, *activityController_);
   viewVariant_ = qml::QVariant(*view_);

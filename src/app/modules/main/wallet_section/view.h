@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/main/wallet_section/io_interface.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::wallet_section {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "backend/transactions/multi_transaction_dto.h"
 #include "codecs/uint256.h"
+#include "codecs/wallet/multi_transaction_dto.h"
 
 namespace velkor::transaction {
 
@@ -45,7 +45,7 @@ struct TransactionDto {
 };
 
 using TransactionDtoPtr = std::shared_ptr<TransactionDto>;
-using MultiTransactionDto = backend::transactions::MultiTransactionDto;
+using MultiTransactionDto = codecs::MultiTransactionDto;
 
 // A transfer of the history, with both fee figures computed. Throws on a
 // 256-bit field or fee input that is not hexadecimal.

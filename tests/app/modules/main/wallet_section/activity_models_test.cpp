@@ -14,7 +14,7 @@ namespace velkor::wallet_section::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Payload = backend::activity::ActivityPayloadType;
+using Payload = codecs::ActivityPayloadType;
 using shared_models::test::ModelLog;
 using shared_models::test::roleAt;
 using shared_models::test::SignalRecorder;

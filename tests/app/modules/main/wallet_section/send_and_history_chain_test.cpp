@@ -65,7 +65,7 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
                                          *transactions_, *tokens_);
     history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
                                                     *network_, *currency_);
-    activity_ = ActivityController::newController(*history_, events_, *currency_);
+    activity_ = ActivityController::newController(*history_, events_, *currency_, *transactions_);
     send_->load();
     history_->load();
     // The library's signals reach the bus as in the program.

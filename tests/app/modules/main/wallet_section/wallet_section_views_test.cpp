@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/main/wallet_section/accounts/model.h"
 #include "app/modules/main/wallet_section/buy_sell_crypto/module.h"
 #include "app/modules/main/wallet_section/networks/view.h"
 #include "app/modules/main/wallet_section/overview/view.h"
 #include "app/modules/main/wallet_section/saved_addresses/module.h"
 #include "app/modules/main/wallet_section/text_match.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "app/modules/shared_models/model_log.h"
 #include "qml_bridge/logic/q_object.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
-#include "backend/provider/provider.h"
+#include "app_service/service/provider/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/url_helpers.h"
 
@@ -27,7 +27,7 @@ PageJson parse(const std::string& message) { return PageJson::parse(message, nul
 
 // The chain id an answer carries, as the backend's answers carry it.
 std::string answerChainId(const std::string& requestType, const PageJson& parsed) {
-  if (requestType != backend::provider::kReadOnlyRequestType || !parsed.is_object()) return {};
+  if (requestType != provider::kReadOnlyRequestType || !parsed.is_object()) return {};
   const auto payload = parsed.find("payload");
   if (payload == parsed.end() || !payload->is_object()) return {};
   const auto chainId = payload->find("chainId");
@@ -139,7 +139,7 @@ bool ProviderModule::connected(const std::string& origin) {
 
 bool ProviderModule::admit(const PageRequestDetails& request, const PageJson& parsed,
                            bool authenticated) {
-  if (request.requestType != backend::provider::kReadOnlyRequestType) return true;
+  if (request.requestType != provider::kReadOnlyRequestType) return true;
   const MethodNeed need = methodNeed(requestMethod(parsed));
   if (need == MethodNeed::Nothing) return true;
   if (need == MethodNeed::Authentication && !authenticated) {
@@ -265,8 +265,7 @@ void ProviderModule::askUser(const std::string& tab, const std::string& payloadM
   const PageJson parsed = parse(message);
   const PageRequestDetails request{payloadMethod, requestType, message};
   const std::string method = requestMethod(parsed);
-  if (requestType != backend::provider::kReadOnlyRequestType ||
-      methodNeed(method) == MethodNeed::Nothing ||
+  if (requestType != provider::kReadOnlyRequestType || methodNeed(method) == MethodNeed::Nothing ||
       (methodNeed(method) == MethodNeed::Permission && method != "eth_requestAccounts")) {
     postMessage(payloadMethod, requestType, message);
     return;
@@ -474,15 +473,14 @@ void ProviderModule::postFeeLookup(const UserRequest& request, bool gas, const P
                                    std::int64_t chainId) {
   const std::string key = std::string(kFeeLookupPrefix) + std::to_string(nextFeeLookup_++);
   feeLookups_[key] = {request.tab, request.details.payloadMethod, gas};
-  const PageJson message{{"type", backend::provider::kReadOnlyRequestType},
+  const PageJson message{{"type", provider::kReadOnlyRequestType},
                          {"payload",
                           {{"jsonrpc", "2.0"},
                            {"id", 0},
                            {"method", gas ? "eth_estimateGas" : "eth_gasPrice"},
                            {"params", params},
                            {"chainId", chainId}}}};
-  controller_->postMessage(key, std::string(backend::provider::kReadOnlyRequestType),
-                           compact(message));
+  controller_->postMessage(key, std::string(provider::kReadOnlyRequestType), compact(message));
 }
 
 void ProviderModule::onFeeAnswer(const std::string& payloadMethod, const std::string& result) {

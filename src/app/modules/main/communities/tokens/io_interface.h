@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/main/communities/io_interface.h"
 #include "app/modules/shared/value_error.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "app_service/service/community_tokens/community_tokens_events.h"
 #include "app_service/service/community_tokens/compute_fee_args.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "app/modules/shared_models/wallet_account_item.h"
 
 namespace velkor::wallet_section {

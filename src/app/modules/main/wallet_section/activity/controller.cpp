@@ -5,6 +5,7 @@
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/transaction/service.h"
 #include "codecs/wallet/recipients_response.h"
 #include "logging/logger.h"
 
@@ -108,19 +109,24 @@ const qml::BridgedType<ActivityController>& ActivityController::bridgedType() {
 
 std::shared_ptr<ActivityController> ActivityController::newController(
     TransactionsInterface& transactionsModule, core::EventEmitter& events,
-    currency::CurrencyService& currencyService) {
-  return qml::makeBridged<ActivityController>(transactionsModule, events, currencyService);
+    currency::CurrencyService& currencyService,
+    transaction::TransactionService& transactionService) {
+  return qml::makeBridged<ActivityController>(transactionsModule, events, currencyService,
+                                              transactionService);
 }
 
+// The filter starts out keeping every entry: an open period, empty lists,
+// all tokens.
 ActivityController::ActivityController(TransactionsInterface& transactionsModule,
                                        core::EventEmitter& events,
-                                       currency::CurrencyService& currencyService)
+                                       currency::CurrencyService& currencyService,
+                                       transaction::TransactionService& transactionService)
     : model_(ActivityModel::newModel()),
       recipientsModel_(RecipientsModel::newRecipientsModel()),
       transactionsModule_(transactionsModule),
-      currentActivityFilter_(backend::activity::getIncludeAllActivityFilter()),
       events_(events),
-      currencyService_(currencyService) {
+      currencyService_(currencyService),
+      transactionService_(transactionService) {
   events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
                                  [this](const core::WalletSignal& signal) { handleEvent(signal); });
 }
@@ -146,8 +152,8 @@ void ActivityController::setErrorCode(ErrorCode code) {
 
 bool ActivityController::requestPage(std::int64_t offset) {
   try {
-    (void)backend::activity::filterActivityAsync(addresses_, chainIds_, currentActivityFilter_,
-                                                 offset, kPageSize);
+    (void)transactionService_.filterActivityAsync(addresses_, chainIds_, currentActivityFilter_,
+                                                  offset, kPageSize);
     return true;
   } catch (const std::exception& e) {
     kLog.error(std::string("error fetching activity entries: ") + e.what());
@@ -166,7 +172,7 @@ void ActivityController::loadMoreItems() {
 }
 
 void ActivityController::setFilterTime(std::int64_t startTimestamp, std::int64_t endTimestamp) {
-  currentActivityFilter_.period = backend::activity::newPeriod(startTimestamp, endTimestamp);
+  currentActivityFilter_.period = {startTimestamp, endTimestamp};
 }
 
 void ActivityController::setFilterType(const std::string& typesArrayJsonString) {
@@ -242,8 +248,7 @@ std::int64_t integer(const Json& entry, const char* key) {
 
 ActivityController::Record readRecord(const Json& entry) {
   ActivityController::Record record;
-  record.payloadType =
-      static_cast<backend::activity::ActivityPayloadType>(integer(entry, "payloadType"));
+  record.payloadType = static_cast<codecs::ActivityPayloadType>(integer(entry, "payloadType"));
   if (const auto found = entry.find("transaction"); found != entry.end() && !found->is_null()) {
     record.transaction = *codecs::readTransactionIdentity(*found);
   }
@@ -301,7 +306,7 @@ void ActivityController::processResponse(const Json& response) {
 
 void ActivityController::loadRecipients(int offset, const char* failure) {
   try {
-    const auto response = backend::activity::getAllRecipients(offset, kRecipientsPageSize);
+    const auto response = transactionService_.fetchRecipients(offset, kRecipientsPageSize);
     codecs::RecipientsResponse page =
         codecs::readRecipientsResponse(response.result.value_or(Json()));
     recipientsModel_->addAddresses(std::move(page.addresses), offset, page.hasMore);

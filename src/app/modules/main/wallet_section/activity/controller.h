@@ -10,8 +10,10 @@
 #include "app/modules/main/wallet_section/activity/model.h"
 #include "app/modules/main/wallet_section/activity/recipients_model.h"
 #include "app/modules/main/wallet_section/transactions/io_interface.h"
-#include "backend/activity/activity.h"
-#include "backend/activity/activity_error_code.h"
+#include "codecs/enums/activity_error_code.h"
+#include "codecs/wallet/activity_entry_dto.h"
+#include "codecs/wallet/activity_filter.h"
+#include "codecs/wallet/multi_transaction_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::core {
@@ -19,6 +21,9 @@ struct WalletSignal;
 }
 namespace velkor::currency {
 class CurrencyService;
+}
+namespace velkor::transaction {
+class TransactionService;
 }
 
 namespace velkor::wallet_section {
@@ -36,17 +41,19 @@ class ActivityController : public qml::Bridged<ActivityController> {
   static constexpr std::int64_t kPageSize = 10;
   static constexpr std::int64_t kRecipientsPageSize = 2000;
 
-  using Record = backend::activity::ActivityEntryDto;
-  using ErrorCode = backend::activity::ActivityErrorCode;
+  using Record = codecs::ActivityEntryDto;
+  using ErrorCode = codecs::ActivityErrorCode;
 
   [[nodiscard]] static const qml::BridgedType<ActivityController>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "wallet-activity"; }
   [[nodiscard]] static std::shared_ptr<ActivityController> newController(
       TransactionsInterface& transactionsModule, core::EventEmitter& events,
-      currency::CurrencyService& currencyService);
+      currency::CurrencyService& currencyService,
+      transaction::TransactionService& transactionService);
 
   ActivityController(TransactionsInterface& transactionsModule, core::EventEmitter& events,
-                     currency::CurrencyService& currencyService);
+                     currency::CurrencyService& currencyService,
+                     transaction::TransactionService& transactionService);
 
   // QML.
   [[nodiscard]] qml::QVariant getModel() const { return qml::QVariant(*model_); }
@@ -77,7 +84,7 @@ class ActivityController : public qml::Bridged<ActivityController> {
 
   [[nodiscard]] ActivityModel& model() const { return *model_; }
   [[nodiscard]] RecipientsModel& recipientsModel() const { return *recipientsModel_; }
-  [[nodiscard]] const backend::activity::ActivityFilter& currentFilter() const {
+  [[nodiscard]] const codecs::ActivityFilter& currentFilter() const {
     return currentActivityFilter_;
   }
   [[nodiscard]] const std::vector<std::string>& addresses() const { return addresses_; }
@@ -87,8 +94,7 @@ class ActivityController : public qml::Bridged<ActivityController> {
   [[nodiscard]] std::vector<ActivityEntryPtr> backendToPresentation(
       const std::vector<Record>& entries) const;
   [[nodiscard]] ExtraData buildMultiTransactionExtraData(
-      const Record& entry,
-      const backend::transactions::MultiTransactionDto& multiTransaction) const;
+      const Record& entry, const codecs::MultiTransactionDto& multiTransaction) const;
   [[nodiscard]] ExtraData buildTransactionExtraData(const Record& entry,
                                                     const TransactionsItem& row) const;
 
@@ -101,9 +107,10 @@ class ActivityController : public qml::Bridged<ActivityController> {
   std::shared_ptr<ActivityModel> model_;
   std::shared_ptr<RecipientsModel> recipientsModel_;
   TransactionsInterface& transactionsModule_;
-  backend::activity::ActivityFilter currentActivityFilter_;
+  codecs::ActivityFilter currentActivityFilter_;
   core::UniqueUUIDEventEmitter events_;
   currency::CurrencyService& currencyService_;
+  transaction::TransactionService& transactionService_;
   bool loadingData_ = false;
   std::uint8_t errorCode_ = 0;
   std::vector<std::string> addresses_;

@@ -122,8 +122,7 @@ std::shared_ptr<ActivityEntry> ActivityEntry::newTransactionActivityEntry(
       }
     }
   }
-  const bool pending =
-      metadata.payloadType == backend::activity::ActivityPayloadType::PendingTransaction;
+  const bool pending = metadata.payloadType == codecs::ActivityPayloadType::PendingTransaction;
   return qml::makeBridged<ActivityEntry>(nullptr, transaction, pending, type, metadata, extradata);
 }
 

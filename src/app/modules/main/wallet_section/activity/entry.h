@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/modules/main/wallet_section/transactions/item.h"
-#include "backend/activity/activity_entry_dto.h"
-#include "backend/transactions/multi_transaction_dto.h"
 #include "codecs/enums/activity_type.h"
+#include "codecs/wallet/activity_entry_dto.h"
+#include "codecs/wallet/multi_transaction_dto.h"
 #include "codecs/wallet/token_amount.h"
 #include "qml_bridge/logic/bridged_type.h"
 
@@ -30,8 +30,8 @@ struct ExtraData {
 // activity list, which owns it. GUI thread only.
 class ActivityEntry : public qml::Bridged<ActivityEntry> {
  public:
-  using Record = backend::activity::ActivityEntryDto;
-  using MultiTransaction = backend::transactions::MultiTransactionDto;
+  using Record = codecs::ActivityEntryDto;
+  using MultiTransaction = codecs::MultiTransactionDto;
 
   [[nodiscard]] static const qml::BridgedType<ActivityEntry>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "wallet-activity"; }

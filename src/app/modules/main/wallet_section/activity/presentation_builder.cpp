@@ -10,8 +10,7 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/transaction/dto/transaction_dto.h"
-#include "backend/transactions/transactions.h"
-#include "backend/wallet/wallet.h"
+#include "app_service/service/transaction/service.h"
 #include "logging/logger.h"
 
 namespace velkor::wallet_section {
@@ -19,7 +18,7 @@ namespace velkor::wallet_section {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Payload = backend::activity::ActivityPayloadType;
+using Payload = codecs::ActivityPayloadType;
 const logging::Logger kLog{"wallet-activity"};
 
 std::string lower(std::string text) {
@@ -40,12 +39,12 @@ using RowTable = std::map<Key, std::shared_ptr<const TransactionsItem>>;
 // Fetches the rows behind the identities. A failed or empty fetch leaves
 // the table empty: only these entries go, the rest of the page stays.
 RowTable fetchRows(const TransactionsInterface& module,
+                   const transaction::TransactionService& service,
                    const std::vector<codecs::TransactionIdentity>& identities, bool pending) {
   RowTable table;
   if (identities.empty()) return table;
   try {
-    const auto response = pending ? backend::wallet::getPendingTransactionsForIdentities(identities)
-                                  : backend::wallet::getTransfersForIdentities(identities);
+    const auto response = service.fetchTransfers(identities, pending);
     if (!response.result || !response.result->is_array() || response.result->empty()) {
       throw std::runtime_error("no records answered");
     }
@@ -96,10 +95,10 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
     }
   }
 
-  std::map<std::int64_t, backend::transactions::MultiTransactionDto> multis;
+  std::map<std::int64_t, codecs::MultiTransactionDto> multis;
   if (!multiIds.empty()) {
     try {
-      const auto response = backend::transactions::getMultiTransactions(multiIds);
+      const auto response = transactionService_.fetchMultiTransactions(multiIds);
       if (response.result && response.result->is_array()) {
         for (const auto& element : *response.result) {
           try {
@@ -114,8 +113,9 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
       kLog.error(std::string("failed fetching multi transactions: ") + e.what());
     }
   }
-  const RowTable transferRows = fetchRows(transactionsModule_, transfers, false);
-  const RowTable pendingRows = fetchRows(transactionsModule_, pendings, true);
+  const RowTable transferRows =
+      fetchRows(transactionsModule_, transactionService_, transfers, false);
+  const RowTable pendingRows = fetchRows(transactionsModule_, transactionService_, pendings, true);
 
   std::vector<ActivityEntryPtr> result;
   result.reserve(multis.size() + transferRows.size() + pendingRows.size());
@@ -157,7 +157,7 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
 }
 
 ExtraData ActivityController::buildMultiTransactionExtraData(
-    const Record& entry, const backend::transactions::MultiTransactionDto& multiTransaction) const {
+    const Record& entry, const codecs::MultiTransactionDto& multiTransaction) const {
   ExtraData data;
   data.inSymbol = multiTransaction.toAsset;
   data.exactInAmount = currencyService_.parseCurrencyAmount(data.inSymbol, entry.amountIn);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "app/modules/shared_models/token_model.h"
 #include "app/modules/shared_models/wallet_account_item.h"
 

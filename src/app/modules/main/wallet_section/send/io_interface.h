@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/global/currency_amount.h"
 #include "app/modules/shared/value_error.h"
-#include "app/modules/shared_models/currency_amount.h"
 #include "codecs/uint256.h"
 
 namespace velkor::wallet_section {

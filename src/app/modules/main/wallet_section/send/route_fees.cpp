@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "app_service/service/transaction/async_tasks/routes.h"
 #include "app_service/service/transaction/dto/route_readers.h"
 #include "logging/logger.h"

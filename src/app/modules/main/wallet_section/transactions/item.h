@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 #include "codecs/uint256.h"
 
 namespace velkor::wallet_section {

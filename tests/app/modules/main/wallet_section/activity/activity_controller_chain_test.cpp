@@ -21,7 +21,7 @@ class ActivityControllerTest : public WalletSectionTest {
     WalletSectionTest::SetUp();
     history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
                                                     *network_, *currency_);
-    controller_ = ActivityController::newController(*history_, events_, *currency_);
+    controller_ = ActivityController::newController(*history_, events_, *currency_, *transactions_);
     flags_ = SignalRecorder::watch(*controller_, {"loadingDataChanged", "errorCodeChanged"});
   }
   void TearDown() override {

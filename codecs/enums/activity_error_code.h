@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velkor::backend::activity {
+namespace velkor::codecs {
 
 // How a background filtering ended, reported in the filtering-done signal;
 // there is no value 0.
@@ -12,4 +12,4 @@ enum class ActivityErrorCode : std::uint8_t {
   ErrorCodeFilterFailed = 3,
 };
 
-}  // namespace velkor::backend::activity
+}  // namespace velkor::codecs

@@ -1,4 +1,4 @@
-#include "app/modules/shared_models/float_text.h"
+#include "app/global/float_text.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velkor::backend::activity {
+namespace velkor::codecs {
 
 // What an activity entry stands for; there is no value 0.
 enum class ActivityPayloadType : std::uint8_t {
@@ -11,4 +11,4 @@ enum class ActivityPayloadType : std::uint8_t {
   PendingTransaction = 3,
 };
 
-}  // namespace velkor::backend::activity
+}  // namespace velkor::codecs

@@ -5,7 +5,7 @@
 
 #include "codecs/enums/multi_transaction_type.h"
 
-namespace velkor::backend::transactions {
+namespace velkor::codecs {
 
 // A stored multi-transaction as the transaction service reads it from the
 // answer of getMultiTransactions (its kind comes from the answer's "type").
@@ -19,9 +19,9 @@ struct MultiTransactionDto {
   std::string toAsset;
   std::string fromAmount;
   std::string toAmount;
-  codecs::MultiTransactionType multiTxType = codecs::MultiTransactionType::MultiTransactionSend;
+  MultiTransactionType multiTxType = MultiTransactionType::MultiTransactionSend;
 
   friend bool operator==(const MultiTransactionDto&, const MultiTransactionDto&) = default;
 };
 
-}  // namespace velkor::backend::transactions
+}  // namespace velkor::codecs

@@ -1,10 +1,10 @@
-#include "app/modules/shared_models/currency_amount.h"
+#include "app/global/currency_amount.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/modules/shared_models/float_text.h"
+#include "app/global/float_text.h"
 
 namespace velkor::shared_models {
 
