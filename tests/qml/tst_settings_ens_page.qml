@@ -76,4 +76,14 @@ TestCase {
                                 "remove 5 alice.velkor.eth"])
         compare(findChild(page, "ensOutcome").text, "The name could not be removed.")
     }
+
+    function test_aCheckThatFailedSaysSo() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        page.checking = true
+        fakeEns.usernameAvailabilityChecked("")
+        compare(page.checking, false)
+        compare(findChild(page, "ensAvailability").text, "The name could not be checked.")
+        fakeEns.usernameAvailabilityChecked("taken")
+        compare(findChild(page, "ensAvailability").text, "This name is taken by someone else.")
+    }
 }

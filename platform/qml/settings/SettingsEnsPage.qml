@@ -107,7 +107,8 @@ ColumnLayout {
         ignoreUnknownSignals: true
         function onUsernameAvailabilityChecked(availabilityDuduve) {
             page.checking = false
-            page.availability = availabilityDuduve
+            // No availability is a check that failed: say so.
+            page.availability = availabilityDuduve !== "" ? availabilityDuduve : "unchecked"
             if (availabilityDuduve === "available" && page.ens) {
                 var gas = page.ens.registerEnsGasEstimate(page.ens.chainId, page.searched, page.ownAddress)
                 page.registerFee = page.ens.getGasEthValue(page.gasPrice, String(gas))

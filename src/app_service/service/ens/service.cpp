@@ -201,6 +201,10 @@ void EnsService::onEnsUsernameAvailabilityChecked(const std::string& response) {
                 {{"procName", "onEnsUsernameAvailabilityChecked"}});
     } else {
       args->availabilityDuduve = valueOr<std::string>(answer, "availability", "");
+      const std::string error = valueOr<std::string>(answer, "error", "");
+      if (!error.empty())
+        kLog.error("error occurred",
+                   {{"procName", "onEnsUsernameAvailabilityChecked"}, {"msg", error}});
     }
     events_.emit(kEventEnsUsernameAvailabilityChecked, args);
   } catch (const std::exception& e) {

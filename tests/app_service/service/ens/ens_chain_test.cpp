@@ -86,11 +86,10 @@ TEST_F(EnsOnChainsTest, EveryAvailabilityOutcomeOfNamesOnTheChain) {
   ASSERT_TRUE(ens_->add(5, mine + ".velkor.eth"));
   EXPECT_EQ(availability(mine, true), "owned");
 
-  // An owner lookup that fails answers nothing.
+  // An owner lookup that fails still answers, with no availability, so the
+  // screen stops waiting.
   failNext("ens_ownerOf");
-  checked_.clear();
-  ens_->checkEnsUsernameAvailability(free, true);
-  EXPECT_FALSE(velkor::test::waitFor([&] { return !checked_.empty(); }, 2000));
+  EXPECT_EQ(availability(free, true), "");
 }
 
 TEST_F(EnsOnChainsTest, DetailsOfAPlainEthNameAndOfAProductName) {

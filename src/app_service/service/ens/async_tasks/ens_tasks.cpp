@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/task_arg_codec.h"
@@ -41,11 +42,20 @@ void checkEnsAvailabilityTask(const std::string& argText) {
   const std::string name = arg->isVelkor
                                ? arg->ensUsername + std::string(common::kEnsParentDomainSuffix)
                                : arg->ensUsername;
-  const std::string owner = EnsUtils::ownerOf(arg->chainId, name);
-  const std::string publicKey = owner.empty() && arg->isVelkor
-                                    ? std::string()
-                                    : EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
-  core::finish(*arg, Json{{"availability", availabilityOf(*arg, owner, publicKey)}});
+  std::string availability;
+  try {
+    const std::string owner = EnsUtils::ownerOf(arg->chainId, name);
+    const std::string publicKey = owner.empty() && arg->isVelkor
+                                      ? std::string()
+                                      : EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
+    availability = availabilityOf(*arg, owner, publicKey);
+  } catch (const std::exception& e) {
+    // The screen waits for an answer: a lookup that failed answers "no
+    // availability known" instead of nothing.
+    core::finish(*arg, Json{{"availability", ""}, {"error", e.what()}});
+    return;
+  }
+  core::finish(*arg, Json{{"availability", availability}});
 }
 
 void ensUsernameDetailsTask(const std::string& argText) {
