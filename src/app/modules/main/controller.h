@@ -110,6 +110,17 @@ class Controller {
   [[nodiscard]] SectionBuildingServices sectionServices() const;
 
  private:
+  // What init() subscribes to, by topic.
+  void listenToChats();
+  void listenToCommunities();
+  void listenToCommunityTokens();
+  void listenToContacts();
+  void listenToMailservers();
+  void listenToNetwork();
+  void listenToProfile();
+  void listenToNavigation();
+  void listenToNotifications();
+  void listenToCardPopup();
   void onFlowTerminated(const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload);
 
   MainInterface& delegate_;
