@@ -1199,8 +1199,8 @@
         <translation>Leave the community</translation>
     </message>
     <message>
-        <source>Unmute</source>
-        <translation>Unmute</translation>
+        <source>Unmute the community</source>
+        <translation>Unmute the community</translation>
     </message>
 </context>
 <context>

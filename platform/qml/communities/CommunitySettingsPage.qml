@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -17,7 +18,8 @@ ColumnLayout {
     readonly property var host: admin ? admin.host : null
     readonly property var section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
-    readonly property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    readonly property var main: host && host.main ? host.main
+                                : typeof mainModule !== "undefined" && mainModule ? mainModule : null
     readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
     spacing: 8
 
@@ -68,17 +70,20 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
-        VelkorButton {
+    // The community's own row of the sections: its muted flag follows the
+    // change, so the one button offers what can be done now.
+    SortFilterProxyModel {
+        id: ownRow
+        sourceModel: pages.main && pages.main.sectionsLoaded ? pages.main.sectionsModel : null
+        filters: ValueFilter { roleName: "id"; value: pages.host ? pages.host.communityId : "" }
+    }
+    Repeater {
+        model: ownRow
+        delegate: VelkorButton {
             objectName: "muteCommunityButton"
-            text: qsTr("Mute the community")
+            text: model.muted ? qsTr("Unmute the community") : qsTr("Mute the community")
             type: VelkorBaseButton.Type.Normal
-            onClicked: pages.section.setCommunityMuted(true)
-        }
-        VelkorButton {
-            text: qsTr("Unmute")
-            type: VelkorBaseButton.Type.Normal
-            onClicked: pages.section.setCommunityMuted(false)
+            onClicked: pages.section.setCommunityMuted(!model.muted)
         }
     }
 
