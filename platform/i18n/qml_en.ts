@@ -5595,6 +5595,10 @@
         <source>Show in the history</source>
         <translation>Show in the history</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionReviewDialog</name>
@@ -5703,6 +5707,13 @@
     </message>
 </context>
 <context>
+    <name>TransferFollower</name>
+    <message>
+        <source>Chain %1</source>
+        <translation>Chain %1</translation>
+    </message>
+</context>
+<context>
     <name>TransferRow</name>
     <message>
         <source>Received from %1</source>
@@ -5746,6 +5757,22 @@
     <message>
         <source>Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent.</source>
         <translation>Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent.</translation>
+    </message>
+    <message>
+        <source>Sent, waiting for the chains.</source>
+        <translation>Sent, waiting for the chains.</translation>
+    </message>
+    <message>
+        <source>Confirmed: every chain of the route carried out its part.</source>
+        <translation>Confirmed: every chain of the route carried out its part.</translation>
+    </message>
+    <message>
+        <source>Failed: every chain of the route reverted its part. Nothing moved, but the network fees are spent.</source>
+        <translation>Failed: every chain of the route reverted its part. Nothing moved, but the network fees are spent.</translation>
+    </message>
+    <message>
+        <source>Failed in part: %1 reverted its part, which did not move, but its network fee is spent. The other chains carried out theirs.</source>
+        <translation>Failed in part: %1 reverted its part, which did not move, but its network fee is spent. The other chains carried out theirs.</translation>
     </message>
 </context>
 <context>

@@ -72,8 +72,8 @@ TestCase {
             transactionSent(JSON.stringify(reply))
         }
         signal suggestedRoutesReady(string suggestedRoutes)
-        function mined(hash, success) {
-            transactionMined(JSON.stringify({ hash: hash, chainId: 1, success: success }))
+        function mined(hash, success, chainId) {
+            transactionMined(JSON.stringify({ hash: hash, chainId: chainId || 1, success: success }))
         }
         signal transactionSent(string txResult)
         signal transactionMined(string txResult)
@@ -207,6 +207,59 @@ TestCase {
         compare(outcome.text, data.words)
         compare(outcome.failed, data.failed)
         verify(findChild(outcome, "outcomeHistoryLink").visible, "the row it ended in can be opened")
+    }
+
+    // A route over two chains is followed hash by hash: each chain says its
+    // own state in History's words, and the sentence waits for the last
+    // receipt. A receipt of another chain with the same hash is not ours.
+    function test_eachChainOfARouteIsFollowed_data() {
+        return [
+            { tag: "all confirmed", receipts: [["0xa1", true, 1], ["0xb1", true, 10], ["0xb2", true, 10]],
+              words: "Confirmed: every chain of the route carried out its part.", failed: false,
+              chains: ["Chain 1: Confirmed", "Chain 10: Confirmed"] },
+            { tag: "one chain reverts", receipts: [["0xa1", true, 1], ["0xb1", true, 10], ["0xb2", false, 10]],
+              words: "Failed in part: Chain 10 reverted its part, which did not move, but its network fee is spent. The other chains carried out theirs.",
+              failed: true, chains: ["Chain 1: Confirmed", "Chain 10: Failed"] },
+            { tag: "both revert", receipts: [["0xb1", false, 10], ["0xa1", false, 1], ["0xb2", true, 10]],
+              words: "Failed: every chain of the route reverted its part. Nothing moved, but the network fees are spent.",
+              failed: true, chains: ["Chain 1: Failed", "Chain 10: Failed"] }
+        ]
+    }
+    function test_eachChainOfARouteIsFollowed(data) {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: true, result: { "1": ["0xA1"], "10": ["0xb1", "0xb2"] } })
+        var outcome = findChild(page, "sendOutcome")
+        function chains() {
+            return [findChild(outcome, "outcomeChain-1").text, findChild(outcome, "outcomeChain-10").text]
+        }
+        compare(outcome.text, "Sent, waiting for the chains.")
+        compare(chains(), ["Chain 1: Pending", "Chain 10: Pending"])
+        fakeSend.mined("0xa1", false, 10)
+        compare(chains(), ["Chain 1: Pending", "Chain 10: Pending"])
+
+        for (var i = 0; i < data.receipts.length - 1; ++i)
+            fakeSend.mined(data.receipts[i][0], data.receipts[i][1], data.receipts[i][2])
+        compare(outcome.text, "Sent, waiting for the chains.", "one receipt is still out")
+        verify(!outcome.failed)
+        var last = data.receipts[data.receipts.length - 1]
+        fakeSend.mined(last[0], last[1], last[2])
+        compare(outcome.text, data.words)
+        compare(outcome.failed, data.failed)
+        compare(chains(), data.chains)
+        mouseClick(findChild(outcome, "outcomeHistoryLink"))
+        compare(opened, ["0x00000000000000000000000000000000000000a1", "0xA1"])
+    }
+
+    // One chain's route names no chain apart: its sentence says it all.
+    function test_aOneChainSendListsNoChains() {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: true, result: { "1": ["0xa1"] } })
+        var outcome = findChild(page, "sendOutcome")
+        compare(findChild(outcome, "outcomeChain-1"), null)
+        fakeSend.mined("0xa1", true)
+        compare(outcome.text, "Confirmed: the chain carried out the transfer.")
     }
 
     // "Next" without a route says why, at the button.

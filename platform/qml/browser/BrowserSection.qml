@@ -7,7 +7,6 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 import "../common"
 import "../common/TransactionErrors.js" as Errors
-import "../common/TransferStates.js" as States
 import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
@@ -100,19 +99,25 @@ Item {
     }
     // The transaction confirmed last, until its answer: {payloadMethod, from}.
     property var sentRequest: null
+    // Why a request came to nothing; what its transaction came to is the
+    // follower's, as on the send page.
     property string outcome: ""
     property bool outcomeFailed: false
     property string outcomeFrom: ""
-    property string outcomeHash: ""
+    readonly property string outcomeHash: sent.firstHash
+    readonly property alias sent: sent
+    TransferFollower { id: sent }
     function showOutcome(result) {
         var answer = {}
         try { answer = JSON.parse(result) } catch (e) { answer = {} }
         outcomeFrom = sentRequest.from
         sentRequest = null
-        outcomeFailed = !(answer && typeof answer.result === "string" && answer.result.indexOf("0x") === 0)
-        outcomeHash = outcomeFailed ? "" : answer.result
+        var hash = answer && typeof answer.result === "string" && answer.result.indexOf("0x") === 0 ? answer.result : ""
+        outcomeFailed = hash === ""
+        // One transaction: its receipt is known by the hash alone.
+        sent.follow(hash !== "" ? { "0": [hash] } : {})
         var error = answer && answer.error ? answer.error : {}
-        outcome = !outcomeFailed ? States.waiting()
+        outcome = hash !== "" ? ""
                 : error.code === 4001 ? Errors.inWords("cancelled")
                 : Errors.inWords(error.message)
     }
@@ -124,6 +129,7 @@ Item {
         if (accepted && request.kind === "send") {
             sentRequest = { payloadMethod: request.payloadMethod, from: request.account || "" }
             outcome = ""
+            sent.clear()
         }
         consentDialog.closeQuietly()
         signingDialog.closeQuietly()
@@ -137,10 +143,7 @@ Item {
         function onTransactionMined(txResult) {
             var receipt = {}
             try { receipt = JSON.parse(txResult) } catch (e) { return }
-            if (browser.outcomeHash === "" || String(receipt.hash).toLowerCase() !== browser.outcomeHash.toLowerCase())
-                return
-            browser.outcomeFailed = receipt.success !== true
-            browser.outcome = receipt.success === true ? States.confirmedSentence() : States.revertedSentence()
+            sent.receive(receipt)
         }
     }
     Connections {
@@ -253,8 +256,8 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            text: browser.outcome
-            failed: browser.outcomeFailed
+            text: sent.text !== "" ? sent.text : browser.outcome
+            failed: sent.text !== "" ? sent.failed : browser.outcomeFailed
             address: browser.outcomeFrom
             txHash: browser.outcomeHash
         }

@@ -47,9 +47,15 @@ ColumnLayout {
     // From "Next" until its route is there and the review opens.
     property bool findingRoute: false
     property string routeError: ""
-    // The paying account and transaction of the last send, for the link.
+    // The paying account of the last send, for the link, and its
+    // transactions chain by chain until the chains' receipts.
     property string sentFrom: ""
-    property string sentHash: ""
+    readonly property string sentHash: sent.firstHash
+    readonly property alias sent: sent
+    TransferFollower {
+        id: sent
+        namer: page
+    }
     // From the review's confirm until the transfer's answer.
     property bool busy: false
 
@@ -113,6 +119,7 @@ ColumnLayout {
     // "Next": the route for what is typed, then its review once it is there.
     function next() {
         outcome = ""
+        sent.clear()
         routeError = ""
         if (legs.length > 0 && routeAskedFor === routeInputs) {
             review()
@@ -170,7 +177,7 @@ ColumnLayout {
         outcome = ""
         routeError = ""
         outcomeFailed = false
-        sentHash = ""
+        sent.clear()
         busy = true
         authentication.awaiting = true
         uuid = String(Date.now())
@@ -201,16 +208,11 @@ ColumnLayout {
         revealLater.restart()
     }
     onOutcomeChanged: if (outcome !== "") revealSoon(sendOutcome)
-    onRouteErrorChanged: if (routeError !== "") revealSoon(sendRouteError)
-
-    // The first hash the send reports, chain by chain.
-    function firstHash(hashes) {
-        for (var chain in hashes) {
-            if (Array.isArray(hashes[chain]) && hashes[chain].length > 0)
-                return String(hashes[chain][0])
-        }
-        return ""
+    Connections {
+        target: sent
+        function onTextChanged() { if (sent.text !== "") page.revealSoon(sendOutcome) }
     }
+    onRouteErrorChanged: if (routeError !== "") revealSoon(sendRouteError)
 
     // Another token starts from the best route over its own chains.
     onSymbolChanged: {
@@ -256,14 +258,11 @@ ColumnLayout {
             }
             page.review()
         }
-        // The chain's receipt of the transfer sent last.
+        // A chain's receipt of one of the transactions sent last.
         function onTransactionMined(txResult) {
             var receipt = {}
             try { receipt = JSON.parse(txResult) } catch (e) { return }
-            if (page.sentHash === "" || String(receipt.hash).toLowerCase() !== page.sentHash.toLowerCase())
-                return
-            page.outcomeFailed = receipt.success !== true
-            page.outcome = receipt.success === true ? States.confirmedSentence() : States.revertedSentence()
+            sent.receive(receipt)
         }
         function onTransactionSent(txResult) {
             var result = {}
@@ -274,8 +273,9 @@ ColumnLayout {
             page.outcomeFailed = !result.success
             if (result.success) {
                 page.sentFrom = page.sender ? page.sender.address : ""
-                page.sentHash = page.firstHash(result.result || {})
-                page.outcome = States.waiting()
+                sent.follow(result.result || {})
+                if (sent.transfers.length === 0)
+                    page.outcome = States.waiting()
                 amountInput.text = ""
                 recipientInput.text = ""
                 page.dropRoute()
@@ -419,8 +419,9 @@ ColumnLayout {
         id: sendOutcome
         objectName: "sendOutcome"
         Layout.fillWidth: true
-        text: page.outcome
-        failed: page.outcomeFailed
+        text: sent.text !== "" ? sent.text : page.outcome
+        failed: sent.text !== "" ? sent.failed : page.outcomeFailed
+        perChain: sent.perChain
         address: page.sentFrom
         txHash: page.sentHash
     }
