@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "qrc:/mondrel"
 
 // The password and PIN popup is ready to type: its field has the keyboard
-// once it opens, Enter sends what was typed and Escape cancels the flow.
+// once it opens, Enter sends what was typed and Escape cancels the flow; its
+// fields follow the text size.
 TestCase {
     id: testCase
     name: "MondrelPopupKeys"
@@ -129,5 +131,31 @@ TestCase {
         keyClick(Qt.Key_Return)
         compare(popup.flow.primaries + popup.flow.secondaries, 1)
         compare(popup.flow.cancels, 0)
+    }
+
+    function cleanup() {
+        Theme.updateFontSize(Theme.FontSizeM)
+    }
+
+    // The card's name is typed in the kit's field: it takes the keyboard,
+    // Enter renames, and its text grows with the text size.
+    function test_theCardNameFieldIsTheKits() {
+        var flow = createTemporaryObject(flowComponent, testCase,
+                                         { shownState: "EnterMondrelName", keyPairForProcessing: { name: "Card" } })
+        var popup = createTemporaryObject(popupComponent, testCase, { flow: flow })
+        popup.open()
+        tryVerify(function() { return popup.opened })
+        var field = findChild(popup.contentItem, "mondrelPopupName")
+        compare(field.text, "Card")
+        tryVerify(function() { return hasKeyboard(field) }, 2000, "the name field has no focus")
+        keyClick(Qt.Key_End)
+        keyClick("x")
+        keyClick(Qt.Key_Return)
+        compare(flow.keyPairForProcessing.name, "Cardx")
+        compare(flow.primaries, 1)
+
+        var medium = field.font.pixelSize
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        compare(field.font.pixelSize, medium + 3)
     }
 }

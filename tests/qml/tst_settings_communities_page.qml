@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "../../platform/qml/settings"
 
@@ -41,6 +42,7 @@ TestCase {
     }
 
     function init() { fakeCommunities.calls = [] }
+    function cleanup() { Theme.updateFontSize(Theme.FontSizeM) }
 
     function test_eachJoinedCommunityHasARowWithItsState() {
         var page = createTemporaryObject(pageComponent, testCase)
@@ -66,5 +68,19 @@ TestCase {
         compare(fakeCommunities.calls, ["mute 0xc1 false", "mute 0xc2 true", "leave 0xc2"])
         mouseClick(findChild(quiet, "inviteCommunityButton"))
         compare(page.inviteTarget, "0xc1")
+    }
+
+    // The invitation's keys are typed in a field whose text follows the
+    // text size, as every field of the kit.
+    function test_theInviteFieldFollowsTheTextSize() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        mouseClick(findChild(findChild(page, "settingsCommunity-0xc1"), "inviteCommunityButton"))
+        var field = findChild(page, "inviteKeysInput")
+        verify(field.visible)
+        var medium = field.font.pixelSize
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        compare(field.font.pixelSize, medium + 3)
+        Theme.updateFontSize(Theme.FontSizeXS)
+        compare(field.font.pixelSize, medium - 2)
     }
 }

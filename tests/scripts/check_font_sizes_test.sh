@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The font-size check over small trees of its own: a number as a size fails
-# wherever it stands, a token (scaled or offset too) passes.
+# wherever it stands, a token (scaled or offset too) passes, and so does a
+# Qt control only with a size of its own.
 set -uo pipefail
 check=${1:?the check-font-sizes script}
 work=$(mktemp -d)
@@ -35,6 +36,15 @@ expect 0 '    Text { font.pixelSize: Theme.primaryTextFontSize + 2 }'
 expect 0 '    Text { font.pixelSize: big ? Theme.titleFontSize : Theme.primaryTextFontSize }'
 expect 0 '    property bool small: label.font.pixelSize === 12'
 expect 0 '    Text { font.pixelSize: errorBanner.textPixels }'
+# Qt's own controls without a size keep Qt's fixed one.
+expect 1 '    TextField { placeholderText: "Card name" }'
+expect 1 '    TextArea {' '        wrapMode: TextEdit.Wrap' '    }'
+expect 1 '    TextArea {' '        Text { font.pixelSize: Theme.primaryTextFontSize }' '    }'
+expect 1 '    Column { Label { text: "Key" } }'
+expect 0 '    TextArea {' '        font.pixelSize: Theme.primaryTextFontSize' '        Text { font.pixelSize: Theme.tertiaryTextFontSize }' '    }'
+expect 0 '    TextEdit { font: field.font; text: "{" }'
+expect 0 '    VelkorInput { placeholderText: "Card name" }'
+expect 0 '    Label { text: "Key" }' '    component Label: Text { font.pixelSize: Theme.tertiaryTextFontSize }'
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "check-font-sizes: every case as expected"

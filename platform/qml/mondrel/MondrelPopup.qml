@@ -269,11 +269,11 @@ VelkorModal {
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")
             }
-            TextField {
+            VelkorInput {
                 id: nameInput
                 objectName: "mondrelPopupName"
                 visible: root.layout.input === "name"
-                maximumLength: 20
+                input.maximumLength: 20
                 placeholderText: qsTr("Card name")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")

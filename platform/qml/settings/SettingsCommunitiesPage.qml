@@ -96,15 +96,13 @@ ColumnLayout {
         Layout.fillWidth: true
         SettingsHeading { text: qsTr("Invite people") }
         VelkorNote { text: qsTr("Public keys of the people to invite, one a line or separated by commas.") }
-        TextArea {
+        VelkorTextArea {
             id: inviteKeys
             objectName: "inviteKeysInput"
             Layout.fillWidth: true
             Layout.preferredHeight: 70
             placeholderText: qsTr("Public keys")
             wrapMode: TextEdit.Wrap
-            color: Theme.palette.directColor1
-            background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
         }
         VelkorInput {
             id: inviteMessage

@@ -175,7 +175,7 @@ ColumnLayout {
 
     // ---- bio ----
     SettingsHeading { text: qsTr("Bio") }
-    TextArea {
+    VelkorTextArea {
         id: bioField
         objectName: "bioField"
         Layout.preferredWidth: 480
@@ -186,7 +186,6 @@ ColumnLayout {
         selectByMouse: true
         KeyNavigation.priority: KeyNavigation.BeforeItem
         KeyNavigation.tab: saveBio
-        background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
     }
     RowLayout {
         VelkorButton {

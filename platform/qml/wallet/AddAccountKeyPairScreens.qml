@@ -28,8 +28,7 @@ QtObject {
             readonly property bool valid: phraseInput.text.trim() !== "" && screens.dialog.module.validSeedPhrase(phraseInput.text.trim())
             readonly property bool ready: valid && screens.dialog.module.newKeyPairName.trim() !== ""
             VelkorBaseText { text: qsTr("Enter the seed phrase of the key pair") }
-            TextArea {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            VelkorTextArea {
                 id: phraseInput
                 objectName: "addAccountSeedPhrase"
                 Layout.fillWidth: true

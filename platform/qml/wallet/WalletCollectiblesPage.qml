@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups.Dialog 0.1
 
 // The collectibles of the wallet's selection: a grid that loads page by
 // page as it scrolls, grey tiles while a page loads, the error with a retry,
@@ -72,11 +73,9 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    VelkorDialog {
         id: collectibleDetail
         objectName: "collectibleDetail"
-        anchors.centerIn: Overlay.overlay
-        modal: true
         standardButtons: Dialog.Close
         // The name comes from the collection's maker: a header that shows it
         // as written (a dialog's own title label would read markup).

@@ -161,6 +161,7 @@ Item {
         visible: priv.cameras.length > 0
         model: priv.cameras
         textRole: "displayName"
+        font.pixelSize: Theme.secondaryTextFontSize
         valueRole: "deviceId"
         onActivated: switchTimer.restart()
     }
