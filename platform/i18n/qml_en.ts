@@ -448,6 +448,10 @@
         <source>Send</source>
         <translation>Send</translation>
     </message>
+    <message>
+        <source>Replying to your message:</source>
+        <translation>Replying to your message:</translation>
+    </message>
 </context>
 <context>
     <name>ChatHeader</name>
@@ -1603,6 +1607,14 @@
     <message>
         <source>Warning: %1</source>
         <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,12 @@ ColumnLayout {
         visible: composer.replyToId !== "" || composer.editingId !== ""
         Layout.fillWidth: true
         VelkorBaseText {
+            objectName: "composerContextText"
             Layout.fillWidth: true
             text: composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
-                                            : qsTr("Replying to %1:").arg(composer.replyToAuthor) + " " + composer.replyToText
+                  : (composer.replyToAuthor === "" ? qsTr("Replying to your message:")
+                                                   : qsTr("Replying to %1:").arg(composer.replyToAuthor))
+                    + " " + composer.replyToText
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.tertiaryTextFontSize

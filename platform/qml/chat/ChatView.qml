@@ -266,7 +266,7 @@ Item {
                         return
                     event.accepted = true
                     if (event.key === Qt.Key_R)
-                        chat.startReply(row.id, row.unparsedText, row.amISender ? "you" : row.senderDisplayName)
+                        chat.startReply(row.id, row.unparsedText, row.amISender ? "" : row.senderDisplayName)
                     else if (event.key === Qt.Key_E && row.amISender)
                         chat.startEdit(row.id, row.unparsedText)
                     else if (event.key === Qt.Key_P)
@@ -303,7 +303,7 @@ Item {
                             chosen: r.id === chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
                             reactionPictures: chat.reactionPictures
                             nameOf: chat.nameOf
-                            onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "you" : r.senderDisplayName)
+                            onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "" : r.senderDisplayName)
                             onEditRequested: chat.startEdit(r.id, r.unparsedText)
                             onPinRequested: chat.pin(r.id, r.pinned)
                             onDeleteRequested: chat.askToDelete(r.id)

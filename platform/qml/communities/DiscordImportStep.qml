@@ -77,8 +77,8 @@ ColumnLayout {
                         color: Theme.palette.directColor1
                     }
                     VelkorBaseText {
-                        text: model.stopped && model.progress < 1 ? "stopped"
-                              : Math.floor(model.progress * 100) + "%"
+                        text: model.stopped && model.progress < 1 ? qsTr("Stopped")
+                              : qsTr("%1%").arg(Math.floor(model.progress * 100))
                         font.pixelSize: Theme.secondaryTextFontSize
                         color: model.stopped && model.progress < 1 ? Theme.palette.dangerColor1
                                                                    : Theme.palette.baseColor1

@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/chat"
+
+// The line above the composer says what is being answered or edited in
+// whole sentences a catalogue can translate, one's own message included.
+TestCase {
+    id: testCase
+    name: "ChatComposer"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 400
+
+    QtObject {
+        id: fakeView
+        property string replyToId: ""
+        property string replyToAuthor: ""
+        property string replyToText: ""
+        property string editingId: ""
+        property var details: null
+        property var composer: null
+    }
+    Component {
+        id: composerComponent
+        ChatComposer { width: 700; view: fakeView }
+    }
+
+    function test_theContextLineIsASentence_data() {
+        return [
+            { tag: "a reply to oneself", replyTo: "m1", author: "", editing: "",
+              said: "Replying to your message: see you" },
+            { tag: "a reply to a peer", replyTo: "m1", author: "Bob", editing: "",
+              said: "Replying to Bob: see you" },
+            { tag: "an edit", replyTo: "", author: "", editing: "m2",
+              said: "Editing your message (Escape to cancel)" }
+        ]
+    }
+    function test_theContextLineIsASentence(data) {
+        fakeView.replyToId = data.replyTo
+        fakeView.replyToAuthor = data.author
+        fakeView.replyToText = "see you"
+        fakeView.editingId = data.editing
+        var composer = createTemporaryObject(composerComponent, testCase)
+        verify(findChild(composer, "composerContext").visible)
+        compare(findChild(composer, "composerContextText").text, data.said)
+    }
+}
