@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Core.Theme 0.1
@@ -82,5 +83,29 @@ TestCase {
         compare(field.font.pixelSize, medium + 3)
         Theme.updateFontSize(Theme.FontSizeXS)
         compare(field.font.pixelSize, medium - 2)
+    }
+
+    // The question to leave is modal: the page behind it is dimmed and
+    // takes no mouse, so none of its rows lights up while it is open.
+    function test_theLeaveQuestionDimsThePageAndTakesTheMouse() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        var loud = findChild(page, "settingsCommunity-0xc2")
+        mouseClick(findChild(loud, "leaveCommunityButton"))
+        var dialog = findChild(page, "leaveCommunityDialog")
+        tryCompare(dialog, "opened", true)
+        var overlay = testCase.Overlay.overlay
+        var dimmed = false
+        for (var i = 0; i < overlay.children.length; ++i) {
+            var child = overlay.children[i]
+            if (child.visible && child.color !== undefined && Qt.colorEqual(child.color, Theme.palette.backdropColor)
+                    && child.width === overlay.width && child.height === overlay.height)
+                dimmed = true
+        }
+        verify(dimmed, "nothing dims the page behind the question")
+        var invite = findChild(findChild(page, "settingsCommunity-0xc1"), "inviteCommunityButton")
+        mouseMove(invite, 5, 5)
+        mouseMove(invite, 10, 6)
+        verify(!invite.hovered, "a button behind the question lights up")
+        dialog.close()
     }
 }

@@ -6,6 +6,7 @@ import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups.Dialog 0.1
 
 // The communities page on "communitiesModule": each joined community with
 // mute or unmute, leave (after a confirmation) and invite people by their
@@ -141,6 +142,7 @@ ColumnLayout {
         id: leaveDialog
         objectName: "leaveCommunityDialog"
         modal: true
+        Overlay.modal: VelkorModalBackdrop {}
         focus: true
         anchors.centerIn: Overlay.overlay
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }

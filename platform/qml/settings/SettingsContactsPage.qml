@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups.Dialog 0.1
 
 // The contacts page: four tabs (contacts, requests received with the
 // identity-verification requests, requests sent, blocked), sending a contact
@@ -204,6 +205,7 @@ ColumnLayout {
         id: confirmDialog
         objectName: "contactConfirmDialog"
         modal: true
+        Overlay.modal: VelkorModalBackdrop {}
         focus: true
         anchors.centerIn: Overlay.overlay
         property string question: ""
@@ -228,6 +230,7 @@ ColumnLayout {
         id: nicknameDialog
         objectName: "nicknameDialog"
         modal: true
+        Overlay.modal: VelkorModalBackdrop {}
         focus: true
         anchors.centerIn: Overlay.overlay
         property string key: ""
@@ -259,6 +262,7 @@ ColumnLayout {
         id: verifyDialog
         objectName: "verifyDialog"
         modal: true
+        Overlay.modal: VelkorModalBackdrop {}
         focus: true
         anchors.centerIn: Overlay.overlay
         property string key: ""

@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups.Dialog 0.1
 import "../common"
 import "../common/Counts.js" as Counts
 import "../common/AccountRules.js" as AccountRules
@@ -225,6 +226,7 @@ ColumnLayout {
         id: deleteDialog
         objectName: "deleteAccountDialog"
         modal: true
+        Overlay.modal: VelkorModalBackdrop {}
         focus: true
         anchors.centerIn: Overlay.overlay
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups.Dialog 0.1
 import "StickerAmounts.js" as Amounts
 import "../common"
 
@@ -17,6 +18,7 @@ Popup {
     height: Math.min(parent ? parent.height - 40 : 600, 600)
     anchors.centerIn: Overlay.overlay
     modal: true
+    Overlay.modal: VelkorModalBackdrop {}
     focus: true
     padding: 16
     closePolicy: Popup.CloseOnEscape

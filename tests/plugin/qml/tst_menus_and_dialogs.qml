@@ -33,6 +33,8 @@ TestCase {
         }
     }
     Component { id: dialog; VelkorDialog { title: "Title"; width: 400 } }
+    Component { id: modal; VelkorModal { headerSettings.title: "Title"; width: 400 } }
+    Component { id: chatRow; VelkorChatListItem { name: "Book club"; width: 1000 } }
     Component {
         id: stackModal
         VelkorStackModal {
@@ -285,5 +287,33 @@ TestCase {
         compare(s.selectMenu.itemAt(1).text, "First")
         mouseClick(s.select)
         tryCompare(s.selectMenu, "opened", false)
+    }
+
+    // A row behind an open modal neither lights up nor shows its tooltip:
+    // the dialog takes the mouse, hover too, and gives it back once closed.
+    function test_aModalTakesTheMouseFromTheRowsBehind_data() {
+        return [
+            { tag: "dialog", component: dialog },
+            { tag: "modal", component: modal }
+        ]
+    }
+    function test_aModalTakesTheMouseFromTheRowsBehind(data) {
+        var row = createTemporaryObject(chatRow, testCase)
+        var popup = createTemporaryObject(data.component, testCase)
+        mouseMove(testCase, 500, 790)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        mouseMove(row, 20, row.height / 2)
+        mouseMove(row, 30, row.height / 2)
+        verify(!row.sensor.containsMouse, "the row behind the modal lights up")
+        var inside = popup.contentItem.mapToItem(testCase, popup.contentItem.width / 2, 1)
+        mouseMove(testCase, inside.x, inside.y)
+        verify(!row.sensor.containsMouse)
+
+        popup.close()
+        tryCompare(popup, "visible", false)
+        mouseMove(row, 40, row.height / 2)
+        mouseMove(row, 50, row.height / 2)
+        verify(row.sensor.containsMouse, "the row has the mouse again once the modal is closed")
     }
 }

@@ -44,9 +44,7 @@ Dialog {
     margins: 64
     standardButtons: Dialog.Cancel | Dialog.Ok
 
-    Overlay.modal: Rectangle {
-        color: Theme.palette.backdropColor
-    }
+    Overlay.modal: VelkorModalBackdrop {}
 
     onClosed: if (destroyOnClose) root.destroy()
 
