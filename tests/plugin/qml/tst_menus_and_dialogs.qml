@@ -35,6 +35,17 @@ TestCase {
     Component { id: dialog; VelkorDialog { title: "Title"; width: 400 } }
     Component { id: modal; VelkorModal { headerSettings.title: "Title"; width: 400 } }
     Component { id: chatRow; VelkorChatListItem { name: "Book club"; width: 1000 } }
+    // Taller than the window: a panel, then rows under it.
+    Component {
+        id: tallMenu
+        VelkorMenu {
+            width: 300
+            Control { width: 300; implicitHeight: 700; objectName: "tallPanel" }
+            VelkorAction { text: "First" }
+            VelkorAction { text: "Last"; objectName: "lastAction" }
+        }
+    }
+    Item { id: menuAnchor; x: 20; y: testCase.height - 60; width: 40; height: 40 }
     Component {
         id: stackModal
         VelkorStackModal {
@@ -53,6 +64,10 @@ TestCase {
     ListModel { id: rows }
     ListModel { id: results }
     Component { id: locationMenu; VelkorSearchLocationMenu {} }
+
+    function cleanup() {
+        Theme.updateFontSize(Theme.FontSizeM)
+    }
 
     function findByText(item, text) {
         if (!item) return null
@@ -315,5 +330,30 @@ TestCase {
         mouseMove(row, 40, row.height / 2)
         mouseMove(row, 50, row.height / 2)
         verify(row.sensor.containsMouse, "the row has the mouse again once the modal is closed")
+    }
+
+    // A menu taller than the window is held inside it and scrolls to its
+    // last row with a bar that says so, also where it opens upwards from a
+    // button at the bottom and at the largest text size.
+    function test_aTallMenuFitsTheWindow() {
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        var m = createTemporaryObject(tallMenu, testCase)
+        m.popup(menuAnchor, menuAnchor.width + 4, -m.height + menuAnchor.height)
+        tryCompare(m, "opened", true)
+        var top = m.background.mapToItem(testCase, 0, 0).y
+        verify(top >= 0, "the menu starts above the window: " + top)
+        verify(top + m.background.height <= testCase.height,
+               "the menu ends below the window: " + (top + m.background.height) + " of " + testCase.height)
+        var list = m.contentItem
+        verify(list.interactive, "a cut menu scrolls")
+        var bar = list.ScrollBar.vertical
+        tryVerify(function() { return bar.visible && bar.contentItem.opacity === 1 }, 1000,
+                  "a cut menu shows that it scrolls")
+        list.positionViewAtEnd()
+        var last = findByText(list.contentItem, "Last")
+        verify(last)
+        var lastBottom = last.mapToItem(testCase, 0, last.height).y
+        verify(lastBottom <= top + m.background.height, "the last row cannot be reached: " + lastBottom)
+        m.close()
     }
 }

@@ -2,11 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 
+import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 // The themed context menu. Disabled items collapse when hideDisabledItems
-// holds, so a menu can carry every entry and enable those that apply.
+// holds, so a menu can carry every entry and enable those that apply. One
+// taller than its window is held inside it and scrolls, with a bar that
+// shows there is more.
 Menu {
     id: root
 
@@ -46,12 +49,16 @@ Menu {
     delegate: VelkorMenuItem {}
 
     contentItem: ListView {
+        id: rows
         implicitHeight: contentHeight
         implicitWidth: Math.max(176, contentItem.childrenRect.width)
         model: root.contentModel
         interactive: contentHeight > height
         clip: interactive
         currentIndex: root.currentIndex
+        ScrollBar.vertical: VelkorScrollBar {
+            policy: rows.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
     }
 
     background: Rectangle {
