@@ -9,6 +9,13 @@
 // StartupWithTheme starts velkor-desktop alternately on the one-line window
 // and on the same window importing VelkorQ and reading Theme.palette; its
 // ratio is what libVelkorQ adds (the goal is at most 1.15).
+// FirstFrameUnderX starts velkor-desktop, the minimal application (both on
+// the app's startup screen) and the Qt chat clients Debian packages (nheko,
+// quaternion, where installed) in turn under one Xvfb, each with a fresh
+// home, and times each from fork to the first frame it drew, seen from
+// outside: its window's pixels no longer the black of the empty screen.
+// Counters: the medians and velkor-desktop's time over each of the others
+// (the goals: at most 1.05 over the minimal application, 0.5 over a client).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -26,7 +33,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Last: Xlib's macros (Bool, None, Status) would change the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -318,6 +330,192 @@ void StartupWithTheme(benchmark::State& state) {
   state.counters["ratio"] = themedMs / plainMs;
 }
 BENCHMARK(StartupWithTheme)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// ---- first frame under X ------------------------------------------------------------
+
+// An Xvfb of its own for the run, black where no window draws.
+struct XServer {
+  pid_t pid = -1;
+  std::string name;
+  Display* display = nullptr;
+
+  XServer() {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
+    pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      const int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, STDOUT_FILENO);
+      dup2(devNull, STDERR_FILENO);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", "-br", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    // Xvfb writes its display number once it takes connections.
+    std::string number;
+    char c;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    close(ready[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    name = ":" + number;
+    display = XOpenDisplay(name.c_str());
+    if (display == nullptr) throw std::runtime_error("cannot open " + name);
+  }
+  ~XServer() {
+    if (display != nullptr) XCloseDisplay(display);
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+};
+
+// Whether a shown top-level window of at least 64x64 holds a pixel that is
+// not the screen's black: a first frame drawn.
+bool someWindowDrawn(Display* display) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+    return false;
+  }
+  bool drawn = false;
+  for (unsigned i = 0; i < count && !drawn; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+        attributes.map_state != IsViewable || attributes.width < 64 || attributes.height < 64) {
+      continue;
+    }
+    XImage* image = XGetImage(display, children[i], 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) continue;
+    for (int y = 0; y < attributes.height && !drawn; ++y) {
+      for (int x = 0; x < attributes.width; ++x) {
+        if (XGetPixel(image, x, y) != 0) {
+          drawn = true;
+          break;
+        }
+      }
+    }
+    XDestroyImage(image);
+  }
+  if (children != nullptr) XFree(children);
+  return drawn;
+}
+
+// A window vanishing between the query and the read is no failure.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// Starts the program in a process group of its own and answers the time
+// until one of its windows shows a drawn frame; the group is killed then.
+double millisecondsToFirstFrame(XServer& server, const std::vector<std::string>& argv,
+                                const std::vector<std::string>& env) {
+  XSync(server.display, True);
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+  }
+  setpgid(pid, pid);
+  double elapsed = -1;
+  const auto deadline = start + std::chrono::seconds(60);
+  while (Clock::now() < deadline) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+    if (someWindowDrawn(server.display)) {
+      elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  kill(-pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  // The next program starts on an empty screen.
+  XSync(server.display, False);
+  while (someWindowDrawn(server.display)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (elapsed < 0) throw std::runtime_error(argv[0] + " drew no frame");
+  return elapsed;
+}
+
+// A fresh home under X, as a new user starts there.
+std::vector<std::string> xEnvironment(const XServer& server, const fs::path& home) {
+  return {"DISPLAY=" + server.name,
+          "HOME=" + home.string(),
+          "XDG_DATA_HOME=" + (home / "data").string(),
+          "XDG_CONFIG_HOME=" + (home / "config").string(),
+          "XDG_CACHE_HOME=" + (home / "cache").string(),
+          "XDG_RUNTIME_DIR=" + home.string(),
+          "PATH=/usr/bin:/bin"};
+}
+
+void FirstFrameUnderX(benchmark::State& state) {
+  XSetErrorHandler(&ignoreXErrors);
+  XServer server;
+  const Layout layout(VELKOR_SCREENS_DIR);
+  const fs::path minimalApp =
+      fs::read_symlink("/proc/self/exe").parent_path() / "startup_minimal_app";
+  struct Program {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<double> times;
+    bool velkor = false;
+    bool minimal = false;
+  };
+  std::vector<Program> programs;
+  programs.push_back({"velkor", {layout.executable().string()}, {}, true, false});
+  programs.push_back(
+      {"minimal", {minimalApp.string(), layout.qmlFile().string()}, {}, false, true});
+  for (const char* client : {"nheko", "quaternion"}) {
+    const fs::path path = fs::path("/usr/bin") / client;
+    if (fs::exists(path)) programs.push_back({client, {path.string()}, {}, false, false});
+  }
+  int run = 0;
+  for (auto _ : state) {
+    double total = 0;
+    // Each iteration starts with the next program, so that none always
+    // comes first after the screen was cleared.
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      Program& program = programs[(k + static_cast<std::size_t>(run)) % programs.size()];
+      const fs::path home = layout.root.path() / ("xhome" + std::to_string(run) + program.name);
+      fs::create_directories(home);
+      std::vector<std::string> argv = program.argv;
+      std::vector<std::string> env = xEnvironment(server, home);
+      if (program.velkor) argv.push_back("--dataDir=" + (home / "velkor").string());
+      if (program.minimal)
+        env.push_back("QML2_IMPORT_PATH=" + (layout.root.path() / "bin").string());
+      const double ms = millisecondsToFirstFrame(server, argv, env);
+      program.times.push_back(ms);
+      total += ms;
+    }
+    ++run;
+    state.SetIterationTime(total / 1000.0);
+  }
+  const double velkorMs = median(programs[0].times);
+  for (const Program& program : programs) {
+    const double ms = median(program.times);
+    state.counters[program.name + "_ms"] = ms;
+    if (!program.velkor) state.counters["over_" + program.name] = velkorMs / ms;
+  }
+}
+BENCHMARK(FirstFrameUnderX)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
