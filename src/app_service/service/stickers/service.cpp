@@ -113,7 +113,7 @@ void StickersService::obtainMarketStickerPacks() {
     arg.vptr = core::taskReceiver(*this);
     arg.slot = kMarketStickerPacksSlot;
     arg.chainId = stickersChainId();
-    threadpool_.start(arg, &obtainMarketStickerPacksTask);
+    threadpool_.start(arg, &marketStickerPacksTaskProcedure);
   } catch (const std::exception& e) {
     kLog.error("Error loading the sticker market", {{"msg", e.what()}});
   }
@@ -165,7 +165,7 @@ void StickersService::asyncLoadRecentStickers() {
     AsyncGetRecentStickersTaskArg arg;
     arg.vptr = core::taskReceiver(*this);
     arg.slot = kRecentStickersSlot;
-    threadpool_.start(arg, &asyncGetRecentStickersTask);
+    threadpool_.start(arg, &recentStickersTaskProcedure);
   } catch (const std::exception& e) {
     kLog.error("Error loading recent stickers", {{"msg", e.what()}});
   }
@@ -192,7 +192,7 @@ void StickersService::asyncLoadInstalledStickerPacks() {
     AsyncGetInstalledStickerPacksTaskArg arg;
     arg.vptr = core::taskReceiver(*this);
     arg.slot = kInstalledStickerPacksSlot;
-    threadpool_.start(arg, &asyncGetInstalledStickerPacksTask);
+    threadpool_.start(arg, &installedStickerPacksTaskProcedure);
   } catch (const std::exception& e) {
     kLog.error("Error loading installed sticker packs", {{"msg", e.what()}});
   }
@@ -238,7 +238,7 @@ void StickersService::installStickerPack(const std::string& packId) {
     arg.packId = packId;
     arg.chainId = stickersChainId();
     arg.hasKey = marketStickerPacks_.contains(packId);
-    threadpool_.start(arg, &installStickerPackTask);
+    threadpool_.start(arg, &installStickerPackTaskProcedure);
   } catch (const std::exception& e) {
     kLog.error("Error installing stickers", {{"message", e.what()}});
   }

@@ -157,7 +157,7 @@ void StickersService::estimate(const std::string& packId, const std::string& add
     arg.packId = packId;
     arg.fromAddress = address;
     arg.uuid = uuid;
-    threadpool_.start(arg, &estimateTask);
+    threadpool_.start(arg, &stickerGasEstimateTaskProcedure);
   } catch (const std::exception& e) {
     kLog.error("Error in buyPack estimate", {{"message", e.what()}});
   }

@@ -31,7 +31,7 @@ Json replyJson(const backend::RpcResponse& response) {
 
 }  // namespace
 
-void obtainMarketStickerPacksTask(const std::string& argText) {
+void marketStickerPacksTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<ObtainMarketStickerPacksTaskArg>(argText);
   if (!arg) return;
   std::map<std::string, StickerPackDto> packs;
@@ -58,19 +58,19 @@ void obtainMarketStickerPacksTask(const std::string& argText) {
   core::finish(*arg, codecs::toJson(result));
 }
 
-void asyncGetRecentStickersTask(const std::string& argText) {
+void recentStickersTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetRecentStickersTaskArg>(argText);
   if (!arg) return;
   core::finish(*arg, replyJson(backend::stickers::recent()));
 }
 
-void asyncGetInstalledStickerPacksTask(const std::string& argText) {
+void installedStickerPacksTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetInstalledStickerPacksTaskArg>(argText);
   if (!arg) return;
   core::finish(*arg, replyJson(backend::stickers::installed()));
 }
 
-void installStickerPackTask(const std::string& argText) {
+void installStickerPackTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<InstallStickerPackTaskArg>(argText);
   if (!arg) return;
   codecs::StickerPackInstalledResult result{arg->packId, false};
@@ -85,7 +85,7 @@ void installStickerPackTask(const std::string& argText) {
   core::finish(*arg, codecs::toJson(result));
 }
 
-void estimateTask(const std::string& argText) {
+void stickerGasEstimateTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<EstimateTaskArg>(argText);
   if (!arg) return;
   codecs::StickerGasEstimateResult result{kDefaultBuyGas, arg->uuid};

@@ -6,10 +6,10 @@
 // names.
 namespace velkor::stickers {
 
-void obtainMarketStickerPacksTask(const std::string& argText);
-void asyncGetRecentStickersTask(const std::string& argText);
-void asyncGetInstalledStickerPacksTask(const std::string& argText);
-void installStickerPackTask(const std::string& argText);
-void estimateTask(const std::string& argText);
+void marketStickerPacksTaskProcedure(const std::string& argText);
+void recentStickersTaskProcedure(const std::string& argText);
+void installedStickerPacksTaskProcedure(const std::string& argText);
+void installStickerPackTaskProcedure(const std::string& argText);
+void stickerGasEstimateTaskProcedure(const std::string& argText);
 
 }  // namespace velkor::stickers
