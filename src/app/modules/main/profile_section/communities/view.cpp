@@ -8,9 +8,11 @@ const qml::BridgedType<CommunitiesSettingsView>& CommunitiesSettingsView::bridge
       "View",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot("inviteUsersToCommunity", &CommunitiesSettingsInterface::inviteUsersToCommunity),
-       B::slot("leaveCommunity", &CommunitiesSettingsInterface::leaveCommunity),
-       B::slot("setCommunityMuted", &CommunitiesSettingsInterface::setCommunityMuted)},
+      {B::slot("inviteUsersToCommunity", &CommunitiesSettingsInterface::inviteUsersToCommunity,
+               {"communityID", "pubKeysJSON", "inviteMessage"}),
+       B::slot("leaveCommunity", &CommunitiesSettingsInterface::leaveCommunity, {"communityID"}),
+       B::slot("setCommunityMuted", &CommunitiesSettingsInterface::setCommunityMuted,
+               {"communityID", "muted"})},
       {}};
   return type;
 }

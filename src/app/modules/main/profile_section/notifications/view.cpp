@@ -5,15 +5,17 @@ namespace velkor::profile_section::notifications {
 const qml::BridgedType<NotificationsView>& NotificationsView::bridgedType() {
   using B = qml::BridgedType<NotificationsView>;
   using V = NotificationsView;
-  static const B type{
-      "View",
-      qml::QObject::staticMetaObject(),
-      {B::signal(kExemptionsModelChanged)},
-      {B::slot("sendTestNotification", &NotificationsInterface::sendTestNotification),
-       B::slot("getExemptionsModel", &V::getExemptionsModel),
-       B::slot("saveExemptions", &NotificationsInterface::saveExemptions)},
-      {B::property("exemptionsModel", qml::QMetaType::QVariant, "getExemptionsModel", {},
-                   kExemptionsModelChanged)}};
+  static const B type{"View",
+                      qml::QObject::staticMetaObject(),
+                      {B::signal(kExemptionsModelChanged)},
+                      {B::slot("sendTestNotification",
+                               &NotificationsInterface::sendTestNotification, {"title", "message"}),
+                       B::slot("getExemptionsModel", &V::getExemptionsModel),
+                       B::slot("saveExemptions", &NotificationsInterface::saveExemptions,
+                               {"itemId", "muteAllMessages", "personalMentions", "globalMentions",
+                                "otherMessages"})},
+                      {B::property("exemptionsModel", qml::QMetaType::QVariant,
+                                   "getExemptionsModel", {}, kExemptionsModelChanged)}};
   return type;
 }
 

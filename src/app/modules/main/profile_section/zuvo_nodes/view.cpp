@@ -10,7 +10,7 @@ const qml::BridgedType<ZuvoNodesView>& ZuvoNodesView::bridgedType() {
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
       {B::slot("getModel", &V::getModel),
-       B::slot("saveNewZuvoNode", &ZuvoNodesInterface::saveNewZuvoNode)},
+       B::slot("saveNewZuvoNode", &ZuvoNodesInterface::saveNewZuvoNode, {"address"})},
       {B::property("model", qml::QMetaType::QVariant, "getModel", {}, kModelChanged)}};
   return type;
 }

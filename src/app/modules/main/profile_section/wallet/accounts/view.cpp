@@ -10,8 +10,9 @@ const qml::BridgedType<WalletSettingsAccountsView>& WalletSettingsAccountsView::
       qml::QObject::staticMetaObject(),
       {B::signal(kAccountsChanged)},
       {B::slot("getAccounts", &V::getAccounts),
-       B::slot("updateAccount", &WalletSettingsAccountsInterface::updateAccount),
-       B::slot("deleteAccount", &WalletSettingsAccountsInterface::deleteAccount)},
+       B::slot("updateAccount", &WalletSettingsAccountsInterface::updateAccount,
+               {"address", "accountName", "colorId", "emoji"}),
+       B::slot("deleteAccount", &WalletSettingsAccountsInterface::deleteAccount, {"address"})},
       {B::property("accounts", qml::QMetaType::QVariant, "getAccounts", {}, kAccountsChanged)}};
   return type;
 }

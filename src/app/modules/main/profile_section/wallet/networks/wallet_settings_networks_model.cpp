@@ -5,11 +5,12 @@ namespace velkor::profile_section::wallet_networks {
 const qml::BridgedType<WalletSettingsNetworksModel>& WalletSettingsNetworksModel::bridgedType() {
   using B = qml::BridgedType<WalletSettingsNetworksModel>;
   using M = WalletSettingsNetworksModel;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged)},
-                      {B::slot("getCount", &M::getCount), B::slot("rowData", &M::rowData)},
-                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged)},
+      {B::slot("getCount", &M::getCount), B::slot("rowData", &M::rowData, {"index", "column"})},
+      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
