@@ -120,4 +120,14 @@ TestCase {
         mouseClick(findChild(row, "declineButton"))
         compare(fakePanel.calls, ["accept n1", "decline n1"])
     }
+
+    // A name that would reverse the rest of the sentence and break its line
+    // reads on one line, without the override, set apart in an isolate.
+    function test_aReversingNameStaysInItsPlaceOnOneLine() {
+        var row = make({ notificationType: 4, chatId: "chan-1", sectionId: communityId,
+                         message: { id: "m8", senderDisplayName: "Eve\u202Egnp.exe\nAdmin", messageText: "hi" } })
+        var shown = findChild(row, "notificationTitle")
+        compare(shown.text, "\u2068Evegnp.exe Admin\u2069 replied in #general")
+        tryCompare(shown, "lineCount", 1)
+    }
 }

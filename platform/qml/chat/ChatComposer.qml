@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The open chat's composer: the reply or edit in progress above the field,
 // then the field, the sticker button and Send (Save while editing). Enter
@@ -33,7 +34,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
                   : (composer.replyToAuthor === "" ? qsTr("Replying to your message:")
-                                                   : qsTr("Replying to %1:").arg(composer.replyToAuthor))
+                                                   : qsTr("Replying to %1:").arg(Utils.isolatedName(composer.replyToAuthor)))
                     + " " + composer.replyToText
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -4,6 +4,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "../common"
 
@@ -25,7 +26,7 @@ RowLayout {
         VelkorBaseText {
             objectName: "chatViewName"
             Layout.fillWidth: true
-            text: header.details ? (header.chat.isChannel ? "# " : "") + header.details.name : ""
+            text: header.details ? (header.chat.isChannel ? "# " : "") + Utils.isolatedName(header.details.name) : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.titleFontSize
@@ -102,7 +103,7 @@ RowLayout {
         id: actions
         section: header.chat.section
         chatId: header.details ? header.details.id : ""
-        chatName: header.details ? header.details.name : ""
+        chatName: header.details ? Utils.isolatedName(header.details.name) : ""
         isGroup: header.chat.isGroup
         isChannel: header.chat.isChannel
         muted: header.muted

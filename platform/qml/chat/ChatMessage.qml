@@ -48,10 +48,10 @@ VelkorMessage {
         if (by === "" || by === myKey)
             return qsTr("you")
         if (by === r.senderId)
-            return r.senderDisplayName
+            return Utils.isolatedName(r.senderDisplayName)
         var known = nameOf ? nameOf(by) : ""
         if (known)
-            return known
+            return Utils.isolatedName(known)
         return Utils.elideText(by, 5, 3)
     }
     // Consecutive messages of one sender within five minutes share a header.

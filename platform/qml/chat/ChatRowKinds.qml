@@ -20,7 +20,7 @@ QtObject {
         if (!row)
             return ""
         if (row.contentType === 14)
-            return row.amISender ? qsTr("You pinned a message") : qsTr("%1 pinned a message").arg(row.senderDisplayName)
+            return row.amISender ? qsTr("You pinned a message") : qsTr("%1 pinned a message").arg(Utils.isolatedName(row.senderDisplayName))
         var html = row.messageText || ""
         if (html === "")
             return row.unparsedText || ""
@@ -32,7 +32,7 @@ QtObject {
             if (found[1] === myKey)
                 words += words.trim() === "" ? qsTr("You") : qsTr("you")
             else
-                words += Utils.plainText(found[2]).replace(/^@/, "")
+                words += Utils.isolatedName(Utils.plainText(found[2]).replace(/^@/, ""))
             from = mention.lastIndex
         }
         return (words + Utils.plainText(html.slice(from))).trim()
@@ -42,12 +42,12 @@ QtObject {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             readonly property int chatType: kinds.chat && kinds.chat.details ? kinds.chat.details.type : 1
-            readonly property string chatName: kinds.chat && kinds.chat.details ? kinds.chat.details.name : ""
+            readonly property string chatName: kinds.chat && kinds.chat.details ? Utils.isolatedName(kinds.chat.details.name) : ""
             objectName: "chatIdentifier"
             text: !row ? ""
                   : chatType === 6 ? qsTr("This is the beginning of #%1.").arg(chatName)
                   : chatType === 3 ? qsTr("This is the beginning of the group %1.").arg(chatName)
-                  : qsTr("This is the beginning of your chat with %1.").arg(row.senderDisplayName)
+                  : qsTr("This is the beginning of your chat with %1.").arg(Utils.isolatedName(row.senderDisplayName))
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

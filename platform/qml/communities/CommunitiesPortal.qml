@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 import SortFilterProxyModel 0.2
 import "../common/Counts.js" as Counts
@@ -212,7 +213,7 @@ Item {
                             VelkorBaseText {
                                 objectName: "communityName"
                                 Layout.fillWidth: true
-                                text: model.name
+                                text: Utils.isolatedName(model.name)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.primaryTextFontSize
@@ -313,7 +314,7 @@ Item {
                             spacing: 4
                             VelkorBaseText {
                                 Layout.fillWidth: true
-                                text: model.available ? model.name : qsTr("Not available yet")
+                                text: model.available ? Utils.isolatedName(model.name) : qsTr("Not available yet")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.primaryTextFontSize

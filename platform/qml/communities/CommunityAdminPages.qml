@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common"
 
 // A community's admin pages beside its channel list (see CommunitySection):
@@ -135,7 +136,7 @@ Item {
                         model: categoryList
                         delegate: VelkorButton {
                             objectName: "chooseCategory-" + model.name
-                            text: model.name
+                            text: Utils.isolatedName(model.name)
                             size: VelkorBaseButton.Size.Small
                             type: pages.chosenCategory === model.itemId ? VelkorBaseButton.Type.Primary
                                                                         : VelkorBaseButton.Type.Normal
@@ -193,7 +194,7 @@ Item {
                             onClicked: {
                                 var categoryId = model.itemId
                                 pages.confirmation.ask(qsTr("Delete the category?"),
-                                                       qsTr("%1 goes; its channels stay, outside any category.").arg(model.name),
+                                                       qsTr("%1 goes; its channels stay, outside any category.").arg(Utils.isolatedName(model.name)),
                                                        qsTr("Delete"), function() { pages.section.deleteCommunityCategory(categoryId) })
                             }
                         }
@@ -238,7 +239,7 @@ Item {
                             onClicked: {
                                 var channelId = model.itemId
                                 pages.confirmation.ask(qsTr("Delete the channel?"),
-                                                       qsTr("#%1 and all its messages go for every member. This cannot be undone.").arg(model.name),
+                                                       qsTr("#%1 and all its messages go for every member. This cannot be undone.").arg(Utils.isolatedName(model.name)),
                                                        qsTr("Delete"), function() { pages.section.removeCommunityChat(channelId) })
                             }
                         }

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A community's channels: those outside any category first, then each
 // category with its channels, in their positions; a click opens one.
@@ -35,7 +36,7 @@ Flickable {
                     width: parent.width
                     topPadding: 8
                     leftPadding: 8
-                    text: model.name
+                    text: Utils.isolatedName(model.name)
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.tertiaryTextFontSize
                     font.weight: Font.Medium

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 
 // The greeting of a community just joined: its intro message, as its owner
@@ -22,7 +23,7 @@ VelkorModal {
 
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 32 : 480)
-    headerSettings.title: qsTr("Welcome to %1").arg(popup.communityName)
+    headerSettings.title: qsTr("Welcome to %1").arg(Utils.isolatedName(popup.communityName))
 
     Item {
         objectName: "communityIntro"

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common/Counts.js" as Counts
 
 // An invitation to a community as a chat shows it: the community's name,
@@ -62,7 +63,7 @@ Control {
                 VelkorBaseText {
                     objectName: "invitationName"
                     Layout.fillWidth: true
-                    text: invitation.known ? invitation.name : qsTr("Looking the community up…")
+                    text: invitation.known ? Utils.isolatedName(invitation.name) : qsTr("Looking the community up…")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Theme.primaryTextFontSize

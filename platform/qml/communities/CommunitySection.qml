@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 import "../chat"
 
@@ -151,7 +152,7 @@ Item {
                 VelkorBaseText {
                     objectName: "communityTitle"
                     Layout.fillWidth: true
-                    text: page.details ? page.details.name : ""
+                    text: page.details ? Utils.isolatedName(page.details.name) : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Theme.titleFontSize
@@ -299,7 +300,7 @@ Item {
                     content: page.openContent
                     // A spectator only reads: the menu is a member's.
                     section: page.member ? page.section : null
-                    status: page.details ? page.details.name : ""
+                    status: page.details ? Utils.isolatedName(page.details.name) : ""
                 }
             }
 

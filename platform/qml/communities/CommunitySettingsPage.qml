@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "../chat/ChatKeys.js" as ChatKeys
 
@@ -138,7 +139,7 @@ ColumnLayout {
             pages.admin.report(pages.section.inviteUsersToCommunity(JSON.stringify(keys), ""))
             if (pages.host.pageError === "") {
                 inviteKeys.text = ""
-                invitedNote.text = qsTr("Invited %1.").arg(keys.map(pages.nameOf).join(", "))
+                invitedNote.text = qsTr("Invited %1.").arg(keys.map(function(key) { return Utils.isolatedName(pages.nameOf(key)) }).join(", "))
             }
         }
     }
@@ -161,7 +162,7 @@ ColumnLayout {
         type: VelkorBaseButton.Type.Danger
         onClicked: pages.admin.confirmation.ask(
                        qsTr("Leave the community?"),
-                       qsTr("You leave %1. Joining again may need an admin's yes.").arg(pages.details ? pages.details.name : ""),
+                       qsTr("You leave %1. Joining again may need an admin's yes.").arg(pages.details ? Utils.isolatedName(pages.details.name) : ""),
                        qsTr("Leave"), function() { pages.section.leaveCommunity() })
     }
 }

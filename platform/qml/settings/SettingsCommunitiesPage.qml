@@ -6,6 +6,7 @@ import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 
 // The communities page on "communitiesModule": each joined community with
@@ -148,7 +149,7 @@ ColumnLayout {
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
         contentItem: ColumnLayout {
             spacing: 10
-            SettingsHeading { text: qsTr("Leave %1?").arg(page.leaveTargetName) }
+            SettingsHeading { text: qsTr("Leave %1?").arg(Utils.isolatedName(page.leaveTargetName)) }
             VelkorNote { text: qsTr("You will no longer see its channels or messages.") }
             RowLayout {
                 VelkorButton { text: qsTr("Cancel"); onClicked: leaveDialog.close() }

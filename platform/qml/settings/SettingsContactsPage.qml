@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 
 // The contacts page: four tabs (contacts, requests received with the
@@ -22,9 +23,9 @@ ColumnLayout {
     property bool messageIsError: false
 
     function shownName(m) {
-        return m.localNickname !== "" ? m.localNickname
-             : m.ensName !== "" ? m.ensName
-             : m.displayName !== "" ? m.displayName : m.alias
+        return Utils.isolatedName(m.localNickname !== "" ? m.localNickname
+                                  : m.ensName !== "" ? m.ensName
+                                  : m.displayName !== "" ? m.displayName : m.alias)
     }
     function say(text, isError) { message = text; messageIsError = isError }
 
@@ -282,8 +283,8 @@ ColumnLayout {
             spacing: 10
             width: 420
             SettingsHeading {
-                text: verifyDialog.answering ? qsTr("%1 asks you to verify your identity").arg(verifyDialog.details.displayName || "")
-                                             : qsTr("Verify %1's identity").arg(verifyDialog.details.displayName || "")
+                text: verifyDialog.answering ? qsTr("%1 asks you to verify your identity").arg(Utils.isolatedName(verifyDialog.details.displayName))
+                                             : qsTr("Verify %1's identity").arg(Utils.isolatedName(verifyDialog.details.displayName))
                 Layout.preferredWidth: 400
             }
             // The question asked of us or by us, and the answer when there is one.

@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The notifications page on "notificationsModule": each community and chat
 // with its own rules (mute all, and the level for personal mentions, global
@@ -75,7 +76,7 @@ ColumnLayout {
                     spacing: 8
                     VelkorBaseText {
                         Layout.fillWidth: true
-                        text: model.name !== "" ? model.name : qsTr("(no name)")
+                        text: Utils.isolatedName(model.name) || qsTr("(no name)")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.primaryTextFontSize

@@ -59,9 +59,9 @@ Column {
     }
     readonly property alias invitation: invitation
     readonly property string words: ActivityWords.describe(r, {
-        who: row.who,
-        community: invitation.known ? invitation.name : "",
-        chat: row.chat
+        who: Utils.isolatedName(row.who),
+        community: invitation.known ? Utils.isolatedName(invitation.name) : "",
+        chat: { name: Utils.isolatedName(row.chat.name), type: row.chat.type }
     })
     readonly property var actions: ActivityWords.actionsOf(r, invitation.joined)
 

@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Layout 0.1
 import VelkorQ.Popups 0.1
 import "../chat"
@@ -298,7 +299,7 @@ Item {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         x: 16
                         text: shell.activeId === "loadingSection" ? qsTr("Loading your chats…")
-                              : shell.activeType === 0 ? qsTr("Messages") : shell.activeName
+                              : shell.activeType === 0 ? qsTr("Messages") : Utils.isolatedName(shell.activeName)
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.headingFontSize
                         font.weight: Font.Medium

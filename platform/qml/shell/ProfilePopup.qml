@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 import "../common"
 
@@ -26,7 +27,7 @@ VelkorModal {
             return ({})
         }
     }
-    headerSettings.title: popup.details.displayName || popup.details.alias || qsTr("Profile")
+    headerSettings.title: Utils.isolatedName(popup.details.displayName || popup.details.alias) || qsTr("Profile")
     Item {
         implicitWidth: 440
         implicitHeight: profileColumn.implicitHeight + 32
@@ -40,7 +41,7 @@ VelkorModal {
             VelkorBaseText {
                 objectName: "profileName"
                 Layout.fillWidth: true
-                text: popup.details.displayName || popup.details.alias || qsTr("Profile")
+                text: Utils.isolatedName(popup.details.displayName || popup.details.alias) || qsTr("Profile")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // One button of the navigation bar, a delegate over the sections model:
 // a community by its name or picture, other sections by their icon, with
@@ -16,7 +17,7 @@ VelkorNavBarTabButton {
     name: model.sectionType === 1 ? model.name : ""
     icon.name: model.sectionType === 1 ? "" : host.sectionIcon(model.sectionType)
     icon.source: model.image || ""
-    tooltip.text: model.name
+    tooltip.text: Utils.isolatedName(model.name)
     badge.value: model.notificationsCount
     badge.visible: model.notificationsCount > 0 || model.hasNotification
     badge.border.width: 2

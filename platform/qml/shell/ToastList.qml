@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 
 // The toasts, newest at the bottom; each goes after its duration.
@@ -25,7 +26,8 @@ Column {
             height: toast.height
             VelkorToastMessage {
                 id: toast
-                primaryText: model.title
+                // Often a peer's name or a sentence holding one: one line, isolated.
+                primaryText: Utils.isolatedName(model.title)
                 secondaryText: model.subTitle
                 loading: model.loading
                 linkUrl: model.url

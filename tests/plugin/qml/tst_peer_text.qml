@@ -188,4 +188,55 @@ TestCase {
                                          { text: "<b>bold</b>", textFormat: TextEdit.RichText })
         compare(textItems(rich, [])[0].textFormat, TextEdit.RichText)
     }
+    // A name that would reverse what follows it and break the line: every
+    // place that shows a peer's name shows it on one line, without the
+    // override, set apart in an isolate.
+    readonly property string reversing: "Eve\u202Egnp.exe\nAdmin"
+    readonly property string isolated: "\u2068Evegnp.exe Admin\u2069"
+
+    function shownNames(root) {
+        return textItems(root, []).filter(function (t) { return t.text.indexOf("gnp") >= 0 })
+    }
+
+    function test_namesShowOnOneLineIsolated_data() {
+        return [
+            { tag: "chat list item", component: chatListItem, props: { name: reversing } },
+            { tag: "chat header", component: chatInfoButton, props: { title: reversing } },
+            { tag: "member by nickname", component: memberListItem, props: { nickName: reversing, userName: "Bob" } },
+            { tag: "member's own name", component: memberListItem, props: { nickName: "Bo", userName: reversing } },
+            { tag: "list row", component: listItem, props: { title: reversing } },
+            { tag: "search result's community and channel", component: listItemBadge,
+              props: { primaryText: reversing, secondaryText: reversing } },
+        ]
+    }
+
+    function test_namesShowOnOneLineIsolated(data) {
+        var item = createTemporaryObject(data.component, testCase, data.props)
+        verify(item, data.tag)
+        tryVerify(function () { return shownNames(item).length > 0 }, 2000, "the name is not shown")
+        var shown = shownNames(item)
+        for (var i = 0; i < shown.length; ++i) {
+            var t = shown[i]
+            verify(t.text.indexOf(isolated) >= 0, JSON.stringify(t.text))
+            verify(t.text.indexOf("\u202E") < 0 && t.text.indexOf("\n") < 0, JSON.stringify(t.text))
+            tryCompare(t, "lineCount", 1)
+        }
+    }
+
+    // The sender line, a reply's sender and a mention in the words.
+    function test_messageNamesShowOnOneLineIsolated() {
+        var m = createTemporaryObject(reply, testCase)
+        m.messageDetails.sender.displayName = reversing
+        m.replyDetails.sender.displayName = reversing
+        m.messageDetails.messageText = "<p>Ask <a href=\"//0x04ab\" class=\"mention\">@" + reversing + "</a> now</p>"
+        tryVerify(function () { return shownNames(m).length >= 3 }, 2000, "a name is not shown")
+        var shown = shownNames(m)
+        for (var i = 0; i < shown.length; ++i) {
+            var t = shown[i]
+            var expected = t.textFormat === Text.PlainText ? isolated : "\u2068@Evegnp.exe Admin\u2069"
+            verify(t.text.indexOf(expected) >= 0, JSON.stringify(t.text))
+            verify(t.text.indexOf("\u202E") < 0, JSON.stringify(t.text))
+            tryCompare(t, "lineCount", 1)
+        }
+    }
 }

@@ -85,6 +85,54 @@ TestCase {
         compare(Utils.stripTrailingZeros(data.input), data.expected)
     }
 
+    // FSI and PDI, the isolate a name may come back in.
+    readonly property string fsi: "\u2068"
+    readonly property string pdi: "\u2069"
+
+    function test_isolatedName_data() {
+        return [
+            { tag: "plain name as written", input: "Alice", expected: "Alice" },
+            { tag: "inner spaces kept", input: "Alice  B.", expected: "Alice  B." },
+            { tag: "undefined", input: undefined, expected: "" },
+            { tag: "null", input: null, expected: "" },
+            { tag: "number", input: 42, expected: "42" },
+            { tag: "override reverses nothing", input: "Eve\u202Egnp.exe", expected: fsi + "Evegnp.exe" + pdi },
+            { tag: "every bidi control goes",
+              input: "a\u200Eb\u200Fc\u202Ad\u202Be\u202Cf\u202Dg\u202Eh\u2066i\u2067j\u2068k\u2069l\u061Cm",
+              expected: fsi + "abcdefghijklm" + pdi },
+            { tag: "a name's own isolate cannot close ours", input: "x\u2069\u202Ey", expected: fsi + "xy" + pdi },
+            { tag: "newline", input: "Alice\nAdmin", expected: "Alice Admin" },
+            { tag: "crlf and tabs are one space", input: "a\r\n\tb", expected: "a b" },
+            { tag: "unicode line and paragraph separators", input: "a\u2028b\u2029c\u0085d", expected: "a b c d" },
+            { tag: "vertical tab and form feed", input: "a\u000Bb\u000Cc", expected: "a b c" },
+            { tag: "nul and controls dropped", input: "A\u0000l\u0007i\u001Bc\u007Fe\u009B", expected: "Alice" },
+            { tag: "only controls", input: "\u0000\u202E\u0001", expected: "" },
+            { tag: "right-to-left letters isolated", input: "\u05E9\u05DC\u05D5\u05DD 1", expected: fsi + "\u05E9\u05DC\u05D5\u05DD 1" + pdi },
+            { tag: "arabic presentation form", input: "\uFEFB", expected: fsi + "\uFEFB" + pdi },
+            { tag: "supplementary right-to-left letter", input: "\uD802\uDD00", expected: fsi + "\uD802\uDD00" + pdi },
+            { tag: "emoji stays plain", input: "\uD83D\uDE00 Bob", expected: "\uD83D\uDE00 Bob" },
+            { tag: "accents and CJK stay plain", input: "Zoë 张", expected: "Zoë 张" },
+            { tag: "override and newline together", input: "\u202Eevil\nname", expected: fsi + "evil name" + pdi }
+        ]
+    }
+
+    function test_isolatedName(data) {
+        compare(Utils.isolatedName(data.input), data.expected)
+    }
+
+    // Whatever a peer sends, what comes back is one line holding no control
+    // but an isolate around the whole of it.
+    function test_isolatedName_isOneIsolatedLine() {
+        var nasty = ["\u202E\u2066\u2069\n", "\u2069\u2069\u2069x", "\r\u0000\u2028", "a\u202Db\u202C\u200F"]
+        for (var i = 0; i < nasty.length; ++i) {
+            var shown = Utils.isolatedName(nasty[i] + "name" + nasty[(i + 1) % nasty.length])
+            var inner = shown.charAt(0) === fsi && shown.charAt(shown.length - 1) === pdi
+                    ? shown.slice(1, -1) : shown
+            verify(!/[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2028\u2029\u2066-\u2069]/.test(inner),
+                   JSON.stringify(shown))
+        }
+    }
+
     function test_stripTrailingZerosRefusesWhatHasNoText() {
         var refused = false
         try {

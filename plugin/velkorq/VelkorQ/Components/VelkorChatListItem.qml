@@ -3,6 +3,7 @@ import QtQuick 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // One chat of the chat list: avatar, type icon, name, mute icon and badge.
 Rectangle {
@@ -133,7 +134,7 @@ Rectangle {
         anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        text: root.name
+        text: Utils.isolatedName(root.name)
         elide: Text.ElideRight
         font.pixelSize: Theme.primaryTextFontSize
         font.weight: !root.muted && (root.hasUnreadMessages || root.notificationsCount > 0 || root.highlightWhenCreated

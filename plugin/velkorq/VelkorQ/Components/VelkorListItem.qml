@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The general list row: avatar, title with aside text and icons, subtitle,
 // tertiary title, badge, tags, and a right-hand slot for components. Titles,
@@ -152,7 +153,7 @@ Rectangle {
                 objectName: "velkorListItemTitle"
                 width: Math.min(implicitWidth, titleRow.width - (asideText.visible ? asideText.width + 4 : 0)
                                 - (titleTextIconItem.visible ? 18 : 0) - (titleIcons.item ? titleIcons.width + 4 : 0))
-                text: root.title
+                text: Utils.isolatedName(root.title)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -177,7 +178,7 @@ Rectangle {
                 VelkorToolTip {
                     id: titleTip
                     objectName: "velkorListItemTitleToolTip"
-                    text: root.title
+                    text: Utils.isolatedName(root.title)
                 }
             }
             VelkorIcon {

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A small outlined badge inside a list row: an image or letters, a text
 // and, after an arrow, a second text.
@@ -39,7 +40,7 @@ Control {
         Text {
             font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.primaryText
+            text: Utils.isolatedName(root.primaryText)
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
             font.pixelSize: Theme.additionalTextFontSize
@@ -58,7 +59,7 @@ Control {
             font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.secondaryText !== ""
-            text: root.secondaryText
+            text: Utils.isolatedName(root.secondaryText)
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
             font.pixelSize: Theme.additionalTextFontSize

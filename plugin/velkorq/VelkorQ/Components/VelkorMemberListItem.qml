@@ -27,7 +27,7 @@ VelkorListItem {
     title: nickName !== "" ? nickName : userName
     subTitle: {
         if (nickName !== "" && userName !== "")
-            return "(" + userName + ")" + (shortKey !== "" ? " • " + shortKey : "")
+            return "(" + Utils.isolatedName(userName) + ")" + (shortKey !== "" ? " • " + shortKey : "")
         return shortKey
     }
     velkorListItemSubTitle.font.pixelSize: Theme.asideTextFontSize

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The chat header: avatar, chat name (a peer's text: plain), type and mute
 // icons, subtitle and the pinned-message count.
@@ -90,7 +91,7 @@ Button {
                     objectName: "velkorChatInfoButtonNameText"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, 400)
-                    text: root.title
+                    text: Utils.isolatedName(root.title)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.palette.baseFont.name
@@ -104,7 +105,7 @@ Button {
                         orientation: VelkorToolTip.Orientation.Bottom
                         delay: 500
                         visible: titleHover.hovered && titleText.truncated
-                        text: root.title
+                        text: Utils.isolatedName(root.title)
                     }
                 }
                 VelkorIcon {

@@ -66,7 +66,7 @@ VelkorMenu {
         id: plainItem
         VelkorSearchPopupMenuItem {
             property var entry
-            text: entry.title
+            text: Utils.isolatedName(entry.title)
             value: entry.value
             icon.source: entry.imageSource || ""
             icon.name: entry.iconName || ""
@@ -85,7 +85,7 @@ VelkorMenu {
         VelkorMenu {
             id: sub
             property var entry
-            title: entry.title
+            title: Utils.isolatedName(entry.title)
             assetSettings.name: entry.imageSource ? entry.imageSource : (entry.iconName || "")
             assetSettings.isImage: !!entry.imageSource
             assetSettings.isLetterIdenticon: !entry.imageSource && !entry.iconName
@@ -95,7 +95,7 @@ VelkorMenu {
                 model: sub.entry.subItems
                 delegate: VelkorSearchPopupMenuItem {
                     readonly property bool emojiImage: !!model.imageSource && Emoji.hasEmoji(model.imageSource)
-                    text: model.text
+                    text: Utils.isolatedName(model.text)
                     value: model.value
                     icon.source: emojiImage ? "" : (model.imageSource || "")
                     assetSettings.emoji: emojiImage ? model.imageSource : ""

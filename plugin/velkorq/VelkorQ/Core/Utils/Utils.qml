@@ -258,6 +258,27 @@ QtObject {
                 + msg
     }
 
+    // A name a peer chose (display name, alias, community, channel or group
+    // name, ENS name), fit to stand on one line among other text: line breaks
+    // and tabs become one space, NUL and the other control characters go,
+    // and so do the bidi controls (marks, embeddings, overrides, isolates),
+    // which could reverse or hide what stands around the name. A name that
+    // came with such controls or holds right-to-left letters is set apart in
+    // an isolate (FSI … PDI), so its direction cannot reorder the rest of
+    // the line; a plain name stays as written.
+    function isolatedName(text) {
+        if (text === undefined || text === null)
+            return ""
+        var name = String(text)
+        var hadControls = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(name)
+        name = name.replace(/[\t\n\v\f\r\u0085\u2028\u2029]+/g, " ")
+                   .replace(/[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
+        if (name === "")
+            return ""
+        var rightToLeft = /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefe]|[\ud802\ud803\ud83a\ud83b][\udc00-\udfff]/.test(name)
+        return hadControls || rightToLeft ? "\u2068" + name + "\u2069" : name
+    }
+
     function convertToSingleLine(text) {
         return text.replace(/<br\s*\/>/g, " ")
     }

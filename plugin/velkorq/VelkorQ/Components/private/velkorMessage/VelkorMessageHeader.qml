@@ -60,7 +60,7 @@ Flow {
         id: nameText
         objectName: "VelkorMessageHeader_DisplayName"
         font.family: Theme.palette.baseFont.name
-        text: root.amISender ? qsTr("You") : (root.sender ? root.sender.displayName : "")
+        text: root.amISender ? qsTr("You") : (root.sender ? Utils.isolatedName(root.sender.displayName) : "")
         // A peer chooses the name: never markup.
         textFormat: Text.PlainText
         font.weight: Font.Medium

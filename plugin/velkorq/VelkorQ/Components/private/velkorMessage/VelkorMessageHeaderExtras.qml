@@ -3,6 +3,7 @@ import QtQuick 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // Origin, verification marks and the secondary name, after the name in a
 // message's header.
@@ -30,7 +31,7 @@ Row {
         objectName: "secondaryName"
         visible: extras.header.d.showSecondary
         anchors.verticalCenter: parent.verticalCenter
-        text: "(" + extras.header.d.secondaryName + ")" + (extras.header.d.showTertiary ? " •" : "")
+        text: "(" + Utils.isolatedName(extras.header.d.secondaryName) + ")" + (extras.header.d.showTertiary ? " •" : "")
         textFormat: Text.PlainText
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1

@@ -4,6 +4,7 @@ import QtQuick.Shapes 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The message a reply answers, above the reply: a curved connector, the
 // sender and a one-line preview of the content.
@@ -64,7 +65,7 @@ Item {
             VelkorBaseText {
                 objectName: "replySenderName"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.d.own ? qsTr("You") : (root.d.sender ? root.d.sender.displayName : "")
+                text: root.d.own ? qsTr("You") : (root.d.sender ? Utils.isolatedName(root.d.sender.displayName) : "")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.secondaryTextFontSize
                 font.weight: Font.Medium

@@ -65,7 +65,15 @@ Item {
     function filteredText(source) {
         if (d.contentType === 4)
             return ""
-        return d.contentType === 2 ? Emoji.parse(Utils.filterXSS(source), "32x32", "png") : Utils.linkifyAndXSS(source)
+        return d.contentType === 2 ? Emoji.parse(Utils.filterXSS(source), "32x32", "png")
+                                   : isolatedMentions(Utils.linkifyAndXSS(source))
+    }
+    // A mention's words are the name a peer chose: isolated, on one line, so
+    // they cannot reorder the rest of the message.
+    function isolatedMentions(html) {
+        return html.replace(/(<a\b[^>]*\bclass="mention"[^>]*>)([^<]*)(<\/a>)/g, function (all, open, name, close) {
+            return open + Utils.isolatedName(name) + close
+        })
     }
 
     // {text, quote} for `source`, kept by message id when there is one.
