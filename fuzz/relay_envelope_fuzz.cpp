@@ -79,6 +79,14 @@ bool isColour(const std::string& c) {
   return true;
 }
 
+// No image, or one given as data of at most the cap.
+bool isImageUri(const velkor::standin::Json* uri) {
+  if (uri == nullptr) return true;
+  const auto& text = uri->get_ref<const std::string&>();
+  return text.empty() ||
+         (text.starts_with("data:image/") && text.size() <= relay::kMaxImageUriBytes);
+}
+
 bool entriesWithin(const velkor::standin::Json& d, const char* key, std::size_t limit) {
   const auto it = d.find(key);
   return it == d.end() || !(it->is_array() || it->is_object()) || it->size() <= limit;
@@ -94,10 +102,33 @@ bool descriptionWithinCaps(const velkor::standin::Json& body) {
     return false;
   if (!entriesWithin(d, "tags", relay::kMaxTags) ||
       !entriesWithin(d, "members", relay::kMaxCommunityMembers) ||
+      !entriesWithin(d, "banList", relay::kMaxCommunityMembers) ||
       !entriesWithin(d, "chats", relay::kMaxCommunityChannels) ||
       !entriesWithin(d, "categories", relay::kMaxCommunityCategories) ||
-      !entriesWithin(d, "tokenPermissions", relay::kMaxTokenPermissions))
+      !entriesWithin(d, "tokenPermissions", relay::kMaxTokenPermissions) ||
+      !entriesWithin(d, "images", relay::kMaxListedItems) ||
+      !entriesWithin(d, "communityTokensMetadata", relay::kMaxListedItems))
     return false;
+  if (const auto members = d.find("members"); members != d.end() && members->is_object())
+    for (const auto& member : *members)
+      if (member.is_object() && (!entriesWithin(member, "roles", relay::kMaxListedItems) ||
+                                 !entriesWithin(member, "accounts", relay::kMaxListedItems)))
+        return false;
+  if (const auto bans = d.find("banList"); bans != d.end() && bans->is_array())
+    for (const auto& ban : *bans)
+      if (!within(ban.is_string() ? &ban : nullptr, relay::kMaxShortTextCharacters, true))
+        return false;
+  if (const auto permissions = d.find("tokenPermissions");
+      permissions != d.end() && permissions->is_object())
+    for (const auto& permission : *permissions)
+      if (permission.is_object() &&
+          (!entriesWithin(permission, "token_criteria", relay::kMaxListedItems) ||
+           !entriesWithin(permission, "chat_ids", relay::kMaxCommunityChannels)))
+        return false;
+  if (const auto tokens = d.find("communityTokensMetadata");
+      tokens != d.end() && tokens->is_array())
+    for (const auto& token : *tokens)
+      if (!isImageUri(textAt(token, {"image"}))) return false;
   if (const auto tags = d.find("tags"); tags != d.end() && tags->is_array())
     for (const auto& tag : *tags)
       if (!within(tag.is_string() ? &tag : nullptr, relay::kMaxTagCharacters, true)) return false;
@@ -109,14 +140,8 @@ bool descriptionWithinCaps(const velkor::standin::Json& body) {
         return false;
     }
   if (const auto images = d.find("images"); images != d.end() && images->is_object())
-    for (const auto& image : *images) {
-      const auto* uri = textAt(image, {"uri"});
-      if (uri == nullptr) continue;
-      const auto& text = uri->get_ref<const std::string&>();
-      if (!text.empty() &&
-          (!text.starts_with("data:image/") || text.size() > relay::kMaxImageUriBytes))
-        return false;
-    }
+    for (const auto& image : *images)
+      if (!isImageUri(textAt(image, {"uri"}))) return false;
   return true;
 }
 

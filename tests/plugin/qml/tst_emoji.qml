@@ -92,6 +92,23 @@ TestCase {
         verify(Emoji.parse("😀").indexOf("//svg") < 0)
     }
 
+    // A channel's emoji is a peer's text of any length, with any number of
+    // emoji: its picture is its first emoji's, found in its start alone, so
+    // a megabyte of emoji neither makes an address of all of them nor takes
+    // the screen's time.
+    function test_iconSourceIsTheFirstEmojiOfTheStart_data() {
+        return [
+            { tag: "two emoji", text: "😀🎉", expected: "qrc:/assets/twemoji/svg/1f600.svg" },
+            { tag: "words around", text: "ab 🎉 cd 😀", expected: "qrc:/assets/twemoji/svg/1f389.svg" },
+            { tag: "a megabyte of emoji", text: "😀".repeat(250000) + "🎉", expected: "qrc:/assets/twemoji/svg/1f600.svg" },
+            { tag: "an emoji only past the start", text: "a".repeat(100000) + "😀", expected: undefined }
+        ]
+    }
+
+    function test_iconSourceIsTheFirstEmojiOfTheStart(data) {
+        compare(Emoji.iconSource(data.text), data.expected)
+    }
+
     function test_ids() {
         compare(Emoji.iconId("x 😀 y 🎉"), "1f389")
         compare(Emoji.iconId("no emoji"), undefined)
