@@ -32,7 +32,16 @@ TestCase {
             { tag: "verification", type: 10, names: { who: "Gus" }, words: "Gus asks you to verify your identity" },
             { tag: "contact removed", type: 11, names: { who: "Gus" }, words: "Gus removed you as a contact" },
             { tag: "unknown author and community", type: 6, names: {}, words: "Someone invited you to a community" },
-            { tag: "markup stays text", type: 6, names: { who: "<b>Al</b>", community: "R&F" }, words: "<b>Al</b> invited you to R&F" }
+            { tag: "markup stays text", type: 6, names: { who: "<b>Al</b>", community: "R&F" }, words: "<b>Al</b> invited you to R&F" },
+            // A name's own markers are no places for the next value.
+            { tag: "markers in the author's name", type: 6, names: { who: "Eve %2 %1", community: "Rust Fans" },
+              words: "Eve %2 %1 invited you to Rust Fans" },
+            { tag: "markers in the group's name", type: 2, names: { who: "Eve", chat: { name: "%1%2", type: 3 } },
+              words: "Eve added you to the group %1%2" },
+            { tag: "markers in a channel's name", type: 4, names: { who: "Bob %2", chat: { name: "%2", type: 6 } },
+              words: "Bob %2 replied in #%2" },
+            { tag: "markers in the asker's name", type: 8, membership: 3, names: { who: "%2", community: "Rust Fans" },
+              words: "You declined %2's request to join Rust Fans" }
         ]
     }
     function test_describe(data) {

@@ -12,6 +12,15 @@ var Type = {
 }
 var Membership = { Idle: 0, Pending: 1, Accepted: 2, Declined: 3 }
 
+// The sentence with its %1, %2 … filled in one pass: a name holding "%2"
+// stays as written instead of taking the next value's place.
+function fill(sentence, values) {
+    return sentence.replace(/%(\d)/g, function (marker, n) {
+        var value = values[Number(n) - 1]
+        return value !== undefined ? value : marker
+    })
+}
+
 function or(text, fallback) {
     return text && text !== "" ? text : fallback
 }
@@ -36,18 +45,18 @@ function describe(row, names) {
     case Type.NewOneToOne:
         return qsTr("%1 started a chat with you").arg(who)
     case Type.NewPrivateGroupChat:
-        return chat.name ? qsTr("%1 added you to the group %2").arg(who).arg(chat.name)
+        return chat.name ? fill(qsTr("%1 added you to the group %2"), [who, chat.name])
                          : qsTr("%1 added you to a group").arg(who)
     case Type.Mention:
-        return where !== "" ? qsTr("%1 mentioned you %2").arg(who).arg(where)
+        return where !== "" ? fill(qsTr("%1 mentioned you %2"), [who, where])
                             : qsTr("%1 mentioned you").arg(who)
     case Type.Reply:
-        return where !== "" ? qsTr("%1 replied %2").arg(who).arg(where)
+        return where !== "" ? fill(qsTr("%1 replied %2"), [who, where])
                             : qsTr("%1 replied to you").arg(who)
     case Type.ContactRequest:
         return qsTr("%1 sent you a contact request").arg(who)
     case Type.CommunityInvitation:
-        return qsTr("%1 invited you to %2").arg(who).arg(community)
+        return fill(qsTr("%1 invited you to %2"), [who, community])
     case Type.CommunityRequest:
         switch (row.membershipDuduve) {
         case Membership.Accepted: return qsTr("You joined %1").arg(community)
@@ -56,9 +65,9 @@ function describe(row, names) {
         }
     case Type.CommunityMembershipRequest:
         switch (row.membershipDuduve) {
-        case Membership.Accepted: return qsTr("%1 joined %2").arg(who).arg(community)
-        case Membership.Declined: return qsTr("You declined %1's request to join %2").arg(who).arg(community)
-        default: return qsTr("%1 asks to join %2").arg(who).arg(community)
+        case Membership.Accepted: return fill(qsTr("%1 joined %2"), [who, community])
+        case Membership.Declined: return fill(qsTr("You declined %1's request to join %2"), [who, community])
+        default: return fill(qsTr("%1 asks to join %2"), [who, community])
         }
     case Type.CommunityKicked:
         return qsTr("You were removed from %1").arg(community)
