@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtWebEngine 1.10
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
@@ -26,6 +27,7 @@ Item {
     readonly property var currentView: tabViews.count > 0 && tabBar.currentIndex >= 0
                                        ? tabViews.itemAt(tabBar.currentIndex) : null
     property int nextTab: 1
+    readonly property alias webProfile: webProfile
     property string addressError: ""
 
     function normalised(text) {
@@ -175,6 +177,18 @@ Item {
         }
     }
 
+    // Every tab keeps its cookies, cache, storage and visited links in the
+    // logged-in profile's own folder of the data folder, never in a store
+    // shared with another profile; with no profile nothing goes to disk.
+    WebEngineProfile {
+        id: webProfile
+        readonly property string folder: browser.section ? browser.section.storagePath : ""
+        offTheRecord: folder === ""
+        storageName: browser.section ? browser.section.storageName : ""
+        persistentStoragePath: folder
+        cachePath: folder !== "" ? folder + "/cache" : ""
+    }
+
     ListModel { id: tabs }
 
     ColumnLayout {
@@ -303,6 +317,7 @@ Item {
                 delegate: BrowserTab {
                     objectName: "browserTab-" + model.key
                     tabKey: model.key
+                    profile: webProfile
                     provider: browser.provider
                     dapps: browser.dapps
                     url: model.startUrl

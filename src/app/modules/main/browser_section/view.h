@@ -9,7 +9,8 @@
 
 namespace velkor::browser_section {
 
-// "browserSection" for QML: tells the browser screens to open an address.
+// "browserSection" for QML: tells the browser screens to open an address and
+// where the logged-in profile's web storage is.
 // Owned by the browser section module; GUI thread only.
 class BrowserSectionView : public qml::Bridged<BrowserSectionView> {
  public:
@@ -27,6 +28,11 @@ class BrowserSectionView : public qml::Bridged<BrowserSectionView> {
   // The page the first tab opens: VELKOR_DAPP_URL when the browser may load
   // it (scripts/run sets it to our test dapp), else nothing.
   [[nodiscard]] std::string homePage() const { return homePage_; }
+  // Where the web views keep what pages store, and the name of that store:
+  // the logged-in profile's own (see webStorageFolder); both empty before a
+  // login, when the web views keep nothing on disk.
+  [[nodiscard]] std::string storagePath() const;
+  [[nodiscard]] std::string storageName() const;
 
  private:
   BrowserSectionInterface& delegate_;

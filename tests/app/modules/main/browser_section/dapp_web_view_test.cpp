@@ -12,12 +12,15 @@
 
 #include "app/boot/app_controller_fixture.h"
 #include "app/core/support/event_loop.h"
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
 #include "app/modules/main/browser_section/provider/controller.h"
 #include "app/modules/main/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/dapp_permissions/service.h"
 #include "app_service/service/token/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "constants/process_values.h"
 #include "entry/program_runner.h"
 #include "support/chain_funds.h"
 #include "support/test_paths.h"
@@ -525,6 +528,36 @@ TEST_F(DappWebViewTest, AClosedTabsQueuedRequestsAreAnswered4001) {
   EXPECT_EQ(answeredCode("tab1", 3), 4001);  // the one on screen
   EXPECT_EQ(answeredCode("tab1", 5), 4001);  // the one behind it
   EXPECT_EQ(provider().pendingAuthentications(), 0u);
+}
+
+// What a page stores lands in the logged-in profile's own folder of its data
+// folder, on disk, and nowhere in the web engine's shared default store.
+TEST_F(DappWebViewTest, APagesStorageLandsInTheProfilesOwnFolder) {
+  const std::string keyUid = global::GlobalSingleton::userProfile().getKeyUid();
+  ASSERT_FALSE(keyUid.empty());
+  const fs::path folder = fs::path(constants::dataPaths().appDataDir) / "browser" / keyUid;
+  QObject* profile = browser_->property("webProfile").value<QObject*>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_FALSE(profile->property("offTheRecord").toBool());
+  EXPECT_EQ(fs::path(profile->property("persistentStoragePath").toString().toStdString()), folder);
+  EXPECT_EQ(fs::path(profile->property("cachePath").toString().toStdString()), folder / "cache");
+
+  DappServer server(serveFolder_.path(), "dapp");
+  QObject* tab = openTab(server.url());
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->property("profile").value<QObject*>(), profile);
+  run(tab, QStringLiteral("localStorage.setItem('kept', 'yes'); "
+                          "document.cookie = 'kept=yes; max-age=3600'"));
+  EXPECT_TRUE(
+      velkor::test::waitFor([&] { return fs::is_directory(folder / "Local Storage"); }, 15000));
+  // The shared default store sits under the user's data home.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  ASSERT_NE(dataHome, nullptr);
+  std::error_code ignored;
+  for (auto it = fs::recursive_directory_iterator(dataHome, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    EXPECT_NE(it->path().filename(), "Local Storage") << it->path();
+  }
 }
 
 }  // namespace
