@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QHash>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QObject>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -258,6 +260,65 @@ TEST_F(ChatContentModuleTest, ReadToItsEndTheChatIsSeenAndTheScreenDropsItsMarke
   module.messagesModule().loadMoreMessages();
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   EXPECT_EQ(view.model().newMessagesMarkerIndex(), -1);
+}
+
+// The message list's signals, slots and properties in the order screens rely
+// on; the screen's own marker slot comes after them.
+TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
+  const QMetaObject* meta = qtObject(open(generatedChat(1)).messagesModule().view())->metaObject();
+  const auto names = [&](QMetaMethod::MethodType type) {
+    std::vector<std::string> found;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+      if (meta->method(i).methodType() == type)
+        found.push_back(meta->method(i).name().toStdString());
+    }
+    return found;
+  };
+  std::vector<std::string> properties;
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    properties.emplace_back(meta->property(i).name());
+  }
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(QMetaMethod::Signal),
+            (Names{"messageSuccessfullySent", "sendingMessageFailed", "linkPreviewDataWasReceived",
+                   "switchToMessage", "scrollToMessage", "messageSearchOngoingChanged",
+                   "amIChatAdminChanged", "isPinMessageAllowedForMembersChanged",
+                   "chatColorChanged", "chatIconChanged", "chatTypeChanged", "loadingChanged"}));
+  EXPECT_EQ(names(QMetaMethod::Slot), (Names{"getModel",
+                                             "toggleReaction",
+                                             "pinMessage",
+                                             "unpinMessage",
+                                             "getMessageByIdAsJson",
+                                             "getMessageByIndexAsJson",
+                                             "getSectionId",
+                                             "getChatId",
+                                             "getNumberOfPinnedMessages",
+                                             "loadMoreMessages",
+                                             "deleteMessage",
+                                             "setEditModeOn",
+                                             "setEditModeOff",
+                                             "editMessage",
+                                             "getLinkPreviewData",
+                                             "onPreviewDataLoaded",
+                                             "requestMoreMessages",
+                                             "fillGaps",
+                                             "leaveChat",
+                                             "jumpToMessage",
+                                             "setEditModeOnAndScrollToLastMessage",
+                                             "resendMessage",
+                                             "getMessageSearchOngoing",
+                                             "addNewMessagesMarker",
+                                             "getAmIChatAdmin",
+                                             "getIsPinMessageAllowedForMembers",
+                                             "getChatColor",
+                                             "getChatIcon",
+                                             "getChatType",
+                                             "isLoading",
+                                             "firstUnseenMentionMessageId",
+                                             "removeNewMessagesMarker"}));
+  EXPECT_EQ(properties,
+            (Names{"model", "messageSearchOngoing", "amIChatAdmin", "isPinMessageAllowedForMembers",
+                   "chatColor", "chatIcon", "chatType", "loading"}));
 }
 
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {
