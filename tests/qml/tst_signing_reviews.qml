@@ -128,8 +128,9 @@ TestCase {
         id: communityTokens
         ListElement {
             name: "Badge"; symbol: "BDG"; chainId: 1; chainName: "Ethereum Mainnet"
-            contractAddress: "0x00000000000000000000000000000000000000d4"; supply: 10; infiniteSupply: false
-            remainingSupply: 9; deployState: 2; accountName: "Main"; tokenOwners: "[]"
+            contractUniqueKey: "1_0x00000000000000000000000000000000000000d4"
+            tokenAddress: "0x00000000000000000000000000000000000000d4"; supply: 10; infiniteSupply: false
+            remainingSupply: 9; deployState: 2; accountName: "Main"
         }
     }
     Component {

@@ -70,23 +70,23 @@ Column {
     VelkorBaseText { text: qsTr("Holders"); font.bold: true }
     Repeater {
         objectName: "holdersList"
-        model: JSON.parse(page.chosenOwners)
+        model: page.chosenOwners
         delegate: RowLayout {
             width: page.width
             VelkorBaseText {
                 Layout.fillWidth: true
                 elide: Text.ElideMiddle
-                text: qsTr("%1 holds %2").arg(modelData.address).arg(modelData.amount)
+                text: qsTr("%1 holds %2").arg(model.walletAddress).arg(model.amount)
             }
             VelkorButton {
                 objectName: "holderDestruct-" + index
                 text: qsTr("Destroy one")
                 size: VelkorBaseButton.Size.Small
                 onClicked: {
-                    page.destructAddress = modelData.address
+                    page.destructAddress = model.walletAddress
                     page.destructFee = { text: "", error: -1 }
                     page.tokensModule.computeSelfDestructFee(
-                        JSON.stringify([{ walletAddress: modelData.address, amount: 1 }]), page.chosenKey)
+                        JSON.stringify([{ walletAddress: model.walletAddress, amount: 1 }]), page.chosenKey)
                 }
             }
         }

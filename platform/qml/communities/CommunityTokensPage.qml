@@ -46,7 +46,7 @@ Column {
     property string chosenChain: ""
     property string chosenContract: ""
     property string chosenAccount: ""
-    property string chosenOwners: "[]"
+    property var chosenOwners: null
     property int chosenRemaining: 0
     property string destructAddress: ""
 
@@ -188,7 +188,7 @@ Column {
         delegate: RowLayout {
             id: tokenRow
             width: tokensPage.width
-            readonly property string key: model.chainId + "_" + model.contractAddress
+            readonly property string key: model.contractUniqueKey
             VelkorBaseText {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
@@ -208,7 +208,7 @@ Column {
                     tokensPage.chosenName = model.name
                     tokensPage.chosenSymbol = model.symbol
                     tokensPage.chosenChain = model.chainName || tokensPage.chainName(model.chainId)
-                    tokensPage.chosenContract = model.contractAddress
+                    tokensPage.chosenContract = model.tokenAddress
                     tokensPage.chosenAccount = model.accountName
                     tokensPage.airdropFee = { text: "", error: -1 }
                     tokensPage.burnFee = { text: "", error: -1 }
@@ -219,7 +219,7 @@ Column {
             Binding {
                 target: tokensPage
                 property: "chosenOwners"
-                value: model.tokenOwners
+                value: model.tokenOwnersModel
                 when: tokensPage.chosenKey === tokenRow.key
             }
             Binding {

@@ -61,11 +61,10 @@ Item {
         if (rows.length === 0)
             return null
         var row = rows[0]
-        var owners = []
-        try { owners = JSON.parse(row.tokenOwners || "[]") } catch (e) { owners = [] }
-        return { name: row.name, symbol: row.symbol, chainId: row.chainId, contract: row.contractAddress,
+        var owners = driver.rowsOf(row.tokenOwnersModel)
+        return { name: row.name, symbol: row.symbol, chainId: row.chainId, contract: row.tokenAddress,
                  supply: row.supply, remaining: row.remainingSupply, deployState: row.deployState,
-                 holders: owners.map(function(o) { return { address: String(o.address).toLowerCase(), amount: o.amount } }) }
+                 holders: owners.map(function(o) { return { address: String(o.walletAddress).toLowerCase(), amount: o.amount } }) }
     }
     function heldBy(address) {
         var t = token()

@@ -4,6 +4,14 @@
 
 namespace velkor::communities {
 
+std::vector<TokenOwnersItem> tokenOwnersItems(
+    const std::vector<collectible::CollectibleOwnerPtr>& owners) {
+  std::vector<TokenOwnersItem> items;
+  items.reserve(owners.size());
+  for (const auto& owner : owners) items.push_back(initTokenOwnersItem("", "", owner));
+  return items;
+}
+
 CommunityTokenItem initTokenItem(const community_tokens::CommunityTokenDto& tokenDto,
                                  const network::NetworkDtoPtr& network,
                                  std::vector<collectible::CollectibleOwnerPtr> tokenOwners,
@@ -14,9 +22,10 @@ CommunityTokenItem initTokenItem(const community_tokens::CommunityTokenDto& toke
     item.chainName = network->chainName;
     item.chainIcon = network->iconURL;
   }
-  item.tokenOwners = std::move(tokenOwners);
   item.accountName = std::move(accountName);
   item.remainingSupply = remainingSupply;
+  item.tokenOwnersModel = TokenOwnersModel::newTokenOwnersModel();
+  item.tokenOwnersModel->setItems(tokenOwnersItems(tokenOwners));
   return item;
 }
 

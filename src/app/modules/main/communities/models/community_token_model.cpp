@@ -1,13 +1,14 @@
 #include "app/modules/main/communities/models/community_token_model.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
+
+#include "app_service/common/utils.h"
 
 namespace velkor::communities {
 
 const qml::BridgedType<CommunityTokenModel>& CommunityTokenModel::bridgedType() {
   using B = qml::BridgedType<CommunityTokenModel>;
-  static const B type{"Model",
+  static const B type{"TokenModel",
                       qml::QAbstractListModel::staticMetaObject(),
                       {B::signal(kCountChanged)},
                       {B::slot("getCount", &CommunityTokenModel::getCount)},
@@ -29,8 +30,14 @@ void CommunityTokenModel::data(const qml::QModelIndex& index, int role,
   const CommunityTokenItem& item = items_[static_cast<std::size_t>(index.row())];
   const community_tokens::CommunityTokenDto& token = item.tokenDto;
   switch (role) {
+    case ContractUniqueKey:
+      result.setStringVal(common::contractUniqueKey(token.chainId, token.address));
+      break;
     case TokenType:
       result.setIntVal(static_cast<std::int64_t>(token.tokenType));
+      break;
+    case TokenAddress:
+      result.setStringVal(token.address);
       break;
     case Name:
       result.setStringVal(token.name);
@@ -41,20 +48,20 @@ void CommunityTokenModel::data(const qml::QModelIndex& index, int role,
     case Description:
       result.setStringVal(token.description);
       break;
-    case ChainId:
-      result.setIntVal(token.chainId);
-      break;
-    case ContractAddress:
-      result.setStringVal(token.address);
-      break;
     case Supply:
       result.setIntVal(token.supply);
       break;
     case InfiniteSupply:
       result.setBoolVal(token.infiniteSupply);
       break;
-    case RemainingSupply:
-      result.setIntVal(item.remainingSupply);
+    case Transferable:
+      result.setBoolVal(token.transferable);
+      break;
+    case RemoteSelfDestruct:
+      result.setBoolVal(token.remoteSelfDestruct);
+      break;
+    case ChainId:
+      result.setIntVal(token.chainId);
       break;
     case DeployState:
       result.setIntVal(static_cast<std::int64_t>(token.deployState));
@@ -68,40 +75,39 @@ void CommunityTokenModel::data(const qml::QModelIndex& index, int role,
     case ChainIcon:
       result.setStringVal(item.chainIcon);
       break;
+    case OwnersModel:
+      if (item.tokenOwnersModel != nullptr) result.assign(qml::QVariant(*item.tokenOwnersModel));
+      break;
     case AccountName:
       result.setStringVal(item.accountName);
       break;
-    case TokenOwners: {
-      nlohmann::ordered_json owners = nlohmann::ordered_json::array();
-      for (const auto& owner : item.tokenOwners) {
-        if (owner)
-          owners.push_back({{"address", owner->address},
-                            {"amount", static_cast<std::int64_t>(owner->balances.size())}});
-      }
-      result.setStringVal(owners.dump());
+    case RemainingSupply:
+      result.setIntVal(item.remainingSupply);
       break;
-    }
     default:
       break;
   }
 }
 
 qml::RoleNames CommunityTokenModel::roleNames() const {
-  return {{TokenType, "tokenType"},
+  return {{ContractUniqueKey, "contractUniqueKey"},
+          {TokenType, "tokenType"},
+          {TokenAddress, "tokenAddress"},
           {Name, "name"},
           {Symbol, "symbol"},
           {Description, "description"},
-          {ChainId, "chainId"},
-          {ContractAddress, "contractAddress"},
           {Supply, "supply"},
           {InfiniteSupply, "infiniteSupply"},
-          {RemainingSupply, "remainingSupply"},
+          {Transferable, "transferable"},
+          {RemoteSelfDestruct, "remoteSelfDestruct"},
+          {ChainId, "chainId"},
           {DeployState, "deployState"},
           {Image, "image"},
           {ChainName, "chainName"},
           {ChainIcon, "chainIcon"},
+          {OwnersModel, "tokenOwnersModel"},
           {AccountName, "accountName"},
-          {TokenOwners, "tokenOwners"}};
+          {RemainingSupply, "remainingSupply"}};
 }
 
 void CommunityTokenModel::setItems(std::vector<CommunityTokenItem> items) {
@@ -140,9 +146,13 @@ void CommunityTokenModel::setCommunityTokenOwners(
     std::vector<collectible::CollectibleOwnerPtr> owners) {
   const int row = findRow(chainId, contractAddress);
   if (row == -1) return;
-  items_[static_cast<std::size_t>(row)].tokenOwners = std::move(owners);
-  const qml::QModelIndex at = createIndex(row, 0);
-  dataChanged(at, at, std::span<const int>());
+  CommunityTokenItem& item = items_[static_cast<std::size_t>(row)];
+  // The row keeps its holders model; only that model's rows are replaced.
+  if (item.tokenOwnersModel == nullptr) {
+    item.tokenOwnersModel = TokenOwnersModel::newTokenOwnersModel();
+  }
+  item.tokenOwnersModel->setItems(tokenOwnersItems(owners));
+  announce(row, OwnersModel);
 }
 
 void CommunityTokenModel::updateDeployState(std::int64_t chainId, std::string_view contractAddress,
@@ -157,7 +167,9 @@ void CommunityTokenModel::updateSupply(std::int64_t chainId, std::string_view co
                                        std::int64_t supply) {
   const int row = findRow(chainId, contractAddress);
   if (row == -1) return;
-  items_[static_cast<std::size_t>(row)].tokenDto.supply = supply;
+  std::int64_t& current = items_[static_cast<std::size_t>(row)].tokenDto.supply;
+  if (current == supply) return;
+  current = supply;
   announce(row, Supply);
 }
 
@@ -166,7 +178,9 @@ void CommunityTokenModel::updateRemainingSupply(std::int64_t chainId,
                                                 std::int64_t remainingSupply) {
   const int row = findRow(chainId, contractAddress);
   if (row == -1) return;
-  items_[static_cast<std::size_t>(row)].remainingSupply = remainingSupply;
+  std::int64_t& current = items_[static_cast<std::size_t>(row)].remainingSupply;
+  if (current == remainingSupply) return;
+  current = remainingSupply;
   announce(row, RemainingSupply);
 }
 

@@ -16,23 +16,24 @@ namespace velkor::communities {
 class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstractListModel> {
  public:
   enum Role : int {
-    TokenType = qml::kUserRole + 1,
+    ContractUniqueKey = qml::kUserRole + 1,
+    TokenType,
+    TokenAddress,
     Name,
     Symbol,
     Description,
-    ChainId,
-    ContractAddress,
     Supply,
     InfiniteSupply,
-    RemainingSupply,
+    Transferable,
+    RemoteSelfDestruct,
+    ChainId,
     DeployState,
     Image,
     ChainName,
     ChainIcon,
+    OwnersModel,
     AccountName,
-    // The holders as JSON text: [{"address", "amount"}], amount the number of
-    // tokens held.
-    TokenOwners,
+    RemainingSupply,
   };
   static constexpr std::string_view kCountChanged = "countChanged";
 
@@ -47,7 +48,8 @@ class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstr
   void setItems(std::vector<CommunityTokenItem> items);
   void appendItem(CommunityTokenItem item);
   [[nodiscard]] const std::vector<CommunityTokenItem>& items() const { return items_; }
-  // Each acts on the row of that contract and does nothing when there is none.
+  // Each acts on the first row of that chain and contract (exact texts) and
+  // does nothing when there is none.
   void setCommunityTokenOwners(std::int64_t chainId, std::string_view contractAddress,
                                std::vector<collectible::CollectibleOwnerPtr> owners);
   void updateDeployState(std::int64_t chainId, std::string_view contractAddress,

@@ -6,7 +6,7 @@ namespace velkor::communities {
 
 const qml::BridgedType<PendingRequestModel>& PendingRequestModel::bridgedType() {
   using B = qml::BridgedType<PendingRequestModel>;
-  static const B type{"Model",
+  static const B type{"PendingRequestModel",
                       qml::QAbstractListModel::staticMetaObject(),
                       {B::signal(kCountChanged)},
                       {B::slot("getCount", &PendingRequestModel::getCount)},
