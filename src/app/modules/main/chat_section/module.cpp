@@ -29,9 +29,9 @@ ChatSectionModule::ChatSectionModule(main_module::MainInterface& delegate,
   chatContentModules_.reserve(32);
   retired_ = shared_models::ReleaseLater::create();
   if (isCommunity) {
-    usersModule_ = std::make_unique<UsersModule>(services_.events, sectionId_, "", true, true,
-                                                 services_.contactsService, services_.chatService,
-                                                 services_.communityService);
+    usersModule_ = std::make_unique<UsersModule>(
+        services_.events, sectionId_, "", true, true, services_.contactsService,
+        services_.chatService, services_.communityService, services_.messageService);
   }
 }
 

@@ -26,9 +26,10 @@ ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::Event
           services.mailserversService)),
       usersModule_(sharedUsersModule) {
   if (usersModule_ == nullptr) {
-    ownUsersModule_ = std::make_unique<UsersModule>(
-        events, sectionId, chatId, belongsToCommunity, isUsersListAvailable,
-        services.contactService, services.chatService, services.communityService);
+    ownUsersModule_ = std::make_unique<UsersModule>(events, sectionId, chatId, belongsToCommunity,
+                                                    isUsersListAvailable, services.contactService,
+                                                    services.chatService, services.communityService,
+                                                    services.messageService);
     usersModule_ = ownUsersModule_.get();
   }
 }

@@ -29,6 +29,7 @@
 #include "app/modules/main/chat_section/chat_content/module.h"
 #include "app/modules/main/chat_section/item.h"
 #include "app/modules/main/module.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
@@ -688,10 +689,10 @@ TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents)
   const std::string club = "0x02club";
   chat_section::UsersModule community(services_->events, club, "", true, true,
                                       services_->contactsService, services_->chatService,
-                                      services_->communityService);
+                                      services_->communityService, services_->messageService);
   chat_section::UsersModule group(services_->events, me_, "group-2", false, true,
                                   services_->contactsService, services_->chatService,
-                                  services_->communityService);
+                                  services_->communityService, services_->messageService);
   community.load();
   group.load();
   QAbstractItemModelTester tester(
@@ -726,6 +727,10 @@ TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents)
   member(community::kEventCommunityMemberRemoved, club, bob);
   EXPECT_EQ(ids(community), (std::vector<std::string>{alice}));
   EXPECT_TRUE(ids(group).empty());
+  // The one operation the users module leaves to its interface's default.
+  chat_section::UsersInterface& access = group;
+  EXPECT_THROW(access.onNewMessagesLoaded({}), shared::ValueError);
+  EXPECT_TRUE(access.isLoaded());
 }
 
 gif::GifDto gifOf(const std::string& id, std::int64_t height = 10) {

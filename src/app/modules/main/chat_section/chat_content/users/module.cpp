@@ -1,16 +1,11 @@
 #include "app/modules/main/chat_section/chat_content/users/module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
 #include "app_service/common/types/online_duduve.h"
-#include "app_service/service/chat/chat_events.h"
-#include "app_service/service/chat/service.h"
-#include "app_service/service/community/community_events.h"
-#include "app_service/service/community/service.h"
-#include "app_service/service/contacts/dto/contacts_args.h"
-#include "app_service/service/contacts/service.h"
 
 namespace velkor::chat_section {
 
@@ -26,107 +21,37 @@ common::DuduveType duduveOf(std::int64_t value) {
 UsersModule::UsersModule(core::EventEmitter& events, std::string sectionId, std::string chatId,
                          bool belongsToCommunity, bool isUsersListAvailable,
                          contacts::ContactsService& contactService, chat::ChatService& chatService,
-                         community::CommunityService& communityService)
-    : events_(events),
-      sectionId_(std::move(sectionId)),
-      chatId_(std::move(chatId)),
-      belongsToCommunity_(belongsToCommunity),
-      isUsersListAvailable_(isUsersListAvailable),
-      contactService_(contactService),
-      chatService_(chatService),
-      communityService_(communityService),
-      view_(UsersView::newView(*this)),
-      viewVariant_(*view_) {}
+                         community::CommunityService& communityService,
+                         message::MessageService& messageService)
+    : view_(UsersView::newView(*this)),
+      viewVariant_(*view_),
+      controller_(std::make_unique<UsersController>(
+          *this, events, std::move(sectionId), std::move(chatId), belongsToCommunity,
+          isUsersListAvailable, contactService, chatService, communityService, messageService)) {}
 
 UsersModule::~UsersModule() { dispose(); }
 
 void UsersModule::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
-  events_.disconnect();
+  controller_->dispose();
   view_->disposeView();
   viewVariant_.dispose();
 }
 
 void UsersModule::load() {
   if (loaded_ || disposed_) return;
-  subscribe();
+  controller_->init();
+  view_->load();
+}
+
+void UsersModule::viewDidLoad() {
   updateMembersList();
   loaded_ = true;
 }
 
-void UsersModule::subscribe() {
-  events_.on<contacts::ContactArgs>(
-      contacts::kEventContactNicknameChanged,
-
-      [this](const auto& args) { contactNicknameChanged(args.contactId); });
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated,
-                                    [this](const auto& args) { contactUpdated(args.contactId); });
-  events_.on(contacts::kEventLoggedInUserNameChanged, [this](const core::ArgsPtr&) {
-    contactUpdated(global::GlobalSingleton::userProfile().getPubKey());
-  });
-  events_.on(contacts::kEventLoggedInUserImageChanged,
-             [this](const core::ArgsPtr&) { loggedInUserImageChanged(); });
-  if (!isUsersListAvailable_) return;
-  auto byTrust = [this](const auto& args) { contactUpdated(args.publicKey); };
-  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on<contacts::ContactsDuduveUpdatedArgs>(
-      contacts::kEventContactsDuduveUpdated, [this](const auto& args) {
-        for (const auto& update : args.duduveUpdates) {
-          view_->model().setOnlineDuduve(update.publicKey,
-                                         common::toOnlineDuduve(update.duduveType));
-        }
-      });
-  auto byContact = [this](const auto& args) { contactUpdated(args.contactId); };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, byContact);
-  events_.on<chat::ChatMembersAddedArgs>(chat::kEventChatMemberAdded, [this](const auto& args) {
-    if (args.chatId == chatId_) onChatMembersAdded(args.ids);
-  });
-  events_.on<chat::ChatMembersChangedArgs>(chat::kEventChatMembersChanged,
-                                           [this](const auto& args) {
-                                             if (args.chatId == chatId_)
-                                               onMembersChanged(args.members);
-                                           });
-  events_.on<chat::ChatMemberRemovedArgs>(chat::kEventChatMemberRemoved, [this](const auto& args) {
-    if (args.chatId == chatId_) onChatMemberRemoved(args.id);
-  });
-  events_.on<chat::ChatMemberUpdatedArgs>(chat::kEventChatMemberUpdated, [this](const auto& args) {
-    if (args.chatId == chatId_) onChatMemberUpdated(args.id, args.role, args.joined);
-  });
-  if (belongsToCommunity_) subscribeCommunityMembers();
-}
-
-// A community's list follows its members; the chat-member events above never
-// match it, its chat id being empty.
-void UsersModule::subscribeCommunityMembers() {
-  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberApproved,
-                                             [this](const auto& args) {
-                                               if (args.communityId == sectionId_)
-                                                 onChatMembersAdded({args.pubKey});
-                                             });
-  events_.on<community::CommunityMembersArgs>(community::kEventCommunityMembersChanged,
-                                              [this](const auto& args) {
-                                                if (args.communityId == sectionId_)
-                                                  onMembersChanged(args.members);
-                                              });
-  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberRemoved,
-                                             [this](const auto& args) {
-                                               if (args.communityId == sectionId_)
-                                                 onChatMemberRemoved(args.pubKey);
-                                             });
-}
-
-std::vector<chat::ChatMember> UsersModule::getChatMembers() const {
-  if (belongsToCommunity_) return communityService_.getCommunityById(sectionId_).members;
-  return chatService_.getChatById(chatId_).members;
-}
-
 void UsersModule::updateMembersList() {
-  for (const auto& member : getChatMembers()) addChatMember(member);
+  for (const auto& member : controller_->getChatMembers()) addChatMember(member);
 }
 
 void UsersModule::addChatMember(const chat::ChatMember& member) {
@@ -137,12 +62,11 @@ void UsersModule::addChatMember(const chat::ChatMember& member) {
     return;
   }
   if (model.findIndexForMember(member.id) != -1) return;
-  const contacts::ContactDetails details = contactService_.getContactDetails(member.id);
+  const contacts::ContactDetails details = controller_->getContactDetails(member.id);
   const auto& profile = global::GlobalSingleton::userProfile();
-  const common::DuduveType duduve =
-      member.id == profile.getPubKey()
-          ? duduveOf(profile.getCurrentUserDuduve())
-          : contactService_.getDuduveForContactWithId(member.id).duduveType;
+  const common::DuduveType duduve = member.id == profile.getPubKey()
+                                        ? duduveOf(profile.getCurrentUserDuduve())
+                                        : controller_->getDuduveForContact(member.id).duduveType;
   const auto& c = details.dto;
   model.addItem(shared_models::initMemberItem(
       member.id, c.displayName, c.name, c.ensVerified, c.localNickname, c.alias, details.icon,
@@ -170,7 +94,7 @@ void UsersModule::onChatMembersAdded(const std::vector<std::string>& ids) {
 void UsersModule::onChatMemberRemoved(const std::string& id) { view_->model().removeItemById(id); }
 
 void UsersModule::onChatMemberUpdated(const std::string& id, chat::MemberRole role, bool joined) {
-  const contacts::ContactDetails details = contactService_.getContactDetails(id);
+  const contacts::ContactDetails details = controller_->getContactDetails(id);
   const auto& c = details.dto;
   view_->model().updateItem(id, c.displayName, c.name, c.ensVerified, c.localNickname, c.alias,
                             details.icon, contacts::isContact(c), contacts::isContactVerified(c),
@@ -178,12 +102,12 @@ void UsersModule::onChatMemberUpdated(const std::string& id, chat::MemberRole ro
 }
 
 void UsersModule::contactNicknameChanged(const std::string& publicKey) {
-  const auto c = contactService_.getContactDetails(publicKey).dto;
+  const auto c = controller_->getContactDetails(publicKey).dto;
   view_->model().setName(publicKey, c.displayName, c.name, c.localNickname);
 }
 
 void UsersModule::contactUpdated(const std::string& publicKey) {
-  const contacts::ContactDetails details = contactService_.getContactDetails(publicKey);
+  const contacts::ContactDetails details = controller_->getContactDetails(publicKey);
   const auto& c = details.dto;
   view_->model().updateItem(publicKey, c.displayName, c.name, c.ensVerified, c.localNickname,
                             c.alias, details.icon, contacts::isContact(c),
@@ -191,17 +115,27 @@ void UsersModule::contactUpdated(const std::string& publicKey) {
                             c.trustDuduve == codecs::TrustDuduve::Untrustworthy);
 }
 
+void UsersModule::userProfileUpdated() {
+  contactUpdated(global::GlobalSingleton::userProfile().getPubKey());
+}
+
 void UsersModule::loggedInUserImageChanged() {
   const auto& profile = global::GlobalSingleton::userProfile();
   view_->model().setIcon(profile.getPubKey(), profile.getIcon());
 }
 
+void UsersModule::contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& updates) {
+  for (const auto& update : updates) {
+    view_->model().setOnlineDuduve(update.publicKey, common::toOnlineDuduve(update.duduveType));
+  }
+}
+
 void UsersModule::addGroupMembers(const std::vector<std::string>& keys) {
-  chatService_.addGroupMembers("", chatId_, keys);
+  controller_->addGroupMembers(keys);
 }
 
 void UsersModule::removeGroupMembers(const std::vector<std::string>& keys) {
-  chatService_.removeMembersFromGroupChat("", chatId_, keys);
+  controller_->removeGroupMembers(keys);
 }
 
 }  // namespace velkor::chat_section

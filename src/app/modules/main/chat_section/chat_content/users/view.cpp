@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/modules/main/chat_section/chat_content/users/module.h"
+#include "app/modules/main/chat_section/chat_content/users/io_interface.h"
 
 namespace velkor::chat_section {
 
@@ -24,11 +24,11 @@ const qml::BridgedType<UsersView>& UsersView::bridgedType() {
   return type;
 }
 
-std::shared_ptr<UsersView> UsersView::newView(UsersModule& delegate) {
+std::shared_ptr<UsersView> UsersView::newView(UsersInterface& delegate) {
   return qml::makeBridged<UsersView>(delegate);
 }
 
-UsersView::UsersView(UsersModule& delegate)
+UsersView::UsersView(UsersInterface& delegate)
     : delegate_(delegate),
       model_(shared_models::MemberModel::newModel()),
       modelVariant_(*model_),
@@ -46,6 +46,8 @@ void UsersView::disposeView() noexcept {
   temporaryVariant_.dispose();
   dispose();
 }
+
+void UsersView::load() { delegate_.viewDidLoad(); }
 
 void UsersView::resetTemporaryModel() { temporaryModel_->setItems(model_->getItems()); }
 

@@ -10,7 +10,7 @@
 
 namespace velkor::chat_section {
 
-class UsersModule;
+class UsersInterface;
 
 // What QML sees of a member list: the members, and a working copy the user
 // edits before a group chat's membership is changed. Owned by its users
@@ -21,10 +21,12 @@ class UsersView : public qml::Bridged<UsersView> {
   static constexpr std::string_view kTemporaryModelChanged = "temporaryModelChanged";
 
   [[nodiscard]] static const qml::BridgedType<UsersView>& bridgedType();
-  [[nodiscard]] static std::shared_ptr<UsersView> newView(UsersModule& delegate);
-  explicit UsersView(UsersModule& delegate);
+  [[nodiscard]] static std::shared_ptr<UsersView> newView(UsersInterface& delegate);
+  explicit UsersView(UsersInterface& delegate);
   ~UsersView() override;
   void disposeView() noexcept;
+  // Tells the module the view is there.
+  void load();
 
   [[nodiscard]] shared_models::MemberModel& model() const { return *model_; }
   [[nodiscard]] shared_models::MemberModel& temporaryModel() const { return *temporaryModel_; }
@@ -38,7 +40,7 @@ class UsersView : public qml::Bridged<UsersView> {
   void updateGroupMembers();
 
  private:
-  UsersModule& delegate_;
+  UsersInterface& delegate_;
   shared_models::MemberModelPtr model_;
   qml::QVariant modelVariant_;
   shared_models::MemberModelPtr temporaryModel_;

@@ -1,0 +1,115 @@
+#include "app/modules/main/chat_section/chat_content/users/controller.h"
+
+#include <utility>
+
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
+#include "app_service/service/community/service.h"
+#include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
+
+namespace velkor::chat_section {
+
+UsersController::UsersController(UsersInterface& delegate, core::EventEmitter& events,
+                                 std::string sectionId, std::string chatId, bool belongsToCommunity,
+                                 bool isUsersListAvailable,
+                                 contacts::ContactsService& contactService,
+                                 chat::ChatService& chatService,
+                                 community::CommunityService& communityService,
+                                 message::MessageService& messageService)
+    : delegate_(delegate),
+      events_(events),
+      sectionId_(std::move(sectionId)),
+      chatId_(std::move(chatId)),
+      belongsToCommunity_(belongsToCommunity),
+      isUsersListAvailable_(isUsersListAvailable),
+      contactService_(contactService),
+      chatService_(chatService),
+      communityService_(communityService),
+      messageService_(messageService) {}
+
+void UsersController::init() {
+  events_.on<contacts::ContactArgs>(
+      contacts::kEventContactNicknameChanged,
+      [this](const auto& args) { delegate_.contactNicknameChanged(args.contactId); });
+  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, [this](const auto& args) {
+    delegate_.contactUpdated(args.contactId);
+  });
+  events_.on(contacts::kEventLoggedInUserNameChanged,
+             [this](const core::ArgsPtr&) { delegate_.userProfileUpdated(); });
+  events_.on(contacts::kEventLoggedInUserImageChanged,
+             [this](const core::ArgsPtr&) { delegate_.loggedInUserImageChanged(); });
+  if (!isUsersListAvailable_) return;
+  auto byTrust = [this](const auto& args) { delegate_.contactUpdated(args.publicKey); };
+  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
+  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on<contacts::ContactsDuduveUpdatedArgs>(
+      contacts::kEventContactsDuduveUpdated,
+      [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
+  auto byContact = [this](const auto& args) { delegate_.contactUpdated(args.contactId); };
+  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, byContact);
+  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, byContact);
+  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, byContact);
+  events_.on<chat::ChatMembersAddedArgs>(chat::kEventChatMemberAdded, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onChatMembersAdded(args.ids);
+  });
+  events_.on<chat::ChatMembersChangedArgs>(chat::kEventChatMembersChanged,
+                                           [this](const auto& args) {
+                                             if (args.chatId == chatId_)
+                                               delegate_.onMembersChanged(args.members);
+                                           });
+  events_.on<chat::ChatMemberRemovedArgs>(chat::kEventChatMemberRemoved, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onChatMemberRemoved(args.id);
+  });
+  events_.on<chat::ChatMemberUpdatedArgs>(chat::kEventChatMemberUpdated, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
+  });
+  if (belongsToCommunity_) handleCommunityOnlyConnections();
+}
+
+// A community's list follows its members; the chat-member events above never
+// match it, its chat id being empty.
+void UsersController::handleCommunityOnlyConnections() {
+  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberApproved,
+                                             [this](const auto& args) {
+                                               if (args.communityId == sectionId_)
+                                                 delegate_.onChatMembersAdded({args.pubKey});
+                                             });
+  events_.on<community::CommunityMembersArgs>(community::kEventCommunityMembersChanged,
+                                              [this](const auto& args) {
+                                                if (args.communityId == sectionId_)
+                                                  delegate_.onMembersChanged(args.members);
+                                              });
+  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberRemoved,
+                                             [this](const auto& args) {
+                                               if (args.communityId == sectionId_)
+                                                 delegate_.onChatMemberRemoved(args.pubKey);
+                                             });
+}
+
+std::vector<chat::ChatMember> UsersController::getChatMembers() const {
+  if (belongsToCommunity_) return communityService_.getCommunityById(sectionId_).members;
+  return chatService_.getChatById(chatId_).members;
+}
+
+contacts::ContactDetails UsersController::getContactDetails(const std::string& publicKey) const {
+  return contactService_.getContactDetails(publicKey);
+}
+
+core::DuduveUpdateDto UsersController::getDuduveForContact(const std::string& publicKey) const {
+  return contactService_.getDuduveForContactWithId(publicKey);
+}
+
+void UsersController::addGroupMembers(const std::vector<std::string>& publicKeys) {
+  chatService_.addGroupMembers("", chatId_, publicKeys);
+}
+
+void UsersController::removeGroupMembers(const std::vector<std::string>& publicKeys) {
+  chatService_.removeMembersFromGroupChat("", chatId_, publicKeys);
+}
+
+}  // namespace velkor::chat_section
