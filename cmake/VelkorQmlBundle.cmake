@@ -1,14 +1,15 @@
 # velkor_qml_bundle(<target> ROOT <folder> OUTPUT <file.rcc> [PREFIX <path/>]
 #                   [EXTRA <alias> <file> ...])
 #
-# Bundles every QML, script and asset file under ROOT into a binary Qt
+# Bundles every QML, script, qmldir and asset file under ROOT into a binary Qt
 # resource file, each at its path below ROOT (after PREFIX). EXTRA adds generated files
 # under the aliases given. The file list is made at configure time, so the
 # bundle holds exactly what the folder holds.
 function(velkor_qml_bundle target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ROOT;OUTPUT;PREFIX" "EXTRA")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ARG_ROOT}
-    ${ARG_ROOT}/*.qml ${ARG_ROOT}/*.js ${ARG_ROOT}/*.svg ${ARG_ROOT}/*.png ${ARG_ROOT}/*.wav)
+    ${ARG_ROOT}/*.qml ${ARG_ROOT}/*.js ${ARG_ROOT}/*.svg ${ARG_ROOT}/*.png ${ARG_ROOT}/*.wav
+    ${ARG_ROOT}/qmldir)
   list(SORT files)
   set(entries "")
   set(depends "")

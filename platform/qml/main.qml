@@ -9,6 +9,7 @@ import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "common"
 import "mondrel"
 import "startup"
 
@@ -32,9 +33,11 @@ VelkorWindow {
     readonly property ThemePalette lightTheme: VelkorLightTheme {}
     readonly property ThemePalette darkTheme: VelkorDarkTheme {}
 
-    // The startup view while it exists; it goes once the main module took over.
-    readonly property var startup: typeof startupModule !== "undefined" && startupModule ? startupModule : null
-    readonly property var stateWrapper: startup ? startup.currentStartupState : null
+    // The startup view while it exists; it goes once the main module took
+    // over. The window is the one reader of the names the app publishes in
+    // the QML context: it hands each screen the views it uses.
+    readonly property QtObject startup: startupModule || null
+    readonly property QtObject stateWrapper: startup ? startup.currentStartupState : null
     property int appState: startup ? startup.appState : (mainReached ? 2 : 0)
     property bool mainReached: false
     // Set when the stored profiles cannot be read: then no screen is offered,
@@ -42,13 +45,28 @@ VelkorWindow {
     readonly property string profilesError: startup && startup.profilesError ? startup.profilesError : ""
     property string themeName: "light"
     // The shared smart-card popup's view while the startup module holds one.
-    property var cardPopup: null
+    property QtObject cardPopup: null
 
     // The profile's text size once its settings are published: every
     // screen's sizes follow it through the Theme.
-    readonly property int fontSize: typeof localAccountSensitiveSettings !== "undefined" && localAccountSensitiveSettings
-                                    ? localAccountSensitiveSettings.fontSize : Theme.FontSizeM
+    readonly property int fontSize: AppGlobals.localAccountSensitiveSettings
+                                    ? AppGlobals.localAccountSensitiveSettings.fontSize : Theme.FontSizeM
     onFontSizeChanged: Theme.updateFontSize(fontSize)
+
+    // The process-wide objects for every screen: two are published before
+    // this file loads, two after login.
+    Binding { target: AppGlobals; property: "utils"; value: globalUtils }
+    Binding { target: AppGlobals; property: "localAccountSettings"; value: localAccountSettings }
+    Binding {
+        target: AppGlobals
+        property: "userProfile"
+        value: typeof userProfile !== "undefined" ? userProfile : null
+    }
+    Binding {
+        target: AppGlobals
+        property: "localAccountSensitiveSettings"
+        value: typeof localAccountSensitiveSettings !== "undefined" ? localAccountSensitiveSettings : null
+    }
 
     function changeThemeFromOutside() {
         themeName = themeName === "light" ? "dark" : "light"
@@ -156,13 +174,24 @@ VelkorWindow {
             }
         }
 
+        // The main module is published after login, with every view it
+        // loads: until then the name is not there.
         Loader {
             id: shellLoader
             objectName: "shellLoader"
             anchors.fill: parent
             anchors.topMargin: headerBar.height
             active: mainWindow.appState === 2 && typeof mainModule !== "undefined" && mainModule !== null
-            source: "qrc:///shell/MainShell.qml"
+            function load() {
+                if (active && source.toString() === "")
+                    setSource("qrc:///shell/MainShell.qml", { modules: shellModules.createObject(shellLoader) })
+            }
+            onActiveChanged: load()
+            Component.onCompleted: load()
+        }
+        Component {
+            id: shellModules
+            PublishedModules {}
         }
 
         // In place of every screen when the profiles cannot be read: the reason,

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/wallet"
@@ -34,8 +35,9 @@ TestCase {
             append(row("From a phrase", "0x05", "seed", "m/44'/60'/0'/0/0"))
         }
     }
-    QtObject {
+    FakeView {
         id: fakeAccounts
+        of: "main/wallet_section/accounts"
         property var accounts: rows
         function deleteAccount(address) {}
         function updateAccount(address, name, colorId, emoji) {}

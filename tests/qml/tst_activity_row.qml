@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
+import "../../platform/qml/common"
 import "../../platform/qml/shell"
 
 // An activity-centre row reads its names from the modules: the author from
@@ -16,8 +18,9 @@ TestCase {
     height: 400
 
     readonly property string communityId: "0x02" + "bb".repeat(32)
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
         function getContactDetailsAsJson(key, requestUpdate) {
             return JSON.stringify(key === "0x04alice" ? { displayName: "Alice", localNickname: "", alias: "Kind Camel" }
                                                       : { displayName: "", localNickname: "", alias: "Quiet Owl" })
@@ -25,12 +28,17 @@ TestCase {
         function getChatSectionModule() { return fakeChats }
         function setActiveSectionById(id) {}
     }
-    QtObject {
+    FakeView {
         id: fakeChats
+        of: "main/chat_section"
         function getItemAsJson(id) { return id === "group-1" ? JSON.stringify({ name: "Book club", type: 3 }) : "" }
     }
-    QtObject {
+    FakeView {
         id: fakeAc
+        of: "main/activity_center"
+        property var activityNotificationsModel: notifications
+        property bool hasMoreToShow: false
+        function markAsSeenActivityCenterNotifications() {}
         function getDetails(sectionId, chatId) {
             return chatId === "chan-1" ? JSON.stringify({ sType: "community", sName: "Rust Fans", cName: "general" })
                                        : chatId === "group-1" ? JSON.stringify({ sType: "personal", cName: "Book club" }) : ""
@@ -44,10 +52,12 @@ TestCase {
                                        isMember: false, amIBanned: false }) : ""
         }
     }
-    QtObject {
+    FakeView {
         id: fakeCommunities
+        of: "main/communities"
         property var model: fakeModel
         property var calls: []
+        notOnView: ["calls"]
         function isCommunityRequestPending(id) { return calls.length > 0 }
         function requestToJoinCommunity(id, ensName) { calls.push("join " + id) }
         function requestCommunityInfo(id, importing) {}
@@ -129,5 +139,28 @@ TestCase {
         var shown = findChild(row, "notificationTitle")
         compare(shown.text, "\u2068Evegnp.exe Admin\u2069 replied in #general")
         tryCompare(shown, "lineCount", 1)
+    }
+
+    ListModel { id: notifications; dynamicRoles: true }
+    Component {
+        id: panelComponent
+        ActivityCenterPanel {
+            modules: Modules { main: fakeMain; activityCenter: fakeAc; communities: fakeCommunities }
+        }
+    }
+
+    // The panel's list hands each notification of its view to a row: the
+    // row reads its roles, and says what the notification is.
+    function test_thePanelShowsTheNotificationsOfItsView() {
+        notifications.clear()
+        notifications.append({ id: "n2", chatId: "group-1", communityId: "", sectionId: "me", author: "0x04stranger",
+                               notificationType: 2, membershipDuduve: 0, read: false, accepted: false,
+                               dismissed: false, timestamp: 1700000000000, message: null, repliedMessage: null })
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        var row = null
+        tryVerify(function() { row = findChild(panel.contentItem, "notification-n2"); return row !== null })
+        compare(title(row), "Quiet Owl added you to the group Book club")
+        verify(findChild(row, "daySeparator").visible)
     }
 }

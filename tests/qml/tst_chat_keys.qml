@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 
 import "../../platform/qml/chat/ChatKeys.js" as ChatKeys
 
@@ -9,8 +10,9 @@ TestCase {
     name: "ChatKeys"
 
     readonly property string full: "0x04" + "ef".repeat(64)
-    QtObject {
+    FakeView {
         id: fakeUtils
+        of: "global/utils"
         function isCompressedPubKey(key) { return key.indexOf("zQ3sh") === 0 }
         function getDecompressedPk(key) { return key === "zQ3shKnown" ? "0x04" + "ef".repeat(64) : "" }
     }

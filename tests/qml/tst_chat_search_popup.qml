@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/shell"
@@ -17,11 +18,13 @@ TestCase {
     height: 700
 
     ListModel { id: chats }
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
         property var chatSearchModel: chats
         property int rebuilds: 0
         property var opened: []
+        notOnView: ["rebuilds", "opened"]
         function rebuildChatSearchModel() {
             ++rebuilds
             chats.clear()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/communities"
@@ -22,12 +23,14 @@ TestCase {
                      joined: joined, spectated: spectated })
         }
     }
-    QtObject {
+    FakeView {
         id: fakePortal
+        of: "main/communities"
         property var model: known
         property var curatedCommunities: null
         property bool curatedCommunitiesLoading: false
         property var pending: ({})
+        notOnView: ["pending"]
         signal communityAdded(string communityId)
         signal communityChanged(string communityId)
         signal communityAccessRequested(string communityId)
@@ -37,7 +40,7 @@ TestCase {
     }
     Component {
         id: portalComponent
-        CommunitiesPortal { anchors.fill: parent; portalModule: fakePortal }
+        CommunitiesPortal { anchors.fill: parent; portalModule: fakePortal; main: null }
     }
 
     function init() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/communities"
@@ -21,11 +22,13 @@ TestCase {
         property var rows: ({})
         function getSectionByIdJson(id) { return rows[id] ? JSON.stringify(rows[id]) : "" }
     }
-    QtObject {
+    FakeView {
         id: fakeCommunities
+        of: "main/communities"
         property var model: fakeModel
         property var pending: ({})
         property var calls: []
+        notOnView: ["pending", "calls"]
         signal communityAdded(string communityId)
         signal communityChanged(string communityId)
         signal communityAccessRequested(string communityId)
@@ -33,9 +36,11 @@ TestCase {
         function requestToJoinCommunity(id, ensName) { calls.push("join " + id); pending[id] = true }
         function requestCommunityInfo(id, importing) { calls.push("info " + id) }
     }
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
         property var opened: []
+        notOnView: ["opened"]
         function setActiveSectionById(id) { opened.push(id) }
     }
     Component {

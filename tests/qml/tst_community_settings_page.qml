@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/communities"
@@ -22,16 +23,19 @@ TestCase {
             append({ id: "0xc2", sectionType: 1, name: "Other club", muted: true })
         }
     }
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
         property bool sectionsLoaded: true
         property var sectionsModel: sections
         function getContactDetailsAsJson(key, verify) { return "{}" }
     }
     // The section mutes as the backend does: the row's flag changes afterwards.
-    QtObject {
+    FakeView {
         id: fakeSection
+        of: "main/chat_section"
         property var calls: []
+        notOnView: ["calls"]
         function setCommunityMuted(muted) {
             calls.push(muted)
             sections.setProperty(1, "muted", muted)

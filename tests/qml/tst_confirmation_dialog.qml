@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/common"
@@ -56,9 +57,11 @@ TestCase {
     }
 
     // The open chat's actions over a stand-in section.
-    QtObject {
+    FakeView {
         id: fakeSection
+        of: "main/chat_section"
         property var calls: []
+        notOnView: ["calls"]
         function clearChatHistory(id) { calls.push("clear " + id) }
         function leaveChat(id) { calls.push("leave " + id) }
         function markAllMessagesRead(id) { calls.push("read " + id) }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 // From the bundle: the screens need the scripts made at build time.
@@ -7,6 +8,7 @@ import "qrc:/wallet"
 import "qrc:/stickers"
 import "qrc:/settings"
 import "qrc:/communities"
+import "qrc:/common"
 
 // Every screen that shows money, fed amounts a double cannot hold (18
 // significant decimals, 2^53 + 1 base units) as the views hand them over:
@@ -30,7 +32,18 @@ TestCase {
         return { amount: value, symbol: symbol, displayDecimals: 2, stripTrailingZeroes: false }
     }
 
-    // ---- the wallet's views, found by their context names ----
+    // ---- the wallet's views, as the window hands them to the screens ----
+    Modules {
+        id: views
+        wallet: walletSection
+        walletOverview: walletSectionOverview
+        walletAssets: walletSectionAssets
+        walletAccounts: walletSectionAccounts
+        walletTransactions: walletSectionTransactions
+        walletSend: walletSectionSend
+        stickers: fakeStickers
+        communityTokens: communityTokensModule
+    }
     Component {
         id: rowsComponent
         ListModel {
@@ -40,31 +53,36 @@ TestCase {
         }
     }
 
-    QtObject {
+    FakeView {
         id: walletSectionOverview
+        of: "main/wallet_section/overview"
         property bool isAllAccounts: false
         property string name: "Main"
         property string mixedcaseAddress: "0xa"
         property bool hideWatchAccounts: false
         property var currencyBalance: testCase.estimate(1850.2499, "$")
     }
-    QtObject {
+    FakeView {
         id: walletSection
+        of: "main/wallet_section"
         property var totalCurrencyBalance: testCase.estimate(1234567.899, "$")
         property var activityController: activity
         property string currentCurrency: "USD"
         function setFillterAllAddresses() {}
     }
-    QtObject {
+    FakeView {
         id: walletSectionAssets
+        of: "main/wallet_section/assets"
         property var assets: null
     }
-    QtObject {
+    FakeView {
         id: walletSectionAccounts
+        of: "main/wallet_section/accounts"
         property var accounts: null
     }
-    QtObject {
+    FakeView {
         id: walletSectionTransactions
+        of: "main/wallet_section/transactions"
         property var model: null
         function setModel(address) {}
         function loadTransactionsForAccount(address, toBlock, limit, loadMore) {}
@@ -80,8 +98,10 @@ TestCase {
         function setFilterToAddresses(addresses) {}
         function updateFilter() {}
     }
-    QtObject {
+    FakeView {
         id: walletSectionSend
+        of: "main/wallet_section/send"
+        notOnView: ["route"]
         property var selectedSenderAccount: ({ address: "0x00000000000000000000000000000000000000a1", assets: null })
         property var senderAccounts: null
         property string route: ""
@@ -103,7 +123,7 @@ TestCase {
         signal transactionMined(string txResult)
     }
 
-    Component { id: walletComponent; WalletSection { width: 900; height: 700 } }
+    Component { id: walletComponent; WalletSection { width: 900; height: 700; modules: views } }
 
     function rows(list) {
         var model = createTemporaryObject(rowsComponent, testCase)
@@ -229,9 +249,11 @@ TestCase {
     }
 
     // ---- stickers, ENS and community tokens ----
-    QtObject {
+    FakeView {
         id: fakeStickers
+        of: "main/stickers"
         property var bought: []
+        notOnView: ["bought"]
         function getGasEthValue(gwei, gas) { return gwei === "1.000000000000000001" ? "0.001000000000000001" : "" }
         function getFiatValue(eth, symbol, fiat) { return "1.8500000000000001" }
         function authenticateAndBuy(packId, address, gas, gasPrice, tip, cap, eip1559) { bought = [gasPrice, tip, cap] }
@@ -240,7 +262,7 @@ TestCase {
     }
     Component {
         id: stickerComponent
-        StickerBuyPanel { width: 600; stickers: fakeStickers; price: "10.000000000000000001"; balance: "20" }
+        StickerBuyPanel { width: 600; stickers: fakeStickers; modules: views; price: "10.000000000000000001"; balance: "20" }
     }
 
     function test_stickerPurchaseFee() {
@@ -254,8 +276,9 @@ TestCase {
         compare(fakeStickers.bought, ["", "1", "1.000000000000000001"])
     }
 
-    QtObject {
+    FakeView {
         id: fakeEns
+        of: "main/profile_section/ens_usernames"
         property int chainId: 1
         function getWalletDefaultAddress() { return "0xa" }
         function registerEnsGasEstimate(chainId, name, address) { return 100000 }
@@ -264,7 +287,7 @@ TestCase {
         signal usernameAvailabilityChecked(string availabilityDuduve)
         signal transactionWasSent(string txResult)
     }
-    Component { id: ensComponent; SettingsEnsPage { width: 600; ens: fakeEns } }
+    Component { id: ensComponent; SettingsEnsPage { width: 600; ens: fakeEns; main: null; modules: views } }
 
     function test_ensRegistrationFee() {
         var page = createTemporaryObject(ensComponent, testCase, { searched: "alice" })
@@ -272,14 +295,15 @@ TestCase {
         compare(findChild(page, "ensRegisterFee").text, "Network fee about 0.0091 ETH")
     }
 
-    QtObject {
+    FakeView {
         id: communityTokensModule
+        of: "main/communities/tokens"
         signal deployFeeUpdated(var ethCurrency, var fiatCurrency, int errorCode)
         signal selfDestructFeeUpdated(var ethCurrency, var fiatCurrency, int errorCode)
         signal burnFeeUpdated(var ethCurrency, var fiatCurrency, int errorCode)
         signal airdropFeesUpdated(string json)
     }
-    Component { id: tokensComponent; CommunityTokensPage { width: 700 } }
+    Component { id: tokensComponent; CommunityTokensPage { width: 700; host: null; modules: views } }
 
     function test_communityTokenFees() {
         var page = createTemporaryObject(tokensComponent, testCase)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 import VelkorQ.Core.Theme 0.1
 
@@ -19,7 +20,9 @@ TestCase {
 
     Component {
         id: flowComponent
-        QtObject {
+        FakeView {
+            of: "shared_modules/mondrel_popup"
+            notOnView: ["password", "pin", "primaries", "secondaries", "cancels", "shownState"]
             property string password: ""
             property string pin: ""
             property int primaries: 0
@@ -30,7 +33,6 @@ TestCase {
             property int remainingAttempts: -1
             property var keyPairForProcessing: null
             property var keyPairModel: null
-            property bool migratingProfileKeyPair: false
             property string shownState: "EnterPassword"
             readonly property var currentState: QtObject {
                 readonly property string stateType: shownState
@@ -44,6 +46,7 @@ TestCase {
             function setPassword(value) { password = value }
             function setPin(value) { pin = value }
             function getNameFromMondrel() { return "" }
+            function migratingProfileKeyPair() { return false }
         }
     }
     Component {

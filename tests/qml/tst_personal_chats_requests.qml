@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/chat"
+import "qrc:/common"
 
 // The personal chats list the contact requests waiting for the profile, one
 // row each by the name the person is known by, accepted or dismissed by key,
@@ -22,13 +24,15 @@ TestCase {
         ListElement { pubKey: "0x04bb"; localNickname: "Benny"; displayName: "Ben"; alias: "Slow Red Owl" }
         ListElement { pubKey: "0x04cc"; localNickname: ""; displayName: ""; alias: "Tall Green Elk" }
     }
-    QtObject {
+    FakeView {
         id: fakeSection
+        of: "main/chat_section"
         property var model: noChats
         property var contactRequestsModel: requests
         property var activeItem: null
         property bool chatsLoaded: true
         property var calls: []
+        notOnView: ["calls"]
         function acceptContactRequest(key, id) { calls.push("accept " + key) }
         function dismissContactRequest(key, id) { calls.push("dismiss " + key) }
         function acceptAllContactRequests() { calls.push("accept all") }
@@ -36,7 +40,7 @@ TestCase {
     }
     Component {
         id: chatsComponent
-        PersonalChats { anchors.fill: parent; section: fakeSection }
+        PersonalChats { anchors.fill: parent; section: fakeSection; modules: Modules {} }
     }
 
     function test_eachRequestShowsTheNameItIsKnownByAndIsAnsweredByKey() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/shell"
@@ -16,13 +17,16 @@ TestCase {
     height: 900
 
     readonly property string fullKey: "0x04" + "cd".repeat(64)
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
+        notOnView: ["chosen"]
         property var chosen: []
         function setCurrentUserDuduve(duduve) { chosen.push(duduve) }
     }
-    QtObject {
+    FakeView {
         id: fakeUtils
+        of: "global/utils"
         function getCompressedPk(key) { return "zQ3shMenuKey" }
         function qrCode(text) { return "" }
         function copyToClipboard(text) {}

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/wallet"
@@ -15,8 +16,10 @@ TestCase {
     height: 700
 
     readonly property string address: "0xE6aB46823B893bf02f325695FF02171Fa59C4ab6"
-    QtObject {
+    FakeView {
         id: fakeUtils
+        of: "global/utils"
+        notOnView: ["copies", "qrFor"]
         property var copies: []
         property string qrFor: ""
         function qrCode(text) {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/settings"
@@ -29,8 +30,10 @@ TestCase {
         }
     }
     ListModel { id: noSites }
-    QtObject {
+    FakeView {
         id: fakeDapps
+        of: "main/browser_section/dapps"
+        notOnView: ["fetches", "calls"]
         property var dapps: sites
         property int fetches: 0
         property var calls: []

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 import VelkorQ.Core.Theme 0.1
 
@@ -25,13 +26,16 @@ TestCase {
             append({ id: "0xc2", sectionType: 1, name: "Loud Club", muted: false, image: "", color: "" })
         }
     }
-    QtObject {
+    FakeView {
         id: fakeMain
+        of: "main"
         property bool sectionsLoaded: true
         property var sectionsModel: sections
     }
-    QtObject {
+    FakeView {
         id: fakeCommunities
+        of: "main/profile_section/communities"
+        notOnView: ["calls"]
         property var calls: []
         function setCommunityMuted(id, muted) { calls.push("mute " + id + " " + muted) }
         function leaveCommunity(id) { calls.push("leave " + id) }

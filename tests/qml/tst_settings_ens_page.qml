@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 // From the bundle: the page's popup needs the seed words made at build time.
 import "qrc:/settings"
+import "qrc:/common"
 
 // The ENS page lists the profile's names, one row each: a pending name says
 // so and offers nothing yet, a registered one sends its transactions on its
@@ -21,8 +23,10 @@ TestCase {
         ListElement { ensUsername: "alice.velkor.eth"; chainId: 5; isPending: false }
         ListElement { ensUsername: "bob.velkor.eth"; chainId: 1; isPending: true }
     }
-    QtObject {
+    FakeView {
         id: fakeEns
+        of: "main/profile_section/ens_usernames"
+        notOnView: ["calls", "removes"]
         property int chainId: 1
         property var model: names
         property var calls: []
@@ -43,7 +47,7 @@ TestCase {
     }
     Component {
         id: pageComponent
-        SettingsEnsPage { width: 700; ens: fakeEns }
+        SettingsEnsPage { width: 700; ens: fakeEns; main: null; modules: Modules {} }
     }
 
     function init() {

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/settings"
+import "qrc:/common"
 
 // A language's flag is drawn as the kit's picture, and only where the kit
 // has the whole flag; the names line up either way.
@@ -24,15 +26,18 @@ TestCase {
             append({ "locale": "xx", "name": "None", "native": "None", "flag": "", "state": 2 })
         }
     }
-    QtObject {
+    FakeView {
         id: fakeLanguage
+        of: "main/profile_section/language"
         property var model: languages
         property string currentLanguage: "en"
         function changeLanguage(locale) { currentLanguage = locale }
     }
-    QtObject {
-        id: globalUtils
+    FakeView {
+        id: fakeUtils
+        of: "global/utils"
         property int restarts: 0
+        notOnView: ["restarts"]
         function restartApplication() { ++restarts }
     }
     Component {
@@ -41,8 +46,10 @@ TestCase {
     }
     function init() {
         fakeLanguage.currentLanguage = "en"
-        globalUtils.restarts = 0
+        fakeUtils.restarts = 0
+        AppGlobals.utils = fakeUtils
     }
+    function cleanup() { AppGlobals.utils = null }
 
     function test_flagsArePicturesWhereTheKitHasThem() {
         var page = createTemporaryObject(pageComponent, testCase)
@@ -72,7 +79,7 @@ TestCase {
         compare(message.text, "The new language applies after a restart.")
         verify(restart.visible)
         mouseClick(restart)
-        compare(globalUtils.restarts, 1)
+        compare(fakeUtils.restarts, 1)
         mouseClick(findChild(page, "language-en"))
         compare(message.text, "")
         verify(!restart.visible)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 import VelkorQ.Core.Theme 0.1
 
@@ -28,8 +29,10 @@ TestCase {
             append({ mondrel: vaultCard })
         }
     }
-    QtObject {
+    FakeView {
         id: fakeCards
+        of: "main/profile_section/mondrel"
+        notOnView: ["prepared"]
         property var mondrelModel: keyPairs
         property var mondrelDetailsModel: null
         property var prepared: []

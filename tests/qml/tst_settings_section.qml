@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/settings"
+import "qrc:/common"
 
 // Pages stay made once shown; the page shown keeps its own height whatever
 // taller page was shown before it.
@@ -16,7 +18,7 @@ TestCase {
 
     Component {
         id: sectionComponent
-        SettingsSection { anchors.fill: parent }
+        SettingsSection { anchors.fill: parent; settings: null; about: null; modules: Modules {} }
     }
 
     function pageIndex(section, key) {
@@ -26,14 +28,16 @@ TestCase {
         return -1
     }
 
-    QtObject {
+    FakeView {
         id: fakePrivacy
+        of: "main/profile_section/privacy"
         property bool mnemonicBackedUp: false
         function getPasswordStrengthScore(password) { return 0 }
         function getMnemonicWordAtIndex(index) { return "word" }
     }
-    QtObject {
+    FakeView {
         id: fakeSettings
+        of: "main/profile_section"
         property var privacyModule: fakePrivacy
     }
 

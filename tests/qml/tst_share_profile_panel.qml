@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/common"
@@ -15,8 +16,10 @@ TestCase {
     height: 600
 
     readonly property string fullKey: "0x04" + "ab".repeat(64)
-    QtObject {
+    FakeView {
         id: fakeUtils
+        of: "global/utils"
+        notOnView: ["copies", "qrFor"]
         property var copies: []
         property string qrFor: ""
         function getCompressedPk(key) { return key === testCase.fullKey ? "zQ3shShortForm" : "" }

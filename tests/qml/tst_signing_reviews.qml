@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/stickers"
 import "qrc:/settings"
 import "qrc:/communities"
 import "qrc:/browser"
+import "qrc:/common"
 
 // Every flow that signs shows one review before the password: what its
 // action button opens is the review, not the signing; Back signs nothing;
@@ -30,30 +32,42 @@ TestCase {
                  stripTrailingZeroes: false }
     }
 
-    // ---- the views the flows read by their context names ----
+    // ---- the views the flows read, as the window hands them on ----
+    Modules {
+        id: views
+        walletAccounts: walletSectionAccounts
+        walletSavedAddresses: walletSectionSavedAddresses
+        networks: networksModule
+        stickers: fakeStickers
+        communityTokens: communityTokensModule
+    }
     ListModel {
         id: ownAccounts
         ListElement { name: "Main"; address: "0x00000000000000000000000000000000000000A1" }
     }
-    QtObject {
+    FakeView {
         id: walletSectionAccounts
+        of: "main/wallet_section/accounts"
         property var accounts: ownAccounts
     }
-    QtObject {
+    FakeView {
         id: walletSectionSavedAddresses
+        of: "main/wallet_section/saved_addresses"
         property var model: ListModel {
             ListElement { name: "Bob"; address: "0x00000000000000000000000000000000000000b2" }
         }
     }
-    QtObject {
+    FakeView {
         id: networksModule
+        of: "main/wallet_section/networks"
         property var all: QtObject {
             function getNetworkFullName(chainId) { return chainId === 1 ? "Ethereum Mainnet" : "" }
         }
     }
 
-    QtObject {
+    FakeView {
         id: fakeStickers
+        of: "main/stickers"
         function getGasEthValue(gwei, gas) { return "0.000021" }
         function getFiatValue(eth, symbol, fiat) { return "0.042" }
         function getStickersMarketAddress() { return "0x00000000000000000000000000000000000000c3" }
@@ -68,6 +82,7 @@ TestCase {
         StickerBuyPanel {
             width: 600
             stickers: fakeStickers
+            modules: views
             packId: "7"
             packName: "Critters"
             price: "5.000000000000000000"
@@ -81,8 +96,9 @@ TestCase {
         }
     }
 
-    QtObject {
+    FakeView {
         id: fakeEns
+        of: "main/profile_section/ens_usernames"
         property int chainId: 1
         property var model: ListModel {
             ListElement { ensUsername: "alice.velkor.eth"; chainId: 1; isPending: false }
@@ -102,10 +118,11 @@ TestCase {
         signal transactionWasSent(string txResult)
         signal transactionCompleted(bool success, string txHash, string username, string trxType)
     }
-    Component { id: ensComponent; SettingsEnsPage { width: 800; ens: fakeEns } }
+    Component { id: ensComponent; SettingsEnsPage { width: 800; ens: fakeEns; main: null; modules: views } }
 
-    QtObject {
+    FakeView {
         id: communityTokensModule
+        of: "main/communities/tokens"
         function computeDeployFee(chainId, address) {}
         function deployCollectible(community, address, name, symbol, description, supply, infinite, transferable,
                                    destructible, chainId, image) {
@@ -138,6 +155,7 @@ TestCase {
         CommunityTokensPage {
             width: 800
             host: ({ communityId: "c1", details: { communityTokens: communityTokens } })
+            modules: views
         }
     }
     readonly property var tokenFee: amount("0.000021", "ETH", 6)
@@ -296,7 +314,7 @@ TestCase {
     }
 
     // The browser's dialog: what a page's transaction takes from the account.
-    Component { id: signingComponent; SigningDialog {} }
+    Component { id: signingComponent; SigningDialog { modules: views } }
     function test_theBrowsersTotal_data() {
         return [
             { tag: "the coin and the fee summed exactly", amounts: [{ amount: "0.001", symbol: "ETH" }],

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/wallet"
 import "qrc:/shell"
+import "qrc:/common"
 import VelkorQ.Core.Theme 0.1
 
 // When the chains or the price provider cannot be reached, the banner says
@@ -22,7 +24,16 @@ TestCase {
         return { amount: Number(text), amountText: text, symbol: symbol, displayDecimals: 2, stripTrailingZeroes: true }
     }
 
-    // ---- the views, found by their context names ----
+    // ---- the views, as the window hands them on ----
+    Modules {
+        id: views
+        networkConnection: networkConnectionModule
+        networks: networksModule
+        wallet: walletSection
+        walletOverview: walletSectionOverview
+        walletAssets: walletSectionAssets
+        walletSend: fakeSend
+    }
     QtObject {
         id: blockchains
         property bool completelyDown: false
@@ -41,12 +52,14 @@ TestCase {
         property int connectionState: 0
         property string chainIds: ""
     }
-    QtObject {
+    FakeView {
         id: networkConnectionModule
+        of: "main/network_connection"
         property var blockchainNetworkConnection: blockchains
         property var marketValuesNetworkConnection: market
         property var collectiblesNetworkConnection: collectibles
         property var retried: []
+        notOnView: ["retried"]
         function refreshBlockchainValues() { retried = retried.concat(["blockchains"]) }
         function refreshMarketValues() { retried = retried.concat(["market"]) }
         function refreshCollectiblesValues() { retried = retried.concat(["collectibles"]) }
@@ -57,41 +70,47 @@ TestCase {
             return chainId === 1 ? "Ethereum Mainnet" : chainId === 10 ? "Optimism" : chainId === 42161 ? "Arbitrum" : ""
         }
     }
-    QtObject {
+    FakeView {
         id: networksModule
+        of: "main/wallet_section/networks"
         property var all: chainNames
         property bool areTestNetworksEnabled: false
     }
-    QtObject {
+    FakeView {
         id: walletSectionOverview
+        of: "main/wallet_section/overview"
         property bool isAllAccounts: true
         property string name: ""
         property string mixedcaseAddress: ""
         property bool hideWatchAccounts: false
         property var currencyBalance: testCase.amount("0", "$")
     }
-    QtObject {
+    FakeView {
         id: walletSection
+        of: "main/wallet_section"
         property var totalCurrencyBalance: walletSectionOverview.currencyBalance
         property var activityController: null
         property string currentCurrency: "USD"
     }
-    QtObject {
+    FakeView {
         id: walletSectionAssets
+        of: "main/wallet_section/assets"
         property var assets: assetRows
     }
     ListModel { id: assetRows; dynamicRoles: true }
     Component { id: balancesComponent; ListModel { dynamicRoles: true } }
 
-    Component { id: bannersComponent; ConnectionBanners { width: 900 } }
-    Component { id: walletComponent; WalletSection { width: 900; height: 700 } }
+    Component { id: bannersComponent; ConnectionBanners { width: 900; modules: views } }
+    Component { id: walletComponent; WalletSection { width: 900; height: 700; modules: views } }
     // The send page's module: each chain's balance as the token's rows hold it.
-    QtObject {
+    FakeView {
         id: fakeSend
+        of: "main/wallet_section/send"
         property var selectedSenderAccount: ({ name: "Main", address: "0x00000000000000000000000000000000000000a1",
                                                assets: assetRows })
         property int preparedChain: 0
         property int routesAsked: 0
+        notOnView: ["preparedChain", "routesAsked"]
         function prepareTokenBalanceOnChain(address, chainId, symbol) { preparedChain = chainId }
         function getPreparedTokenBalanceOnChain() {
             var balances = assetRows.get(0).balances
@@ -106,7 +125,7 @@ TestCase {
         signal transactionSent(string txResult)
         signal transactionMined(string txResult)
     }
-    Component { id: sendComponent; WalletSendPage { width: 800; send: fakeSend } }
+    Component { id: sendComponent; WalletSendPage { width: 800; modules: views } }
 
     function init() {
         Theme.updateFontSize(Theme.FontSizeM)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/wallet"
@@ -38,11 +39,13 @@ TestCase {
         id: chainNames
         function getNetworkFullName(chainId) { return chainId === 10 ? "Optimism" : "" }
     }
-    QtObject {
+    FakeView {
         id: fakeHistory
+        of: "main/wallet_section/transactions"
         property var model: rows
         property int loads: 0
         property bool lastWasMore: false
+        notOnView: ["loads", "lastWasMore"]
         function setModel(address) {}
         function loadTransactionsForAccount(address, toBlock, limit, loadMore) {
             ++loads
@@ -58,6 +61,7 @@ TestCase {
         WalletHistoryPage {
             width: 700; height: 400
             history: fakeHistory
+            walletView: null
             accounts: ownAccounts
             savedAddresses: savedNames
             networks: chainNames

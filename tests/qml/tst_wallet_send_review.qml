@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "qrc:/wallet"
+import "qrc:/common"
 import "qrc:/common/WalletLinks.js" as WalletLinks
 import "qrc:/common/TransactionErrors.js" as Errors
 
@@ -37,8 +39,9 @@ TestCase {
         id: savedNames
         ListElement { name: "Bob"; address: "0x00000000000000000000000000000000000000B2"; ens: "" }
     }
-    QtObject {
+    FakeView {
         id: fakeSend
+        of: "main/wallet_section/send"
         property var selectedSenderAccount: ({ name: "Main", address: "0x00000000000000000000000000000000000000a1",
                                                assets: senderAssets })
         property var senderAccounts: null
@@ -49,6 +52,7 @@ TestCase {
         // As the module does: one amount object, replaced at each read.
         property int preparedChain: 0
         readonly property var prepared: ({})
+        notOnView: ["asked", "transfers", "preparedChain", "prepared", "answer", "mined", "route"]
         function prepareTokenBalanceOnChain(address, chainId, symbol) { preparedChain = chainId }
         function getPreparedTokenBalanceOnChain() {
             var read = testCase.amount(preparedChain === 10 ? "7" : "5", "ETH", 4)
@@ -81,7 +85,11 @@ TestCase {
     Component { id: balancesComponent; ListModel { dynamicRoles: true } }
     Component {
         id: pageComponent
-        WalletSendPage { width: 760; send: fakeSend; savedAddresses: savedNames }
+        WalletSendPage {
+            width: 760
+            savedAddresses: savedNames
+            modules: Modules { walletSend: fakeSend }
+        }
     }
 
     property var opened: []

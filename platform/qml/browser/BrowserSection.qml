@@ -18,12 +18,14 @@ Item {
     id: browser
     objectName: "browserSection"
 
-    readonly property var section: typeof browserSection !== "undefined" ? browserSection : null
-    readonly property var provider: typeof providerModule !== "undefined" ? providerModule : null
-    readonly property var bookmarks: typeof bookmarkModule !== "undefined" ? bookmarkModule : null
-    readonly property var dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
-    readonly property var account: typeof browserSectionCurrentAccount !== "undefined" ? browserSectionCurrentAccount : null
-    readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
+    // The browser's views, and the wallet's that a site's requests use.
+    required property Modules modules
+    readonly property QtObject section: modules.browser
+    readonly property QtObject provider: modules.provider
+    readonly property QtObject bookmarks: modules.bookmarks
+    readonly property QtObject dapps: modules.dappPermissions
+    readonly property QtObject account: modules.browserAccount
+    readonly property QtObject main: modules.main
     readonly property var currentView: tabViews.count > 0 && tabBar.currentIndex >= 0
                                        ? tabViews.itemAt(tabBar.currentIndex) : null
     property int nextTab: 1
@@ -140,7 +142,7 @@ Item {
     onCurrentViewChanged: refreshRequest()
     // The chain's receipt of the transaction sent last ends its wait.
     Connections {
-        target: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+        target: browser.modules.walletSend
         ignoreUnknownSignals: true
         function onTransactionMined(txResult) {
             var receipt = {}
@@ -239,8 +241,7 @@ Item {
                 id: accountPicker
                 objectName: "browserAccountPicker"
                 Layout.preferredWidth: 220
-                model: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                       ? walletSectionAccounts.accounts : null
+                model: browser.modules.walletAccounts ? browser.modules.walletAccounts.accounts : null
                 control.textRole: "name"
                 control.displayText: browser.account ? String(browser.account.name) : ""
                 control.onActivated: {
@@ -334,6 +335,7 @@ Item {
     }
     SigningDialog {
         id: signingDialog
+        modules: browser.modules
         request: browser.shownRequest
         onAnswered: browser.answerRequest(accepted)
     }

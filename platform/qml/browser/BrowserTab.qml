@@ -3,15 +3,18 @@ import QtWebChannel 1.0
 import QtWebEngine 1.10
 
 // One tab: a web view with the provider script and its channel object. A
-// page's requests go to "providerModule" tagged with this tab and page, the
+// page's requests go to the provider view tagged with this tab and page, the
 // origin written into them always that of the view's own address; what needs
 // the person waits in the bridge's queue for this tab.
 WebEngineView {
     id: view
 
     // Set by the browser section.
-    property var provider: null
-    property var dapps: null
+    // The web3 provider's and the dapp permissions' views. Not required: a
+    // delegate with a required property anywhere in it is given no `model`
+    // and `index`.
+    property QtObject provider: null
+    property QtObject dapps: null
     property string tabKey: ""
 
     readonly property string host: provider ? provider.getHost(view.url.toString()) : ""

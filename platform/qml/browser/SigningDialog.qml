@@ -13,6 +13,8 @@ RequestDialog {
     id: signingDialog
     objectName: "browserSigningDialog"
     width: 520
+    // The wallet's views: the accounts' names and the currency's format.
+    required property Modules modules
     readonly property bool sending: request !== null && request.kind === "send"
     readonly property var transaction: sending ? request.transaction : null
     readonly property var fee: transaction ? transaction.fee : null
@@ -44,8 +46,8 @@ RequestDialog {
         var name = names.nameOf(address)
         return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
     }
-    AddressNames { id: names }
-    CurrencyText { id: money; currency: signingDialog.fee && signingDialog.fee.currency ? signingDialog.fee.currency : "" }
+    AddressNames { id: names; modules: signingDialog.modules }
+    CurrencyText { id: money; section: signingDialog.modules.wallet; currency: signingDialog.fee && signingDialog.fee.currency ? signingDialog.fee.currency : "" }
     function feeText() {
         if (!fee)
             return ""

@@ -12,7 +12,8 @@ VelkorSearchPopup {
     id: popup
     objectName: "appSearchPopup"
 
-    readonly property var search: typeof mainModule !== "undefined" && mainModule ? mainModule.appSearchModule : null
+    // The main view's message search.
+    required property QtObject search
     searchResults: search ? search.resultModel : null
     formatTimestampFn: function (ts) {
         var ms = Number(ts)

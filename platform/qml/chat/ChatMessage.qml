@@ -30,6 +30,9 @@ VelkorMessage {
     property var nameOf: null
     // The six reaction pictures, by emoji id − 1.
     property var reactionPictures: []
+    // The views a community invitation in the message acts on.
+    property QtObject communities: null
+    property QtObject main: null
     readonly property bool own: !!r.amISender
     readonly property int appType: r.contentType !== undefined ? r.contentType : 0
 
@@ -219,6 +222,8 @@ VelkorMessage {
         id: invitationBody
         CommunityInvitationCard {
             communityId: root.r.communityId || ""
+            communities: root.communities
+            main: root.main
         }
     }
 

@@ -21,17 +21,20 @@ Item {
     id: chat
     objectName: "chatView"
 
+    // The views of the other sections that a chat's parts use: stickers,
+    // the message search, the wallet to pay with.
+    required property Modules modules
     // The chat content view of the open chat.
-    property var content: null
+    required property QtObject content
     readonly property var details: content ? content.chatDetails : null
     readonly property var messages: content ? content.messagesModule : null
     readonly property var composer: content ? content.inputAreaModule : null
     readonly property var messageModel: messages ? messages.model : null
     readonly property var pinnedModel: content ? content.pinnedMessagesModel : null
-    readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
+    readonly property string myKey: AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : ""
     // The chat section view the chat belongs to: its header's menu acts
     // through it (none: no menu).
-    property var section: null
+    required property QtObject section
     // What the header says under the name ("Online", "Group chat"), and
     // for a one-to-one chat whether the peer is online.
     property string status: ""
@@ -303,6 +306,8 @@ Item {
                             chosen: r.id === chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
                             reactionPictures: chat.reactionPictures
                             nameOf: chat.nameOf
+                            communities: chat.modules.communities
+                            main: chat.modules.main
                             onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "" : r.senderDisplayName)
                             onEditRequested: chat.startEdit(r.id, r.unparsedText)
                             onPinRequested: chat.pin(r.id, r.pinned)
@@ -358,6 +363,7 @@ Item {
         anchors.fill: parent
         active: false
         sourceComponent: StickerPicker {
+            stickers: chat.modules.stickers
             x: Math.max(0, chat.width - width - 8)
             y: Math.max(0, chat.height - height - 60)
             onStickerSent: chat.cancelReply()
@@ -368,7 +374,7 @@ Item {
         id: stickerMarketPopup
         anchors.fill: parent
         active: false
-        sourceComponent: StickerMarket {}
+        sourceComponent: StickerMarket { modules: chat.modules }
     }
 
     ChatRowKinds {
@@ -394,6 +400,6 @@ Item {
         id: appSearchPopup
         anchors.fill: parent
         active: false
-        sourceComponent: AppSearchPopup {}
+        sourceComponent: AppSearchPopup { search: chat.modules.main ? chat.modules.main.appSearchModule : null }
     }
 }

@@ -16,8 +16,8 @@ VelkorModal {
     objectName: "newChatPopup"
 
     // The chat section view the chat is made in.
-    property var section: null
-    property var utils: null
+    property QtObject section: null
+    property QtObject utils: null
     property bool group: false
 
     function startChat() {

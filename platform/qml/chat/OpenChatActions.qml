@@ -10,7 +10,7 @@ VelkorMenu {
     objectName: "chatActionsMenu"
 
     // The chat section view the chat belongs to.
-    property var section: null
+    property QtObject section: null
     property string chatId: ""
     property string chatName: ""
     property bool isGroup: false

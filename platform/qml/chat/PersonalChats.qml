@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
@@ -14,7 +15,9 @@ Item {
     id: page
     objectName: "personalChats"
 
-    property var section: null
+    // The personal chats' section view, and the views its chats use.
+    required property QtObject section
+    required property Modules modules
     readonly property var chats: section ? section.model : null
     readonly property var requests: section ? section.contactRequestsModel : null
     readonly property var active: section ? section.activeItem : null
@@ -23,8 +26,8 @@ Item {
     property bool activeIsGroup: false
     property bool activeOnline: false
     property string openChatId: ""
-    property var openContent: null
-    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    property QtObject openContent: null
+    readonly property QtObject utils: AppGlobals.utils
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -39,7 +42,7 @@ Item {
         var content = section.getChatContentModule()
         openChatId = content ? content.getMyChatId() : ""
         if (openContent !== content)
-            openContent = content
+            openContent = content || null
     }
 
     Component.onCompleted: refreshActive()
@@ -259,6 +262,7 @@ Item {
                     visible: page.openChatId === page.activeId
                     content: page.openContent
                     section: page.section
+                    modules: page.modules
                     online: page.activeIsGroup ? undefined : page.activeOnline
                     status: page.activeIsGroup ? qsTr("Group chat")
                           : page.activeOnline ? qsTr("Online") : qsTr("Offline")

@@ -14,7 +14,7 @@ RowLayout {
     property bool mono: true
     property string copyLabel: qsTr("Copy")
     // The app's clipboard; a test hands in its own.
-    property var clipboard: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    property QtObject clipboard: AppGlobals.utils
     readonly property bool justCopied: copiedTimer.running
     readonly property alias value: edit
 

@@ -6,7 +6,8 @@ import VelkorQ.Core 0.1
 // held together, so an estimate never breaks its unit onto a line of its
 // own. A fee (rounded up) and a balance (rounded down) say which they are.
 QtObject {
-    readonly property var section: typeof walletSection !== "undefined" && walletSection ? walletSection : null
+    // The wallet section's view, whose currency formats it follows.
+    required property QtObject section
     // The currency's code, the wallet's own unless a screen names another.
     property string currency: section ? section.currentCurrency : ""
 

@@ -1,13 +1,15 @@
 import QtQml 2.15
 
-// Which outside providers cannot be reached, from "networkConnectionModule":
+// Which outside providers cannot be reached, from the network connection view:
 // the chains (all, or some by id), the market prices and the collectibles;
 // and the words the screens say about it.
 QtObject {
     id: state
 
-    readonly property var connection: typeof networkConnectionModule !== "undefined" ? networkConnectionModule : null
-    readonly property var networks: typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+    // The views of the network connection and the wallet's chains.
+    required property Modules modules
+    readonly property QtObject connection: modules.networkConnection
+    readonly property var networks: modules.networks ? modules.networks.all : null
     readonly property var chainsItem: connection ? connection.blockchainNetworkConnection : null
     readonly property var marketItem: connection ? connection.marketValuesNetworkConnection : null
     readonly property var collectiblesItem: connection ? connection.collectiblesNetworkConnection : null

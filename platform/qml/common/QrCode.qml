@@ -8,7 +8,7 @@ Rectangle {
 
     property string text: ""
     // Makes the SVG data URL; the app's utilities unless a test hands in its own.
-    property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    property QtObject utils: AppGlobals.utils
     readonly property string source: root.utils && root.text !== "" ? root.utils.qrCode(root.text) : ""
     readonly property bool ready: image.status === Image.Ready
 

@@ -12,7 +12,7 @@ GridLayout {
     // The profile's chat key as the backend gives it ("0x04…").
     property string publicKey: ""
     property bool compact: false
-    property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    property QtObject utils: AppGlobals.utils
     readonly property string compressedKey: root.utils && root.publicKey !== ""
                                             ? root.utils.getCompressedPk(root.publicKey) : ""
     // A web link of the product's domain: the app opens it as the profile.

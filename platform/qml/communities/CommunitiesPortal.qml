@@ -10,7 +10,7 @@ import VelkorQ.Popups 0.1
 import SortFilterProxyModel 0.2
 import "../common/Counts.js" as Counts
 
-// The communities portal on "communitiesModule": the profile's communities
+// The communities portal on its view: the profile's communities
 // with their state (joined, request pending, previewed), the directory,
 // opening a community by link or id, creating one, importing one by its
 // key and making one of a Discord export.
@@ -18,8 +18,9 @@ Item {
     id: portal
     objectName: "communitiesPortal"
 
-    property var portalModule: null
-    property var main: null
+    // The communities portal's view, and the main view that opens a link.
+    required property QtObject portalModule
+    required property QtObject main
     readonly property var communities: portalModule ? portalModule.model : null
     // The communities that are the profile's own: joined, asked to join or
     // looked into. One an invitation alone made known (a stranger's too) is

@@ -17,9 +17,10 @@ Item {
     id: pages
     objectName: "communityAdminPages"
 
-    property var host: null
+    // The community's page these are the admin pages of.
+    required property Item host
     property var requestRows: null
-    readonly property var section: host ? host.section : null
+    readonly property QtObject section: host ? host.section : null
     readonly property var details: host ? host.details : null
     readonly property string shown: host ? host.shownPage : ""
     property string chosenCategory: ""
@@ -269,6 +270,7 @@ Item {
                 visible: pages.shown === "tokens"
                 width: content.width
                 host: pages.host
+                modules: pages.host.modules
             }
         }
     }

@@ -15,7 +15,7 @@ VelkorModal {
     id: form
     objectName: "createCommunityForm"
 
-    property var portalModule: null
+    property QtObject portalModule: null
     readonly property var colours: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a",
                                     "#7cda00", "#eab700", "#fa6565"]
     // The tags as the community carries them; each is shown in the user's language.

@@ -15,8 +15,8 @@ Control {
     objectName: "communityInvitationCard"
 
     property alias communityId: invitation.communityId
-    property alias communities: invitation.communities
-    property alias main: invitation.main
+    property QtObject communities: null
+    property QtObject main: null
     readonly property alias invitation: invitation
 
     implicitWidth: 360
@@ -30,6 +30,8 @@ Control {
 
     CommunityInvitationState {
         id: invitation
+        communities: card.communities
+        main: card.main
     }
 
     contentItem: ColumnLayout {

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // What a person can do with an invitation to a community, read from the
-// communities module ("communitiesModule") and kept fresh by its signals:
+// communities view and kept fresh by its signals:
 // join an open community, ask to join one whose admins accept members, wait
 // for an answer, or open one already joined. A community not known yet is
 // asked for once.
@@ -9,9 +9,11 @@ QtObject {
     id: state
 
     property string communityId: ""
-    property var communities: typeof communitiesModule !== "undefined" && communitiesModule ? communitiesModule : null
-    // Opens a joined community; the main module by default.
-    property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    // Not required: it is part of a notification's row, and a delegate with
+    // a required property anywhere in it is given no `model` and `index`.
+    property QtObject communities: null
+    // Opens a joined community.
+    property QtObject main: null
     // Bumped by the module's signals so the facts below are read again.
     property int revision: 0
     property bool asked: false

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // A community's members, each to remove or ban, and the banned ones, each
 // to unban.
@@ -13,7 +14,7 @@ ColumnLayout {
     // The admin pages this page is one of.
     property var admin: null
     readonly property var host: admin ? admin.host : null
-    readonly property var section: admin ? admin.section : null
+    readonly property QtObject section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
     spacing: 6
     Repeater {
@@ -26,18 +27,18 @@ ColumnLayout {
             pubKey: model.pubKey
             isContact: !!model.isContact
             // One's own row shows one's own choice: no peer reports it here.
-            duduve: model.pubKey === userProfile.pubKey ? (userProfile.currentUserDuduve === 4 ? 4 : 1)
+            duduve: model.pubKey === AppGlobals.userProfile.pubKey ? (AppGlobals.userProfile.currentUserDuduve === 4 ? 4 : 1)
                                                         : model.onlineDuduve
             sensor.enabled: false
             components: [
                 VelkorButton {
-                    visible: model.pubKey !== userProfile.pubKey
+                    visible: model.pubKey !== AppGlobals.userProfile.pubKey
                     text: qsTr("Remove")
                     size: VelkorBaseButton.Size.Small
                     onClicked: pages.section.removeUserFromCommunity(model.pubKey)
                 },
                 VelkorButton {
-                    visible: model.pubKey !== userProfile.pubKey
+                    visible: model.pubKey !== AppGlobals.userProfile.pubKey
                     text: qsTr("Ban")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Danger

@@ -13,7 +13,7 @@ ColumnLayout {
     // The admin pages this page is one of.
     property var admin: null
     readonly property var host: admin ? admin.host : null
-    readonly property var section: admin ? admin.section : null
+    readonly property QtObject section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
     spacing: 6
     VelkorBaseText {
@@ -46,8 +46,8 @@ ColumnLayout {
                     asset.width: 16
                     asset.height: 16
                     text: qsTr("Copy key")
-                    enabled: typeof globalUtils !== "undefined" && !!globalUtils
-                    onClicked: globalUtils.copyToClipboard(model.pubKey)
+                    enabled: AppGlobals.utils !== null
+                    onClicked: AppGlobals.utils.copyToClipboard(model.pubKey)
                 },
                 VelkorButton {
                     objectName: "acceptRequestButton"

@@ -9,6 +9,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 import "../chat"
+import "../common"
 
 // One community's section on its chat section view: the categories and
 // channels (locked ones marked), joining for someone who only previews it
@@ -19,19 +20,22 @@ Item {
     id: page
     objectName: "communitySection"
 
-    property var main: null
-    property var portalModule: null
+    // The views the community's page and its channels use, and the
+    // communities portal's view.
+    required property Modules modules
+    readonly property QtObject main: modules.main
+    required property QtObject portalModule
     property var details: null
     property string communityId: ""
     // Bumped when the community's row changes: a join replaces the section's
     // module, and the details' flags have no signal of their own.
     property int refreshTick: 0
-    readonly property var section: {
+    readonly property QtObject section: {
         var tick = refreshTick
         if (!main || communityId === "")
             return null
         main.prepareCommunitySectionModuleForCommunityId(communityId)
-        return main.getCommunitySectionModule()
+        return main.getCommunitySectionModule() || null
     }
     readonly property var chats: section ? section.model : null
     readonly property var active: section ? section.activeItem : null
@@ -55,7 +59,7 @@ Item {
     property string activeId: ""
     property string activeName: ""
     property string openChatId: ""
-    property var openContent: null
+    property QtObject openContent: null
     property string exportedKey: ""
     property string pageError: ""
 
@@ -71,7 +75,7 @@ Item {
         var content = section.getChatContentModule()
         openChatId = content ? content.getMyChatId() : ""
         if (openContent !== content)
-            openContent = content
+            openContent = content || null
     }
     function openChannel(chatId) {
         shownPage = "chat"
@@ -298,6 +302,7 @@ Item {
                     Layout.fillHeight: true
                     visible: page.openChatId === page.activeId
                     content: page.openContent
+                    modules: page.modules
                     // A spectator only reads: the menu is a member's.
                     section: page.member ? page.section : null
                     status: page.details ? Utils.isolatedName(page.details.name) : ""

@@ -8,6 +8,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "../common"
 import "../chat/ChatKeys.js" as ChatKeys
 
 // A community's settings: its name and description, muting, its key
@@ -15,13 +16,13 @@ import "../chat/ChatKeys.js" as ChatKeys
 ColumnLayout {
     id: pages
     // The admin pages this page is one of.
-    property var admin: null
-    readonly property var host: admin ? admin.host : null
-    readonly property var section: admin ? admin.section : null
+    required property QtObject admin
+    readonly property QtObject host: admin ? admin.host : null
+    readonly property QtObject section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
-    readonly property var main: host && host.main ? host.main
-                                : typeof mainModule !== "undefined" && mainModule ? mainModule : null
-    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    // Opens the community's link: the community page's main view.
+    readonly property QtObject main: host ? host.main : null
+    readonly property QtObject utils: AppGlobals.utils
     spacing: 8
 
     // A person by the name they go by here; a key no one named, shortened.

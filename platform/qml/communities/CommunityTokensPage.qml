@@ -17,14 +17,16 @@ import "../wallet"
 // back with the transaction link.
 Column {
     id: tokensPage
-    CurrencyText { id: money }
+    CurrencyText { id: money; section: tokensPage.modules.wallet }
     objectName: "communityTokensPage"
     spacing: 10
 
+    // The community's page.
     property var host: null
-    readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
-    readonly property var accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                                    ? walletSectionAccounts.accounts : null
+    // The views its owner's actions use.
+    required property Modules modules
+    readonly property QtObject tokensModule: modules.communityTokens
+    readonly property var accounts: modules.walletAccounts ? modules.walletAccounts.accounts : null
     readonly property string communityId: host ? host.communityId : ""
     readonly property var tokens: host && host.details ? host.details.communityTokens : null
 
@@ -37,7 +39,7 @@ Column {
     property string progressUrl: ""
     // An action waits for the shell's password (or card PIN) popup.
     property bool awaitingAuthentication: false
-    readonly property var shellModule: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    readonly property QtObject shellModule: modules.main
 
     // The chosen collectible.
     property string chosenKey: ""
@@ -65,7 +67,7 @@ Column {
         return { text: text, error: code, eth: exact, fiat: fiatText }
     }
     function chainName(chainId) {
-        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var networks = tokensPage.modules.networks ? tokensPage.modules.networks.all : null
         var name = networks ? networks.getNetworkFullName(chainId) : ""
         return name !== "" ? name : qsTr("Chain %1").arg(chainId)
     }
@@ -338,7 +340,7 @@ Column {
         id: tokensAuthPopup
         objectName: "tokensAuthPopup"
     }
-    AddressNames { id: names }
+    AddressNames { id: names; modules: tokensPage.modules }
     readonly property alias addressNames: names
     TransactionReviewDialog {
         id: reviewDialog

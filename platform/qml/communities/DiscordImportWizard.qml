@@ -17,7 +17,7 @@ VelkorModal {
     id: wizard
     objectName: "discordImportWizard"
 
-    property var portalModule: null
+    property QtObject portalModule: null
     readonly property var files: portalModule ? portalModule.discordFileList : null
     readonly property var categories: portalModule ? portalModule.discordCategories : null
     readonly property var channels: portalModule ? portalModule.discordChannels : null

@@ -13,7 +13,7 @@ ColumnLayout {
     id: steps
 
     property var popup: null
-    readonly property var flow: popup ? popup.flow : null
+    readonly property QtObject flow: popup ? popup.flow : null
     readonly property string stateType: popup ? popup.stateType : "NoState"
     readonly property var layout: layouts[stateType]
     readonly property bool pukUnlockAvailable: popup !== null && (popup.flags & 16) !== 0

@@ -13,7 +13,7 @@ import "../common"
 ColumnLayout {
     id: steps
 
-    property var flow: null
+    property QtObject flow: null
     property string stateType: "NoState"
     property string flowType: "General"
 

@@ -7,6 +7,7 @@ import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 
 // The shared smart-card popup: shows the step its module is at (one layout per
 // step type) and hands every button to the step through `currentState`.
@@ -15,8 +16,8 @@ VelkorModal {
     id: root
     objectName: "mondrelPopup"
 
-    property var flow: null
-    readonly property var wrapper: flow ? flow.currentState : null
+    property QtObject flow: null
+    readonly property QtObject wrapper: flow ? flow.currentState : null
     readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
     readonly property string flowType: wrapper ? wrapper.flowType : "General"
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
@@ -110,7 +111,7 @@ VelkorModal {
 
     // Working steps start their work as soon as they are shown.
     onStateTypeChanged: {
-        usingBiometrics = typeof userProfile !== "undefined" && userProfile ? userProfile.getUsingBiometricLogin() : false
+        usingBiometrics = AppGlobals.userProfile ? AppGlobals.userProfile.getUsingBiometricLogin() : false
         // The step's own layout: the `layout` binding may not have followed
         // the new step yet, and a stale one would press the next step.
         var shown = layoutOf(stateType)

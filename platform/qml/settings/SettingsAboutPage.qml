@@ -5,14 +5,14 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 
-// The about page on "aboutModule": the app's and the node's versions and
+// The about page on the about view: the app's and the node's versions and
 // the update check, with its progress and outcome in words.
 ColumnLayout {
     id: page
     objectName: "settingsAboutPage"
     spacing: 12
 
-    property var about: null
+    required property QtObject about
     property string outcome: ""
     property bool failed: false
 

@@ -7,6 +7,7 @@ import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 import "../common/Counts.js" as Counts
 
 // The advanced page on "advancedModule": the messaging fleet, the bloom
@@ -21,7 +22,7 @@ ColumnLayout {
     objectName: "settingsAdvancedPage"
     spacing: 12
 
-    property var advanced: null
+    required property QtObject advanced
     property string outcome: ""
     property bool failed: false
     // The change waiting for the person's confirmation: its title, its text
@@ -33,8 +34,7 @@ ColumnLayout {
     // The fleets the fleets file offers.
     readonly property var fleets: ["velkor.prod", "velkor.test", "zuvov2.prod", "eth.prod"]
     readonly property var bloomLevels: ["light", "normal", "full"]
-    readonly property var sectionSettings: typeof localAccountSensitiveSettings !== "undefined"
-                                           ? localAccountSensitiveSettings : null
+    readonly property QtObject sectionSettings: AppGlobals.localAccountSensitiveSettings
 
     function tell(text, isError) {
         outcome = text

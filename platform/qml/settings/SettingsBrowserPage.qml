@@ -6,7 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-// The browser page on "dappPermissionsModule": each site connected to the
+// The browser page on the dapp permissions view: each site connected to the
 // wallet, named by its origin (scheme, host and port), with the accounts it
 // may see; a site or one of its accounts can be disconnected.
 ColumnLayout {
@@ -14,7 +14,7 @@ ColumnLayout {
     objectName: "settingsBrowserPage"
     spacing: 12
 
-    property var dapps: null
+    required property QtObject dapps
     readonly property var sites: dapps ? dapps.dapps : null
 
     // Read again each time the page is shown: the browser grants meanwhile.

@@ -17,8 +17,8 @@ ColumnLayout {
     objectName: "settingsCommunitiesPage"
     spacing: 12
 
-    property var communities: null
-    property var main: null
+    required property QtObject communities
+    required property QtObject main
     property string inviteTarget: ""
     property string inviteOutcome: ""
     property bool inviteFailed: false

@@ -17,8 +17,8 @@ ColumnLayout {
     objectName: "settingsContactsPage"
     spacing: 12
 
-    property var contacts: null
-    property var main: null
+    required property QtObject contacts
+    required property QtObject main
     property string message: ""
     property bool messageIsError: false
 

@@ -6,6 +6,7 @@ import QZXing 3.3
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 import "../mondrel"
 
 // The devices page on "devicesModule": the profile's devices (loaded when the
@@ -19,9 +20,9 @@ ColumnLayout {
     objectName: "settingsDevicesPage"
     spacing: 12
 
-    property var devices: null
-    property var main: null
-    readonly property var profile: typeof userProfile !== "undefined" ? userProfile : null
+    property QtObject devices: null
+    property QtObject main: null
+    readonly property QtObject profile: AppGlobals.userProfile
     property string actionMessage: ""
     property bool actionFailed: false
     property bool awaitingAuthentication: false

@@ -17,12 +17,14 @@ import "../wallet"
 // PIN in the shared smart-card popup.
 ColumnLayout {
     id: page
-    CurrencyText { id: money }
+    CurrencyText { id: money; section: page.modules.wallet }
     objectName: "settingsEnsPage"
     spacing: 12
 
-    property var ens: null
-    property var main: null
+    required property QtObject ens
+    required property QtObject main
+    // The wallet's views a registration pays with.
+    required property Modules modules
     property string searched: ""
     property string availability: ""
     property bool checking: false
@@ -56,7 +58,7 @@ ColumnLayout {
              : ens.setPubKeyGasEstimate(chainId, name, ownAddress)
     }
     function chainName(chainId) {
-        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var networks = page.modules.networks ? page.modules.networks.all : null
         var name = networks ? networks.getNetworkFullName(chainId) : ""
         return name !== "" ? name : qsTr("Chain %1").arg(chainId)
     }
@@ -230,8 +232,8 @@ ColumnLayout {
         delegate: VelkorListItem {
             objectName: "ensName-" + model.ensUsername
             Layout.fillWidth: true
-            readonly property bool preferred: !model.isPending && typeof userProfile !== "undefined"
-                                              && userProfile.preferredName === model.ensUsername
+            readonly property bool preferred: !model.isPending && AppGlobals.userProfile !== null
+                                              && AppGlobals.userProfile.preferredName === model.ensUsername
             title: model.ensUsername
             subTitle: model.isPending ? qsTr("Pending…") : preferred ? qsTr("Shown as my name") : ""
             velkorListItemSubTitle.color: preferred ? Theme.palette.successColor1 : Theme.palette.baseColor1
@@ -283,7 +285,7 @@ ColumnLayout {
         objectName: "ensAuthPopup"
     }
 
-    AddressNames { id: names }
+    AddressNames { id: names; modules: page.modules }
     TransactionReviewDialog {
         id: reviewDialog
         objectName: "ensReview"

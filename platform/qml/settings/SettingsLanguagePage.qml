@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "../common"
 import "LanguageAtStart.js" as LanguageAtStart
 
 // The language page: the installed interface languages (each shipped
@@ -17,14 +18,14 @@ ColumnLayout {
     objectName: "settingsLanguagePage"
     spacing: 12
 
-    property var language: null
+    required property QtObject language
     property string chosen: ""
     // The language the screens were started in: what they still show.
     property string startedIn: ""
-    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    readonly property QtObject utils: AppGlobals.utils
     onLanguageChanged: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
     Component.onCompleted: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
-    readonly property var settings: typeof localAccountSensitiveSettings !== "undefined" ? localAccountSensitiveSettings : null
+    readonly property QtObject settings: AppGlobals.localAccountSensitiveSettings
     readonly property var textSizes: [qsTr("Smallest"), qsTr("Small"), qsTr("Medium"), qsTr("Large"), qsTr("Larger"),
                                       qsTr("Largest")]
 

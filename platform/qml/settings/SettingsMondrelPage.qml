@@ -17,7 +17,7 @@ ColumnLayout {
     objectName: "settingsMondrelPage"
     spacing: 12
 
-    property var cards: null
+    required property QtObject cards
     readonly property var mainList: cards ? cards.mondrelModel : null
     readonly property var detailsList: cards ? cards.mondrelDetailsModel : null
     property string chosenKeyUid: ""

@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "settingsNotificationsPage"
     spacing: 12
 
-    property var notifications: null
+    required property QtObject notifications
     property string testOutcome: ""
 
     readonly property var levels: [

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 import "../mondrel"
 
 // The privacy and security page: changing the password (with its
@@ -17,9 +18,9 @@ ColumnLayout {
     objectName: "settingsPrivacyPage"
     spacing: 12
 
-    property var privacy: null
-    property var main: null
-    readonly property var account: typeof localAccountSettings !== "undefined" ? localAccountSettings : null
+    required property QtObject privacy
+    required property QtObject main
+    readonly property QtObject account: AppGlobals.localAccountSettings
     property string passwordMessage: ""
     property bool passwordFailed: false
     property bool changing: false
@@ -31,7 +32,7 @@ ColumnLayout {
     property string backupMessage: ""
     readonly property bool inKeychain: account !== null && account.storeToKeychainValue === "store"
     // A smart-card profile keeps its card PIN where others keep the password.
-    readonly property bool cardUser: typeof userProfile !== "undefined" && userProfile ? userProfile.getIsMondrelUser() : false
+    readonly property bool cardUser: AppGlobals.userProfile ? AppGlobals.userProfile.getIsMondrelUser() : false
 
     function strengthOf(password) {
         if (!privacy || password === "") return VelkorPasswordStrengthIndicator.Strength.None

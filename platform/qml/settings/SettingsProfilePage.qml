@@ -16,8 +16,8 @@ ColumnLayout {
     objectName: "settingsProfilePage"
     spacing: 12
 
-    property var profile: null
-    readonly property var user: typeof userProfile !== "undefined" ? userProfile : null
+    required property QtObject profile
+    readonly property QtObject user: AppGlobals.userProfile
     property string pictureUrl: ""
     property string pictureMessage: ""
     property bool pictureFailed: false

@@ -5,22 +5,26 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
-// The settings section on "profileSectionModule": the list of pages on the
+// The settings section on the profile section's view: the list of pages on the
 // left (arrow keys and Enter, or a click), the chosen page beside it. The
 // pages that have no screen yet say so.
 Item {
     id: section
     objectName: "settingsSection"
 
-    property var settings: null
-    property var about: null
-    property var main: null
+    // The profile section's and the about page's views, and the views of
+    // other sections that pages use.
+    required property QtObject settings
+    required property QtObject about
+    required property Modules modules
+    readonly property QtObject main: modules.main
     property int currentPage: 0
 
     // What put the dot on the Settings button: a seed phrase not backed up
     // yet. Its page's row says so, and Settings opens on that page.
-    readonly property var privacy: settings ? settings.privacyModule : null
+    readonly property QtObject privacy: settings ? settings.privacyModule : null
     readonly property bool needsBackup: privacy !== null && !privacy.mnemonicBackedUp
     property bool ledToBackup: false
     function leadToBackup() {
@@ -227,6 +231,7 @@ Item {
                         sourceComponent: SettingsEnsPage {
                             ens: section.settings ? section.settings.ensUsernamesModule : null
                             main: section.main
+                            modules: section.modules
                         }
                     }
                     Loader {
@@ -274,7 +279,7 @@ Item {
                     Loader {
                         active: pageStack.currentIndex === 15 || status === Loader.Ready
                         sourceComponent: SettingsBrowserPage {
-                            dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                            dapps: section.modules.dappPermissions
                         }
                     }
                 }

@@ -14,7 +14,7 @@ ColumnLayout {
     objectName: "settingsSyncPage"
     spacing: 12
 
-    property var sync: null
+    required property QtObject sync
     property string outcome: ""
     property bool failed: false
     // Read again after each pin or unpin: the view announces no change of it.

@@ -19,8 +19,8 @@ ColumnLayout {
     objectName: "settingsWalletPage"
     spacing: 12
 
-    property var accounts: null
-    property var networks: null
+    required property QtObject accounts
+    required property QtObject networks
     property int tab: 0
     property string editAddress: ""
     property string deleteAddress: ""

@@ -13,7 +13,7 @@ ColumnLayout {
     objectName: "settingsZuvoNodesPage"
     spacing: 12
 
-    property var zuvo: null
+    required property QtObject zuvo
     property string outcome: ""
     property bool failed: false
 

@@ -6,8 +6,9 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
-// The activity centre on "activityCenterModule": the notification groups
+// The activity centre on its view: the notification groups
 // with their counts, unread only, mark all as read, and the notifications
 // newest first with a line per day, each in words with the actions of its
 // kind (ActivityRow). A click opens what a notification is about and marks
@@ -17,8 +18,9 @@ Popup {
     id: panel
     objectName: "activityCenterPanel"
 
-    readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
-    readonly property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    required property Modules modules
+    readonly property QtObject ac: modules.activityCenter
+    readonly property QtObject main: modules.main
     // Read again whenever the list changes: the module announces no change.
     property bool moreToShow: false
     property string errorText: ""
@@ -263,6 +265,9 @@ Popup {
                 width: list.width
                 item: model
                 host: panel
+                main: panel.main
+                ac: panel.ac
+                communities: panel.modules.communities
                 showDay: index === 0 || panel.dayOf(sorted.get(index - 1, "timestamp")) !== panel.dayOf(model.timestamp)
                 day: panel.dayOf(model.timestamp)
             }

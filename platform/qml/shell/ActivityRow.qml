@@ -20,9 +20,12 @@ Column {
     property var host: null
     property bool showDay: false
     property string day: ""
-    property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
-    property var communities: typeof communitiesModule !== "undefined" && communitiesModule ? communitiesModule : null
-    property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
+    // The main, communities and activity centre views. Not required: a
+    // delegate with a required property anywhere in it is given no `model`
+    // and `index`.
+    property QtObject main: null
+    property QtObject communities: null
+    property QtObject ac: null
 
     readonly property var r: item || ({})
     readonly property string notificationId: r.id || ""

@@ -14,7 +14,7 @@ import VelkorQ.Popups 0.1
 VelkorModal {
     id: popup
     // The main module.
-    property var main: null
+    property QtObject main: null
     objectName: "chatSearchPopup"
     anchors.centerIn: Overlay.overlay
     width: 480

@@ -6,13 +6,15 @@ import VelkorQ.Core.Theme 0.1
 import "../common"
 
 // One banner per outside provider that cannot be reached, saying what that
-// leaves out (the chains by name), with a retry, on "networkConnectionModule".
+// leaves out (the chains by name), with a retry, on the network connection
+// view.
 ColumnLayout {
     id: banners
     objectName: "connectionBanners"
     spacing: 0
+    required property Modules modules
 
-    ProviderState { id: providers }
+    ProviderState { id: providers; modules: banners.modules }
 
     Repeater {
         model: [

@@ -10,13 +10,14 @@ import VelkorQ.Core.Utils 0.1
 import VelkorQ.Layout 0.1
 import VelkorQ.Popups 0.1
 import "../chat"
+import "../common"
 import "../communities"
 import "../settings"
 import "../wallet"
 import "../common/WalletLinks.js" as WalletLinks
 import "OwnStatus.js" as OwnStatus
 
-// The shell after login, on "mainModule": the navigation bar on the left
+// The shell after login, on the main module: the navigation bar on the left
 // (personal chats, communities, then the other sections, with dot and
 // mention count, the active one marked; the profile and its online choice
 // at the bottom), the active section's page with the profile's name, online
@@ -26,15 +27,17 @@ Item {
     id: shell
     objectName: "mainShell"
 
-    readonly property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    // The views the window hands on; each section gets its own.
+    required property Modules modules
+    readonly property QtObject main: modules.main
     readonly property var active: main ? main.activeSection : null
-    readonly property string profileName: typeof userProfile !== "undefined" && userProfile ? userProfile.displayName : ""
+    readonly property string profileName: AppGlobals.userProfile ? AppGlobals.userProfile.displayName : ""
     property string activeId: ""
     property int activeType: 0
     property string activeName: ""
     property bool online: main ? main.isOnline : false
-    readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
-    readonly property int duduve: typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
+    readonly property string myKey: AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : ""
+    readonly property int duduve: AppGlobals.userProfile ? AppGlobals.userProfile.currentUserDuduve : 1
     // The messenger's connection and the online choice, as one status.
     readonly property var ownStatus: OwnStatus.of(shell.online, shell.duduve)
     readonly property color ownStatusColor: ownStatus.kind === "online" ? Theme.palette.successColor1
@@ -95,7 +98,7 @@ Item {
     // it is first shown.
     ListModel { id: nodeLogLines }
     Connections {
-        target: typeof nodeModel !== "undefined" ? nodeModel : null
+        target: shell.modules.node
         ignoreUnknownSignals: true
         function onLog(logContent) {
             nodeLogLines.append({ line: logContent })
@@ -197,6 +200,7 @@ Item {
 
             ConnectionBanners {
                 id: connectionBanners
+                modules: shell.modules
                 anchors.top: topBar.bottom
                 width: parent.width
             }
@@ -211,12 +215,13 @@ Item {
 
                 Loader {
                     id: personalChats
-                    readonly property var section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
+                    readonly property QtObject section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() || null : null
                     anchors.fill: parent
                     visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
                     active: visible || status === Loader.Ready
                     sourceComponent: PersonalChats {
                         section: personalChats.section
+                        modules: shell.modules
                     }
                 }
 
@@ -226,9 +231,9 @@ Item {
                     visible: shell.activeType === 4
                     active: visible || status === Loader.Ready
                     sourceComponent: SettingsSection {
-                        main: shell.main
-                        settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
-                        about: typeof aboutModule !== "undefined" ? aboutModule : null
+                        modules: shell.modules
+                        settings: shell.modules.profileSection
+                        about: shell.modules.about
                     }
                 }
 
@@ -239,7 +244,7 @@ Item {
                     active: visible || status === Loader.Ready
                     sourceComponent: CommunitiesPortal {
                         main: shell.main
-                        portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                        portalModule: shell.modules.communities
                     }
                 }
 
@@ -251,8 +256,8 @@ Item {
                     visible: shell.activeType === 1 && item !== null && item.section !== null
                     active: shell.activeType === 1 || status === Loader.Ready
                     sourceComponent: CommunitySection {
-                        main: shell.main
-                        portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                        modules: shell.modules
+                        portalModule: shell.modules.communities
                         details: shell.activeType === 1 ? shell.active : null
                         communityId: shell.activeType === 1 ? shell.activeId : ""
                     }
@@ -263,7 +268,7 @@ Item {
                     anchors.fill: parent
                     visible: shell.activeType === 2
                     active: visible || status === Loader.Ready
-                    sourceComponent: WalletSection {}
+                    sourceComponent: WalletSection { modules: shell.modules }
                 }
 
                 // The browser and its web engine load when first shown.
@@ -273,7 +278,12 @@ Item {
                     anchors.fill: parent
                     visible: shell.activeType === 3
                     active: visible || status === Loader.Ready
-                    source: "qrc:/browser/BrowserSection.qml"
+                    function load() {
+                        if (active && source.toString() === "")
+                            setSource("qrc:/browser/BrowserSection.qml", { modules: shell.modules })
+                    }
+                    onActiveChanged: load()
+                    Component.onCompleted: load()
                 }
 
                 Loader {
@@ -282,6 +292,7 @@ Item {
                     visible: shell.activeType === 5
                     active: visible || status === Loader.Ready
                     sourceComponent: NodeConsole {
+                        node: shell.modules.node
                         logLines: nodeLogLines
                     }
                 }
@@ -342,7 +353,7 @@ Item {
         // The popup sizes and places itself by its parent: the page.
         anchors.fill: parent
         active: false
-        sourceComponent: ActivityCenterPanel {}
+        sourceComponent: ActivityCenterPanel { modules: shell.modules }
     }
 
     ProfileMenu {

@@ -5,13 +5,13 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-// The node management console on "nodeModel": peers, rates, the last
+// The node management console on the node view: peers, rates, the last
 // wallet block, a raw JSON-RPC call and its reply, and the app's log lines.
 // Nothing here logs: every line logged comes back as another log line.
 Item {
     id: console_
     objectName: "nodeConsole"
-    readonly property var node: typeof nodeModel !== "undefined" ? nodeModel : null
+    required property QtObject node
     // The app's log lines, kept by the shell from login on.
     property var logLines: null
 

@@ -13,13 +13,13 @@ VelkorMenu {
     id: menu
     objectName: "profileMenu"
 
-    property var main: null
+    property QtObject main: null
     property string profileName: ""
     property string publicKey: ""
     // The status as OwnStatus.of gives it.
     property var status: ({ kind: "offline", text: "", detail: "" })
     property color statusColor: Theme.palette.baseColor1
-    readonly property int current: typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
+    readonly property int current: AppGlobals.userProfile ? AppGlobals.userProfile.currentUserDuduve : 1
     readonly property alias sharePanel: share
     // Wide enough for the short key on one line.
     readonly property int panelWidth: 400

@@ -13,7 +13,7 @@ import "../common"
 VelkorModal {
     id: popup
     // The main module, and the chat key of the profile to show.
-    property var main: null
+    property QtObject main: null
     property string publicKey: ""
     objectName: "profilePopup"
     anchors.centerIn: Overlay.overlay

@@ -13,7 +13,7 @@ import VelkorQ.Popups 0.1
 Rectangle {
     id: bar
     // The shell whose profile and links these are.
-    property var shell: null
+    required property Item shell
     readonly property bool online: shell !== null && shell.online
     readonly property string profileName: shell ? shell.profileName : ""
     signal activityCenterClicked()
@@ -64,7 +64,7 @@ Rectangle {
         }
         VelkorActivityCenterButton {
             objectName: "activityCenterButton"
-            readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
+            readonly property QtObject ac: bar.shell ? bar.shell.modules.activityCenter : null
             unreadNotificationsCount: ac ? ac.unreadActivityCenterNotificationsCount : 0
             hasUnseenNotifications: ac ? ac.hasUnseenActivityCenterNotifications : false
             onClicked: bar.activityCenterClicked()

@@ -11,7 +11,7 @@ import VelkorQ.Popups 0.1
 VelkorModal {
     id: popup
     // The main module, and the community a link named.
-    property var main: null
+    property QtObject main: null
     property string communityId: ""
     objectName: "spectatePopup"
     anchors.centerIn: Overlay.overlay

@@ -13,7 +13,7 @@ Column {
     id: list
     objectName: "toasts"
     // The main module whose toasts these are.
-    property var main: null
+    property QtObject main: null
     width: 343
     spacing: 8
     Repeater {

@@ -11,8 +11,8 @@ import VelkorQ.Core.Theme 0.1
 ColumnLayout {
     id: list
     // The startup page whose actions the rows run.
-    property var page: null
-    readonly property var startup: page ? page.startup : null
+    required property Item page
+    readonly property QtObject startup: page ? page.startup : null
     function has(name) { return page !== null && page.hasInput(name) }
     visible: has("loginList")
     spacing: 4

@@ -11,8 +11,8 @@ import VelkorQ.Core.Theme 0.1
 ColumnLayout {
     id: fields
     // The startup page that checks and hands on what is typed.
-    property var page: null
-    readonly property var startup: page ? page.startup : null
+    required property Item page
+    readonly property QtObject startup: page ? page.startup : null
     function has(name) { return page !== null && page.hasInput(name) }
     readonly property bool creatingPassword: page !== null && page.creatingPassword
     readonly property int minimumPasswordLength: page ? page.minimumPasswordLength : 0

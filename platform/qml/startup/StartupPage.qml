@@ -14,9 +14,10 @@ import "StartupScreenTable.js" as ScreenTable
 VelkorScrollView {
     id: page
 
-    // The startup view and its current state.
-    property var startup: null
-    readonly property var stateWrapper: startup ? startup.currentStartupState : null
+    // The startup view (null once the main module took over) and its
+    // current state.
+    required property QtObject startup
+    readonly property QtObject stateWrapper: startup ? startup.currentStartupState : null
     readonly property string stateType: stateWrapper ? stateWrapper.stateType : ""
     property string lastError: ""
     readonly property var screen: ScreenTable.screenOf(stateType)

@@ -20,7 +20,9 @@ ColumnLayout {
     objectName: "stickerBuyPanel"
     spacing: 8
 
-    property var stickers: null
+    required property QtObject stickers
+    // The views a purchase pays and authenticates with.
+    required property Modules modules
     property string packId: ""
     property string packName: ""
     property string price: ""
@@ -38,8 +40,8 @@ ColumnLayout {
     property bool outcomeFailed: false
 
     property alias authDialog: authPopup
-    readonly property var send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
-    readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
+    readonly property QtObject send: modules.walletSend
+    readonly property QtObject main: modules.main
     readonly property bool available: stickers !== null && address !== "" && chainId !== 0 && token !== null
     readonly property bool enough: available && Amounts.compareDecimal(balance, price) >= 0
     readonly property string gasPrice: !fees ? "" : feeText(fees.eip1559Enabled ? "maxFeePerGasM" : "gasPrice")
@@ -63,9 +65,9 @@ ColumnLayout {
     }
     // The fiat value is an estimate, a double's text.
     function fiatFeeText() { return money.fee(feeFiat) }
-    readonly property CurrencyText money: CurrencyText { currency: panel.currency }
+    readonly property CurrencyText money: CurrencyText { section: panel.modules.wallet; currency: panel.currency }
     function chainName() {
-        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var networks = panel.modules.networks ? panel.modules.networks.all : null
         var name = networks ? networks.getNetworkFullName(chainId) : ""
         return name !== "" ? name : qsTr("Chain %1").arg(chainId)
     }
@@ -270,7 +272,7 @@ ColumnLayout {
         }
     }
 
-    AddressNames { id: names }
+    AddressNames { id: names; modules: panel.modules }
     TransactionReviewDialog {
         id: reviewDialog
         objectName: "stickerBuyReview"

@@ -23,7 +23,9 @@ Popup {
     padding: 16
     closePolicy: Popup.CloseOnEscape
 
-    property var stickers: typeof stickersModule !== "undefined" ? stickersModule : null
+    // The stickers view, and the wallet's views a purchase pays with.
+    required property Modules modules
+    readonly property QtObject stickers: modules.stickers
     // The pack shown, by id ("" for the list); its row is looked up anew
     // because the rows move as packs arrive.
     property string openPackId: ""
@@ -303,6 +305,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             stickers: market.stickers
+            modules: market.modules
             packId: market.openPackId
             packName: market.field("name")
             price: market.field("price")

@@ -19,7 +19,7 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    property var stickers: typeof stickersModule !== "undefined" ? stickersModule : null
+    required property QtObject stickers
     property string chatId: ""
     property string replyToId: ""
     // "" for the recent stickers, else the id of the pack shown.

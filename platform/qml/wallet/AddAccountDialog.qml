@@ -7,7 +7,7 @@ import VelkorQ.Popups 0.1
 import "../mondrel"
 import VelkorQ.Core.Theme 0.1
 
-// The add and edit account dialog over "walletSection.addAccountModule":
+// The add and edit account dialog over the wallet section's add-account view:
 // one screen per state of the dialog, a back button while the state has a
 // way back, and the shell's authentication (password or card PIN) when the
 // dialog needs it. The screens call the module and its state wrapper; the
@@ -16,8 +16,10 @@ VelkorModal {
     id: dialog
     objectName: "addAccountDialog"
 
-    property var module: null
-    property var main: null
+    // The add-account view while the wallet section holds one.
+    property QtObject module: null
+    // Authenticates the account's key.
+    required property QtObject main
     readonly property var state: module ? module.currentState : null
     readonly property string stateType: state ? state.stateType : "NoState"
     readonly property var origin: module ? module.selectedOrigin : null

@@ -1,5 +1,6 @@
 import QtQml 2.15
 import VelkorQ.Core.Utils 0.1
+import "../common"
 
 // The name a person knows an address by: one of their own accounts, else a
 // saved address, else the address shortened. Addresses match whatever
@@ -7,12 +8,12 @@ import VelkorQ.Core.Utils 0.1
 QtObject {
     id: names
 
+    // The views whose accounts and saved addresses it names by default.
+    property Modules modules: null
     // Each a model with the roles "name" and "address"; by default the
     // wallet's accounts and saved addresses.
-    property var accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                           ? walletSectionAccounts.accounts : null
-    property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" && walletSectionSavedAddresses
-                                 ? walletSectionSavedAddresses.model : null
+    property var accounts: modules && modules.walletAccounts ? modules.walletAccounts.accounts : null
+    property var savedAddresses: modules && modules.walletSavedAddresses ? modules.walletSavedAddresses.model : null
 
     readonly property int revision: accountsTracker.revision + savedTracker.revision
 

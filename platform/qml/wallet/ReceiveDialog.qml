@@ -16,7 +16,7 @@ VelkorModal {
     property string accountName: ""
     property string address: ""
     property bool watchOnly: false
-    property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    property QtObject utils: AppGlobals.utils
 
     function show(name, accountAddress, isWatchOnly) {
         dialog.accountName = name

@@ -7,7 +7,8 @@ Item {
     id: authentication
 
     property bool awaiting: false
-    readonly property var shellModule: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    // The main view, which runs the shared popup.
+    required property QtObject shellModule
 
     Connections {
         target: authentication.shellModule

@@ -10,11 +10,13 @@ import "../common"
 QtObject {
     id: holdings
 
-    property var send: null      // walletSectionSend
+    // The wallet's views; the provider states and the send view.
+    required property Modules modules
+    property QtObject send: null
     property var sender: null    // the paying account
     property string symbol: ""
     property int chainId: 0      // 0: the best route
-    property var networks: null  // networksModule.all
+    property var networks: null  // the networks view's chains
     // Bumped when the account's assets change: their rows have no bindable count.
     property int assetsRevision: 0
 
@@ -90,7 +92,7 @@ QtObject {
     }
     // The chains down among those the send would pay on.
     readonly property var downChains: shownChains.filter(function (id) { return providers.chainDown(id) })
-    readonly property ProviderState providers: ProviderState {}
+    readonly property ProviderState providers: ProviderState { modules: holdings.modules }
     onShownChainsChanged: refresh()
     onSenderChanged: refresh()
     onSymbolChanged: refresh()

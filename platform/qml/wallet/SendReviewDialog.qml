@@ -17,7 +17,9 @@ TransactionReviewDialog {
     property string symbol: ""
     property var legs: []
     property var routeTotals: null
-    readonly property var networks: typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+    // The wallet's views: the chains' names and the currency's format.
+    required property Modules modules
+    readonly property var networks: modules.networks ? modules.networks.all : null
 
     headerSettings.title: qsTr("Review the send")
     confirmText: qsTr("Send")
@@ -30,7 +32,7 @@ TransactionReviewDialog {
     fee: !routeTotals ? "" : routeTotals.totalFee ? coinFeeText(routeTotals.totalFee)
          : routeTotals.totalFiatFee ? money.feeOf(routeTotals.totalFiatFee) : ""
     feeFiat: routeTotals && routeTotals.totalFee && routeTotals.totalFiatFee ? money.feeOf(routeTotals.totalFiatFee) : ""
-    readonly property CurrencyText money: CurrencyText {}
+    readonly property CurrencyText money: CurrencyText { section: review.modules.wallet }
     total: totalText()
 
     function exact(text, coin) {

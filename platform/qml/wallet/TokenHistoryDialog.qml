@@ -9,13 +9,13 @@ import VelkorQ.Popups 0.1
 
 // A token's price history in the wallet's currency and, for one account, its
 // balance history, over five time ranges. The answers come as JSON text from
-// "walletSectionAllTokens", one per range; only the token on show counts.
+// the all-tokens view, one per range; only the token on show counts.
 VelkorModal {
     id: dialog
     objectName: "tokenHistoryDialog"
     width: Math.min(720, parent ? parent.width - 48 : 720)
 
-    property var allTokens: null     // walletSectionAllTokens
+    required property QtObject allTokens
     property string currency: "USD"
     property string symbol: ""
     property string name: ""

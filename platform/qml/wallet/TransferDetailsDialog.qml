@@ -40,7 +40,9 @@ VelkorModal {
         return money.feeOf({ amount: Number(feeText) * Number(coinPrice.amount), symbol: coinPrice.symbol,
                              displayDecimals: coinPrice.displayDecimals, stripTrailingZeroes: false })
     }
-    readonly property CurrencyText money: CurrencyText {}
+    // The wallet section's view: the currency's format.
+    required property QtObject walletView
+    readonly property CurrencyText money: CurrencyText { section: details.walletView }
 
     // The fee of a mined row from its gas used and gas price (an exact
     // amount of the coin); "" while the row is pending.

@@ -16,7 +16,7 @@ ColumnLayout {
     // The wallet section whose accounts these are.
     property var wallet: null
     readonly property var accounts: wallet ? wallet.accounts : null
-    readonly property var section: wallet ? wallet.section : null
+    readonly property QtObject section: wallet ? wallet.section : null
     spacing: 8
     RowLayout {
         VelkorButton {

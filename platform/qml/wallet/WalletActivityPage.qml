@@ -16,11 +16,11 @@ ColumnLayout {
     objectName: "walletActivityPage"
     spacing: 6
 
-    property var activity: null   // walletSection.activityController
+    property QtObject activity: null   // the wallet section's activity controller
     // Each a model of "name" and "address": the own accounts, the saved ones.
     property var accounts: null
     property var savedAddresses: null
-    property var networks: null   // networksModule.all
+    property var networks: null   // the networks view's chains
     readonly property var stateNames: [0, 1, 2, 3].map(States.ofActivity)
     readonly property int count: activity && activity.model ? activity.model.count : 0
 

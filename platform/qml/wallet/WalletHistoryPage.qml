@@ -18,13 +18,15 @@ ColumnLayout {
     objectName: "walletHistoryPage"
     spacing: 6
 
-    property var history: null   // walletSectionTransactions
+    // The transactions view, and the wallet section's for the currency.
+    required property QtObject history
+    required property QtObject walletView
     property string address: ""
     // Each a model of "name" and "address": the own accounts, the saved ones.
     property var accounts: null
     property var savedAddresses: null
-    property var networks: null  // networksModule.all
-    // The account's tokens with their prices (walletSectionAssets.assets):
+    property var networks: null  // the networks view's chains
+    // The account's tokens with their prices (the assets view's assets):
     // a fee's estimate in the currency.
     property var prices: null
     // The transaction a link asked for: marked and scrolled to once listed.
@@ -84,7 +86,7 @@ ColumnLayout {
         details.coinPrice = priceOf(coin)
         details.open()
     }
-    TransferDetailsDialog { id: details }
+    TransferDetailsDialog { id: details; walletView: page.walletView }
 
     function scrollToHighlight() {
         if (highlightedHash === "")

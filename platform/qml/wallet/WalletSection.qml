@@ -16,14 +16,16 @@ Item {
     id: wallet
     objectName: "walletSection"
 
-    readonly property var section: typeof walletSection !== "undefined" ? walletSection : null
-    readonly property var overview: typeof walletSectionOverview !== "undefined" ? walletSectionOverview : null
-    readonly property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
-    readonly property var assets: typeof walletSectionAssets !== "undefined" ? walletSectionAssets : null
-    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
-    readonly property var collectibles: typeof walletSectionCollectibles !== "undefined" ? walletSectionCollectibles : null
-    readonly property var currentCollectible: typeof walletSectionCurrentCollectible !== "undefined" ? walletSectionCurrentCollectible : null
-    readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+    // The wallet's views, and those of other sections its pages use.
+    required property Modules modules
+    readonly property QtObject section: modules.wallet
+    readonly property QtObject overview: modules.walletOverview
+    readonly property QtObject accounts: modules.walletAccounts
+    readonly property QtObject assets: modules.walletAssets
+    readonly property QtObject networks: modules.networks
+    readonly property QtObject collectibles: modules.walletCollectibles
+    readonly property QtObject currentCollectible: modules.walletCurrentCollectible
+    readonly property QtObject savedAddresses: modules.walletSavedAddresses
     property string addressError: ""
 
     // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
@@ -81,7 +83,7 @@ Item {
         return count > 0
     }
 
-    ProviderState { id: providers }
+    ProviderState { id: providers; modules: wallet.modules }
     function saveAddress() {
         var answer = savedAddresses.createOrUpdateSavedAddress(nameInput.text.trim(), addressInput.text.trim(), false, "", "")
         wallet.addressError = answer === "invalid address"
@@ -314,9 +316,7 @@ Item {
                     WalletSendPage {
                         objectName: "walletSendPage"
                         width: sendScroll.availableWidth
-                        send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
-                        utils: typeof globalUtils !== "undefined" ? globalUtils : null
-                        main: typeof mainModule !== "undefined" ? mainModule : null
+                        modules: wallet.modules
                         savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
                     }
                 }
@@ -328,7 +328,8 @@ Item {
                 active: pageStack.currentIndex === 6 || status === Loader.Ready
                 sourceComponent: WalletHistoryPage {
                     objectName: "walletHistoryPage"
-                    history: typeof walletSectionTransactions !== "undefined" ? walletSectionTransactions : null
+                    history: wallet.modules.walletTransactions
+                    walletView: wallet.section
                     address: wallet.overview && !wallet.overview.isAllAccounts ? wallet.overview.mixedcaseAddress : ""
                     accounts: wallet.accounts ? wallet.accounts.accounts : null
                     savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
@@ -358,7 +359,7 @@ Item {
         active: false
         sourceComponent: TokenHistoryDialog {
             anchors.centerIn: parent
-            allTokens: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
+            allTokens: wallet.modules.walletAllTokens
             currency: wallet.section ? wallet.section.currentCurrency : "USD"
         }
     }
@@ -389,7 +390,7 @@ Item {
         anchors.fill: parent
         active: false
         sourceComponent: AddAccountDialog {
-            main: typeof mainModule !== "undefined" ? mainModule : null
+            main: wallet.modules.main
         }
     }
 }

@@ -24,13 +24,14 @@ ColumnLayout {
     objectName: "walletSendPage"
     spacing: 10
 
-    property var send: null            // walletSectionSend
-    property var utils: null           // globalUtils
-    property var main: null            // mainModule: looks ENS names up
+    // The wallet's views and the main view, which looks ENS names up.
+    required property Modules modules
+    readonly property QtObject send: modules.walletSend
+    readonly property QtObject main: modules.main
     property var savedAddresses: null  // the saved addresses' model (name, address)
     // The chain to pay on; 0 lets the route choose among the token's chains.
     property int chainId: 0
-    readonly property var networks: typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+    readonly property var networks: modules.networks ? modules.networks.all : null
 
     property string symbol: "ETH"
     property int decimals: 18
@@ -101,6 +102,7 @@ ColumnLayout {
     function chainName(id) { return holdings.chainName(id) }
     SendBalances {
         id: holdings
+        modules: page.modules
         send: page.send
         sender: page.sender
         symbol: page.symbol
@@ -428,6 +430,7 @@ ColumnLayout {
 
     SendReviewDialog {
         id: reviewDialog
+        modules: page.modules
         sender: page.sender
         recipient: page.recipient
         amountText: amountInput.text
@@ -437,5 +440,5 @@ ColumnLayout {
         onConfirmed: page.transfer()
     }
 
-    SendAuthentication { id: authentication }
+    SendAuthentication { id: authentication; shellModule: page.main }
 }

@@ -12,6 +12,12 @@
 #include <QTcpSocket>
 #include <QtQuickTest>
 
+#ifdef VELKOR_VIEW_TABLES
+#include <cstdio>
+
+#include "fake_view.h"
+#endif
+
 // A listener on loopback that only counts who connects: a test puts its
 // address into a peer's text and checks that nothing fetched from it.
 class PeerTrap : public QObject {
@@ -49,6 +55,12 @@ class Setup : public QObject {
         table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
     engine->rootContext()->setContextProperty(QStringLiteral("peerTrap"), new PeerTrap(engine));
+#ifdef VELKOR_VIEW_TABLES
+    // The views' slot tables, for the screens' fake views.
+    if (!FakeView::loadTables(QStringLiteral(VELKOR_VIEW_TABLES)))
+      qFatal("cannot read the views' tables %s", VELKOR_VIEW_TABLES);
+    qmlRegisterType<FakeView>("ScreensTest", 1, 0, "FakeView");
+#endif
 #ifdef VELKOR_QML_BUNDLES
     // The screens as the program ships them (the scripts made at build time
     // included) and the drivers' bundle, under "qrc:/"; their QML files for
@@ -75,6 +87,20 @@ class Setup : public QObject {
   }
 };
 
+#ifdef VELKOR_VIEW_TABLES
+// As Qt's main, and a fake view that matches no real view fails the run
+// even when every test function passed.
+int main(int argc, char** argv) {
+  QTEST_SET_MAIN_SOURCE_PATH
+  Setup setup;
+  int result = quick_test_main_with_setup(argc, argv, "screens_qml", QUICK_TEST_SOURCE_DIR, &setup);
+  for (const QString& line : FakeView::mismatches())
+    std::fprintf(stderr, "FAIL!  : fake view %s\n", qPrintable(line));
+  if (!FakeView::mismatches().isEmpty() && result == 0) result = 1;
+  return result;
+}
+#else
 QUICK_TEST_MAIN_WITH_SETUP(velkorq_qml, Setup)
+#endif
 
 #include "velkorq_qml_tests.moc"

@@ -78,10 +78,16 @@ class DappWebViewTest : public AppControllerTest {
     component.setData(R"QML(
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "qrc:/common"
 Window {
     width: 1000; height: 760; visible: true
     property alias browser: loader.item
-    Loader { id: loader; anchors.fill: parent; source: "qrc:/browser/BrowserSection.qml" }
+    PublishedModules { id: modules }
+    Loader {
+        id: loader
+        anchors.fill: parent
+        Component.onCompleted: setSource("qrc:/browser/BrowserSection.qml", { modules: modules })
+    }
 }
 )QML",
                       QUrl("qrc:/browser-test.qml"));

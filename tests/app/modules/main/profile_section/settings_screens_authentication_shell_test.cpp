@@ -30,9 +30,11 @@ namespace {
 constexpr char kPageWindow[] = R"(
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/common"
 ApplicationWindow {
   width: 900; height: 800; visible: true
   property alias page: loader.item
+  PublishedModules { id: modules }
   Loader { id: loader; anchors.fill: parent }
   function show(kind) {
     if (kind === "privacy")
@@ -43,7 +45,7 @@ ApplicationWindow {
                        { devices: profileSectionModule.devicesModule, main: mainModule })
     else
       loader.setSource("qrc:/settings/SettingsEnsPage.qml",
-                       { ens: profileSectionModule.ensUsernamesModule, main: mainModule })
+                       { ens: profileSectionModule.ensUsernamesModule, main: mainModule, modules: modules })
   }
 }
 )";

@@ -62,10 +62,16 @@ class WalletScreenWalk : public Base {
     component.setData(R"QML(
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "qrc:/common"
 Window {
     width: 1000; height: 760; visible: true
     property alias page: loader.item
-    Loader { id: loader; anchors.fill: parent; source: "qrc:/wallet/WalletSection.qml" }
+    PublishedModules { id: modules }
+    Loader {
+        id: loader
+        anchors.fill: parent
+        Component.onCompleted: setSource("qrc:/wallet/WalletSection.qml", { modules: modules })
+    }
 }
 )QML",
                       QUrl("qrc:/wallet-walk.qml"));

@@ -260,9 +260,14 @@ TEST_F(WalletSectionOnChainsTest, TheTokenDialogChartsPricesAndOneAccountsBalanc
   component.setData(R"QML(
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "qrc:/common"
 Window {
     width: 1000; height: 700; visible: true
-    Loader { anchors.fill: parent; source: "qrc:/wallet/WalletSection.qml" }
+    PublishedModules { id: modules }
+    Loader {
+        anchors.fill: parent
+        Component.onCompleted: setSource("qrc:/wallet/WalletSection.qml", { modules: modules })
+    }
 }
 )QML",
                     QUrl("qrc:/wallet-test.qml"));

@@ -764,7 +764,7 @@ import QtQuick.Controls 2.15
 ApplicationWindow {
   width: 800; height: 700; visible: true
   property alias dialog: dialog
-  AddAccountDialog { id: dialog }
+  AddAccountDialog { id: dialog; main: null }
 }
 )";
 
