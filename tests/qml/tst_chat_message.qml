@@ -173,6 +173,25 @@ TestCase {
         compare(findChild(m, "messageText").visible, false)
     }
 
+    // The parameters come from the peer who sent the transaction: each shows
+    // as written, a marker in one never taking the other's place.
+    function test_transactionLineShowsParametersAsWritten_data() {
+        return [
+            { tag: "plain", value: "1.5 ETH", address: "0xab", text: "Transaction: 1.5 ETH to 0xab" },
+            { tag: "marker in the value", value: "%2 ETH", address: "0xab", text: "Transaction: %2 ETH to 0xab" },
+            { tag: "marker in the address", value: "1", address: "%1%2", text: "Transaction: 1 to %1%2" },
+            { tag: "no address", value: "%2", address: undefined, text: "Transaction: %2 to " },
+        ]
+    }
+    function test_transactionLineShowsParametersAsWritten(data) {
+        var m = make({ contentType: 5, messageText: "",
+                       transactionParameters: JSON.stringify({ value: data.value, address: data.address }) })
+        tryVerify(function () { return findChild(m, "transactionBody") !== null })
+        var line = findChild(m, "transactionBody")
+        compare(textOf(line), data.text)
+        compare(line.textFormat, Text.PlainText)
+    }
+
     function test_imageAlbumFromTheRow() {
         var m = make({ contentType: 7, messageText: "", albumImagesCount: 3,
                        albumMessageImages: "qrc:/assets/img/icons/ETH.png qrc:/assets/img/icons/VLK.png" })

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 
 // Asks whether the site that asked may see the account's address.
 RequestDialog {
@@ -23,8 +24,8 @@ RequestDialog {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: dialog.request
-                  ? qsTr("%1 wants to see the address of %2 and ask it to sign.")
-                    .arg(dialog.request.origin).arg(dialog.accountName)
+                  ? Utils.fillIn(qsTr("%1 wants to see the address of %2 and ask it to sign."),
+                                [dialog.request.origin, dialog.accountName])
                   : ""
         }
         RequestLine {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common"
 import "../wallet"
 import "../wallet/WalletAmounts.js" as Amounts
@@ -44,7 +45,7 @@ RequestDialog {
     // An address with the name it is known by, when it has one.
     function named(address) {
         var name = names.nameOf(address)
-        return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
+        return name !== "" ? Utils.fillIn(qsTr("%1 (%2)"), [name, address]) : address
     }
     AddressNames { id: names; modules: signingDialog.modules }
     CurrencyText { id: money; section: signingDialog.modules.wallet; currency: signingDialog.fee && signingDialog.fee.currency ? signingDialog.fee.currency : "" }
@@ -116,8 +117,8 @@ RequestDialog {
                 valueName: "browserSigningChain"
                 value: signingDialog.transaction
                        ? (signingDialog.transaction.chainName !== ""
-                          ? qsTr("%1 (chain %2)").arg(signingDialog.transaction.chainName)
-                                                 .arg(signingDialog.transaction.chainId)
+                          ? Utils.fillIn(qsTr("%1 (chain %2)"), [signingDialog.transaction.chainName,
+                                                               signingDialog.transaction.chainId])
                           : qsTr("Chain %1").arg(signingDialog.transaction.chainId))
                        : ""
             }

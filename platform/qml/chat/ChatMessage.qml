@@ -234,7 +234,7 @@ VelkorMessage {
                 try { return JSON.parse(root.r.transactionParameters || "{}") } catch (e) { return {} }
             }
             objectName: "transactionBody"
-            text: parameters.value ? qsTr("Transaction: %1 to %2").arg(parameters.value).arg(parameters.address || "")
+            text: parameters.value ? Utils.fillIn(qsTr("Transaction: %1 to %2"), [parameters.value, parameters.address || ""])
                                    : qsTr("Transaction")
             textFormat: Text.PlainText
             font.pixelSize: Theme.primaryTextFontSize

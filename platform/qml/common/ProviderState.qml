@@ -1,4 +1,5 @@
 import QtQml 2.15
+import VelkorQ.Core.Utils 0.1
 
 // Which outside providers cannot be reached, from the network connection view:
 // the chains (all, or some by id), the market prices and the collectibles;
@@ -34,7 +35,7 @@ QtObject {
         var names = chainIds.map(chainName)
         if (names.length < 2)
             return names.join("")
-        return qsTr("%1 and %2").arg(names.slice(0, -1).join(", ")).arg(names[names.length - 1])
+        return Utils.fillIn(qsTr("%1 and %2"), [names.slice(0, -1).join(", "), names[names.length - 1]])
     }
     readonly property string chainsText: {
         if (!chainsFailed)

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "WalletLinks.js" as WalletLinks
 
 // What a signing flow came to: "Sent, waiting for the chain", then what the
@@ -63,7 +64,7 @@ Rectangle {
                 objectName: "outcomeChain-" + modelData.chainId
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: qsTr("%1: %2").arg(modelData.name).arg(modelData.word)
+                text: Utils.fillIn(qsTr("%1: %2"), [modelData.name, modelData.word])
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: modelData.state === "failed" ? Theme.palette.dangerColor1
                      : modelData.state === "confirmed" ? Theme.palette.successColor1 : Theme.palette.directColor1

@@ -226,7 +226,7 @@ Item {
                             type: page.shownPage === modelData[0] ? VelkorBaseButton.Type.Primary
                                                                    : VelkorBaseButton.Type.Normal
                             text: modelData[0] === "requests" && requestRows.count > 0
-                                  ? qsTr("%1 (%2)").arg(modelData[1]).arg(requestRows.count) : modelData[1]
+                                  ? Utils.fillIn(qsTr("%1 (%2)"), [modelData[1], requestRows.count]) : modelData[1]
                             onClicked: page.showPage(modelData[0])
                         }
                     }

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The actions on the collectible chosen on the community tokens page:
 // airdrop it to wallet addresses, destroy a holder's token, burn unminted
@@ -56,7 +57,7 @@ Column {
                     fromName: page.payer(),
                     toName: wallets.length === 1 ? qsTr("1 address") : qsTr("%1 addresses").arg(wallets.length),
                     toAddress: wallets.map(page.named).join(", "),
-                    amount: qsTr("%1 %2 to each").arg(each).arg(page.chosenSymbol),
+                    amount: Utils.fillIn(qsTr("%1 %2 to each"), [each, page.chosenSymbol]),
                     chain: page.chosenChain
                 }, page.airdropFee, function () {
                     page.startSigning()
@@ -76,7 +77,7 @@ Column {
             VelkorBaseText {
                 Layout.fillWidth: true
                 elide: Text.ElideMiddle
-                text: qsTr("%1 holds %2").arg(model.walletAddress).arg(model.amount)
+                text: Utils.fillIn(qsTr("%1 holds %2"), [model.walletAddress, model.amount])
             }
             VelkorButton {
                 objectName: "holderDestruct-" + index
@@ -146,7 +147,7 @@ Column {
                     fromName: page.payer(),
                     toName: qsTr("The %1 contract").arg(page.chosenName),
                     toAddress: page.chosenContract,
-                    amount: qsTr("%1 unminted %2").arg(count).arg(page.chosenSymbol),
+                    amount: Utils.fillIn(qsTr("%1 unminted %2"), [count, page.chosenSymbol]),
                     chain: page.chosenChain
                 }, page.burnFee, function () {
                     page.startSigning()

@@ -5,6 +5,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common"
 import "../mondrel"
 import "../wallet"
@@ -99,7 +100,7 @@ Column {
     // An address with the name it is saved under, for a list of them.
     function named(address) {
         var name = names.nameOf(address)
-        return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
+        return name !== "" ? Utils.fillIn(qsTr("%1 (%2)"), [name, address]) : address
     }
     function stateText(kind, duduve, url) {
         progressUrl = url
@@ -136,7 +137,7 @@ Column {
         function onAirdropStateChanged(communityId, tokenName, chainName, duduve, url) {
             if (communityId !== tokensPage.communityId)
                 return
-            tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
+            tokensPage.progress = tokensPage.stateText(Utils.fillIn(qsTr("Airdrop of %1 on %2"), [tokenName, chainName]),
                                                        duduve, url)
             tokensPage.airdropFee = { text: "", error: -1 }
         }
@@ -194,11 +195,11 @@ Column {
             VelkorBaseText {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: qsTr("%1 (%2) on %3 — supply %4, left %5 — %6")
-                      .arg(model.name).arg(model.symbol).arg(model.chainName || model.chainId)
-                      .arg(model.infiniteSupply ? "∞" : model.supply).arg(model.remainingSupply)
-                      .arg(model.deployState === 2 ? qsTr("deployed") : model.deployState === 1
-                           ? qsTr("deploying") : qsTr("failed"))
+                text: Utils.fillIn(qsTr("%1 (%2) on %3 — supply %4, left %5 — %6"), [
+                          model.name, model.symbol, model.chainName || model.chainId,
+                          model.infiniteSupply ? "∞" : model.supply, model.remainingSupply,
+                          model.deployState === 2 ? qsTr("deployed") : model.deployState === 1
+                          ? qsTr("deploying") : qsTr("failed")])
             }
             VelkorButton {
                 objectName: "tokenChoose-" + model.symbol
@@ -302,11 +303,11 @@ Column {
                             descriptionField.text, infiniteBox.checked ? 0 : parseInt(supplyField.text),
                             infiniteBox.checked, transferableBox.checked, destructBox.checked,
                             parseInt(chainField.text), imageField.text]
-                tokensPage.review(qsTr("Deploy %1 (%2)").arg(nameField.text).arg(symbolField.text), {
+                tokensPage.review(Utils.fillIn(qsTr("Deploy %1 (%2)"), [nameField.text, symbolField.text]), {
                     fromName: accountBox.currentText, fromAddress: accountBox.currentValue,
                     toName: qsTr("A new contract"),
                     amount: infiniteBox.checked ? qsTr("An unlimited supply of %1").arg(symbolField.text)
-                                                : qsTr("A supply of %1 %2").arg(supplyField.text).arg(symbolField.text),
+                                                : Utils.fillIn(qsTr("A supply of %1 %2"), [supplyField.text, symbolField.text]),
                     chain: tokensPage.chainName(parseInt(chainField.text))
                 }, tokensPage.deployFee, function () {
                     tokensPage.startSigning()

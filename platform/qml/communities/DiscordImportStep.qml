@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common/Counts.js" as Counts
 
 // The wizard's last step: the import's progress, each task with its errors
@@ -18,7 +19,7 @@ ColumnLayout {
         objectName: "discordProgressText"
         visible: wizard.importing
         Layout.fillWidth: true
-        text: qsTr("Importing \u201c%2\u201d: %1%").arg(wizard.percent).arg(wizard.importedName)
+        text: Utils.fillIn(qsTr("Importing \u201c%2\u201d: %1%"), [wizard.percent, wizard.importedName])
         textFormat: Text.PlainText
         font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The about page on the about view: the app's and the node's versions and
 // the update check, with its progress and outcome in words.
@@ -21,7 +22,7 @@ ColumnLayout {
         ignoreUnknownSignals: true
         function onAppVersionFetched(available, version, url) {
             page.failed = false
-            page.outcome = available ? qsTr("Version %1 is available: %2").arg(version).arg(url)
+            page.outcome = available ? Utils.fillIn(qsTr("Version %1 is available: %2"), [version, url])
                                      : qsTr("You have the latest version.")
         }
         function onUpdateCheckFailed() {

@@ -1,4 +1,5 @@
 .pragma library
+.import VelkorQ.Core.Utils 0.1 as U
 
 // An activity-centre row in words: who did what, and where. `row` holds the
 // model's notificationType and membershipDuduve; `names` answers who (the
@@ -11,15 +12,6 @@ var Type = {
     CommunityKicked: 9, ContactVerification: 10, ContactRemoved: 11
 }
 var Membership = { Idle: 0, Pending: 1, Accepted: 2, Declined: 3 }
-
-// The sentence with its %1, %2 … filled in one pass: a name holding "%2"
-// stays as written instead of taking the next value's place.
-function fill(sentence, values) {
-    return sentence.replace(/%(\d)/g, function (marker, n) {
-        var value = values[Number(n) - 1]
-        return value !== undefined ? value : marker
-    })
-}
 
 function or(text, fallback) {
     return text && text !== "" ? text : fallback
@@ -45,18 +37,18 @@ function describe(row, names) {
     case Type.NewOneToOne:
         return qsTr("%1 started a chat with you").arg(who)
     case Type.NewPrivateGroupChat:
-        return chat.name ? fill(qsTr("%1 added you to the group %2"), [who, chat.name])
+        return chat.name ? U.Utils.fillIn(qsTr("%1 added you to the group %2"), [who, chat.name])
                          : qsTr("%1 added you to a group").arg(who)
     case Type.Mention:
-        return where !== "" ? fill(qsTr("%1 mentioned you %2"), [who, where])
+        return where !== "" ? U.Utils.fillIn(qsTr("%1 mentioned you %2"), [who, where])
                             : qsTr("%1 mentioned you").arg(who)
     case Type.Reply:
-        return where !== "" ? fill(qsTr("%1 replied %2"), [who, where])
+        return where !== "" ? U.Utils.fillIn(qsTr("%1 replied %2"), [who, where])
                             : qsTr("%1 replied to you").arg(who)
     case Type.ContactRequest:
         return qsTr("%1 sent you a contact request").arg(who)
     case Type.CommunityInvitation:
-        return fill(qsTr("%1 invited you to %2"), [who, community])
+        return U.Utils.fillIn(qsTr("%1 invited you to %2"), [who, community])
     case Type.CommunityRequest:
         switch (row.membershipDuduve) {
         case Membership.Accepted: return qsTr("You joined %1").arg(community)
@@ -65,9 +57,9 @@ function describe(row, names) {
         }
     case Type.CommunityMembershipRequest:
         switch (row.membershipDuduve) {
-        case Membership.Accepted: return fill(qsTr("%1 joined %2"), [who, community])
-        case Membership.Declined: return fill(qsTr("You declined %1's request to join %2"), [who, community])
-        default: return fill(qsTr("%1 asks to join %2"), [who, community])
+        case Membership.Accepted: return U.Utils.fillIn(qsTr("%1 joined %2"), [who, community])
+        case Membership.Declined: return U.Utils.fillIn(qsTr("You declined %1's request to join %2"), [who, community])
+        default: return U.Utils.fillIn(qsTr("%1 asks to join %2"), [who, community])
         }
     case Type.CommunityKicked:
         return qsTr("You were removed from %1").arg(community)

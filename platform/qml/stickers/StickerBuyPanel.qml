@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "StickerAmounts.js" as Amounts
 import "../common"
 import "../mondrel"
@@ -82,7 +83,7 @@ ColumnLayout {
         reviewDialog.chains = chainName()
         reviewDialog.fee = ethFeeText(true)
         reviewDialog.feeFiat = fiatFeeText()
-        reviewDialog.total = qsTr("%1 + %2").arg(price).arg(ethFeeText(true))
+        reviewDialog.total = Utils.fillIn(qsTr("%1 + %2"), [price, ethFeeText(true)])
         reviewDialog.ask()
     }
 
@@ -242,8 +243,8 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: qsTr("Not enough %1: this pack costs %2 and the account holds %3.")
-              .arg(panel.token ? panel.token.symbol : "").arg(Amounts.shortAmount(panel.price)).arg(panel.balance)
+        text: Utils.fillIn(qsTr("Not enough %1: this pack costs %2 and the account holds %3."),
+                           [panel.token ? panel.token.symbol : "", Amounts.shortAmount(panel.price), panel.balance])
         color: Theme.palette.dangerColor1
     }
     VelkorBaseText {

@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups.Dialog 0.1
+import VelkorQ.Core.Utils 0.1
 import "StickerAmounts.js" as Amounts
 import "../common"
 
@@ -241,9 +242,9 @@ Popup {
                                                              market.field("price"))
             VelkorBaseText {
                 objectName: "stickerPackDetails"
-                text: qsTr("by %1 · %2").arg(market.field("author"))
-                      .arg(Amounts.compareDecimal(market.field("price"), "0") === 0 ? qsTr("free")
-                           : qsTr("%1 VLK").arg(Amounts.shortAmount(market.field("price"))))
+                text: Utils.fillIn(qsTr("by %1 · %2"), [market.field("author"),
+                      Amounts.compareDecimal(market.field("price"), "0") === 0 ? qsTr("free")
+                      : qsTr("%1 VLK").arg(Amounts.shortAmount(market.field("price")))])
                 textFormat: Text.PlainText
                 color: Theme.palette.baseColor1
             }

@@ -87,8 +87,8 @@ QtObject {
             return qsTr("not known on %1, which cannot be reached").arg(chainName(b.chainId))
         var amount = b.amount ? LocaleUtils.currencyAmountToLocaleString(
                                     b.amount, { rounding: LocaleUtils.roundDown, noSymbol: true }) : "?"
-        return down ? qsTr("%1 %2 on %3 (last known)").arg(amount).arg(symbol).arg(chainName(b.chainId))
-                    : qsTr("%1 %2 on %3").arg(amount).arg(symbol).arg(chainName(b.chainId))
+        return down ? Utils.fillIn(qsTr("%1 %2 on %3 (last known)"), [amount, symbol, chainName(b.chainId)])
+                    : Utils.fillIn(qsTr("%1 %2 on %3"), [amount, symbol, chainName(b.chainId)])
     }
     // The chains down among those the send would pay on.
     readonly property var downChains: shownChains.filter(function (id) { return providers.chainDown(id) })

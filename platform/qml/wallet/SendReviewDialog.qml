@@ -59,7 +59,7 @@ TransactionReviewDialog {
         ;(legs || []).forEach(function (leg) {
             var from = leg.fromNetwork ? chainName(leg.fromNetwork.chainId) : "?"
             var to = leg.toNetwork ? chainName(leg.toNetwork.chainId) : "?"
-            var text = from === to ? from : qsTr("%1 to %2").arg(from).arg(to)
+            var text = from === to ? from : Utils.fillIn(qsTr("%1 to %2"), [from, to])
             if (names.indexOf(text) < 0)
                 names.push(text)
         })
@@ -80,16 +80,16 @@ TransactionReviewDialog {
         var sum = coinFee && coinFee.symbol === symbol && typeof coinFee.amountText === "string"
                   ? Amounts.addDecimal(amountText, coinFee.amountText) : ""
         var text = sum !== "" ? exact(sum, symbol)
-                 : coinFee ? qsTr("%1 + %2").arg(exact(amountText, symbol)).arg(
+                 : coinFee ? Utils.fillIn(qsTr("%1 + %2"), [exact(amountText, symbol),
                                  typeof coinFee.amountText === "string" ? exact(coinFee.amountText, coinFee.symbol)
-                                                                        : feeText(coinFee))
+                                                                        : feeText(coinFee)])
                  : exact(amountText, symbol)
         var price = tokenPrice()
         if (!fiatFee || price === null)
             return text
         var fiat = Number(amountText) * price + Number(fiatFee.amount)
-        return qsTr("%1 (about %2)").arg(text).arg(money.feeOf(
+        return Utils.fillIn(qsTr("%1 (about %2)"), [text, money.feeOf(
             { amount: fiat, symbol: fiatFee.symbol, displayDecimals: fiatFee.displayDecimals,
-              stripTrailingZeroes: false }))
+              stripTrailingZeroes: false })])
     }
 }

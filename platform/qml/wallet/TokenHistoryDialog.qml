@@ -6,6 +6,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Popups 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A token's price history in the wallet's currency and, for one account, its
 // balance history, over five time ranges. The answers come as JSON text from
@@ -29,7 +30,7 @@ VelkorModal {
     property var balances: ({})      // range -> [{time, value}] or {error}
     property string hovered: ""
 
-    headerSettings.title: qsTr("%1 (%2)").arg(name).arg(symbol)
+    headerSettings.title: Utils.fillIn(qsTr("%1 (%2)"), [name, symbol])
     rightButtons: [
         VelkorButton {
             objectName: "tokenHistoryClose"

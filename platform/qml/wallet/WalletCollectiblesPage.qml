@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups.Dialog 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The collectibles of the wallet's selection: a grid that loads page by
 // page as it scrolls, grey tiles while a page loads, the error with a retry,
@@ -90,8 +91,9 @@ ColumnLayout {
         }
         ColumnLayout {
             VelkorBaseText {
-                text: page.currentCollectible ? qsTr("%1 · token %2 on %3").arg(page.currentCollectible.collectionName)
-                                                  .arg(page.currentCollectible.tokenId).arg(page.currentCollectible.networkShortName) : ""
+                text: page.currentCollectible ? Utils.fillIn(qsTr("%1 · token %2 on %3"), [
+                                                  page.currentCollectible.collectionName, page.currentCollectible.tokenId,
+                                                  page.currentCollectible.networkShortName]) : ""
                 textFormat: Text.PlainText
             }
             VelkorBaseText {

@@ -65,7 +65,7 @@ ColumnLayout {
         if (amountInput.text === "")
             return ""
         if (Amounts.fractionDigits(amountInput.text) > decimals)
-            return qsTr("%1 takes at most %2 digits after the point").arg(symbol).arg(decimals)
+            return Utils.fillIn(qsTr("%1 takes at most %2 digits after the point"), [symbol, decimals])
         if (Amounts.toBaseUnits(amountInput.text, decimals) === "")
             return qsTr("Type an amount such as 1.5")
         return ""
@@ -160,7 +160,7 @@ ColumnLayout {
         if (text !== "")
             return qsTr("No route: %1").arg(text.replace(/^Error getting suggested routes: /, ""))
         return chainId !== 0
-                ? qsTr("No route: %1 does not hold enough %2 for this amount and its network fee.").arg(chainName(chainId)).arg(symbol)
+                ? Utils.fillIn(qsTr("No route: %1 does not hold enough %2 for this amount and its network fee."), [chainName(chainId), symbol])
                 : qsTr("No route: no chain holds enough %1 for this amount and its network fee.").arg(symbol)
     }
 
@@ -386,7 +386,7 @@ ColumnLayout {
         objectName: "sendRecipientLookup"
         visible: page.lookingUp || (page.typedName && page.recipient !== "")
         text: page.lookingUp ? qsTr("Looking up %1…").arg(page.typedRecipient)
-                             : qsTr("%1 is %2").arg(page.typedRecipient).arg(page.recipient)
+                             : Utils.fillIn(qsTr("%1 is %2"), [page.typedRecipient, page.recipient])
         textFormat: Text.PlainText
     }
     Flow {

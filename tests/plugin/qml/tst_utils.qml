@@ -133,6 +133,29 @@ TestCase {
         }
     }
 
+    function test_fillIn_data() {
+        return [
+            { tag: "in order", sentence: "%1 (%2)", values: ["Alice", "0xab"], expected: "Alice (0xab)" },
+            { tag: "out of order", sentence: "%2 by %1", values: ["Alice", "Book"], expected: "Book by Alice" },
+            { tag: "marker in the first value", sentence: "%1 (%2)", values: ["%2", "0xab"], expected: "%2 (0xab)" },
+            { tag: "marker in the second value", sentence: "%1 (%2)", values: ["Alice", "%1%1"], expected: "Alice (%1%1)" },
+            { tag: "marker used twice", sentence: "%1, %1!", values: ["hi"], expected: "hi, hi!" },
+            { tag: "percent right after a marker", sentence: "%2: %1%", values: ["40", "%1 club"], expected: "%1 club: 40%" },
+            { tag: "double percent is no escape", sentence: "%% %%1", values: ["x"], expected: "%% %x" },
+            { tag: "missing value keeps its marker", sentence: "%1 and %2", values: ["a"], expected: "a and %2" },
+            { tag: "null value keeps its marker", sentence: "%1 and %2", values: ["a", null], expected: "a and %2" },
+            { tag: "empty value", sentence: "[%1]", values: [""], expected: "[]" },
+            { tag: "numbers", sentence: "%1 of %2", values: [3, 0], expected: "3 of 0" },
+            { tag: "two-digit marker", sentence: "%10%1", values: ["a", "", "", "", "", "", "", "", "", "j"], expected: "ja" },
+            { tag: "markup kept as text", sentence: "<b>%1</b> %2", values: ["<i>x</i>", "&amp;"], expected: "<b><i>x</i></b> &amp;" },
+            { tag: "dollar patterns kept", sentence: "%1 %2", values: ["$&", "$1$`"], expected: "$& $1$`" }
+        ]
+    }
+
+    function test_fillIn(data) {
+        compare(Utils.fillIn(data.sentence, data.values), data.expected)
+    }
+
     function test_stripTrailingZerosRefusesWhatHasNoText() {
         var refused = false
         try {

@@ -279,6 +279,17 @@ QtObject {
         return hadControls || rightToLeft ? "\u2068" + name + "\u2069" : name
     }
 
+    // The sentence with its %1 … %99 filled in one pass, unlike chained
+    // arg(): a value holding "%2" stays as written instead of pulling the next
+    // value into its place. Like arg(), "%%" is not an escape, and a marker
+    // with no value stays as written.
+    function fillIn(sentence, values) {
+        return String(sentence).replace(/%(\d\d?)/g, function (marker, n) {
+            var value = values[Number(n) - 1]
+            return value !== undefined && value !== null ? String(value) : marker
+        })
+    }
+
     function convertToSingleLine(text) {
         return text.replace(/<br\s*\/>/g, " ")
     }

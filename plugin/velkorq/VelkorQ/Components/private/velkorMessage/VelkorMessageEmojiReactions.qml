@@ -46,7 +46,7 @@ Flow {
             console.warn("VelkorMessageEmojiReactions: the names of a reaction carry an error")
             return ""
         }
-        return qsTr("%1 reacted with %2").arg(namesText(names)).arg(Emoji.getEmojiFromId(emojiId))
+        return Utils.fillIn(qsTr("%1 reacted with %2"), [namesText(names), Emoji.getEmojiFromId(emojiId)])
     }
 
     // The pill under the mouse: one tool tip serves them all.
