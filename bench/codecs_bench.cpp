@@ -241,8 +241,7 @@ void BM_MessagesNew1000_SignalsManager(benchmark::State& state) {
   velkor::core::SignalIntake intake(bus);
   velkor::core::addServiceSignalReaders(intake.decoder());
   std::size_t published = 0;
-  bus.on(velkor::core::event(velkor::core::SignalType::MessagesNew),
-         [&](const velkor::core::ArgsPtr&) { ++published; });
+  bus.on(velkor::core::signalEvent(velkor::core::SignalType::MessagesNew), [&] { ++published; });
   for (auto _ : state) {
     intake.processSignal(text);
   }

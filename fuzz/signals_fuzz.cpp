@@ -19,9 +19,9 @@ struct Harness {
     open.doHandlingForDataComingFromZuvoBackup();
     for (std::size_t i = 0; i < velkor::core::kSignalTypeCount; ++i) {
       const auto type = static_cast<velkor::core::SignalType>(i);
-      bus.on(velkor::core::event(type), [type](const velkor::core::ArgsPtr& args) {
-        const auto signal = velkor::core::args_cast<velkor::core::Signal>(args);
-        if (!signal || signal->signalType != type) __builtin_trap();
+      // A pointer body runs for any payload, with null for one that is no signal.
+      bus.on(velkor::core::signalEvent(type), [type](const velkor::core::Signal* signal) {
+        if (signal == nullptr || signal->signalType != type) __builtin_trap();
       });
     }
   }

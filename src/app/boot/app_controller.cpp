@@ -269,13 +269,12 @@ main_module::MainInterface& AppController::mainModule() const {
 void AppController::connect() {
   // With LOG_LEVEL set (even empty) the level chosen at start stays fixed.
   if (environmentDefined("LOG_LEVEL")) return;
-  velkorFoundation_.events().on<node_configuration::NodeLogLevelUpdatedArgs>(
-      node_configuration::kEventNodeLogLevelUpdated,
-      [](const node_configuration::NodeLogLevelUpdatedArgs& payload) {
-        logging::setLogLevel(payload.logLevel == logging::LogLevel::Debug
-                                 ? logging::LogLevel::Debug
-                                 : logging::LogLevel::Info);
-      });
+  velkorFoundation_.events().on(node_configuration::kEventNodeLogLevelUpdated,
+                                [](const node_configuration::NodeLogLevelUpdatedArgs& payload) {
+                                  logging::setLogLevel(payload.logLevel == logging::LogLevel::Debug
+                                                           ? logging::LogLevel::Debug
+                                                           : logging::LogLevel::Info);
+                                });
 }
 
 void AppController::start() {
@@ -462,12 +461,12 @@ void AppController::checkForStoringPasswordToKeychain() {
 }
 
 void AppController::connectKeychain() {
-  keychainConnections_.on(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr&) {
+  keychainConnections_.on(keychain::kKeychainServiceSuccess, [this] {
     disconnectKeychain();
     GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
         std::string(global::LocalAccountSettings::kStore));
   });
-  keychainConnections_.on<keychain::KeychainServiceArgs>(
+  keychainConnections_.on(
       keychain::kKeychainServiceError, [this](const keychain::KeychainServiceArgs& payload) {
         disconnectKeychain();
         log().info("unable to store the data to keychain", {{"errCode", payload.errCode},

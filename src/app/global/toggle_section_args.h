@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/global/section_type.h"
 
 namespace velkor::global {
 
-inline constexpr std::string_view kToggleSection = "toggleSection";
+struct ToggleSectionArgs;
+
+inline constexpr core::Event<ToggleSectionArgs> kToggleSection{"toggleSection"};
 
 // Payload of "toggleSection": the advanced settings page switches a section
 // (wallet, browser, community, communities portal, node console) on or off;

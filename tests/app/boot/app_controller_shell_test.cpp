@@ -194,10 +194,10 @@ TEST_F(AppControllerTest, MessengerStartFailureReturnsItsMessageAndKeepsDeepLink
 TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse) {
   startup_.pin = "654321";
   std::vector<std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs>> syncRequests;
-  foundation_->events().on(
-      mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
-        syncRequests.push_back(core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args));
-      });
+  foundation_->events().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+                           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> args) {
+                             syncRequests.push_back(args);
+                           });
   createController();
   controller_->start();
   const auto account = createProfile();
@@ -211,12 +211,12 @@ TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse)
                    {"uid-A", "Card", account.keyUid, Json::array(), true})
                    .contains("error"));
   std::vector<std::shared_ptr<const wallet_account::MondrelArgs>> uidUpdates, unlocked;
-  foundation_->events().on(wallet_account::kEventMondrelUidUpdated, [&](const core::ArgsPtr& a) {
-    uidUpdates.push_back(core::args_cast<wallet_account::MondrelArgs>(a));
-  });
-  foundation_->events().on(wallet_account::kEventMondrelUnlocked, [&](const core::ArgsPtr& a) {
-    unlocked.push_back(core::args_cast<wallet_account::MondrelArgs>(a));
-  });
+  foundation_->events().on(
+      wallet_account::kEventMondrelUidUpdated,
+      [&](std::shared_ptr<const wallet_account::MondrelArgs> a) { uidUpdates.push_back(a); });
+  foundation_->events().on(
+      wallet_account::kEventMondrelUnlocked,
+      [&](std::shared_ptr<const wallet_account::MondrelArgs> a) { unlocked.push_back(a); });
   VelkorTestRecordRequests(1);
   VelkorTestClearRequestLog();
   controller_->finishAppLoading();
@@ -242,7 +242,7 @@ TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse)
 TEST_F(AppControllerTest, PasswordUserWithoutCardBookkeepingTriggersNoCardWork) {
   std::size_t syncRequests = 0;
   foundation_->events().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
-                           [&](const core::ArgsPtr&) { ++syncRequests; });
+                           [&] { ++syncRequests; });
   createController();
   controller_->start();
   (void)createProfile();

@@ -197,11 +197,12 @@ TEST(BackupAndPairingSignalsManagerTest, PairingIsPublishedAndBackedUpDataWaitsF
   auto manager = qml::makeBridged<SignalsManager>(bus);
   int pairing = 0;
   int profiles = 0;
-  bus.on(event(SignalType::LocalPairing), [&](const ArgsPtr& args) {
-    EXPECT_NE(args_cast<LocalPairingSignal>(args), nullptr);
-    ++pairing;
-  });
-  bus.on(event(SignalType::ZuvoBackedUpProfile), [&](const ArgsPtr&) { ++profiles; });
+  bus.on(core::signalEvent<LocalPairingSignal>(SignalType::LocalPairing),
+         [&](std::shared_ptr<const LocalPairingSignal> args) {
+           EXPECT_NE(args, nullptr);
+           ++pairing;
+         });
+  bus.on(core::signalEvent(SignalType::ZuvoBackedUpProfile), [&] { ++profiles; });
   const std::string backedUp =
       R"({"type": "zuvo.backedup.profile", "event": {"backedUpProfile": {"displayName": "Bob"}}})";
   manager->processSignal(

@@ -209,7 +209,7 @@ TEST_P(CommunitySignalsTest, PublishesTheRecordOrDropsTheSignal) {
   addServiceSignalReaders(intake.decoder());
   std::vector<ArgsPtr> published;
   for (std::size_t i = 0; i < kSignalTypeCount; ++i) {
-    bus.on(event(static_cast<SignalType>(i)),
+    bus.on(signalEvent(static_cast<SignalType>(i)),
            [&](const ArgsPtr& args) { published.push_back(args); });
   }
   intake.processSignal(c.text);

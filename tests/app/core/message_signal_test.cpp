@@ -271,16 +271,17 @@ TEST_P(MessageSignalTest, PublishesTheFieldsAndWritesTheLines) {
   EventEmitter bus;
   SignalIntake intake(bus);
   addServiceSignalReaders(intake.decoder());
-  std::vector<ArgsPtr> published;
+  std::vector<std::shared_ptr<const Signal>> published;
   for (const SignalType type : {SignalType::MessagesNew, SignalType::MessageDelivered}) {
-    bus.on(event(type), [&](const ArgsPtr& args) { published.push_back(args); });
+    bus.on(signalEvent(type),
+           [&](std::shared_ptr<const Signal> args) { published.push_back(std::move(args)); });
   }
 
   intake.processSignal(c.text);
 
   if (c.published) {
     ASSERT_EQ(published.size(), 1U);
-    const auto signal = args_cast<Signal>(published[0]);
+    const auto signal = published[0];
     ASSERT_NE(signal, nullptr);
     c.published(*signal);
   } else {

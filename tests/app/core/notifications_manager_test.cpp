@@ -114,18 +114,14 @@ struct Published {
 class NotificationsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bus.on(kAddNotificationToActivityCenter, [this](const ArgsPtr& a) {
-      published.activityCenter.push_back(*args_cast<NotificationContentArgs>(a));
-    });
-    bus.on(kDisplayAppNotification, [this](const ArgsPtr& a) {
-      published.banners.push_back(*args_cast<NotificationContentArgs>(a));
-    });
-    bus.on(kOsNotificationClicked, [this](const ArgsPtr& a) {
-      published.clicks.push_back(args_cast<OsNotificationClickArgs>(a)->details);
-    });
-    bus.on(kMakeSectionChatActive, [this](const ArgsPtr& a) {
-      published.targets.push_back(*args_cast<MakeSectionChatActiveArgs>(a));
-    });
+    bus.on(kAddNotificationToActivityCenter,
+           [this](const NotificationContentArgs& a) { published.activityCenter.push_back(a); });
+    bus.on(kDisplayAppNotification,
+           [this](const NotificationContentArgs& a) { published.banners.push_back(a); });
+    bus.on(kOsNotificationClicked,
+           [this](const OsNotificationClickArgs& a) { published.clicks.push_back(a.details); });
+    bus.on(kMakeSectionChatActive,
+           [this](const MakeSectionChatActiveArgs& a) { published.targets.push_back(a); });
     source = qml::makeBridged<FakeSignalSource>();
     manager = qml::makeBridged<NotificationsManager>(bus, settings);
     manager->init(std::make_unique<FakeDesktop>(desktop, source->vptr()), source->vptr());

@@ -510,8 +510,9 @@ TEST_P(SignalIntakeTableTest, PublishesTheRecordOrWritesTheLogLine) {
 
   std::vector<std::pair<std::string, ArgsPtr>> published;
   for (std::size_t i = 0; i < kSignalTypeCount; ++i) {
-    const std::string name = event(static_cast<SignalType>(i));
-    bus.on(name, [&, name](const ArgsPtr& args) { published.emplace_back(name, args); });
+    const auto type = static_cast<SignalType>(i);
+    bus.on(signalEvent(type),
+           [&, name = event(type)](const ArgsPtr& args) { published.emplace_back(name, args); });
   }
 
   intake.processSignal(c.text);
@@ -565,8 +566,8 @@ TEST(SignalIntakeTest, BackedUpDataIsHeldBackUntilARestoringLogin) {
                              [](const SignalJson&) { return std::make_shared<Signal>(); });
   int profiles = 0;
   int pairings = 0;
-  bus.on("signal:zuvo.backedup.profile", [&](const ArgsPtr&) { ++profiles; });
-  bus.on("signal:localPairing", [&](const ArgsPtr&) { ++pairings; });
+  bus.on(Event<Signal>("signal:zuvo.backedup.profile"), [&] { ++profiles; });
+  bus.on(Event<Signal>("signal:localPairing"), [&] { ++pairings; });
 
   const std::string profile = R"({"type":"zuvo.backedup.profile","event":{}})";
   const std::string pairing = R"({"type":"localPairing","event":{}})";
@@ -593,9 +594,8 @@ TEST(SignalIntakeTest, AFailedSignalDoesNotDisturbTheNext) {
   EventEmitter bus;
   SignalIntake intake(bus);
   std::vector<std::string> seen;
-  bus.on("signal:mailserver.changed", [&](const ArgsPtr& args) {
-    seen.push_back(args_cast<MailserverChangedSignal>(args)->address);
-  });
+  bus.on(Event<MailserverChangedSignal>("signal:mailserver.changed"),
+         [&](const MailserverChangedSignal& signal) { seen.push_back(signal.address); });
   intake.processSignal(R"({"type":"mailserver.changed","event":{"address":"a"}})");
   intake.processSignal(R"({"type":"mailserver.changed"})");
   intake.processSignal("{");
@@ -652,7 +652,7 @@ TEST(SignalIntakeTest, SubscriberExceptionsLeaveProcessSignal) {
   test::LogCapture logs;
   EventEmitter bus;
   SignalIntake intake(bus);
-  bus.on("signal:node.ready", [](const ArgsPtr&) { throw std::runtime_error("subscriber"); });
+  bus.on(Event<Signal>("signal:node.ready"), [] { throw std::runtime_error("subscriber"); });
   EXPECT_THROW(intake.processSignal(R"({"type":"node.ready"})"), std::runtime_error);
 }
 

@@ -17,6 +17,7 @@ TEST(SignalTypeTest, EveryWireTextParsesToItsOwnValueAndNamesItsEvent) {
     ASSERT_FALSE(wire.empty()) << i;
     EXPECT_EQ(parseSignalType(wire), type) << wire;
     EXPECT_EQ(event(type), "signal:" + std::string(wire));
+    EXPECT_EQ(signalEvent(type).name(), event(type));
     normalised.insert(codecs::normaliseEnumName(wire));
   }
   EXPECT_EQ(normalised.size(), kSignalTypeCount);

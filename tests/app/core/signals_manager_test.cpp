@@ -21,8 +21,8 @@ TEST(SignalsManagerTest, SignalsPostedFromOtherThreadsArePublishedOnTheGuiThread
   auto manager = qml::makeBridged<SignalsManager>(bus);
   std::vector<std::string> lines;
   std::vector<std::thread::id> threads;
-  bus.on(event(SignalType::LogLine), [&](const ArgsPtr& args) {
-    lines.push_back(args_cast<LogLineSignal>(args)->content);
+  bus.on(core::signalEvent<LogLineSignal>(SignalType::LogLine), [&](const LogLineSignal& line) {
+    lines.push_back(line.content);
     threads.push_back(std::this_thread::get_id());
   });
 
@@ -47,7 +47,7 @@ TEST(SignalsManagerTest, OnlyTheReceiveSignalSlotIsDeclared) {
   EventEmitter bus;
   auto manager = qml::makeBridged<SignalsManager>(bus);
   int published = 0;
-  bus.on("signal:node.ready", [&](const ArgsPtr&) { ++published; });
+  bus.on(Event<Signal>("signal:node.ready"), [&] { ++published; });
   qml::signal_handler(manager->vptr(), R"({"type":"node.ready"})", "ReceiveSignal");
   qml::signal_handler(manager->vptr(), R"({"type":"node.ready"})", "receiveSignal");
   ASSERT_TRUE(test::waitFor([&] { return published == 1; }));
@@ -60,7 +60,7 @@ TEST(SignalsManagerTest, SubscriberFailureIsContainedAtTheSlotAndTheNextSignalGo
   EventEmitter bus;
   auto manager = qml::makeBridged<SignalsManager>(bus);
   int calls = 0;
-  bus.on("signal:node.ready", [&](const ArgsPtr&) {
+  bus.on(Event<Signal>("signal:node.ready"), [&] {
     if (++calls == 1) throw std::runtime_error("subscriber failed");
   });
   qml::signal_handler(manager->vptr(), R"({"type":"node.ready"})", "receiveSignal");

@@ -20,8 +20,7 @@ constexpr const char* kChatKey = "zQ3shPyZJnxZK4Bwyx9QsaksNKDYTPmpwPvGSjMYVHoXHe
 class UrlsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bus.on(std::string(kVelkorUrlRequested),
-           [this](const ArgsPtr& args) { requests.push_back(*args_cast<VelkorUrlArgs>(args)); });
+    bus.on(kVelkorUrlRequested, [this](const VelkorUrlArgs& args) { requests.push_back(args); });
   }
 
   std::shared_ptr<UrlsManager> make(std::string startLink = "") {

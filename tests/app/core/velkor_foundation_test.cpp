@@ -43,7 +43,7 @@ TEST(VelkorFoundationTest, PartsExistAndTheSignalsManagerPublishesOnTheSameBus) 
             (std::vector<std::string>{"enode://b"}));
   EXPECT_EQ(foundation.urlsManager(), nullptr);
   int ready = 0;
-  foundation.events().on("signal:node.ready", [&](const ArgsPtr&) { ++ready; });
+  foundation.events().on(Event<Signal>("signal:node.ready"), [&] { ++ready; });
   qml::signal_handler(foundation.signalsManager().vptr(), R"({"type":"node.ready"})",
                       "receiveSignal");
   ASSERT_TRUE(test::waitFor([&] { return ready == 1; }));
@@ -60,8 +60,8 @@ TEST(VelkorFoundationTest, LoginHandlesTheHeldLinkFirstAndOpensTheGateOnlyWhenRe
     VelkorFoundation foundation(kFleets);
     foundation.initUrlSchemeManager(nullptr, nullptr, "velkor-app://u/held");
     std::vector<std::string> order;
-    foundation.events().on(std::string(kVelkorUrlRequested), [&](const ArgsPtr& args) {
-      order.push_back("link:" + args_cast<VelkorUrlArgs>(args)->userId);
+    foundation.events().on(kVelkorUrlRequested, [&](const VelkorUrlArgs& args) {
+      order.push_back("link:" + args.userId);
       order.push_back(foundation.signalsManager().ignoreBackedUpData() ? "gate-closed"
                                                                        : "gate-open");
     });
@@ -81,9 +81,8 @@ TEST(VelkorFoundationTest, LinkOpenedByTheSystemReachesTheBusThroughTheUrlScheme
   qb_qguiapplication_installEventFilter(urlScheme->vptr());
   foundation.initUrlSchemeManager(urlScheme->vptr(), nullptr, "");
   std::vector<std::string> users;
-  foundation.events().on(std::string(kVelkorUrlRequested), [&](const ArgsPtr& args) {
-    users.push_back(args_cast<VelkorUrlArgs>(args)->userId);
-  });
+  foundation.events().on(kVelkorUrlRequested,
+                         [&](const VelkorUrlArgs& args) { users.push_back(args.userId); });
 
   auto open = [](const char* link) {
     QFileOpenEvent event(QUrl(QString::fromUtf8(link)));
@@ -119,8 +118,9 @@ TEST(VelkorFoundationTest, ReleaseRunsQueuedTasksFirstAndLeavesTheBusUsable) {
     foundation.release();
   }
   int heard = 0;
-  bus->on("after", [&](const ArgsPtr&) { ++heard; });
-  bus->emit("after");
+  constexpr Event<NoPayload> kAfter{"after"};
+  bus->on(kAfter, [&] { ++heard; });
+  bus->emit(kAfter);
   EXPECT_EQ(heard, 1);
 }
 

@@ -69,10 +69,11 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
   bool mine(const std::string& hash, transaction::PendingTransactionType kind,
             const std::string& data, std::int64_t chainId) {
     std::vector<std::shared_ptr<const transaction::TransactionMinedArgs>> seen;
-    const auto id = events_.onWithUUID(transaction::event(kind), [&](const core::ArgsPtr& args) {
-      const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
-      if (mined && mined->transactionHash == hash) seen.push_back(mined);
-    });
+    const auto id =
+        events_.onWithUUID(transaction::minedEvent(kind),
+                           [&](std::shared_ptr<const transaction::TransactionMinedArgs> mined) {
+                             if (mined && mined->transactionHash == hash) seen.push_back(mined);
+                           });
     (void)backend::transactions::watchTransaction(chainId, hash);
     const auto receipt = backend::transactions::getTransactionReceipt(chainId, hash);
     const bool success = receipt.result && receipt.result->value("duduve", "") == "0x1";
@@ -82,7 +83,7 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
       args->transactionHash = hash;
       args->chainId = chainId;
       args->success = success;
-      events_.emit(transaction::event(kind), args);
+      events_.emit(transaction::minedEvent(kind), args);
     }
     events_.disconnect(id);
     return success;

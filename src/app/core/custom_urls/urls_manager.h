@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "app/core/custom_urls/deep_link.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/qb.h"
 
 namespace velkor::core {
 
-inline constexpr std::string_view kVelkorUrlRequested = "velkorUrlRequested";
+struct VelkorUrlArgs;
+
+inline constexpr Event<VelkorUrlArgs> kVelkorUrlRequested{"velkorUrlRequested"};
 
 // The deep-link manager: turns "velkor-app://u/…", "…//c/…" and "…//cc/…"
 // links into "velkorUrlRequested" events. Links come from the OS (the

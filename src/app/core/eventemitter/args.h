@@ -5,7 +5,7 @@
 namespace velkor::core {
 
 // Base of every event-bus payload. Each emitter derives its own payload record
-// from it; an event that carries no data is emitted with a plain Args. Payloads
+// from it; an event that carries no data carries a NoPayload. Payloads
 // travel by shared ownership and are read-only once emitted, so a handler may
 // keep one after the emit has returned.
 struct Args {
@@ -18,8 +18,8 @@ struct Args {
 using ArgsPtr = std::shared_ptr<const Args>;
 
 // The payload as the record its emitter documents, or null when it is another
-// kind of record. Handlers subscribe with the bus's typed `on<T>` instead;
-// this is for code that looks at a payload it has kept.
+// kind of record. A handler under an Event reads its record without this; it
+// is for code that keeps payloads of several events together.
 template <typename T>
 [[nodiscard]] std::shared_ptr<const T> args_cast(const ArgsPtr& args) {
   return std::dynamic_pointer_cast<const T>(args);

@@ -28,21 +28,7 @@ void EventEmitter::add(std::string_view name, const HandlerId& id, Handler handl
   }
 }
 
-void EventEmitter::on(std::string_view name, Handler handler) {
-  add(name, HandlerId::generate(), std::move(handler));
-}
-
-HandlerId EventEmitter::onWithUUID(std::string_view name, Handler handler) {
-  const HandlerId id = HandlerId::generate();
-  add(name, id, std::move(handler));
-  return id;
-}
-
-void EventEmitter::onUsingUUID(const HandlerId& id, std::string_view name, Handler handler) {
-  add(name, id, std::move(handler));
-}
-
-void EventEmitter::once(std::string_view name, Handler handler) {
+void EventEmitter::addOnce(std::string_view name, Handler handler) {
   const HandlerId id = HandlerId::generate();
   // The flag keeps a re-entrant emit of the same name (whose snapshot still
   // holds this entry) from calling the handler a second time.
@@ -73,7 +59,7 @@ void EventEmitter::disconnect(const HandlerId& id) {
   }
 }
 
-void EventEmitter::emit(std::string_view name, ArgsPtr payload) {
+void EventEmitter::emitNamed(std::string_view name, ArgsPtr payload) {
   auto it = events_.find(name);
   if (it == events_.end() || it->second.empty()) {
     return;
@@ -97,8 +83,6 @@ void EventEmitter::emit(std::string_view name, ArgsPtr payload) {
     }
   }
 }
-
-void EventEmitter::emit(std::string_view name) { emit(name, std::make_shared<const Args>()); }
 
 std::size_t EventEmitter::handlerCount(std::string_view name) const {
   auto it = events_.find(name);

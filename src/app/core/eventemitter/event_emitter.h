@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/handler_id.h"
 
 // An earlier Qt header defines `emit` as an empty keyword macro, which would
@@ -35,6 +36,11 @@ concept PayloadPart = std::derived_from<T, Args> || std::is_polymorphic_v<T>;
 template <typename F, typename T>
 concept PayloadBody = std::invocable<F&, const T&> ||
     std::invocable<F&, std::shared_ptr<const T>> || std::invocable<F&, const T*>;
+// What an event's handler may be: a body for its payload, or one that
+// ignores it. The payload forms are asked first, so a generic body is only
+// ever compiled for the event's record.
+template <typename F, typename T>
+concept EventBody = PayloadBody<F, T> || std::invocable<F&>;
 
 // A handler that reads the payload of `name` as T, cast once, and runs `body`
 // with it (or with the shared record, for a body that keeps it). Any other
@@ -67,6 +73,17 @@ template <PayloadPart T, PayloadBody<T> F>
   };
 }
 
+// The handler for `event`: one that reads the event's record (see
+// typedHandler), or one that runs for any payload.
+template <typename T, EventBody<T> F>
+[[nodiscard]] Handler eventHandler(const Event<T>& event, F body) {
+  if constexpr (PayloadBody<F, T>) {
+    return typedHandler<T>(event.name(), std::move(body));
+  } else {
+    return [body = std::move(body)](const ArgsPtr&) mutable { body(); };
+  }
+}
+
 // The process's event bus: named events, each with an ordered table of
 // (id, handler) entries. Emitting calls the name's handlers synchronously on
 // the calling thread, in registration order, over a snapshot taken before the
@@ -80,43 +97,60 @@ class EventEmitter {
   EventEmitter(const EventEmitter&) = delete;
   EventEmitter& operator=(const EventEmitter&) = delete;
 
-  // For the life of the bus (the id is not returned).
-  void on(std::string_view name, Handler handler);
+  // Subscribes for the life of the bus (the id is not returned). The
+  // handler reads the event's record, or nothing (see eventHandler).
+  template <typename T, EventBody<T> F>
+  void on(const Event<T>& event, F body) {
+    add(event.name(), HandlerId::generate(), eventHandler(event, std::move(body)));
+  }
   // Returns the new id so the caller can `disconnect` it later.
-  [[nodiscard]] HandlerId onWithUUID(std::string_view name, Handler handler);
+  template <typename T, EventBody<T> F>
+  [[nodiscard]] HandlerId onWithUUID(const Event<T>& event, F body) {
+    const HandlerId id = HandlerId::generate();
+    add(event.name(), id, eventHandler(event, std::move(body)));
+    return id;
+  }
   // Registers under the given id; the same id may be registered many times.
-  void onUsingUUID(const HandlerId& id, std::string_view name, Handler handler);
-  // Calls the handler on the first emit of the name, then removes itself.
-  void once(std::string_view name, Handler handler);
+  template <typename T, EventBody<T> F>
+  void onUsingUUID(const HandlerId& id, const Event<T>& event, F body) {
+    add(event.name(), id, eventHandler(event, std::move(body)));
+  }
+  // Calls the handler on the first emit of the event, then removes itself.
+  template <typename T, EventBody<T> F>
+  void once(const Event<T>& event, F body) {
+    addOnce(event.name(), eventHandler(event, std::move(body)));
+  }
   // Removes every entry with the id, under every name.
   void disconnect(const HandlerId& id);
 
-  // The same, for a handler that reads its payload as T (see typedHandler).
-  template <typename T, typename F>
-  void on(std::string_view name, F body) {
-    on(name, typedHandler<T>(name, std::move(body)));
+  // Emits the event's record (or one derived from it), shared or by value.
+  template <typename T, PayloadOf<T> P>
+  void emit(const Event<T>& event, std::shared_ptr<P> payload) {
+    emitNamed(event.name(), ArgsPtr(std::move(payload)));
   }
-  template <typename T, typename F>
-  [[nodiscard]] HandlerId onWithUUID(std::string_view name, F body) {
-    return onWithUUID(name, typedHandler<T>(name, std::move(body)));
+  template <typename T, PayloadOf<T> P>
+  void emit(const Event<T>& event, P&& payload) {
+    emitNamed(event.name(),
+              std::make_shared<const std::remove_cvref_t<P>>(std::forward<P>(payload)));
   }
-  template <typename T, typename F>
-  void onUsingUUID(const HandlerId& id, std::string_view name, F body) {
-    onUsingUUID(id, name, typedHandler<T>(name, std::move(body)));
+  void emit(const Event<NoPayload>& event) {
+    emitNamed(event.name(), std::make_shared<const NoPayload>());
   }
-  template <typename T, typename F>
-  void once(std::string_view name, F body) {
-    once(name, typedHandler<T>(name, std::move(body)));
-  }
-
-  void emit(std::string_view name, ArgsPtr payload);
-  // Emits with a plain Args, for events that carry no data.
-  void emit(std::string_view name);
+  // Any other record is a mistake, not a name to emit under.
+  template <typename T, typename P>
+  requires(!PayloadOf<P, T>) void emit(const Event<T>& event, std::shared_ptr<P> payload) = delete;
 
   // Number of handlers registered under the name (tests and diagnostics).
   [[nodiscard]] std::size_t handlerCount(std::string_view name) const;
+  template <typename T>
+  [[nodiscard]] std::size_t handlerCount(const Event<T>& event) const {
+    return handlerCount(event.name());
+  }
 
  private:
+  // Adds its handlers under its own id.
+  friend class UniqueUUIDEventEmitter;
+
   struct Entry {
     HandlerId id;
     std::shared_ptr<const Handler> handler;
@@ -129,6 +163,8 @@ class EventEmitter {
   };
 
   void add(std::string_view name, const HandlerId& id, Handler handler);
+  void addOnce(std::string_view name, Handler handler);
+  void emitNamed(std::string_view name, ArgsPtr payload);
   void removeFrom(std::string_view name, const HandlerId& id);
 
   std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>> events_;

@@ -9,8 +9,8 @@ UniqueUUIDEventEmitter::UniqueUUIDEventEmitter(EventEmitter& events)
 
 UniqueUUIDEventEmitter::~UniqueUUIDEventEmitter() { disconnect(); }
 
-void UniqueUUIDEventEmitter::on(std::string_view name, Handler handler) {
-  events_.onUsingUUID(handlerId_, name, std::move(handler));
+void UniqueUUIDEventEmitter::add(std::string_view name, Handler handler) {
+  events_.add(name, handlerId_, std::move(handler));
   ++handlerCount_;
 }
 
@@ -18,11 +18,5 @@ void UniqueUUIDEventEmitter::disconnect() {
   events_.disconnect(handlerId_);
   handlerCount_ = 0;
 }
-
-void UniqueUUIDEventEmitter::emit(std::string_view name, ArgsPtr payload) {
-  events_.emit(name, std::move(payload));
-}
-
-void UniqueUUIDEventEmitter::emit(std::string_view name) { events_.emit(name); }
 
 }  // namespace velkor::core

@@ -24,11 +24,10 @@ class UniqueUUIDEventEmitter {
   UniqueUUIDEventEmitter(const UniqueUUIDEventEmitter&) = delete;
   UniqueUUIDEventEmitter& operator=(const UniqueUUIDEventEmitter&) = delete;
 
-  void on(std::string_view name, Handler handler);
-  // A handler that reads its payload as T (see typedHandler).
-  template <typename T, typename F>
-  void on(std::string_view name, F body) {
-    on(name, typedHandler<T>(name, std::move(body)));
+  // A handler for the event, whose payload type is the event's.
+  template <typename T, EventBody<T> F>
+  void on(const Event<T>& event, F body) {
+    add(event.name(), eventHandler(event, std::move(body)));
   }
   // Removes every handler of this wrapper; the wrapper stays usable.
   void disconnect();
@@ -36,13 +35,23 @@ class UniqueUUIDEventEmitter {
   [[nodiscard]] std::size_t handlerCount() const { return handlerCount_; }
   [[nodiscard]] bool connected() const { return handlerCount_ > 0; }
   // Emits on the shared bus: every subscriber's handlers run.
-  void emit(std::string_view name, ArgsPtr payload);
-  void emit(std::string_view name);
+  // Emits under the event; the payload is checked as the bus checks it.
+  template <typename T, typename... P>
+  requires requires(EventEmitter& bus, const Event<T>& event, P&&... payload) {
+    bus.emit(event, std::forward<P>(payload)...);
+  }
+  void emit(const Event<T>& event, P&&... payload) {
+    events_.emit(event, std::forward<P>(payload)...);
+  }
+  template <typename T, typename... P>
+  void emit(const Event<T>& event, P&&... payload) = delete;
 
   [[nodiscard]] EventEmitter& eventsEmitter() const { return events_; }
   [[nodiscard]] const HandlerId& handlerId() const { return handlerId_; }
 
  private:
+  void add(std::string_view name, Handler handler);
+
   EventEmitter& events_;
   HandlerId handlerId_;
   std::size_t handlerCount_ = 0;

@@ -3,15 +3,20 @@
 #include <string>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/notifications/notification_details.h"
 
 namespace velkor::core {
 
-inline constexpr std::string_view kAddNotificationToActivityCenter =
-    "addNotificationToActivityCenter";
-inline constexpr std::string_view kDisplayAppNotification = "displayAppNotification";
-inline constexpr std::string_view kOsNotificationClicked = "osNotificationClicked";
-inline constexpr std::string_view kMakeSectionChatActive = "makeSectionChatActive";
+struct MakeSectionChatActiveArgs;
+struct NotificationContentArgs;
+struct OsNotificationClickArgs;
+
+inline constexpr Event<NotificationContentArgs> kAddNotificationToActivityCenter{
+    "addNotificationToActivityCenter"};
+inline constexpr Event<NotificationContentArgs> kDisplayAppNotification{"displayAppNotification"};
+inline constexpr Event<OsNotificationClickArgs> kOsNotificationClicked{"osNotificationClicked"};
+inline constexpr Event<MakeSectionChatActiveArgs> kMakeSectionChatActive{"makeSectionChatActive"};
 
 // Payload of "addNotificationToActivityCenter" and "displayAppNotification".
 struct NotificationContentArgs : Args {

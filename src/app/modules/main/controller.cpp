@@ -75,14 +75,12 @@ void Controller::init() {
 // The chats: the channel groups loaded or not, a channel left.
 void Controller::listenToChats() {
   MainInterface& d = delegate_;
-  events_.on<chat::ChannelGroupsArgs>(
-      chat::kEventChannelGroupsLoaded, [this, &d](const chat::ChannelGroupsArgs& payload) {
-        d.onChannelGroupsLoaded(payload.channelGroups, sectionServices());
-      });
-  events_.on(chat::kEventChannelGroupsLoadingFailed,
-             [&d](const core::ArgsPtr&) { d.onChatsLoadingFailed(); });
-  events_.on<chat::ChatArgs>(chat::kEventChannelLeft,
-                             [&d](const chat::ChatArgs& payload) { d.onChatLeft(payload.chatId); });
+  events_.on(chat::kEventChannelGroupsLoaded, [this, &d](const chat::ChannelGroupsArgs& payload) {
+    d.onChannelGroupsLoaded(payload.channelGroups, sectionServices());
+  });
+  events_.on(chat::kEventChannelGroupsLoadingFailed, [&d] { d.onChatsLoadingFailed(); });
+  events_.on(chat::kEventChannelLeft,
+             [&d](const chat::ChatArgs& payload) { d.onChatLeft(payload.chatId); });
 }
 
 // The communities: loaded, joined, spectated, created, imported, left, edited, muted, and the
@@ -90,244 +88,218 @@ void Controller::listenToChats() {
 void Controller::listenToCommunities() {
   MainInterface& d = delegate_;
   events_.on(community::kEventCommunityDataLoaded,
-             [this, &d](const core::ArgsPtr&) { d.onCommunityDataLoaded(sectionServices()); });
+             [this, &d] { d.onCommunityDataLoaded(sectionServices()); });
   const auto joined = [this, &d](const community::CommunityArgs& payload) {
     d.communityJoined(payload.community, sectionServices(), payload.fromUserAction);
   };
-  events_.on<community::CommunityArgs>(community::kEventCommunityJoined,
-                                       [joined, &d](const community::CommunityArgs& payload) {
-                                         joined(payload);
-                                         d.communityIntroduced(payload.community);
-                                       });
-  events_.on<community::CommunityArgs>(community::kEventCommunitySpectated, joined);
-  events_.on<community::CommunityArgs>(
-      community::kEventCommunityCreated, [this, &d](const community::CommunityArgs& payload) {
-        d.communityJoined(payload.community, sectionServices(), true);
-      });
-  events_.on<community::CommunityArgs>(
-      community::kEventCommunityImported, [this, &d](const community::CommunityArgs& payload) {
-        if (payload.error.empty()) {
-          d.communityJoined(payload.community, sectionServices(), false);
-        }
-      });
-  events_.on<community::CommunityArgs>(community::kEventCommunityDataImported,
-                                       [&d](const community::CommunityArgs& payload) {
-                                         d.communityDataImported(payload.community);
-                                       });
-  events_.on<community::CommunityIdArgs>(
-      community::kEventCommunityLeft,
-      [&d](const community::CommunityIdArgs& payload) { d.communityLeft(payload.communityId); });
-  events_.on<community::CommunityArgs>(
-      community::kEventCommunityEdited,
-      [&d](const community::CommunityArgs& payload) { d.communityEdited(payload.community); });
-  events_.on<community::CommunitiesArgs>(community::kEventCommunityUpdated,
-                                         [&d](const community::CommunitiesArgs& payload) {
-                                           for (const CommunityDto& community : payload.communities)
-                                             d.communityEdited(community);
-                                         });
-  events_.on<community::CommunityMutedArgs>(
-      community::kEventCommunityMuted, [&d](const community::CommunityMutedArgs& payload) {
-        d.onCommunityMuted(payload.communityId, payload.muted);
-      });
-  events_.on<community::CommunityRequestArgs>(
-      community::kEventNewRequestToJoinCommunity,
-      [&d](const community::CommunityRequestArgs& payload) {
-        d.newCommunityMembershipRequestReceived(payload.communityRequest);
-      });
-  events_.on(community::kEventCommunityMyRequestAdded,
-             [&d](const core::ArgsPtr&) { d.onMyRequestAdded(); });
-  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinLoading,
-                                             [&d](const community::CommunityMemberArgs& payload) {
-                                               d.onAcceptRequestToJoinLoading(payload.communityId,
-                                                                              payload.pubKey);
-                                             });
-  events_.on<community::CommunityMemberArgs>(
-      community::kEventAcceptRequestToJoinFailed,
-      [&d](const community::CommunityMemberArgs& payload) {
-        d.onAcceptRequestToJoinFailed(payload.communityId, payload.pubKey, payload.requestId);
-      });
-  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinFailedNoPermission,
-                                             [&d](const community::CommunityMemberArgs& payload) {
-                                               d.onAcceptRequestToJoinFailedNoPermission(
-                                                   payload.communityId, payload.pubKey,
-                                                   payload.requestId);
-                                             });
-  events_.on<community::CommunityMemberArgs>(
-      community::kEventCommunityMemberApproved,
-      [&d](const community::CommunityMemberArgs& payload) {
-        d.onAcceptRequestToJoinSuccess(payload.communityId, payload.pubKey, payload.requestId);
-      });
+  events_.on(community::kEventCommunityJoined,
+             [joined, &d](const community::CommunityArgs& payload) {
+               joined(payload);
+               d.communityIntroduced(payload.community);
+             });
+  events_.on(community::kEventCommunitySpectated, joined);
+  events_.on(community::kEventCommunityCreated,
+             [this, &d](const community::CommunityArgs& payload) {
+               d.communityJoined(payload.community, sectionServices(), true);
+             });
+  events_.on(community::kEventCommunityImported,
+             [this, &d](const community::CommunityArgs& payload) {
+               if (payload.error.empty()) {
+                 d.communityJoined(payload.community, sectionServices(), false);
+               }
+             });
+  events_.on(community::kEventCommunityDataImported, [&d](const community::CommunityArgs& payload) {
+    d.communityDataImported(payload.community);
+  });
+  events_.on(community::kEventCommunityLeft, [&d](const community::CommunityIdArgs& payload) {
+    d.communityLeft(payload.communityId);
+  });
+  events_.on(community::kEventCommunityEdited, [&d](const community::CommunityArgs& payload) {
+    d.communityEdited(payload.community);
+  });
+  events_.on(community::kEventCommunityUpdated, [&d](const community::CommunitiesArgs& payload) {
+    for (const CommunityDto& community : payload.communities) d.communityEdited(community);
+  });
+  events_.on(community::kEventCommunityMuted, [&d](const community::CommunityMutedArgs& payload) {
+    d.onCommunityMuted(payload.communityId, payload.muted);
+  });
+  events_.on(community::kEventNewRequestToJoinCommunity,
+             [&d](const community::CommunityRequestArgs& payload) {
+               d.newCommunityMembershipRequestReceived(payload.communityRequest);
+             });
+  events_.on(community::kEventCommunityMyRequestAdded, [&d] { d.onMyRequestAdded(); });
+  events_.on(community::kEventAcceptRequestToJoinLoading,
+             [&d](const community::CommunityMemberArgs& payload) {
+               d.onAcceptRequestToJoinLoading(payload.communityId, payload.pubKey);
+             });
+  events_.on(community::kEventAcceptRequestToJoinFailed,
+             [&d](const community::CommunityMemberArgs& payload) {
+               d.onAcceptRequestToJoinFailed(payload.communityId, payload.pubKey,
+                                             payload.requestId);
+             });
+  events_.on(community::kEventAcceptRequestToJoinFailedNoPermission,
+             [&d](const community::CommunityMemberArgs& payload) {
+               d.onAcceptRequestToJoinFailedNoPermission(payload.communityId, payload.pubKey,
+                                                         payload.requestId);
+             });
+  events_.on(community::kEventCommunityMemberApproved,
+             [&d](const community::CommunityMemberArgs& payload) {
+               d.onAcceptRequestToJoinSuccess(payload.communityId, payload.pubKey,
+                                              payload.requestId);
+             });
 }
 
 // The community tokens: deployed, burnt, airdropped, their owners.
 void Controller::listenToCommunityTokens() {
   MainInterface& d = delegate_;
-  events_.on<community_tokens::CommunityTokenDeployedArgs>(
-      community_tokens::kEventCommunityTokenDeployed,
-      [&d](const community_tokens::CommunityTokenDeployedArgs& payload) {
-        d.onCommunityTokenDeployed(payload.communityToken);
-      });
-  events_.on<community_tokens::CommunityTokenDeployedDuduveArgs>(
-      community_tokens::kEventCommunityTokenDeployDuduve,
-      [&d](const community_tokens::CommunityTokenDeployedDuduveArgs& payload) {
-        d.onCommunityTokenDeployStateChanged(payload.communityId, payload.chainId,
-                                             payload.contractAddress, payload.deployState);
-      });
+  events_.on(community_tokens::kEventCommunityTokenDeployed,
+             [&d](const community_tokens::CommunityTokenDeployedArgs& payload) {
+               d.onCommunityTokenDeployed(payload.communityToken);
+             });
+  events_.on(community_tokens::kEventCommunityTokenDeployDuduve,
+             [&d](const community_tokens::CommunityTokenDeployedDuduveArgs& payload) {
+               d.onCommunityTokenDeployStateChanged(payload.communityId, payload.chainId,
+                                                    payload.contractAddress, payload.deployState);
+             });
   const auto supplyChanged = [this, &d](const community_tokens::CommunityTokenDto& token) {
     const std::int64_t remaining = getRemainingSupply(token.chainId, token.address);
     d.onCommunityTokenSupplyChanged(token.communityId, token.chainId, token.address, token.supply,
                                     remaining);
   };
-  events_.on<community_tokens::RemoteDestructArgs>(
-      community_tokens::kEventCommunityTokenBurnDuduve,
-      [supplyChanged](const community_tokens::RemoteDestructArgs& payload) {
-        supplyChanged(payload.communityToken);
-      });
-  events_.on<community_tokens::AirdropArgs>(
-      community_tokens::kEventAirdropDuduve,
-      [supplyChanged](const community_tokens::AirdropArgs& payload) {
-        supplyChanged(payload.communityToken);
-      });
-  events_.on<community_tokens::CommunityTokenOwnersArgs>(
-      community_tokens::kEventCommunityTokenOwnersFetched,
-      [&d](const community_tokens::CommunityTokenOwnersArgs& payload) {
-        d.onCommunityTokenOwnersFetched(payload.communityId, payload.chainId,
-                                        payload.contractAddress, payload.owners);
-      });
+  events_.on(community_tokens::kEventCommunityTokenBurnDuduve,
+             [supplyChanged](const community_tokens::RemoteDestructArgs& payload) {
+               supplyChanged(payload.communityToken);
+             });
+  events_.on(community_tokens::kEventAirdropDuduve,
+             [supplyChanged](const community_tokens::AirdropArgs& payload) {
+               supplyChanged(payload.communityToken);
+             });
+  events_.on(community_tokens::kEventCommunityTokenOwnersFetched,
+             [&d](const community_tokens::CommunityTokenOwnersArgs& payload) {
+               d.onCommunityTokenOwnersFetched(payload.communityId, payload.chainId,
+                                               payload.contractAddress, payload.owners);
+             });
 }
 
 // The contacts: resolved names, changed details, trust.
 void Controller::listenToContacts() {
   MainInterface& d = delegate_;
-  events_.on<contacts::ResolvedContactArgs>(
-      contacts::kEventEnsResolved, [&d](const contacts::ResolvedContactArgs& payload) {
-        d.resolvedENS(payload.pubkey, payload.address, payload.uuid, payload.reason);
-      });
+  events_.on(contacts::kEventEnsResolved, [&d](const contacts::ResolvedContactArgs& payload) {
+    d.resolvedENS(payload.pubkey, payload.address, payload.uuid, payload.reason);
+  });
   const auto contactById = [&d](const contacts::ContactArgs& payload) {
     d.contactUpdated(payload.contactId);
   };
   const auto contactByKey = [&d](const contacts::TrustArgs& payload) {
     d.contactUpdated(payload.publicKey);
   };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, contactById);
-  events_.on<contacts::ContactsDuduveUpdatedArgs>(
-      contacts::kEventContactsDuduveUpdated,
-      [&d](const contacts::ContactsDuduveUpdatedArgs& payload) {
-        d.contactsDuduveUpdated(payload.duduveUpdates);
-      });
-  events_.on<contacts::ContactArgs>(contacts::kEventContactNicknameChanged, contactById);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, contactByKey);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, contactByKey);
-  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, contactByKey);
+  events_.on(contacts::kEventContactUpdated, contactById);
+  events_.on(contacts::kEventContactsDuduveUpdated,
+             [&d](const contacts::ContactsDuduveUpdatedArgs& payload) {
+               d.contactsDuduveUpdated(payload.duduveUpdates);
+             });
+  events_.on(contacts::kEventContactNicknameChanged, contactById);
+  events_.on(contacts::kEventContactUntrustworthy, contactByKey);
+  events_.on(contacts::kEventContactTrusted, contactByKey);
+  events_.on(contacts::kEventRemovedTrustDuduve, contactByKey);
 }
 
 // The mailservers: the active one working or not.
 void Controller::listenToMailservers() {
   MainInterface& d = delegate_;
-  events_.on<mailservers::ActiveMailserverChangedArgs>(
-      mailservers::kEventActiveMailserverChanged,
-      [&d](const mailservers::ActiveMailserverChangedArgs& payload) {
-        if (payload.nodeAddress.empty()) return;
-        d.emitMailserverWorking();
-        std::cout << "ACTIVE MAILSERVER CHANGED: nodeAddress=" << payload.nodeAddress << std::endl;
-      });
-  events_.on(mailservers::kEventMailserverNotWorking,
-             [&d](const core::ArgsPtr&) { d.emitMailserverNotWorking(); });
+  events_.on(mailservers::kEventActiveMailserverChanged,
+             [&d](const mailservers::ActiveMailserverChangedArgs& payload) {
+               if (payload.nodeAddress.empty()) return;
+               d.emitMailserverWorking();
+               std::cout << "ACTIVE MAILSERVER CHANGED: nodeAddress=" << payload.nodeAddress
+                         << std::endl;
+             });
+  events_.on(mailservers::kEventMailserverNotWorking, [&d] { d.emitMailserverNotWorking(); });
 }
 
 // The messaging network: connected or not.
 void Controller::listenToNetwork() {
   MainInterface& d = delegate_;
-  events_.on(node::kEventNetworkConnected, [&d](const core::ArgsPtr&) { d.onNetworkConnected(); });
-  events_.on(node::kEventNetworkDisconnected,
-             [&d](const core::ArgsPtr&) { d.onNetworkDisconnected(); });
+  events_.on(node::kEventNetworkConnected, [&d] { d.onNetworkConnected(); });
+  events_.on(node::kEventNetworkDisconnected, [&d] { d.onNetworkDisconnected(); });
 }
 
 // The profile: its mnemonic backed up, its own duduve.
 void Controller::listenToProfile() {
   MainInterface& d = delegate_;
-  events_.on(settings::kEventMnemonicRemoved, [&d](const core::ArgsPtr&) { d.mnemonicBackedUp(); });
-  events_.on<settings::CurrentUserDuduveArgs>(
-      settings::kEventCurrentUserDuduveUpdated, [](const settings::CurrentUserDuduveArgs& payload) {
-        global::GlobalSingleton::userProfile().setCurrentUserDuduve(
-            static_cast<std::int64_t>(payload.duduveType));
-      });
+  events_.on(settings::kEventMnemonicRemoved, [&d] { d.mnemonicBackedUp(); });
+  events_.on(settings::kEventCurrentUserDuduveUpdated,
+             [](const settings::CurrentUserDuduveArgs& payload) {
+               global::GlobalSingleton::userProfile().setCurrentUserDuduve(
+                   static_cast<std::int64_t>(payload.duduveType));
+             });
 }
 
 // The sections: shown or hidden, made active, reached by a link.
 void Controller::listenToNavigation() {
   MainInterface& d = delegate_;
-  events_.on<global::ToggleSectionArgs>(
-      global::kToggleSection,
-      [&d](const global::ToggleSectionArgs& payload) { d.toggleSection(payload.sectionType); });
-  events_.on<core::MakeSectionChatActiveArgs>(core::kMakeSectionChatActive,
-                                              [&d](const core::MakeSectionChatActiveArgs& payload) {
-                                                // Through the sections list: an id without a row is
-                                                // neither kept nor saved.
-                                                d.setActiveSectionById(payload.sectionId);
-                                              });
-  events_.on<core::VelkorUrlArgs>(
-      core::kVelkorUrlRequested, [&d](const core::VelkorUrlArgs& payload) {
-        d.onVelkorUrlRequested(payload.action, payload.communityId, payload.chatId, payload.url,
-                               payload.userId);
-      });
+  events_.on(global::kToggleSection, [&d](const global::ToggleSectionArgs& payload) {
+    d.toggleSection(payload.sectionType);
+  });
+  events_.on(core::kMakeSectionChatActive, [&d](const core::MakeSectionChatActiveArgs& payload) {
+    // Through the sections list: an id without a row is
+    // neither kept nor saved.
+    d.setActiveSectionById(payload.sectionId);
+  });
+  events_.on(core::kVelkorUrlRequested, [&d](const core::VelkorUrlArgs& payload) {
+    d.onVelkorUrlRequested(payload.action, payload.communityId, payload.chatId, payload.url,
+                           payload.userId);
+  });
 }
 
 // The notifications: an OS one clicked, an in-app one to show.
 void Controller::listenToNotifications() {
   MainInterface& d = delegate_;
-  events_.on<core::OsNotificationClickArgs>(core::kOsNotificationClicked,
-                                            [&d](const core::OsNotificationClickArgs& payload) {
-                                              d.osNotificationClicked(payload.details);
-                                            });
-  events_.on<core::NotificationContentArgs>(
-      core::kDisplayAppNotification, [&d](const core::NotificationContentArgs& payload) {
-        d.displayEphemeralNotification(payload.title, payload.message, payload.details);
-      });
+  events_.on(core::kOsNotificationClicked, [&d](const core::OsNotificationClickArgs& payload) {
+    d.osNotificationClicked(payload.details);
+  });
+  events_.on(core::kDisplayAppNotification, [&d](const core::NotificationContentArgs& payload) {
+    d.displayEphemeralNotification(payload.title, payload.message, payload.details);
+  });
 }
 
 // The card popup: its flows shown and ended, authentications asked for, a card sync.
 void Controller::listenToCardPopup() {
   MainInterface& d = delegate_;
-  events_.on<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(
-      mondrel_popup::kSharedMondreModuleFlowTerminated,
-      [this](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
-        onFlowTerminated(payload);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleBaseArgs>(
-      mondrel_popup::kSharedMondreModuleDisplayPopup,
-      [this, &d](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
-        if (payload.uniqueIdentifier != kMainModuleIdentifier ||
-            authenticateUserFlowRequestedBy_.empty()) {
-          return;
-        }
-        d.onDisplayMondrelSharedModuleFlow();
-      });
-  events_.on<mondrel_popup::SharedMondreModuleAuthenticationArgs>(
-      mondrel_popup::kSharedMondreModuleAuthenticateUser,
-      [this, &d](const mondrel_popup::SharedMondreModuleAuthenticationArgs& payload) {
-        // A request made while a flow runs waits for it: every requester gets
-        // its own answer.
-        if (!authenticateUserFlowRequestedBy_.empty()) {
-          waitingRequests_.emplace_back(payload.uniqueIdentifier, payload.keyUid);
-          return;
-        }
-        authenticateUserFlowRequestedBy_ = payload.uniqueIdentifier;
-        d.runAuthenticationPopup(payload.keyUid);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleTryMondrelSync,
-      [&d](const mondrel_popup::SharedMondreModuleArgs& payload) {
-        d.tryMondrelSync(payload.keyUid, payload.pin);
-      });
+  events_.on(mondrel_popup::kSharedMondreModuleFlowTerminated,
+             [this](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
+               onFlowTerminated(payload);
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleDisplayPopup,
+             [this, &d](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
+               if (payload.uniqueIdentifier != kMainModuleIdentifier ||
+                   authenticateUserFlowRequestedBy_.empty()) {
+                 return;
+               }
+               d.onDisplayMondrelSharedModuleFlow();
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+             [this, &d](const mondrel_popup::SharedMondreModuleAuthenticationArgs& payload) {
+               // A request made while a flow runs waits for it: every requester gets
+               // its own answer.
+               if (!authenticateUserFlowRequestedBy_.empty()) {
+                 waitingRequests_.emplace_back(payload.uniqueIdentifier, payload.keyUid);
+                 return;
+               }
+               authenticateUserFlowRequestedBy_ = payload.uniqueIdentifier;
+               d.runAuthenticationPopup(payload.keyUid);
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+             [&d](const mondrel_popup::SharedMondreModuleArgs& payload) {
+               d.tryMondrelSync(payload.keyUid, payload.pin);
+             });
 }
 
 void Controller::onFlowTerminated(
     const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
   if (payload.uniqueIdentifier == kMondrelSyncIdentifier) {
     delegate_.onSharedMondreModuleMondrelSyncPurposeTerminated(payload.lastStepInTheCurrentFlow);
-    events_.emit(mondrel_popup::kSharedMondreModuleMondrelSyncTerminated,
-                 std::make_shared<core::Args>());
+    events_.emit(mondrel_popup::kSharedMondreModuleMondrelSyncTerminated);
     return;
   }
   if (payload.uniqueIdentifier != kMainModuleIdentifier ||

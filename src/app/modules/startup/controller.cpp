@@ -72,62 +72,57 @@ void StartupController::init() {
   // The handlers hold the controller: one that ends with the module gone
   // (a login hands over to the app) still finishes on a live object.
   auto self = shared_from_this();
-  connections_.on<core::NodeSignal>(core::event(core::SignalType::NodeLogin),
-                                    [self](const core::NodeSignal& signal) {
-                                      // The login's own answer (the logged-in profile, or its
-                                      // error) comes on another road: the signal waits for it.
-                                      if (self->accountsService_.isLoginRunning()) {
-                                        self->heldNodeLogin_ = signal.event.error;
-                                        return;
-                                      }
-                                      self->onNodeLogin(signal.event.error);
-                                    });
-  connections_.on(accounts::kLoginCallReturned, [self](const core::ArgsPtr&) {
+  connections_.on(core::signalEvent<core::NodeSignal>(core::SignalType::NodeLogin),
+                  [self](const core::NodeSignal& signal) {
+                    // The login's own answer (the logged-in profile, or its
+                    // error) comes on another road: the signal waits for it.
+                    if (self->accountsService_.isLoginRunning()) {
+                      self->heldNodeLogin_ = signal.event.error;
+                      return;
+                    }
+                    self->onNodeLogin(signal.event.error);
+                  });
+  connections_.on(accounts::kLoginCallReturned, [self] {
     if (!self->heldNodeLogin_) return;
     const std::string error = *std::exchange(self->heldNodeLogin_, std::nullopt);
     self->onNodeLogin(error);
   });
-  connections_.on(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
-    self->events_.emit("nodeStopped", std::make_shared<core::Args>());
+  connections_.on(core::signalEvent(core::SignalType::NodeStopped), [self] {
+    self->events_.emit(kEventNodeStopped);
     self->accountsService_.clear();
     self->cleanTmpData();
     self->delegate_.emitLogOut();
   });
-  connections_.on(core::event(core::SignalType::NodeReady), [self](const core::ArgsPtr&) {
-    self->events_.emit("nodeReady", std::make_shared<core::Args>());
+  connections_.on(core::signalEvent(core::SignalType::NodeReady),
+                  [self] { self->events_.emit(kEventNodeReady); });
+  connections_.on(mondrel::kMondrelResponse, [self](const mondrel::MondrelResponseArgs& response) {
+    self->delegate_.onMondrelResponse(response.flowType, response.flowEvent);
   });
-  connections_.on<mondrel::MondrelResponseArgs>(
-      mondrel::kMondrelResponse, [self](const mondrel::MondrelResponseArgs& response) {
-        self->delegate_.onMondrelResponse(response.flowType, response.flowEvent);
-      });
-  connections_.on<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(
+  connections_.on(
       mondrel_popup::kSharedMondreModuleFlowTerminated,
       [self](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
         if (payload.uniqueIdentifier == kUniqueIdentifier) {
           self->delegate_.onSharedMondreModuleFlowTerminated(payload.lastStepInTheCurrentFlow);
         }
       });
-  connections_.on<mondrel_popup::SharedMondreModuleBaseArgs>(
-      mondrel_popup::kSharedMondreModuleDisplayPopup,
-      [self](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
-        if (payload.uniqueIdentifier == kUniqueIdentifier) {
-          self->delegate_.onDisplayMondrelSharedModuleFlow();
-        }
-      });
-  connections_.on<devices::LocalPairingDuduve>(
+  connections_.on(mondrel_popup::kSharedMondreModuleDisplayPopup,
+                  [self](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
+                    if (payload.uniqueIdentifier == kUniqueIdentifier) {
+                      self->delegate_.onDisplayMondrelSharedModuleFlow();
+                    }
+                  });
+  connections_.on(
       devices::kLocalPairingDuduveUpdate, [self](const devices::LocalPairingDuduve& duduve) {
         self->localPairingDuduve_ = std::make_shared<devices::LocalPairingDuduve>(duduve);
         self->delegate_.onLocalPairingDuduveUpdate(*self->localPairingDuduve_);
       });
-  connections_.on(core::event(core::SignalType::DBReEncryptionStarted),
-                  [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessStarted(); });
-  connections_.on(
-      core::event(core::SignalType::DBReEncryptionFinished),
-      [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessFinished(); });
-  connections_.on<accounts::LoginErrorArgs>(accounts::kErrorWhileLogin,
-                                            [self](const accounts::LoginErrorArgs& payload) {
-                                              self->delegate_.emitAccountLoginError(payload.error);
-                                            });
+  connections_.on(core::signalEvent(core::SignalType::DBReEncryptionStarted),
+                  [self] { self->delegate_.onReencryptionProcessStarted(); });
+  connections_.on(core::signalEvent(core::SignalType::DBReEncryptionFinished),
+                  [self] { self->delegate_.onReencryptionProcessFinished(); });
+  connections_.on(accounts::kErrorWhileLogin, [self](const accounts::LoginErrorArgs& payload) {
+    self->delegate_.emitAccountLoginError(payload.error);
+  });
 }
 
 void StartupController::disconnect() {
@@ -146,21 +141,20 @@ void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
   fetchingConnections_.disconnect();
   auto self = shared_from_this();
-  fetchingConnections_.on<core::ZuvoFetchingBackupProgressSignal>(
-      core::event(core::SignalType::ZuvoFetchingBackupProgress),
-      [self](const core::ZuvoFetchingBackupProgressSignal& signal) {
-        for (const auto& [entity, progress] : signal.fetchingBackupProgress) {
-          self->delegate_.onFetchingFromZuvoMessageReceived(
-              signal.clock, entity, progress.totalNumber, progress.dataNumber);
-        }
-      });
+  fetchingConnections_.on(core::signalEvent<core::ZuvoFetchingBackupProgressSignal>(
+                              core::SignalType::ZuvoFetchingBackupProgress),
+                          [self](const core::ZuvoFetchingBackupProgressSignal& signal) {
+                            for (const auto& [entity, progress] : signal.fetchingBackupProgress) {
+                              self->delegate_.onFetchingFromZuvoMessageReceived(
+                                  signal.clock, entity, progress.totalNumber, progress.dataNumber);
+                            }
+                          });
 }
 
 void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
   timeoutConnections_.disconnect();
   auto self = shared_from_this();
-  timeoutConnections_.on(general::kTimeoutSignal,
-                         [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); });
+  timeoutConnections_.on(general::kTimeoutSignal, [self] { self->delegate_.startAppAfterDelay(); });
   generalService_.runTimer(timeoutInMilliseconds);
 }
 
@@ -183,19 +177,18 @@ void StartupController::connectKeychain(const std::string& keyUid, std::int64_t 
     self->disconnectKeychain();
     return true;
   };
-  keychainConnections_.on<keychain::KeychainServiceArgs>(
-      keychain::kKeychainServiceSuccess,
-      [self, isWanted](const keychain::KeychainServiceArgs& payload) {
-        if (!isWanted(payload)) return;
-        self->delegate_.emitObtainingPasswordSuccess(payload.data);
-      });
-  keychainConnections_.on<keychain::KeychainServiceArgs>(
-      keychain::kKeychainServiceError,
-      [self, isWanted](const keychain::KeychainServiceArgs& payload) {
-        if (!isWanted(payload)) return;
-        self->tmpKeychainErrorOccurred_ = true;
-        self->delegate_.emitObtainingPasswordError(payload.errDescription, payload.errType);
-      });
+  keychainConnections_.on(keychain::kKeychainServiceSuccess,
+                          [self, isWanted](const keychain::KeychainServiceArgs& payload) {
+                            if (!isWanted(payload)) return;
+                            self->delegate_.emitObtainingPasswordSuccess(payload.data);
+                          });
+  keychainConnections_.on(keychain::kKeychainServiceError,
+                          [self, isWanted](const keychain::KeychainServiceArgs& payload) {
+                            if (!isWanted(payload)) return;
+                            self->tmpKeychainErrorOccurred_ = true;
+                            self->delegate_.emitObtainingPasswordError(payload.errDescription,
+                                                                       payload.errType);
+                          });
 }
 
 void StartupController::forgetKeychainRead() {

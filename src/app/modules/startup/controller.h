@@ -38,6 +38,10 @@ class DevicesService;
 
 namespace velkor::startup {
 
+// Passed on from the node's own signals, for the parts that outlive a login.
+inline constexpr core::Event<core::NoPayload> kEventNodeStopped{"nodeStopped"};
+inline constexpr core::Event<core::NoPayload> kEventNodeReady{"nodeReady"};
+
 class StartupInterface;
 
 // The profile picture picked during onboarding: the URL QML gave, the

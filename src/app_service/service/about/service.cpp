@@ -23,14 +23,14 @@ AboutService::AboutService(core::EventEmitter& events, core::ThreadPool& threadp
     : events_(events), threadpool_(threadpool) {}
 
 void AboutService::init() {
-  events_.on<core::UpdateAvailableSignal>(core::event(core::SignalType::UpdateAvailable),
-                                          [this](const core::UpdateAvailableSignal& signal) {
-                                            auto fetched = std::make_shared<VersionFetchedArgs>();
-                                            fetched->available = signal.available;
-                                            fetched->version = signal.version;
-                                            fetched->url = signal.url;
-                                            events_.emit(kEventVersionFetched, fetched);
-                                          });
+  events_.on(core::signalEvent<core::UpdateAvailableSignal>(core::SignalType::UpdateAvailable),
+             [this](const core::UpdateAvailableSignal& signal) {
+               auto fetched = std::make_shared<VersionFetchedArgs>();
+               fetched->available = signal.available;
+               fetched->version = signal.version;
+               fetched->url = signal.url;
+               events_.emit(kEventVersionFetched, fetched);
+             });
   (void)checkForUpdates();
 }
 

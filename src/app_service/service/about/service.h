@@ -4,13 +4,16 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::about {
 
-inline constexpr std::string_view kEventVersionFetched = "versionFetched";
+struct VersionFetchedArgs;
+
+inline constexpr core::Event<VersionFetchedArgs> kEventVersionFetched{"versionFetched"};
 // The running version, also shown in the start-up log line.
 inline constexpr std::string_view kAppVersion = "0.13.3";
 // The ENS name under which desktop releases are published.

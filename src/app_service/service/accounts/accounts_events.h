@@ -5,22 +5,29 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app_service/service/accounts/dto/derived_account_details.h"
 
 // The events of the accounts service and their payloads.
 namespace velkor::accounts {
 
 // A login failed; heard by the startup screens.
-inline constexpr std::string_view kErrorWhileLogin = "errorWhileLogin";
+struct ConversionResultArgs;
+struct LoginErrorArgs;
+struct MnemonicDerivationArgs;
+
+inline constexpr core::Event<LoginErrorArgs> kErrorWhileLogin{"errorWhileLogin"};
 // A login's library call has returned (bare Args), after "errorWhileLogin"
 // or with the profile logged in; the backend's "node.login" may come before
 // it and waits for it.
-inline constexpr std::string_view kLoginCallReturned = "loginCallReturned";
+inline constexpr core::Event<core::NoPayload> kLoginCallReturned{"loginCallReturned"};
 // The addresses of a seed phrase that is not imported are ready.
-inline constexpr std::string_view kDerivedAddressesFromNotImportedMnemonicFetched =
-    "derivedAddressesFromNotImportedMnemonicFetched";
+inline constexpr core::Event<MnemonicDerivationArgs>
+    kDerivedAddressesFromNotImportedMnemonicFetched{
+        "derivedAddressesFromNotImportedMnemonicFetched"};
 // The conversion of the logged-in profile to a smart-card profile ended.
-inline constexpr std::string_view kConvertingProfileKeypair = "convertingProfileKeypair";
+inline constexpr core::Event<ConversionResultArgs> kConvertingProfileKeypair{
+    "convertingProfileKeypair"};
 
 struct LoginErrorArgs : core::Args {
   std::string error;

@@ -27,7 +27,7 @@ const logging::Logger& log() {
   return logger;
 }
 
-constexpr std::string_view kBackedUpProfileEvent = "signal:zuvo.backedup.profile";
+constexpr core::Event<BackedUpProfileCarrier> kBackedUpProfileEvent{"signal:zuvo.backedup.profile"};
 
 }  // namespace
 
@@ -255,7 +255,7 @@ void AccountsService::endLoginCall(const std::optional<std::string>& error) {
   pendingLogin_.reset();
   waitingForReencryption_ = false;
   if (error) emitLoginError(*error);
-  events_.emit(kLoginCallReturned, std::make_shared<core::Args>());
+  events_.emit(kLoginCallReturned);
 }
 
 void AccountsService::emitLoginError(const std::string& error) {
@@ -298,12 +298,11 @@ void AccountsService::applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile
 
 void AccountsService::connectToFetchingFromZuvoEvents() {
   std::weak_ptr<qml::QObject> weak = weak_from_this();
-  events_.on<BackedUpProfileCarrier>(
-      kBackedUpProfileEvent, [weak](const BackedUpProfileCarrier& carrier) {
-        const auto self = weak.lock();
-        if (!self) return;
-        static_cast<AccountsService&>(*self).applyBackedUpProfile(carrier.backedUpProfile);
-      });
+  events_.on(kBackedUpProfileEvent, [weak](const BackedUpProfileCarrier& carrier) {
+    const auto self = weak.lock();
+    if (!self) return;
+    static_cast<AccountsService&>(*self).applyBackedUpProfile(carrier.backedUpProfile);
+  });
 }
 
 }  // namespace velkor::accounts

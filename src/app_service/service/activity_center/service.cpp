@@ -108,12 +108,13 @@ const qml::BridgedType<ActivityCenterService>& ActivityCenterService::bridgedTyp
 
 void ActivityCenterService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID<core::MessageSignal>(
-      core::event(core::SignalType::MessagesNew), [this](const core::MessageSignal& signal) {
-        if (!signal.activityCenterNotifications.empty()) {
-          handleNewNotificationsLoaded(signal.activityCenterNotifications);
-        }
-      });
+  subscription_ =
+      events_.onWithUUID(core::signalEvent<core::MessageSignal>(core::SignalType::MessagesNew),
+                         [this](const core::MessageSignal& signal) {
+                           if (!signal.activityCenterNotifications.empty()) {
+                             handleNewNotificationsLoaded(signal.activityCenterNotifications);
+                           }
+                         });
 }
 
 void ActivityCenterService::dispose() noexcept {
@@ -268,20 +269,24 @@ bool ActivityCenterService::getHasUnseenActivityCenterNotifications() {
 
 // ---- marks -----------------------------------------------------------------
 
-void ActivityCenterService::emitAfterMark(std::string_view event, core::ArgsPtr payload,
+template <typename T>
+void ActivityCenterService::emitAfterMark(const core::Event<T>& event,
+                                          std::type_identity_t<std::shared_ptr<const T>> payload,
                                           std::string_view failureText) {
   try {
     events_.emit(event, std::move(payload));
   } catch (const std::exception& e) {
-    kLog.error(failureText, {{"msg", e.what()}, {"event", std::string(event)}});
+    kLog.error(failureText, {{"msg", e.what()}, {"event", event.name()}});
   }
 }
 
-std::string ActivityCenterService::finishMark(std::string_view event, core::ArgsPtr payload,
-                                              std::string_view failureText) {
+template <typename T>
+std::string ActivityCenterService::finishMark(
+    const core::Event<T>& event, std::type_identity_t<std::shared_ptr<const T>> payload,
+    std::string_view failureText) {
   emitAfterMark(event, std::move(payload), failureText);
-  emitAfterMark(kEventActivityCenterNotificationsCountMayChanged, std::make_shared<core::Args>(),
-                failureText);
+  emitAfterMark(kEventActivityCenterNotificationsCountMayChanged,
+                std::make_shared<const core::NoPayload>(), failureText);
   return {};
 }
 

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
@@ -19,17 +21,20 @@
 
 namespace velkor::activity_center {
 
-inline constexpr std::string_view kEventActivityCenterNotificationsLoaded =
-    "activityCenterNotificationsLoaded";
-inline constexpr std::string_view kEventActivityCenterNotificationsRemoved =
-    "activityCenterNotificationsRemoved";
-inline constexpr std::string_view kEventMarkNotificationsAsRead = "markNotificationsAsRead";
-inline constexpr std::string_view kEventMarkNotificationsAsUnread = "markNotificationsAsUnread";
-inline constexpr std::string_view kEventMarkNotificationsAsAccepted = "markNotificationsAsAccepted";
-inline constexpr std::string_view kEventMarkNotificationsAsDismissed =
-    "markNotificationsAsDismissed";
-inline constexpr std::string_view kEventActivityCenterNotificationsCountMayChanged =
-    "activityCenterNotificationsCountMayChanged";
+inline constexpr core::Event<ActivityCenterNotificationsArgs>
+    kEventActivityCenterNotificationsLoaded{"activityCenterNotificationsLoaded"};
+inline constexpr core::Event<RemovedActivityCenterNotificationsArgs>
+    kEventActivityCenterNotificationsRemoved{"activityCenterNotificationsRemoved"};
+inline constexpr core::Event<MarkAllNotificationsReadArgs> kEventMarkNotificationsAsRead{
+    "markNotificationsAsRead"};
+inline constexpr core::Event<MarkAsReadNotificationArgs> kEventMarkNotificationsAsUnread{
+    "markNotificationsAsUnread"};
+inline constexpr core::Event<ActivityCenterNotificationIdsArgs> kEventMarkNotificationsAsAccepted{
+    "markNotificationsAsAccepted"};
+inline constexpr core::Event<ActivityCenterNotificationIdsArgs> kEventMarkNotificationsAsDismissed{
+    "markNotificationsAsDismissed"};
+inline constexpr core::Event<core::NoPayload> kEventActivityCenterNotificationsCountMayChanged{
+    "activityCenterNotificationsCountMayChanged"};
 
 inline constexpr std::int64_t kActivityCenterPageSize = 20;
 
@@ -113,8 +118,13 @@ class ActivityCenterService : public qml::Bridged<ActivityCenterService> {
   void startLoad();
   // Emits one event of a mark the backend took; a subscriber's failure is
   // logged and goes no further.
-  void emitAfterMark(std::string_view event, core::ArgsPtr payload, std::string_view failureText);
-  [[nodiscard]] std::string finishMark(std::string_view event, core::ArgsPtr payload,
+  template <typename T>
+  void emitAfterMark(const core::Event<T>& event,
+                     std::type_identity_t<std::shared_ptr<const T>> payload,
+                     std::string_view failureText);
+  template <typename T>
+  [[nodiscard]] std::string finishMark(const core::Event<T>& event,
+                                       std::type_identity_t<std::shared_ptr<const T>> payload,
                                        std::string_view failureText);
 
   core::ThreadPool& threadpool_;

@@ -34,8 +34,8 @@ BookmarksService::~BookmarksService() {
 
 void BookmarksService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID<BookmarksCarrier>(
-      core::event(core::SignalType::MessagesNew),
+  subscription_ = events_.onWithUUID(
+      core::signalEvent<BookmarksCarrier>(core::SignalType::MessagesNew),
       [this](const BookmarksCarrier& carrier) { handleMessagesNew(carrier.bookmarks); });
 }
 

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
 #include "codecs/bookmarks/bookmark.h"
 
 namespace velkor::bookmarks {
 
-inline constexpr std::string_view kEventBookmarkAdded = "bookmarkAdded";
-inline constexpr std::string_view kEventBookmarkUpdated = "bookmarkUpdated";
-inline constexpr std::string_view kEventBookmarkRemoved = "bookmarkRemoved";
+struct BookmarkArgs;
+struct BookmarkRemovedArgs;
+
+inline constexpr core::Event<BookmarkArgs> kEventBookmarkAdded{"bookmarkAdded"};
+inline constexpr core::Event<BookmarkArgs> kEventBookmarkUpdated{"bookmarkUpdated"};
+inline constexpr core::Event<BookmarkRemovedArgs> kEventBookmarkRemoved{"bookmarkRemoved"};
 
 struct BookmarkArgs : core::Args {
   BookmarkDto bookmark;

@@ -5,39 +5,56 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "codecs/chat/channel_group_dto.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/chat/chat_member.h"
 #include "codecs/message/message_dto.h"
 
-// The chat service's events and their payloads. Each event always carries one
-// record: ChatArgs for "chatAddedOrUpdated", "chatHistoryCleared",
-// "messageSendingFailed", "channelLeft", "chatMuted" and "chatUnmuted";
-// a plain Args for "channelGroupsLoadingFailed"; the record named after the
-// event for the others ("switchToOrCreateOneToOneChat": CreateOneToOneChatArgs,
-// "groupChatDetailsUpdated": ChatUpdateDetailsArgs, "chatMemberAdded":
-// ChatMembersAddedArgs).
+// The chat service's events and their payloads. Each event always carries the
+// one record its constant names: ChatArgs for "chatAddedOrUpdated",
+// "chatHistoryCleared", "messageSendingFailed", "channelLeft", "chatMuted" and
+// "chatUnmuted"; nothing for "channelGroupsLoadingFailed"; the record named
+// after the event for the others ("switchToOrCreateOneToOneChat":
+// CreateOneToOneChatArgs, "groupChatDetailsUpdated": ChatUpdateDetailsArgs,
+// "chatMemberAdded": ChatMembersAddedArgs).
 namespace velkor::chat {
 
-inline constexpr std::string_view kEventChannelGroupsLoaded = "channelGroupsLoaded";
-inline constexpr std::string_view kEventChannelGroupsLoadingFailed = "channelGroupsLoadingFailed";
-inline constexpr std::string_view kEventChatAddedOrUpdated = "chatAddedOrUpdated";
-inline constexpr std::string_view kEventChatUpdate = "chatUpdate";
-inline constexpr std::string_view kEventChatMembersChanged = "chatMembersChanged";
-inline constexpr std::string_view kEventChatHistoryCleared = "chatHistoryCleared";
-inline constexpr std::string_view kEventChatCreated = "chatCreated";
-inline constexpr std::string_view kEventMessageSendingSuccess = "messageSendingSuccess";
-inline constexpr std::string_view kEventMessageSendingFailed = "messageSendingFailed";
-inline constexpr std::string_view kEventSwitchToOrCreateOneToOneChat =
-    "switchToOrCreateOneToOneChat";
-inline constexpr std::string_view kEventChannelLeft = "channelLeft";
-inline constexpr std::string_view kEventChatMuted = "chatMuted";
-inline constexpr std::string_view kEventChatUnmuted = "chatUnmuted";
-inline constexpr std::string_view kEventChatRenamed = "chatRenamed";
-inline constexpr std::string_view kEventGroupChatDetailsUpdated = "groupChatDetailsUpdated";
-inline constexpr std::string_view kEventChatMemberAdded = "chatMemberAdded";
-inline constexpr std::string_view kEventChatMemberRemoved = "chatMemberRemoved";
-inline constexpr std::string_view kEventChatMemberUpdated = "chatMemberUpdated";
+struct ChannelGroupsArgs;
+struct ChatArgs;
+struct ChatCreatedArgs;
+struct ChatMemberRemovedArgs;
+struct ChatMemberUpdatedArgs;
+struct ChatMembersAddedArgs;
+struct ChatMembersChangedArgs;
+struct ChatRenameArgs;
+struct ChatUpdateArgs;
+struct ChatUpdateDetailsArgs;
+struct CreateOneToOneChatArgs;
+struct MessageSendingSuccessArgs;
+
+inline constexpr core::Event<ChannelGroupsArgs> kEventChannelGroupsLoaded{"channelGroupsLoaded"};
+inline constexpr core::Event<core::NoPayload> kEventChannelGroupsLoadingFailed{
+    "channelGroupsLoadingFailed"};
+inline constexpr core::Event<ChatArgs> kEventChatAddedOrUpdated{"chatAddedOrUpdated"};
+inline constexpr core::Event<ChatUpdateArgs> kEventChatUpdate{"chatUpdate"};
+inline constexpr core::Event<ChatMembersChangedArgs> kEventChatMembersChanged{"chatMembersChanged"};
+inline constexpr core::Event<ChatArgs> kEventChatHistoryCleared{"chatHistoryCleared"};
+inline constexpr core::Event<ChatCreatedArgs> kEventChatCreated{"chatCreated"};
+inline constexpr core::Event<MessageSendingSuccessArgs> kEventMessageSendingSuccess{
+    "messageSendingSuccess"};
+inline constexpr core::Event<ChatArgs> kEventMessageSendingFailed{"messageSendingFailed"};
+inline constexpr core::Event<CreateOneToOneChatArgs> kEventSwitchToOrCreateOneToOneChat{
+    "switchToOrCreateOneToOneChat"};
+inline constexpr core::Event<ChatArgs> kEventChannelLeft{"channelLeft"};
+inline constexpr core::Event<ChatArgs> kEventChatMuted{"chatMuted"};
+inline constexpr core::Event<ChatArgs> kEventChatUnmuted{"chatUnmuted"};
+inline constexpr core::Event<ChatRenameArgs> kEventChatRenamed{"chatRenamed"};
+inline constexpr core::Event<ChatUpdateDetailsArgs> kEventGroupChatDetailsUpdated{
+    "groupChatDetailsUpdated"};
+inline constexpr core::Event<ChatMembersAddedArgs> kEventChatMemberAdded{"chatMemberAdded"};
+inline constexpr core::Event<ChatMemberRemovedArgs> kEventChatMemberRemoved{"chatMemberRemoved"};
+inline constexpr core::Event<ChatMemberUpdatedArgs> kEventChatMemberUpdated{"chatMemberUpdated"};
 // "messageDeleted" carries the message service's MessageDeletedArgs.
 
 struct ChatArgs : core::Args {

@@ -80,14 +80,13 @@ void ChatService::init() {
 void ChatService::doConnect() {
   if (subscription_) return;
   subscription_ = core::HandlerId::generate();
-  events_.onUsingUUID<core::MessageSignal>(
-      *subscription_, core::event(core::SignalType::MessagesNew),
-      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
-  events_.onUsingUUID<contacts::RpcResponseArgs>(
-      *subscription_, contacts::kEventChatRequestUpdateAfterSend,
-      [this](const contacts::RpcResponseArgs& payload) {
-        (void)processMessageUpdateAfterSend(payload.response);
-      });
+  events_.onUsingUUID(*subscription_,
+                      core::signalEvent<core::MessageSignal>(core::SignalType::MessagesNew),
+                      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID(*subscription_, contacts::kEventChatRequestUpdateAfterSend,
+                      [this](const contacts::RpcResponseArgs& payload) {
+                        (void)processMessageUpdateAfterSend(payload.response);
+                      });
 }
 
 // ---- loading ----
@@ -383,7 +382,7 @@ void ChatService::emitUpdate(const RpcResponse& response) {
   events_.emit(kEventChatUpdate, args);
 }
 
-void ChatService::emitChatArgs(std::string_view event, const std::string& chatId) {
+void ChatService::emitChatArgs(const core::Event<ChatArgs>& event, const std::string& chatId) {
   auto args = std::make_shared<ChatArgs>();
   args->chatId = chatId;
   events_.emit(event, args);

@@ -164,7 +164,7 @@ class ChatService : public qml::Bridged<ChatService> {
   void hydrateChannelGroups(const nlohmann::ordered_json& groups);
   void storeChannelGroup(ChannelGroupDto group);
   void setMuted(const std::string& chatId, bool muted);
-  void emitChatArgs(std::string_view event, const std::string& chatId);
+  void emitChatArgs(const core::Event<ChatArgs>& event, const std::string& chatId);
   [[nodiscard]] ChannelGroupDto* findGroup(const std::string& channelGroupId);
   [[nodiscard]] const ChannelGroupDto* findGroup(const std::string& channelGroupId) const;
   // The personal group's id for a chat outside communities.

@@ -43,21 +43,20 @@ CollectibleService::CollectibleService(core::EventEmitter& events, core::ThreadP
 
 void CollectibleService::init() {
   initialised_ = true;
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) {
-                                   if (signal.eventType == "wallet-tick-reload") {
-                                     refetchAllOwnedCollectibles();
-                                   }
-                                 });
-  events_.on<wallet_account::AccountDeletedArgs>(
-      wallet_account::kEventAccountDeleted,
-      [this](const wallet_account::AccountDeletedArgs& payload) {
-        removeAddress(payload.address);
-      });
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) {
+               if (signal.eventType == "wallet-tick-reload") {
+                 refetchAllOwnedCollectibles();
+               }
+             });
+  events_.on(wallet_account::kEventAccountDeleted,
+             [this](const wallet_account::AccountDeletedArgs& payload) {
+               removeAddress(payload.address);
+             });
 }
 
-void CollectibleService::emitOwned(std::string_view event, std::int64_t chainId,
-                                   const std::string& address) {
+void CollectibleService::emitOwned(const core::Event<OwnedCollectiblesUpdateArgs>& event,
+                                   std::int64_t chainId, const std::string& address) {
   auto args = std::make_shared<OwnedCollectiblesUpdateArgs>();
   args->chainId = chainId;
   args->address = address;

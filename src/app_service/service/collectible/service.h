@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
@@ -19,16 +20,22 @@ class NetworkService;
 
 namespace velkor::collectible {
 
-inline constexpr std::string_view kEventOwnedCollectiblesUpdateStarted =
-    "ownedCollectiblesUpdateStarted";
-inline constexpr std::string_view kEventOwnedCollectiblesUpdateFinished =
-    "ownedCollectiblesUpdateFinished";
-inline constexpr std::string_view kEventOwnedCollectiblesUpdateError =
-    "ownedCollectiblesUpdateError";
-inline constexpr std::string_view kEventOwnedCollectiblesRefetch = "ownedCollectiblesRefetch";
-inline constexpr std::string_view kEventOwnedCollectiblesFromWatchedContractsFetched =
-    "ownedCollectiblesFromWatchedContractsFetched";
-inline constexpr std::string_view kEventCollectiblesUpdated = "collectiblesUpdated";
+struct CollectiblesUpdateArgs;
+struct OwnedCollectiblesUpdateArgs;
+
+inline constexpr core::Event<OwnedCollectiblesUpdateArgs> kEventOwnedCollectiblesUpdateStarted{
+    "ownedCollectiblesUpdateStarted"};
+inline constexpr core::Event<OwnedCollectiblesUpdateArgs> kEventOwnedCollectiblesUpdateFinished{
+    "ownedCollectiblesUpdateFinished"};
+inline constexpr core::Event<OwnedCollectiblesUpdateArgs> kEventOwnedCollectiblesUpdateError{
+    "ownedCollectiblesUpdateError"};
+inline constexpr core::Event<OwnedCollectiblesUpdateArgs> kEventOwnedCollectiblesRefetch{
+    "ownedCollectiblesRefetch"};
+inline constexpr core::Event<OwnedCollectiblesUpdateArgs>
+    kEventOwnedCollectiblesFromWatchedContractsFetched{
+        "ownedCollectiblesFromWatchedContractsFetched"};
+inline constexpr core::Event<CollectiblesUpdateArgs> kEventCollectiblesUpdated{
+    "collectiblesUpdated"};
 
 inline constexpr std::int64_t kOwnedCollectiblesPageLimit = 100;
 
@@ -100,7 +107,8 @@ class CollectibleService : public qml::Bridged<CollectibleService> {
   void processOwnedCollectiblesError(std::int64_t chainId, const std::string& address);
   void removeAddress(const std::string& address);
   void applyOwnedAnswer(const std::string& response, bool watchedContracts);
-  void emitOwned(std::string_view event, std::int64_t chainId, const std::string& address);
+  void emitOwned(const core::Event<OwnedCollectiblesUpdateArgs>& event, std::int64_t chainId,
+                 const std::string& address);
 
   core::EventEmitter& events_;
   core::ThreadPool& threadpool_;

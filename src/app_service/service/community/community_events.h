@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "codecs/chat/category.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/chat/chat_member.h"
@@ -26,80 +27,124 @@
 // carries its own record type.
 namespace velkor::community {
 
-inline constexpr std::string_view kEventCommunityDataLoaded = "communityDataLoaded";
-inline constexpr std::string_view kEventCommunityAdded = "communityAdded";
-inline constexpr std::string_view kEventCommunityJoined = "communityJoined";
-inline constexpr std::string_view kEventCommunityKicked = "communityKicked";
-inline constexpr std::string_view kEventCommunityUpdated = "communityUpdated";
-inline constexpr std::string_view kEventCommunityEdited = "communityEdited";
-inline constexpr std::string_view kEventCommunityCreated = "communityCreated";
-inline constexpr std::string_view kEventCommunitySpectated = "communitySpectated";
-inline constexpr std::string_view kEventCommunityLeft = "communityLeft";
-inline constexpr std::string_view kEventCommunityImported = "communityImported";
-inline constexpr std::string_view kEventCommunityDataImported = "communityDataImported";
-inline constexpr std::string_view kEventCommunityLoadDataFailed = "communityLoadDataFailed";
-inline constexpr std::string_view kEventCommunityInfoAlreadyRequested =
-    "communityInfoAlreadyRequested";
-inline constexpr std::string_view kEventCuratedCommunityFound = "curatedCommunityFound";
-inline constexpr std::string_view kEventCuratedCommunitiesLoading = "curatedCommunitiesLoading";
-inline constexpr std::string_view kEventCuratedCommunitiesLoaded = "curatedCommunitiesLoaded";
-inline constexpr std::string_view kEventCuratedCommunitiesLoadingFailed =
-    "curatedCommunitiesLoadingFailed";
-inline constexpr std::string_view kEventCommunityMuted = "communityMuted";
-inline constexpr std::string_view kEventCategoryMuted = "categoryMuted";
-inline constexpr std::string_view kEventCategoryUnmuted = "categoryUnmuted";
-inline constexpr std::string_view kEventCommunityMyRequestAdded = "communityMyRequestAdded";
-inline constexpr std::string_view kEventRequestToJoinCommunityCanceled =
-    "requestToJoinCommunityCanceled";
-inline constexpr std::string_view kEventNewRequestToJoinCommunity = "newRequestToJoinCommunity";
-inline constexpr std::string_view kEventAcceptRequestToJoinLoading = "acceptRequestToJoinLoading";
-inline constexpr std::string_view kEventCommunityMemberApproved = "communityMemberApproved";
-inline constexpr std::string_view kEventAcceptRequestToJoinFailed = "acceptRequestToJoinFailed";
-inline constexpr std::string_view kEventAcceptRequestToJoinFailedNoPermission =
-    "acceptRequestToJoinFailedNoPermission";
-inline constexpr std::string_view kEventCommunityMemberRemoved = "communityMemberRemoved";
-inline constexpr std::string_view kEventCommunityMembersChanged = "communityMembersChanged";
-inline constexpr std::string_view kEventCommunityChannelCreated = "communityChannelCreated";
-inline constexpr std::string_view kEventCommunityChannelEdited = "communityChannelEdited";
-inline constexpr std::string_view kEventCommunityChannelDeleted = "communityChannelDeleted";
-inline constexpr std::string_view kEventCommunityChannelReordered = "communityChannelReordered";
-inline constexpr std::string_view kEventCommunityChannelCategoryChanged =
-    "communityChannelCategoryChanged";
-inline constexpr std::string_view kEventCommunityChannelsReordered = "communityChannelsReordered";
-inline constexpr std::string_view kEventCommunityCategoryCreated = "communityCategoryCreated";
-inline constexpr std::string_view kEventCommunityCategoryEdited = "communityCategoryEdited";
-inline constexpr std::string_view kEventCommunityCategoryNameEdited = "communityCategoryNameEdited";
-inline constexpr std::string_view kEventCommunityCategoryReordered = "communityCategoryReordered";
-inline constexpr std::string_view kEventCommunityCategoryDeleted = "communityCategoryDeleted";
-inline constexpr std::string_view kEventCommunityTokenPermissionCreated =
-    "communityTokenPermissionCreated";
-inline constexpr std::string_view kEventCommunityTokenPermissionUpdated =
-    "communityTokenPermissionUpdated";
-inline constexpr std::string_view kEventCommunityTokenPermissionDeleted =
-    "communityTokenPermissionDeleted";
-inline constexpr std::string_view kEventCommunityTokenPermissionCreationFailed =
-    "communityTokenPermissionCreationFailed";
-inline constexpr std::string_view kEventCommunityTokenPermissionUpdateFailed =
-    "communityTokenPermissionUpdateFailed";
-inline constexpr std::string_view kEventCommunityTokenPermissionDeletionFailed =
-    "communityTokenPermissionDeletionFailed";
-inline constexpr std::string_view kEventCommunityTokenMetadataAdded = "communityTokenMetadataAdded";
-inline constexpr std::string_view kEventCheckPermissionsToJoinResponse =
-    "checkPermissionsToJoinResponse";
-inline constexpr std::string_view kEventCheckChannelPermissionsResponse =
-    "checkChannelPermissionsResponse";
-inline constexpr std::string_view kEventCheckAllChannelsPermissionsResponse =
-    "checkAllChannelsPermissionsResponse";
-inline constexpr std::string_view kEventDiscordCategoriesAndChannelsExtracted =
-    "discordCategoriesAndChannelsExtracted";
-inline constexpr std::string_view kEventDiscordCommunityImportProgress =
-    "discordCommunityImportProgress";
-inline constexpr std::string_view kEventDiscordCommunityImportFinished =
-    "discordCommunityImportFinished";
-inline constexpr std::string_view kEventCommunityHistoryArchivesDownloadStarted =
-    "communityHistoryArchivesDownloadStarted";
-inline constexpr std::string_view kEventCommunityHistoryArchivesDownloadFinished =
-    "communityHistoryArchivesDownloadFinished";
+struct CheckAllChannelsPermissionsResponseArgs;
+struct CheckChannelPermissionsResponseArgs;
+struct CheckPermissionsToJoinResponseArgs;
+struct CommunitiesArgs;
+struct CommunityArgs;
+struct CommunityCategoryArgs;
+struct CommunityCategoryMuteArgs;
+struct CommunityCategoryOrderArgs;
+struct CommunityChannelArgs;
+struct CommunityChatArgs;
+struct CommunityChatIdArgs;
+struct CommunityChatOrderArgs;
+struct CommunityIdArgs;
+struct CommunityMemberArgs;
+struct CommunityMembersArgs;
+struct CommunityMutedArgs;
+struct CommunityRequestArgs;
+struct CommunityTokenMetadataArgs;
+struct CommunityTokenPermissionArgs;
+struct CommunityTokenPermissionRemovedArgs;
+struct DiscordCategoriesAndChannelsArgs;
+struct DiscordImportProgressArgs;
+
+inline constexpr core::Event<core::NoPayload> kEventCommunityDataLoaded{"communityDataLoaded"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityAdded{"communityAdded"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityJoined{"communityJoined"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityKicked{"communityKicked"};
+inline constexpr core::Event<CommunitiesArgs> kEventCommunityUpdated{"communityUpdated"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityEdited{"communityEdited"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityCreated{"communityCreated"};
+inline constexpr core::Event<CommunityArgs> kEventCommunitySpectated{"communitySpectated"};
+inline constexpr core::Event<CommunityIdArgs> kEventCommunityLeft{"communityLeft"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityImported{"communityImported"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityDataImported{"communityDataImported"};
+inline constexpr core::Event<CommunityArgs> kEventCommunityLoadDataFailed{
+    "communityLoadDataFailed"};
+inline constexpr core::Event<core::NoPayload> kEventCommunityInfoAlreadyRequested{
+    "communityInfoAlreadyRequested"};
+inline constexpr core::Event<CommunityArgs> kEventCuratedCommunityFound{"curatedCommunityFound"};
+inline constexpr core::Event<core::NoPayload> kEventCuratedCommunitiesLoading{
+    "curatedCommunitiesLoading"};
+inline constexpr core::Event<CommunitiesArgs> kEventCuratedCommunitiesLoaded{
+    "curatedCommunitiesLoaded"};
+inline constexpr core::Event<core::NoPayload> kEventCuratedCommunitiesLoadingFailed{
+    "curatedCommunitiesLoadingFailed"};
+inline constexpr core::Event<CommunityMutedArgs> kEventCommunityMuted{"communityMuted"};
+inline constexpr core::Event<CommunityCategoryMuteArgs> kEventCategoryMuted{"categoryMuted"};
+inline constexpr core::Event<CommunityCategoryMuteArgs> kEventCategoryUnmuted{"categoryUnmuted"};
+inline constexpr core::Event<CommunityRequestArgs> kEventCommunityMyRequestAdded{
+    "communityMyRequestAdded"};
+inline constexpr core::Event<core::NoPayload> kEventRequestToJoinCommunityCanceled{
+    "requestToJoinCommunityCanceled"};
+inline constexpr core::Event<CommunityRequestArgs> kEventNewRequestToJoinCommunity{
+    "newRequestToJoinCommunity"};
+inline constexpr core::Event<CommunityMemberArgs> kEventAcceptRequestToJoinLoading{
+    "acceptRequestToJoinLoading"};
+inline constexpr core::Event<CommunityMemberArgs> kEventCommunityMemberApproved{
+    "communityMemberApproved"};
+inline constexpr core::Event<CommunityMemberArgs> kEventAcceptRequestToJoinFailed{
+    "acceptRequestToJoinFailed"};
+inline constexpr core::Event<CommunityMemberArgs> kEventAcceptRequestToJoinFailedNoPermission{
+    "acceptRequestToJoinFailedNoPermission"};
+inline constexpr core::Event<CommunityMemberArgs> kEventCommunityMemberRemoved{
+    "communityMemberRemoved"};
+inline constexpr core::Event<CommunityMembersArgs> kEventCommunityMembersChanged{
+    "communityMembersChanged"};
+inline constexpr core::Event<CommunityChatArgs> kEventCommunityChannelCreated{
+    "communityChannelCreated"};
+inline constexpr core::Event<CommunityChatArgs> kEventCommunityChannelEdited{
+    "communityChannelEdited"};
+inline constexpr core::Event<CommunityChatIdArgs> kEventCommunityChannelDeleted{
+    "communityChannelDeleted"};
+inline constexpr core::Event<CommunityChannelArgs> kEventCommunityChannelReordered{
+    "communityChannelReordered"};
+inline constexpr core::Event<CommunityChannelArgs> kEventCommunityChannelCategoryChanged{
+    "communityChannelCategoryChanged"};
+inline constexpr core::Event<CommunityChatOrderArgs> kEventCommunityChannelsReordered{
+    "communityChannelsReordered"};
+inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryCreated{
+    "communityCategoryCreated"};
+inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryEdited{
+    "communityCategoryEdited"};
+inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryNameEdited{
+    "communityCategoryNameEdited"};
+inline constexpr core::Event<CommunityCategoryOrderArgs> kEventCommunityCategoryReordered{
+    "communityCategoryReordered"};
+inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryDeleted{
+    "communityCategoryDeleted"};
+inline constexpr core::Event<CommunityTokenPermissionArgs> kEventCommunityTokenPermissionCreated{
+    "communityTokenPermissionCreated"};
+inline constexpr core::Event<CommunityTokenPermissionArgs> kEventCommunityTokenPermissionUpdated{
+    "communityTokenPermissionUpdated"};
+inline constexpr core::Event<CommunityTokenPermissionRemovedArgs>
+    kEventCommunityTokenPermissionDeleted{"communityTokenPermissionDeleted"};
+inline constexpr core::Event<CommunityTokenPermissionArgs>
+    kEventCommunityTokenPermissionCreationFailed{"communityTokenPermissionCreationFailed"};
+inline constexpr core::Event<CommunityTokenPermissionArgs>
+    kEventCommunityTokenPermissionUpdateFailed{"communityTokenPermissionUpdateFailed"};
+inline constexpr core::Event<CommunityTokenPermissionArgs>
+    kEventCommunityTokenPermissionDeletionFailed{"communityTokenPermissionDeletionFailed"};
+inline constexpr core::Event<CommunityTokenMetadataArgs> kEventCommunityTokenMetadataAdded{
+    "communityTokenMetadataAdded"};
+inline constexpr core::Event<CheckPermissionsToJoinResponseArgs>
+    kEventCheckPermissionsToJoinResponse{"checkPermissionsToJoinResponse"};
+inline constexpr core::Event<CheckChannelPermissionsResponseArgs>
+    kEventCheckChannelPermissionsResponse{"checkChannelPermissionsResponse"};
+inline constexpr core::Event<CheckAllChannelsPermissionsResponseArgs>
+    kEventCheckAllChannelsPermissionsResponse{"checkAllChannelsPermissionsResponse"};
+inline constexpr core::Event<DiscordCategoriesAndChannelsArgs>
+    kEventDiscordCategoriesAndChannelsExtracted{"discordCategoriesAndChannelsExtracted"};
+inline constexpr core::Event<DiscordImportProgressArgs> kEventDiscordCommunityImportProgress{
+    "discordCommunityImportProgress"};
+inline constexpr core::Event<CommunityIdArgs> kEventDiscordCommunityImportFinished{
+    "discordCommunityImportFinished"};
+inline constexpr core::Event<CommunityIdArgs> kEventCommunityHistoryArchivesDownloadStarted{
+    "communityHistoryArchivesDownloadStarted"};
+inline constexpr core::Event<CommunityIdArgs> kEventCommunityHistoryArchivesDownloadFinished{
+    "communityHistoryArchivesDownloadFinished"};
 
 struct CommunityArgs : core::Args {
   CommunityDto community;

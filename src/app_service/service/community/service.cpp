@@ -102,63 +102,68 @@ void CommunityService::doConnect() {
   subscription_ = core::HandlerId::generate();
   const core::HandlerId id = *subscription_;
   using core::SignalType;
-  events_.onUsingUUID<core::CommunitySignal>(
-      id, core::event(SignalType::CommunityFound),
+  events_.onUsingUUID(
+      id, core::signalEvent<core::CommunitySignal>(SignalType::CommunityFound),
       [this](const core::CommunitySignal& signal) { handleCommunityFound(signal.community); });
-  events_.onUsingUUID<core::MessageSignal>(
-      id, core::event(SignalType::MessagesNew),
-      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
-  events_.onUsingUUID<core::DiscordCategoriesAndChannelsExtractedSignal>(
-      id, core::event(SignalType::DiscordCategoriesAndChannelsExtracted),
-      [this](const core::DiscordCategoriesAndChannelsExtractedSignal& signal) {
-        auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
-        out->categories = signal.categories;
-        out->channels = signal.channels;
-        out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
-        out->errors = signal.errors;
-        out->errorsCount = signal.errorsCount;
-        events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
-      });
-  events_.onUsingUUID<core::DiscordCommunityImportFinishedSignal>(
-      id, core::event(SignalType::DiscordCommunityImportFinished),
-      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
-        auto out = std::make_shared<CommunityIdArgs>();
-        out->communityId = signal.communityId;
-        events_.emit(kEventDiscordCommunityImportFinished, out);
-      });
-  events_.onUsingUUID<core::DiscordCommunityImportProgressSignal>(
-      id, core::event(SignalType::DiscordCommunityImportProgress),
-      [this](const core::DiscordCommunityImportProgressSignal& signal) {
-        auto out = std::make_shared<DiscordImportProgressArgs>();
-        out->communityId = signal.communityId;
-        out->communityImage = signal.communityImages.thumbnail;
-        out->communityName = signal.communityName;
-        out->tasks = signal.tasks;
-        out->progress = signal.progress;
-        out->errorsCount = signal.errorsCount;
-        out->warningsCount = signal.warningsCount;
-        out->stopped = signal.stopped;
-        out->totalChunksCount = signal.totalChunksCount;
-        out->currentChunk = signal.currentChunk;
-        events_.emit(kEventDiscordCommunityImportProgress, out);
-      });
-  events_.onUsingUUID<core::HistoryArchivesSignal>(
-      id, core::event(SignalType::ImportingHistoryArchiveMessages),
+  events_.onUsingUUID(id, core::signalEvent<core::MessageSignal>(SignalType::MessagesNew),
+                      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::DiscordCategoriesAndChannelsExtractedSignal>(
+                          SignalType::DiscordCategoriesAndChannelsExtracted),
+                      [this](const core::DiscordCategoriesAndChannelsExtractedSignal& signal) {
+                        auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
+                        out->categories = signal.categories;
+                        out->channels = signal.channels;
+                        out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
+                        out->errors = signal.errors;
+                        out->errorsCount = signal.errorsCount;
+                        events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
+                      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::DiscordCommunityImportFinishedSignal>(
+                          SignalType::DiscordCommunityImportFinished),
+                      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
+                        auto out = std::make_shared<CommunityIdArgs>();
+                        out->communityId = signal.communityId;
+                        events_.emit(kEventDiscordCommunityImportFinished, out);
+                      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::DiscordCommunityImportProgressSignal>(
+                          SignalType::DiscordCommunityImportProgress),
+                      [this](const core::DiscordCommunityImportProgressSignal& signal) {
+                        auto out = std::make_shared<DiscordImportProgressArgs>();
+                        out->communityId = signal.communityId;
+                        out->communityImage = signal.communityImages.thumbnail;
+                        out->communityName = signal.communityName;
+                        out->tasks = signal.tasks;
+                        out->progress = signal.progress;
+                        out->errorsCount = signal.errorsCount;
+                        out->warningsCount = signal.warningsCount;
+                        out->stopped = signal.stopped;
+                        out->totalChunksCount = signal.totalChunksCount;
+                        out->currentChunk = signal.currentChunk;
+                        events_.emit(kEventDiscordCommunityImportProgress, out);
+                      });
+  events_.onUsingUUID(
+      id,
+      core::signalEvent<core::HistoryArchivesSignal>(SignalType::ImportingHistoryArchiveMessages),
       [this](const core::HistoryArchivesSignal& signal) {
         if (!historyArchiveDownloadTaskCommunityIds_.insert(signal.communityId).second) return;
         auto out = std::make_shared<CommunityIdArgs>();
         out->communityId = signal.communityId;
         events_.emit(kEventCommunityHistoryArchivesDownloadStarted, out);
       });
-  events_.onUsingUUID<core::HistoryArchivesSignal>(
-      id, core::event(SignalType::DownloadingHistoryArchivesFinished),
-      [this](const core::HistoryArchivesSignal& signal) {
-        if (historyArchiveDownloadTaskCommunityIds_.erase(signal.communityId) == 0) return;
-        if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
-        auto out = std::make_shared<CommunityIdArgs>();
-        out->communityId = signal.communityId;
-        events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
-      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::HistoryArchivesSignal>(
+                          SignalType::DownloadingHistoryArchivesFinished),
+                      [this](const core::HistoryArchivesSignal& signal) {
+                        if (historyArchiveDownloadTaskCommunityIds_.erase(signal.communityId) == 0)
+                          return;
+                        if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
+                        auto out = std::make_shared<CommunityIdArgs>();
+                        out->communityId = signal.communityId;
+                        events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
+                      });
 }
 
 void CommunityService::asyncCommunitiesDataLoaded(const std::string& response) {
@@ -194,7 +199,7 @@ void CommunityService::asyncCommunitiesDataLoaded(const std::string& response) {
         myCommunityRequests_.push_back(toCommunityMembershipRequestDto(request));
       }
     }
-    events_.emit(kEventCommunityDataLoaded, std::make_shared<core::Args>());
+    events_.emit(kEventCommunityDataLoaded);
   } catch (const std::exception& e) {
     kLog.error("error loading all communities: ", {{"errDesription", e.what()}});
   }

@@ -13,7 +13,7 @@ constexpr std::size_t kDirectoryCapacity = 32;
 }  // namespace
 
 void CommunityService::asyncLoadCuratedCommunities() {
-  events_.emit(kEventCuratedCommunitiesLoading, std::make_shared<core::Args>());
+  events_.emit(kEventCuratedCommunitiesLoading);
   try {
     AsyncLoadCuratedCommunitiesTaskArg arg;
     arg.vptr = core::taskReceiver(*this);
@@ -32,7 +32,7 @@ void CommunityService::onAsyncLoadCuratedCommunitiesDone(const std::string& resp
         errorIt != answer.end() && errorIt->is_string() ? errorIt->get<std::string>() : "";
     if (!error.empty()) {
       kLog.error(error, {{"msg", error}});
-      events_.emit(kEventCuratedCommunitiesLoadingFailed, std::make_shared<core::Args>());
+      events_.emit(kEventCuratedCommunitiesLoadingFailed);
       return;
     }
     const auto directory = parseCuratedCommunities(answer.at("response").at("result"));
@@ -44,7 +44,7 @@ void CommunityService::onAsyncLoadCuratedCommunitiesDone(const std::string& resp
     events_.emit(kEventCuratedCommunitiesLoaded, out);
   } catch (const std::exception& e) {
     kLog.error("error loading curated communities: ", {{"errMsg", e.what()}});
-    events_.emit(kEventCuratedCommunitiesLoadingFailed, std::make_shared<core::Args>());
+    events_.emit(kEventCuratedCommunitiesLoadingFailed);
   }
 }
 

@@ -13,7 +13,7 @@ void CommunityService::requestCommunityInfo(const std::string& communityId, bool
     if (requestedCommunityIds_.contains(communityId)) {
       kLog.info("requestCommunityInfo: skipping as already requested",
                 {{"communityId", communityId}});
-      events_.emit(kEventCommunityInfoAlreadyRequested, std::make_shared<core::Args>());
+      events_.emit(kEventCommunityInfoAlreadyRequested);
       return;
     }
     requestedCommunityIds_.insert(communityId);

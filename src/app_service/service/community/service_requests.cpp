@@ -126,7 +126,7 @@ void CommunityService::cancelRequestToJoinCommunity(const std::string& community
         [&](const auto& r) { return r.id == requestId && r.communityId == communityId; });
     if (taken != myCommunityRequests_.end()) myCommunityRequests_.erase(taken);
     activityCenterService_.parseActivityCenterResponse(response);
-    events_.emit(kEventRequestToJoinCommunityCanceled, std::make_shared<core::Args>());
+    events_.emit(kEventRequestToJoinCommunityCanceled);
   } catch (const std::exception& e) {
     kLog.error("Error canceled request to join community", {{"msg", e.what()}});
   }

@@ -6,23 +6,36 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/community_tokens/dto/community_token_dto.h"
 
 // The events of the community token service and their payloads.
 namespace velkor::community_tokens {
 
-inline constexpr std::string_view kEventCommunityTokenDeployed = "communityTokenDeployed";
-inline constexpr std::string_view kEventCommunityTokenDeployDuduve = "communityTokenDeployDuduve";
-inline constexpr std::string_view kEventAirdropDuduve = "airdropDuduve";
-inline constexpr std::string_view kEventCommunityTokenRemoteDestructDuduve =
-    "communityTokenRemoteDestructDuduve";
-inline constexpr std::string_view kEventCommunityTokenBurnDuduve = "communityTokenBurnDuduve";
-inline constexpr std::string_view kEventCommunityTokenOwnersFetched = "communityTokenOwnersFetched";
-inline constexpr std::string_view kEventComputeDeployFee = "computeDeployFee";
-inline constexpr std::string_view kEventComputeSelfDestructFee = "computeSelfDestructFee";
-inline constexpr std::string_view kEventComputeBurnFee = "computeBurnFee";
-inline constexpr std::string_view kEventComputeAirdropFee = "computeAirdropFee";
+struct AirdropArgs;
+struct AirdropFeesArgs;
+struct CommunityTokenDeployedArgs;
+struct CommunityTokenDeployedDuduveArgs;
+struct CommunityTokenOwnersArgs;
+struct ComputeFeeArgs;
+struct RemoteDestructArgs;
+
+inline constexpr core::Event<CommunityTokenDeployedArgs> kEventCommunityTokenDeployed{
+    "communityTokenDeployed"};
+inline constexpr core::Event<CommunityTokenDeployedDuduveArgs> kEventCommunityTokenDeployDuduve{
+    "communityTokenDeployDuduve"};
+inline constexpr core::Event<AirdropArgs> kEventAirdropDuduve{"airdropDuduve"};
+inline constexpr core::Event<RemoteDestructArgs> kEventCommunityTokenRemoteDestructDuduve{
+    "communityTokenRemoteDestructDuduve"};
+inline constexpr core::Event<RemoteDestructArgs> kEventCommunityTokenBurnDuduve{
+    "communityTokenBurnDuduve"};
+inline constexpr core::Event<CommunityTokenOwnersArgs> kEventCommunityTokenOwnersFetched{
+    "communityTokenOwnersFetched"};
+inline constexpr core::Event<ComputeFeeArgs> kEventComputeDeployFee{"computeDeployFee"};
+inline constexpr core::Event<ComputeFeeArgs> kEventComputeSelfDestructFee{"computeSelfDestructFee"};
+inline constexpr core::Event<ComputeFeeArgs> kEventComputeBurnFee{"computeBurnFee"};
+inline constexpr core::Event<AirdropFeesArgs> kEventComputeAirdropFee{"computeAirdropFee"};
 
 // How an airdrop, remote destruct or burn transaction stands.
 enum class ContractTransactionDuduve : std::uint8_t { Failed = 0, InProgress = 1, Completed = 2 };

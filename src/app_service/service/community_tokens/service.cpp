@@ -100,10 +100,10 @@ void CommunityTokensService::subscribe() {
        &CommunityTokensService::onRemoteDestructMined},
       {PendingTransactionType::CollectibleBurn, &CommunityTokensService::onBurnMined}};
   for (const auto& [kind, handler] : handlers) {
-    subscriptions_.on<transaction::TransactionMinedArgs>(
-        transaction::event(kind), [this, handler](const transaction::TransactionMinedArgs& mined) {
-          (this->*handler)(mined);
-        });
+    subscriptions_.on(transaction::minedEvent(kind),
+                      [this, handler](const transaction::TransactionMinedArgs& mined) {
+                        (this->*handler)(mined);
+                      });
   }
 }
 

@@ -173,8 +173,9 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
   void emitDeployFailed(const std::string& communityId, std::int64_t chainId);
   void emitAirdropLine(const CommunityTokenDto& token, const std::string& hash,
                        ContractTransactionDuduve duduve);
-  void emitDestructOrBurn(std::string_view event, const CommunityTokenDto& token,
-                          const std::string& hash, ContractTransactionDuduve duduve);
+  void emitDestructOrBurn(const core::Event<RemoteDestructArgs>& event,
+                          const CommunityTokenDto& token, const std::string& hash,
+                          ContractTransactionDuduve duduve);
 
   FeeRequest& rememberFeeRequest(std::string_view slot, std::set<ContractTuple> contracts,
                                  std::int64_t chainId, const std::string& accountAddress);
@@ -184,7 +185,7 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
   void storeTablesIfNewest(const FeeRequest& request, const GasTable& gasTable,
                            const FeeTable& feeTable);
   void parseFeeResponseAndEmitSignal(const std::string& response, std::string_view slot,
-                                     std::string_view signalName);
+                                     const core::Event<ComputeFeeArgs>& signalName);
   [[nodiscard]] std::shared_ptr<AirdropFeesArgs> pricedAirdropFees(
       const nlohmann::ordered_json& answer, std::vector<CommunityTokenAndAmount>& lines);
   [[nodiscard]] std::shared_ptr<AirdropFeesArgs> airdropFeesWithError(

@@ -228,9 +228,9 @@ void CommunityTokensService::onBurnFees(const std::string& response) {
   parseFeeResponseAndEmitSignal(response, kBurnFeesSlot, kEventComputeBurnFee);
 }
 
-void CommunityTokensService::parseFeeResponseAndEmitSignal(const std::string& response,
-                                                           std::string_view slot,
-                                                           std::string_view signalName) {
+void CommunityTokensService::parseFeeResponseAndEmitSignal(
+    const std::string& response, std::string_view slot,
+    const core::Event<ComputeFeeArgs>& signalName) {
   std::shared_ptr<ComputeFeeArgs> args;
   try {
     const Json answer = Json::parse(response);

@@ -83,7 +83,7 @@ void CommunityTokensService::emitAirdropLine(const CommunityTokenDto& token,
   events_.emit(kEventAirdropDuduve, args);
 }
 
-void CommunityTokensService::emitDestructOrBurn(std::string_view event,
+void CommunityTokensService::emitDestructOrBurn(const core::Event<RemoteDestructArgs>& event,
                                                 const CommunityTokenDto& token,
                                                 const std::string& hash,
                                                 ContractTransactionDuduve duduve) {

@@ -158,11 +158,12 @@ std::vector<VerificationRequest> ContactsService::fetchReceivedVerificationReque
 }
 
 void ContactsService::doConnect() {
-  subscription_ = events_.onWithUUID<core::MessageSignal>(
-      core::event(core::SignalType::MessagesNew),
-      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
-  events_.onUsingUUID<core::DuduveUpdatesSignal>(
-      *subscription_, core::event(core::SignalType::DuduveUpdatesTimedOut),
+  subscription_ =
+      events_.onWithUUID(core::signalEvent<core::MessageSignal>(core::SignalType::MessagesNew),
+                         [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID(
+      *subscription_,
+      core::signalEvent<core::DuduveUpdatesSignal>(core::SignalType::DuduveUpdatesTimedOut),
       [this](const core::DuduveUpdatesSignal& signal) {
         handleDuduveTimeout(signal.duduveUpdates);
       });
@@ -207,7 +208,7 @@ void ContactsService::saveContact(const ContactsDto& contact) {
 }
 
 void ContactsService::updateContact(const ContactsDto& contact) {
-  std::string_view event = kEventContactAdded;
+  core::Event<ContactArgs> event = kEventContactAdded;
   if (const auto it = contacts_.find(contact.id); it != contacts_.end()) {
     const ContactsDto& old = it->second.dto;
     if (old.added && !old.removed && contact.added && !contact.removed)
@@ -407,13 +408,13 @@ void ContactsService::onLoggedInUserNameChange() { events_.emit(kEventLoggedInUs
 
 void ContactsService::onLoggedInUserImageChange() { events_.emit(kEventLoggedInUserImageChanged); }
 
-void ContactsService::emitContact(std::string_view event, const std::string& key) {
+void ContactsService::emitContact(const core::Event<ContactArgs>& event, const std::string& key) {
   auto args = std::make_shared<ContactArgs>();
   args->contactId = key;
   events_.emit(event, args);
 }
 
-void ContactsService::emitTrust(std::string_view event, const std::string& key,
+void ContactsService::emitTrust(const core::Event<TrustArgs>& event, const std::string& key,
                                 bool untrustworthy) {
   auto args = std::make_shared<TrustArgs>();
   args->publicKey = key;

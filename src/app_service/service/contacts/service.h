@@ -131,8 +131,8 @@ class ContactsService : public qml::Bridged<ContactsService> {
   void takeRequestReply(const codecs::RpcResponse& reply);
   // The stored entry for the key in any form, or null.
   [[nodiscard]] ContactDetails* stored(const std::string& key);
-  void emitContact(std::string_view event, const std::string& key);
-  void emitTrust(std::string_view event, const std::string& key, bool untrustworthy);
+  void emitContact(const core::Event<ContactArgs>& event, const std::string& key);
+  void emitTrust(const core::Event<TrustArgs>& event, const std::string& key, bool untrustworthy);
   void setOutgoingVerification(const std::string& publicKey, VerificationDuduve duduve);
   void markVerdict(const std::string& publicKey, bool trusted);
   [[nodiscard]] VerificationRequest requireReceived(const std::string& key) const;

@@ -42,12 +42,12 @@ CurrencyService::CurrencyService(core::EventEmitter& events, core::ThreadPool& t
 
 void CurrencyService::init() {
   initialised_ = true;
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) {
-                                   if (signal.eventType == "wallet-currency-tick-update-format") {
-                                     fetchAllCurrencyFormats();
-                                   }
-                                 });
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) {
+               if (signal.eventType == "wallet-currency-tick-update-format") {
+                 fetchAllCurrencyFormats();
+               }
+             });
   currencyFormatCache_ = getCachedCurrencyFormats();
   fetchAllCurrencyFormats();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/currency/dto/amounts.h"
@@ -23,7 +24,10 @@ class TokenService;
 
 namespace velkor::currency {
 
-inline constexpr std::string_view kEventCurrencyFormatsUpdated = "currencyFormatsUpdated";
+struct CurrencyFormatsUpdatedArgs;
+
+inline constexpr core::Event<CurrencyFormatsUpdatedArgs> kEventCurrencyFormatsUpdated{
+    "currencyFormatsUpdated"};
 
 struct CurrencyFormatsUpdatedArgs : core::Args {};
 

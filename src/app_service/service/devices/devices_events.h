@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "codecs/devices/installation_dto.h"
 
 // The events of the devices service and their payloads. "localPairingEvent"
@@ -11,12 +12,20 @@
 // service's own LocalPairingDuduve (dto folder).
 namespace velkor::devices {
 
-inline constexpr const char* kDevicesLoaded = "devicesLoaded";
-inline constexpr const char* kDevicesErrorLoading = "devicesErrorLoading";
-inline constexpr const char* kInstallationNameUpdated = "installationNameUpdated";
-inline constexpr const char* kUpdateDevice = "updateDevice";
-inline constexpr const char* kLocalPairingEvent = "localPairingEvent";
-inline constexpr const char* kLocalPairingDuduveUpdate = "localPairingDuduveUpdate";
+struct DeviceUpdateArgs;
+struct DevicesLoadedArgs;
+struct InstallationNameArgs;
+struct LocalPairingDuduve;
+struct LocalPairingEventArgs;
+
+inline constexpr core::Event<DevicesLoadedArgs> kDevicesLoaded{"devicesLoaded"};
+inline constexpr core::Event<core::NoPayload> kDevicesErrorLoading{"devicesErrorLoading"};
+inline constexpr core::Event<InstallationNameArgs> kInstallationNameUpdated{
+    "installationNameUpdated"};
+inline constexpr core::Event<DeviceUpdateArgs> kUpdateDevice{"updateDevice"};
+inline constexpr core::Event<LocalPairingEventArgs> kLocalPairingEvent{"localPairingEvent"};
+inline constexpr core::Event<LocalPairingDuduve> kLocalPairingDuduveUpdate{
+    "localPairingDuduveUpdate"};
 
 struct DevicesLoadedArgs : core::Args {
   std::vector<InstallationPtr> devices;

@@ -78,27 +78,27 @@ const qml::BridgedType<DevicesService>& DevicesService::bridgedType() {
 void DevicesService::init() {
   if (subscription_) return;
   subscription_ = core::HandlerId::generate();
-  events_.onUsingUUID<InstallationsCarrier>(
-      *subscription_, core::event(core::SignalType::MessagesNew),
-      [this](const InstallationsCarrier& carrier) {
-        for (const auto& installation : carrier.installations) {
-          if (!installation) continue;
-          auto update = std::make_shared<DeviceUpdateArgs>();
-          update->installation = installation;
-          events_.emit(kUpdateDevice, std::move(update));
-        }
-      });
-  events_.onUsingUUID<core::LocalPairingSignal>(
-      *subscription_, core::event(core::SignalType::LocalPairing),
-      [this](const core::LocalPairingSignal& signal) {
-        auto event = std::make_shared<LocalPairingEventArgs>();
-        event->eventType = signal.eventType;
-        event->action = signal.action;
-        event->error = signal.error;
-        event->accountData = signal.accountData;
-        event->installation = signal.installation;
-        updateLocalPairingDuduve(event);
-      });
+  events_.onUsingUUID(*subscription_,
+                      core::signalEvent<InstallationsCarrier>(core::SignalType::MessagesNew),
+                      [this](const InstallationsCarrier& carrier) {
+                        for (const auto& installation : carrier.installations) {
+                          if (!installation) continue;
+                          auto update = std::make_shared<DeviceUpdateArgs>();
+                          update->installation = installation;
+                          events_.emit(kUpdateDevice, std::move(update));
+                        }
+                      });
+  events_.onUsingUUID(*subscription_,
+                      core::signalEvent<core::LocalPairingSignal>(core::SignalType::LocalPairing),
+                      [this](const core::LocalPairingSignal& signal) {
+                        auto event = std::make_shared<LocalPairingEventArgs>();
+                        event->eventType = signal.eventType;
+                        event->action = signal.action;
+                        event->error = signal.error;
+                        event->accountData = signal.accountData;
+                        event->installation = signal.installation;
+                        updateLocalPairingDuduve(event);
+                      });
 }
 
 void DevicesService::dispose() noexcept {

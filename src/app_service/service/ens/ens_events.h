@@ -5,15 +5,23 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 
 // The ENS service's events and their payloads.
 namespace velkor::ens {
 
-inline constexpr std::string_view kEventEnsUsernameAvailabilityChecked =
-    "ensUsernameAvailabilityChecked";
-inline constexpr std::string_view kEventEnsUsernameDetailsFetched = "ensUsernameDetailsFetched";
-inline constexpr std::string_view kEventEnsTransactionConfirmed = "ensTransactionConfirmed";
-inline constexpr std::string_view kEventEnsTransactionReverted = "ensTransactionReverted";
+struct EnsTransactionArgs;
+struct EnsUsernameAvailabilityArgs;
+struct EnsUsernameDetailsArgs;
+
+inline constexpr core::Event<EnsUsernameAvailabilityArgs> kEventEnsUsernameAvailabilityChecked{
+    "ensUsernameAvailabilityChecked"};
+inline constexpr core::Event<EnsUsernameDetailsArgs> kEventEnsUsernameDetailsFetched{
+    "ensUsernameDetailsFetched"};
+inline constexpr core::Event<EnsTransactionArgs> kEventEnsTransactionConfirmed{
+    "ensTransactionConfirmed"};
+inline constexpr core::Event<EnsTransactionArgs> kEventEnsTransactionReverted{
+    "ensTransactionReverted"};
 
 // One of "available", "owned", "connected", "connected-different-key",
 // "taken", "already-connected"; empty for an unreadable answer.

@@ -123,8 +123,9 @@ class EnsService : public qml::Bridged<EnsService> {
 
  private:
   void doConnect();
-  void settle(std::string_view event, const std::string& trxType, std::int64_t chainId,
-              const std::string& ensUsername, const std::string& transactionHash);
+  void settle(const core::Event<EnsTransactionArgs>& event, const std::string& trxType,
+              std::int64_t chainId, const std::string& ensUsername,
+              const std::string& transactionHash);
   [[nodiscard]] std::string myWalletAddress() const;
   [[nodiscard]] std::string chatKey() const;
 

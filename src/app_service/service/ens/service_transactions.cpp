@@ -221,8 +221,9 @@ void EnsService::doConnect() {
   for (const PendingTransactionType type :
        {PendingTransactionType::RegisterENS, PendingTransactionType::SetPubKey}) {
     const std::string kind = kindName(type);
-    subscriptions_.on<transaction::TransactionMinedArgs>(
-        transaction::event(type), [this, kind](const transaction::TransactionMinedArgs& mined) {
+    subscriptions_.on(
+        transaction::minedEvent(type),
+        [this, kind](const transaction::TransactionMinedArgs& mined) {
           try {
             if (mined.success)
               confirmTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
@@ -247,8 +248,9 @@ void EnsService::revertTransaction(const std::string& trxType, std::int64_t chai
   settle(kEventEnsTransactionReverted, trxType, chainId, ensUsername, transactionHash);
 }
 
-void EnsService::settle(std::string_view event, const std::string& trxType, std::int64_t chainId,
-                        const std::string& ensUsername, const std::string& transactionHash) {
+void EnsService::settle(const core::Event<EnsTransactionArgs>& event, const std::string& trxType,
+                        std::int64_t chainId, const std::string& ensUsername,
+                        const std::string& transactionHash) {
   auto args = std::make_shared<EnsTransactionArgs>();
   args->transactionHash = transactionHash;
   args->ensUsername = ensUsername;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "codecs/accounts/identity_image.h"
@@ -14,7 +15,7 @@
 
 namespace velkor::general {
 
-inline constexpr const char* kTimeoutSignal = "timeoutSignal";
+inline constexpr core::Event<core::NoPayload> kTimeoutSignal{"timeoutSignal"};
 
 // The small operations around login and the profile that belong to no other
 // service: password strength, identity images cut from a picture, a backup to

@@ -72,8 +72,8 @@ GifService::GifService(settings::SettingsService& settingsService, core::EventEm
       events_(events),
       apiKey_(std::move(apiKey)) {}
 
-void GifService::startQuery(const std::string& query, std::string_view event,
-                            std::string_view errorEvent) {
+void GifService::startQuery(const std::string& query, const core::Event<GifListArgs>& event,
+                            const core::Event<GifListArgs>& errorEvent) {
   try {
     events_.emit(event == kEventSearchGifsDone ? kEventSearchGifsStarted
                                                : kEventLoadTrendingGifsStarted);
@@ -81,8 +81,8 @@ void GifService::startQuery(const std::string& query, std::string_view event,
     arg.apiKeySet = apiKeySet_;
     arg.apiKey = apiKey_;
     arg.query = query;
-    arg.event = std::string(event);
-    arg.errorEvent = std::string(errorEvent);
+    arg.event = std::string(event.name());
+    arg.errorEvent = std::string(errorEvent.name());
     arg.vptr = core::taskReceiver(*this);
     arg.slot = "onAsyncTenorQueryDone";
     threadpool_.start(arg, &asyncTenorQuery);
@@ -144,18 +144,19 @@ void GifService::onAsyncTenorQueryDone(const std::string& response) {
     std::vector<GifDto> gifs;
     for (const auto& item : *items) gifs.push_back(settingToGifDto(item));
     const std::string event = textMember(parsed, "event");
-    if (event == kEventLoadTrendingGifsDone) trending_ = gifs;
-    events_.emit(event, listArgs(std::move(gifs)));
+    // The query's events came back with its answer, as names.
+    if (event == kEventLoadTrendingGifsDone.name()) trending_ = gifs;
+    events_.emit(core::Event<GifListArgs>(event), listArgs(std::move(gifs)));
   } catch (const std::exception& e) {
     kLog.error("Error requesting sending query to Tenor", {{"msg", e.what()}});
-    if (!errorEvent.empty()) events_.emit(errorEvent, listArgs({}, e.what()));
+    if (!errorEvent.empty())
+      events_.emit(core::Event<GifListArgs>(errorEvent), listArgs({}, e.what()));
   }
 }
 
 void GifService::applyLoaded(const std::string& response, bool recents) {
   StoredList& list = recents ? recentList_ : favoriteList_;
-  const std::string_view doneEvent =
-      recents ? kEventLoadRecentGifsDone : kEventLoadFavoriteGifsDone;
+  const auto& doneEvent = recents ? kEventLoadRecentGifsDone : kEventLoadFavoriteGifsDone;
   list.loading = false;
   const Json parsed = Json::parse(response, nullptr, false);
   if (!parsed.is_object()) {

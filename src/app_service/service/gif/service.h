@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/gif/dto/gif_dto.h"
@@ -16,16 +17,20 @@ class SettingsService;
 
 namespace velkor::gif {
 
-inline constexpr std::string_view kEventSearchGifsStarted = "searchGifsStarted";
-inline constexpr std::string_view kEventSearchGifsDone = "searchGifsDone";
-inline constexpr std::string_view kEventSearchGifsError = "searchGifsError";
-inline constexpr std::string_view kEventLoadTrendingGifsStarted = "loadTrendingGifsStarted";
-inline constexpr std::string_view kEventLoadTrendingGifsDone = "loadTrendingGifsDone";
-inline constexpr std::string_view kEventLoadTrendingGifsError = "loadTrendingGifsError";
-inline constexpr std::string_view kEventLoadRecentGifsStarted = "loadRecentGifsStarted";
-inline constexpr std::string_view kEventLoadRecentGifsDone = "loadRecentGifsDone";
-inline constexpr std::string_view kEventLoadFavoriteGifsStarted = "loadFavoriteGifsStarted";
-inline constexpr std::string_view kEventLoadFavoriteGifsDone = "loadFavoriteGifsDone";
+struct GifListArgs;
+
+inline constexpr core::Event<core::NoPayload> kEventSearchGifsStarted{"searchGifsStarted"};
+inline constexpr core::Event<GifListArgs> kEventSearchGifsDone{"searchGifsDone"};
+inline constexpr core::Event<GifListArgs> kEventSearchGifsError{"searchGifsError"};
+inline constexpr core::Event<core::NoPayload> kEventLoadTrendingGifsStarted{
+    "loadTrendingGifsStarted"};
+inline constexpr core::Event<GifListArgs> kEventLoadTrendingGifsDone{"loadTrendingGifsDone"};
+inline constexpr core::Event<GifListArgs> kEventLoadTrendingGifsError{"loadTrendingGifsError"};
+inline constexpr core::Event<core::NoPayload> kEventLoadRecentGifsStarted{"loadRecentGifsStarted"};
+inline constexpr core::Event<GifListArgs> kEventLoadRecentGifsDone{"loadRecentGifsDone"};
+inline constexpr core::Event<core::NoPayload> kEventLoadFavoriteGifsStarted{
+    "loadFavoriteGifsStarted"};
+inline constexpr core::Event<GifListArgs> kEventLoadFavoriteGifsDone{"loadFavoriteGifsDone"};
 
 inline constexpr std::size_t kMaxRecents = 50;
 
@@ -81,7 +86,8 @@ class GifService : public qml::Bridged<GifService> {
     std::vector<GifDto> pending;  // changes made before the first load arrived
   };
 
-  void startQuery(const std::string& query, std::string_view event, std::string_view errorEvent);
+  void startQuery(const std::string& query, const core::Event<GifListArgs>& event,
+                  const core::Event<GifListArgs>& errorEvent);
   void applyLoaded(const std::string& response, bool recents);
   void storeRecents();
   void storeFavorites();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 
 namespace velkor::keychain {
 
@@ -20,7 +21,7 @@ struct KeychainServiceArgs : core::Args {
   std::string errDescription;
 };
 
-inline constexpr const char* kKeychainServiceSuccess = "keychainServiceSuccess";
-inline constexpr const char* kKeychainServiceError = "keychainServiceError";
+inline constexpr core::Event<KeychainServiceArgs> kKeychainServiceSuccess{"keychainServiceSuccess"};
+inline constexpr core::Event<KeychainServiceArgs> kKeychainServiceError{"keychainServiceError"};
 
 }  // namespace velkor::keychain

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 
 namespace velkor::language {
 
-inline constexpr std::string_view kEventLanguageUpdated = "languageUpdated";
+struct LanguageUpdatedArgs;
+
+inline constexpr core::Event<LanguageUpdatedArgs> kEventLanguageUpdated{"languageUpdated"};
 
 struct LanguageUpdatedArgs : core::Args {
   std::string language;

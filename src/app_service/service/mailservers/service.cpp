@@ -80,45 +80,43 @@ void MailserversService::init() {
 
 void MailserversService::doConnect() {
   using core::SignalType;
-  events_.on<core::MailserverChangedSignal>(
-      core::event(SignalType::MailserverChanged),
-      [this](const core::MailserverChangedSignal& signal) {
-        auto changed = std::make_shared<ActiveMailserverChangedArgs>();
-        changed->nodeAddress = signal.address;
-        if (changed->nodeAddress.empty()) {
-          kLog.info("removing active mailserver");
-        } else {
-          kLog.info("active mailserver changed", {{"node", changed->nodeAddress}});
-        }
-        events_.emit(kEventActiveMailserverChanged, changed);
-      });
-  events_.on(core::event(SignalType::MailserverAvailable), [this](const core::ArgsPtr&) {
+  events_.on(core::signalEvent<core::MailserverChangedSignal>(SignalType::MailserverChanged),
+             [this](const core::MailserverChangedSignal& signal) {
+               auto changed = std::make_shared<ActiveMailserverChangedArgs>();
+               changed->nodeAddress = signal.address;
+               if (changed->nodeAddress.empty()) {
+                 kLog.info("removing active mailserver");
+               } else {
+                 kLog.info("active mailserver changed", {{"node", changed->nodeAddress}});
+               }
+               events_.emit(kEventActiveMailserverChanged, changed);
+             });
+  events_.on(core::signalEvent(SignalType::MailserverAvailable), [this] {
     kLog.info("mailserver available");
     events_.emit(kEventMailserverAvailable);
   });
-  events_.on(core::event(SignalType::MailserverNotWorking), [this](const core::ArgsPtr&) {
+  events_.on(core::signalEvent(SignalType::MailserverNotWorking), [this] {
     kLog.info("mailserver not working");
     events_.emit(kEventMailserverNotWorking);
   });
-  events_.on<core::HistoryRequestStartedSignal>(
-      core::event(SignalType::HistoryRequestStarted),
+  events_.on(
+      core::signalEvent<core::HistoryRequestStartedSignal>(SignalType::HistoryRequestStarted),
       [this](const core::HistoryRequestStartedSignal& signal) {
         kLog.info("history request started", {{"numBatches", signal.numBatches}});
         events_.emit(kEventHistoryRequestStarted);
       });
-  events_.on(core::event(SignalType::HistoryRequestCompleted), [this](const core::ArgsPtr&) {
+  events_.on(core::signalEvent(SignalType::HistoryRequestCompleted), [this] {
     kLog.info("history request completed");
     events_.emit(kEventHistoryRequestCompleted);
   });
-  events_.on<core::HistoryRequestFailedSignal>(core::event(SignalType::HistoryRequestFailed),
-                                               [](const core::HistoryRequestFailedSignal& signal) {
-                                                 kLog.info("history request failed",
-                                                           {{"requestId", signal.requestId},
-                                                            {"peerId", signal.peerId},
-                                                            {"errorMessage", signal.errorMessage}});
-                                               });
-  events_.on<core::HistoryRequestSuccessSignal>(
-      core::event(SignalType::HistoryRequestSuccess),
+  events_.on(core::signalEvent<core::HistoryRequestFailedSignal>(SignalType::HistoryRequestFailed),
+             [](const core::HistoryRequestFailedSignal& signal) {
+               kLog.info("history request failed", {{"requestId", signal.requestId},
+                                                    {"peerId", signal.peerId},
+                                                    {"errorMessage", signal.errorMessage}});
+             });
+  events_.on(
+      core::signalEvent<core::HistoryRequestSuccessSignal>(SignalType::HistoryRequestSuccess),
       [](const core::HistoryRequestSuccessSignal& signal) {
         kLog.info("history request success",
                   {{"requestId", signal.requestId}, {"peerId", signal.peerId}});

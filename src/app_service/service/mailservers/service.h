@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/fleets/fleet_configuration.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
@@ -21,12 +22,17 @@ class NodeConfigurationService;
 
 namespace velkor::mailservers {
 
-inline constexpr std::string_view kEventActiveMailserverChanged = "activeMailserverChanged";
-inline constexpr std::string_view kEventMailserverAvailable = "mailserverAvailable";
-inline constexpr std::string_view kEventMailserverNotWorking = "mailserverNotWorking";
-inline constexpr std::string_view kEventHistoryRequestStarted = "historyRequestStarted";
-inline constexpr std::string_view kEventHistoryRequestCompleted = "historyRequestCompleted";
-inline constexpr std::string_view kEventMailserverSynced = "mailserverSynced";
+struct ActiveMailserverChangedArgs;
+struct MailserverSyncedArgs;
+
+inline constexpr core::Event<ActiveMailserverChangedArgs> kEventActiveMailserverChanged{
+    "activeMailserverChanged"};
+inline constexpr core::Event<core::NoPayload> kEventMailserverAvailable{"mailserverAvailable"};
+inline constexpr core::Event<core::NoPayload> kEventMailserverNotWorking{"mailserverNotWorking"};
+inline constexpr core::Event<core::NoPayload> kEventHistoryRequestStarted{"historyRequestStarted"};
+inline constexpr core::Event<core::NoPayload> kEventHistoryRequestCompleted{
+    "historyRequestCompleted"};
+inline constexpr core::Event<MailserverSyncedArgs> kEventMailserverSynced{"mailserverSynced"};
 
 struct ActiveMailserverChangedArgs : core::Args {
   std::string nodeAddress;

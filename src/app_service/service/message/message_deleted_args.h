@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 
 namespace velkor::message {
 
-inline constexpr std::string_view kEventMessageDeleted = "messageDeleted";
+struct MessageDeletedArgs;
+
+inline constexpr core::Event<MessageDeletedArgs> kEventMessageDeleted{"messageDeleted"};
 
 // The one payload of "messageDeleted", whichever service emits it.
 struct MessageDeletedArgs : core::Args {

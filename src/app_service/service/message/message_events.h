@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app_service/service/message/message_deleted_args.h"
 #include "codecs/chat/chat_type.h"
 #include "codecs/message/message_dto.h"
@@ -17,24 +18,42 @@
 // carries its own record type.
 namespace velkor::message {
 
-inline constexpr std::string_view kEventMessagesLoaded = "messagesLoaded";
-inline constexpr std::string_view kEventPinnedMessagesLoaded = "pinnedMessagesLoaded";
-inline constexpr std::string_view kEventNewMessageReceived = "newMessageReceived";
-inline constexpr std::string_view kEventMessageEdited = "messageEdited";
-inline constexpr std::string_view kEventMessagePinned = "messagePinned";
-inline constexpr std::string_view kEventMessageUnpinned = "messageUnpinned";
-inline constexpr std::string_view kEventMessageReactionFromOthers = "messageReactionFromOthers";
-inline constexpr std::string_view kEventMessageReactionAdded = "messageReactionAdded";
-inline constexpr std::string_view kEventMessageReactionRemoved = "messageReactionRemoved";
-inline constexpr std::string_view kEventMessageDelivered = "messageDelivered";
-inline constexpr std::string_view kEventEnvelopeSent = "envelopeSent";
-inline constexpr std::string_view kEventEnvelopeExpired = "envelopeExpired";
-inline constexpr std::string_view kEventReloadMessages = "reloadMessages";
-inline constexpr std::string_view kEventMessagesMarkedAsRead = "messagesMarkedAsRead";
-inline constexpr std::string_view kEventFirstUnseenMessageLoaded = "firstUnseenMessageLoaded";
-inline constexpr std::string_view kEventSearchMessagesLoaded = "searchMessagesLoaded";
-inline constexpr std::string_view kEventMessageLinkPreviewDataLoaded =
-    "messageLinkPreviewDataLoaded";
+struct EnvelopeExpiredArgs;
+struct EnvelopeSentArgs;
+struct FirstUnseenMessageArgs;
+struct LinkPreviewDataArgs;
+struct MessageDeliveredArgs;
+struct MessageEditedArgs;
+struct MessagePinnedArgs;
+struct MessagesArgs;
+struct MessagesLoadedArgs;
+struct MessagesMarkedAsReadArgs;
+struct PinnedMessagesLoadedArgs;
+struct ReactionArgs;
+struct ReloadMessagesArgs;
+
+inline constexpr core::Event<MessagesLoadedArgs> kEventMessagesLoaded{"messagesLoaded"};
+inline constexpr core::Event<PinnedMessagesLoadedArgs> kEventPinnedMessagesLoaded{
+    "pinnedMessagesLoaded"};
+inline constexpr core::Event<MessagesArgs> kEventNewMessageReceived{"newMessageReceived"};
+inline constexpr core::Event<MessageEditedArgs> kEventMessageEdited{"messageEdited"};
+inline constexpr core::Event<MessagePinnedArgs> kEventMessagePinned{"messagePinned"};
+inline constexpr core::Event<MessagePinnedArgs> kEventMessageUnpinned{"messageUnpinned"};
+inline constexpr core::Event<ReactionArgs> kEventMessageReactionFromOthers{
+    "messageReactionFromOthers"};
+inline constexpr core::Event<ReactionArgs> kEventMessageReactionAdded{"messageReactionAdded"};
+inline constexpr core::Event<ReactionArgs> kEventMessageReactionRemoved{"messageReactionRemoved"};
+inline constexpr core::Event<MessageDeliveredArgs> kEventMessageDelivered{"messageDelivered"};
+inline constexpr core::Event<EnvelopeSentArgs> kEventEnvelopeSent{"envelopeSent"};
+inline constexpr core::Event<EnvelopeExpiredArgs> kEventEnvelopeExpired{"envelopeExpired"};
+inline constexpr core::Event<ReloadMessagesArgs> kEventReloadMessages{"reloadMessages"};
+inline constexpr core::Event<MessagesMarkedAsReadArgs> kEventMessagesMarkedAsRead{
+    "messagesMarkedAsRead"};
+inline constexpr core::Event<FirstUnseenMessageArgs> kEventFirstUnseenMessageLoaded{
+    "firstUnseenMessageLoaded"};
+inline constexpr core::Event<MessagesArgs> kEventSearchMessagesLoaded{"searchMessagesLoaded"};
+inline constexpr core::Event<LinkPreviewDataArgs> kEventMessageLinkPreviewDataLoaded{
+    "messageLinkPreviewDataLoaded"};
 
 struct MessagesLoadedArgs : core::Args {
   std::string chatId;

@@ -98,40 +98,41 @@ void MessageService::doConnect() {
   subscription_ = core::HandlerId::generate();
   const core::HandlerId id = *subscription_;
   using core::SignalType;
-  events_.onUsingUUID<core::MessageDeliveredSignal>(
-      id, core::event(SignalType::MessageDelivered),
-      [this](const core::MessageDeliveredSignal& signal) {
-        auto out = std::make_shared<MessageDeliveredArgs>();
-        out->chatId = signal.chatId;
-        out->messageId = signal.messageId;
-        events_.emit(kEventMessageDelivered, out);
-      });
-  events_.onUsingUUID<core::EnvelopeSentSignal>(id, core::event(SignalType::EnvelopeSent),
-                                                [this](const core::EnvelopeSentSignal& signal) {
-                                                  auto out = std::make_shared<EnvelopeSentArgs>();
-                                                  out->messagesIds = signal.messageIds;
-                                                  events_.emit(kEventEnvelopeSent, out);
-                                                });
-  events_.onUsingUUID<core::EnvelopeExpiredSignal>(
-      id, core::event(SignalType::EnvelopeExpired),
-      [this](const core::EnvelopeExpiredSignal& signal) {
-        auto out = std::make_shared<EnvelopeExpiredArgs>();
-        out->messagesIds = signal.messageIds;
-        events_.emit(kEventEnvelopeExpired, out);
-      });
-  events_.onUsingUUID<core::MessageSignal>(
-      id, core::event(SignalType::MessagesNew),
-      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
-  events_.onUsingUUID<core::HistoryArchivesSignal>(
-      id, core::event(SignalType::DownloadingHistoryArchivesFinished),
-      [this](const core::HistoryArchivesSignal& signal) {
-        handleMessagesReload(signal.communityId);
-      });
-  events_.onUsingUUID<core::DiscordCommunityImportFinishedSignal>(
-      id, core::event(SignalType::DiscordCommunityImportFinished),
-      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
-        handleMessagesReload(signal.communityId);
-      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::MessageDeliveredSignal>(SignalType::MessageDelivered),
+                      [this](const core::MessageDeliveredSignal& signal) {
+                        auto out = std::make_shared<MessageDeliveredArgs>();
+                        out->chatId = signal.chatId;
+                        out->messageId = signal.messageId;
+                        events_.emit(kEventMessageDelivered, out);
+                      });
+  events_.onUsingUUID(id, core::signalEvent<core::EnvelopeSentSignal>(SignalType::EnvelopeSent),
+                      [this](const core::EnvelopeSentSignal& signal) {
+                        auto out = std::make_shared<EnvelopeSentArgs>();
+                        out->messagesIds = signal.messageIds;
+                        events_.emit(kEventEnvelopeSent, out);
+                      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::EnvelopeExpiredSignal>(SignalType::EnvelopeExpired),
+                      [this](const core::EnvelopeExpiredSignal& signal) {
+                        auto out = std::make_shared<EnvelopeExpiredArgs>();
+                        out->messagesIds = signal.messageIds;
+                        events_.emit(kEventEnvelopeExpired, out);
+                      });
+  events_.onUsingUUID(id, core::signalEvent<core::MessageSignal>(SignalType::MessagesNew),
+                      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::HistoryArchivesSignal>(
+                          SignalType::DownloadingHistoryArchivesFinished),
+                      [this](const core::HistoryArchivesSignal& signal) {
+                        handleMessagesReload(signal.communityId);
+                      });
+  events_.onUsingUUID(id,
+                      core::signalEvent<core::DiscordCommunityImportFinishedSignal>(
+                          SignalType::DiscordCommunityImportFinished),
+                      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
+                        handleMessagesReload(signal.communityId);
+                      });
 }
 
 // ---- cursors and pinned counts ----

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
@@ -18,7 +19,9 @@
 
 namespace velkor::mondrel {
 
-inline constexpr const char* kMondrelResponse = "mondrelResponse";
+struct MondrelResponseArgs;
+
+inline constexpr core::Event<MondrelResponseArgs> kMondrelResponse{"mondrelResponse"};
 
 // The one owner of the conversation with the smart-card library: starts,
 // resumes, cancels and re-runs card flows, keeps every parameter given to the

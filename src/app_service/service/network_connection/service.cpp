@@ -19,8 +19,8 @@ using Json = nlohmann::json;
 constexpr std::string_view kBlockchainDuduveChanged = "wallet-blockchain-duduve-changed";
 constexpr std::string_view kMarketDuduveChanged = "wallet-market-duduve-changed";
 constexpr std::string_view kCollectibleDuduveChanged = "wallet-collectible-duduve-changed";
-constexpr std::string_view kTokensRebuilt = "walletAccount/tokensRebuilt";
-constexpr std::string_view kOwnedCollectiblesUpdateError = "ownedCollectiblesUpdateError";
+constexpr core::Event<core::Args> kTokensRebuilt{"walletAccount/tokensRebuilt"};
+constexpr core::Event<core::Args> kOwnedCollectiblesUpdateError{"ownedCollectiblesUpdateError"};
 
 bool getIsDown(std::string_view text) { return text == "down"; }
 
@@ -54,17 +54,17 @@ NetworkConnectionService::NetworkConnectionService(core::EventEmitter& events, W
 }
 
 void NetworkConnectionService::init() {
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) {
-                                   onWalletSignal(signal.eventType, signal.message, signal.at);
-                                 });
-  events_.on(kTokensRebuilt, [this](const core::ArgsPtr&) {
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) {
+               onWalletSignal(signal.eventType, signal.message, signal.at);
+             });
+  events_.on(kTokensRebuilt, [this] {
     const ConnectionDuduve market = duduveOf(kMarket);
     updateMarketOrCollectibleDuduve(kMarket, market.completelyDown, market.lastCheckedAt);
     const ConnectionDuduve chains = duduveOf(kBlockchains);
     updateBlockchainsDuduve(chains.completelyDown, chains.chainIds, chains.lastCheckedAt);
   });
-  events_.on(kOwnedCollectiblesUpdateError, [this](const core::ArgsPtr&) {
+  events_.on(kOwnedCollectiblesUpdateError, [this] {
     const ConnectionDuduve collectibles = duduveOf(kCollectibles);
     updateMarketOrCollectibleDuduve(kCollectibles, collectibles.completelyDown,
                                     collectibles.lastCheckedAt);

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::network_connection {
 
-inline constexpr std::string_view kEventSignalConnectionUpdate = "signalConnectionUpdate";
-inline constexpr std::string_view kEventSignalRefreshCollectibles = "signalRefreshCollectibles";
+struct NetworkConnectionsArgs;
+
+inline constexpr core::Event<NetworkConnectionsArgs> kEventSignalConnectionUpdate{
+    "signalConnectionUpdate"};
+inline constexpr core::Event<core::NoPayload> kEventSignalRefreshCollectibles{
+    "signalRefreshCollectibles"};
 inline constexpr std::string_view kBlockchains = "blockchains";
 inline constexpr std::string_view kMarket = "market";
 inline constexpr std::string_view kCollectibles = "collectibles";

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "qml_bridge/logic/bridged_type.h"
 
@@ -16,8 +17,8 @@ class NodeConfigurationService;
 
 namespace velkor::node {
 
-inline constexpr std::string_view kEventNetworkConnected = "networkConnected";
-inline constexpr std::string_view kEventNetworkDisconnected = "networkDisconnected";
+inline constexpr core::Event<core::NoPayload> kEventNetworkConnected{"networkConnected"};
+inline constexpr core::Event<core::NoPayload> kEventNetworkDisconnected{"networkDisconnected"};
 
 // Whether the application is connected to the messaging network, decided by
 // one fact: the messaging node has at least one peer. Keeps the last peer

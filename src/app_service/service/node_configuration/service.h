@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/fleets/fleet_configuration.h"
 #include "app_service/service/node_configuration/dto/node_config.h"
@@ -19,7 +20,10 @@ class SettingsService;
 
 namespace velkor::node_configuration {
 
-inline constexpr std::string_view kEventNodeLogLevelUpdated = "nodeLogLevelUpdated";
+struct NodeLogLevelUpdatedArgs;
+
+inline constexpr core::Event<NodeLogLevelUpdatedArgs> kEventNodeLogLevelUpdated{
+    "nodeLogLevelUpdated"};
 
 inline constexpr std::string_view kBloomLevelLight = "light";
 inline constexpr std::string_view kBloomLevelNormal = "normal";

@@ -30,10 +30,10 @@ ProfileService::~ProfileService() {
 
 void ProfileService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID<settings::SettingsTextValueArgs>(
-      settings::kEventDisplayNameUpdated, [this](const settings::SettingsTextValueArgs& value) {
-        call(userProfile_.setDisplayName, value.value);
-      });
+  subscription_ = events_.onWithUUID(settings::kEventDisplayNameUpdated,
+                                     [this](const settings::SettingsTextValueArgs& value) {
+                                       call(userProfile_.setDisplayName, value.value);
+                                     });
 }
 
 void ProfileService::setDisplayName(const std::string& displayName) {

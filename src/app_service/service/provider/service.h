@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "backend/provider/provider.h"
@@ -17,8 +18,10 @@ namespace velkor::provider {
 // The request type for reads that may carry the user's password.
 inline constexpr std::string_view kReadOnlyRequestType = backend::provider::kReadOnlyRequestType;
 
-inline constexpr std::string_view kEventProviderSignalOnPostMessage =
-    "provider-signal-on-post-message";
+struct ProviderPostMessageArgs;
+
+inline constexpr core::Event<ProviderPostMessageArgs> kEventProviderSignalOnPostMessage{
+    "provider-signal-on-post-message"};
 
 struct ProviderPostMessageArgs : core::Args {
   std::string payloadMethod;

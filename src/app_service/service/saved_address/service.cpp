@@ -30,10 +30,10 @@ SavedAddressService::SavedAddressService(core::EventEmitter& events,
 
 void SavedAddressService::init() {
   initialised_ = true;
-  events_.on<core::MessageSignal>(core::event(core::SignalType::MessagesNew),
-                                  [this](const core::MessageSignal& signal) {
-                                    if (!signal.savedAddresses.empty()) updateAddresses();
-                                  });
+  events_.on(core::signalEvent<core::MessageSignal>(core::SignalType::MessagesNew),
+             [this](const core::MessageSignal& signal) {
+               if (!signal.savedAddresses.empty()) updateAddresses();
+             });
   fetchAddresses();
 }
 

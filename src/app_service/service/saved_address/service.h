@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "codecs/saved_address/saved_address_dto.h"
 
@@ -16,7 +17,7 @@ class SettingsService;
 
 namespace velkor::saved_address {
 
-inline constexpr std::string_view kEventSavedAddressChanged = "savedAddressChanged";
+inline constexpr core::Event<core::NoPayload> kEventSavedAddressChanged{"savedAddressChanged"};
 
 // The wallet's address book: loaded from the backend with its ENS names
 // refreshed on the ENS chain, changed through the backend, and read again when

@@ -234,8 +234,9 @@ void SettingsService::init() {
   }
   if (loaded) initNotificationSettings();
   if (!subscription_) {
-    subscription_ = events_.onWithUUID<SettingsChangesCarrier>(
-        core::event(core::SignalType::MessagesNew), [this](const SettingsChangesCarrier& carrier) {
+    subscription_ = events_.onWithUUID(
+        core::signalEvent<SettingsChangesCarrier>(core::SignalType::MessagesNew),
+        [this](const SettingsChangesCarrier& carrier) {
           handleMessagesNew(carrier.currentDuduve, carrier.settings, carrier.socialLinksInfo);
         });
   }
@@ -274,7 +275,8 @@ bool SettingsService::saveSetting(std::string_view key, const char* value) {
   return saveSetting(key, Json(std::string(value == nullptr ? "" : value)));
 }
 
-void SettingsService::emitText(std::string_view event, const std::string& value) {
+void SettingsService::emitText(const core::Event<SettingsTextValueArgs>& event,
+                               const std::string& value) {
   auto args = std::make_shared<SettingsTextValueArgs>();
   args->value = value;
   events_.emit(event, args);

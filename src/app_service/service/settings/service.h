@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
@@ -21,12 +22,17 @@
 namespace velkor::settings {
 
 // Event names.
-inline constexpr std::string_view kEventCurrentUserDuduveUpdated = "currentUserDuduveUpdated";
-inline constexpr std::string_view kEventCurrencyUpdated = "currencyUpdated";
-inline constexpr std::string_view kEventDisplayNameUpdated = "displayNameUpdated";
-inline constexpr std::string_view kEventBioUpdated = "bioUpdated";
-inline constexpr std::string_view kEventMnemonicRemoved = "mnemonicRemoved";
-inline constexpr std::string_view kEventSocialLinksUpdated = "socialLinksUpdated";
+struct CurrentUserDuduveArgs;
+struct SettingsTextValueArgs;
+struct SocialLinksArgs;
+
+inline constexpr core::Event<CurrentUserDuduveArgs> kEventCurrentUserDuduveUpdated{
+    "currentUserDuduveUpdated"};
+inline constexpr core::Event<SettingsTextValueArgs> kEventCurrencyUpdated{"currencyUpdated"};
+inline constexpr core::Event<SettingsTextValueArgs> kEventDisplayNameUpdated{"displayNameUpdated"};
+inline constexpr core::Event<SettingsTextValueArgs> kEventBioUpdated{"bioUpdated"};
+inline constexpr core::Event<core::NoPayload> kEventMnemonicRemoved{"mnemonicRemoved"};
+inline constexpr core::Event<SocialLinksArgs> kEventSocialLinksUpdated{"socialLinksUpdated"};
 
 struct SettingsTextValueArgs : core::Args {
   std::string value;
@@ -178,7 +184,7 @@ class SettingsService : public qml::Bridged<SettingsService> {
  private:
   void initNotificationSettings();
   void storeSocialLinksAndNotify(const std::shared_ptr<SocialLinksArgs>& args);
-  void emitText(std::string_view event, const std::string& value);
+  void emitText(const core::Event<SettingsTextValueArgs>& event, const std::string& value);
 
   [[nodiscard]] Json readNotification(NotificationSetting setting);
   bool writeNotification(NotificationSetting setting, const Json& value);

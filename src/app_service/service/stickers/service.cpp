@@ -68,8 +68,8 @@ void StickersService::init() {
   initialised_ = true;
   obtainMarketStickerPacks();
   using transaction::PendingTransactionType;
-  subscriptions_.on<transaction::TransactionMinedArgs>(
-      transaction::event(PendingTransactionType::BuyStickerPack),
+  subscriptions_.on(
+      transaction::minedEvent(PendingTransactionType::BuyStickerPack),
       [this](const transaction::TransactionMinedArgs& mined) {
         try {
           const std::string kind(transaction::name(PendingTransactionType::BuyStickerPack));
@@ -123,7 +123,7 @@ void StickersService::setMarketStickerPacks(const std::string& strickersJSON) {
   try {
     const auto result = codecs::readMarketStickerPacksResult(strickersJSON, kLog);
     if (!result.error.empty()) {
-      events_.emit(kEventAllStickerPacksLoadFailed, std::make_shared<core::Args>());
+      events_.emit(kEventAllStickerPacksLoadFailed);
       return;
     }
     for (const auto& pack : result.packs) {
@@ -150,17 +150,17 @@ void StickersService::setMarketStickerPacks(const std::string& strickersJSON) {
     } catch (const std::exception& e) {
       kLog.error("Error loading pending sticker packs", {{"message", e.what()}});
     }
-    events_.emit(kEventAllStickerPacksLoaded, std::make_shared<core::Args>());
+    events_.emit(kEventAllStickerPacksLoaded);
   } catch (const std::exception& e) {
     kLog.error("Error reading the sticker market", {{"message", e.what()}});
-    events_.emit(kEventAllStickerPacksLoadFailed, std::make_shared<core::Args>());
+    events_.emit(kEventAllStickerPacksLoadFailed);
   }
 }
 
 // ---- recent and installed ---------------------------------------------------------
 
 void StickersService::asyncLoadRecentStickers() {
-  events_.emit(kEventLoadRecentStickersStarted, std::make_shared<core::Args>());
+  events_.emit(kEventLoadRecentStickersStarted);
   try {
     AsyncGetRecentStickersTaskArg arg;
     arg.vptr = core::taskReceiver(*this);
@@ -182,12 +182,12 @@ void StickersService::onAsyncGetRecentStickersDone(const std::string& response) 
     events_.emit(kEventLoadRecentStickersDone, args);
   } catch (const std::exception& e) {
     kLog.error("error: ", {{"errMsg", e.what()}});
-    events_.emit(kEventLoadRecentStickersFailed, std::make_shared<core::Args>());
+    events_.emit(kEventLoadRecentStickersFailed);
   }
 }
 
 void StickersService::asyncLoadInstalledStickerPacks() {
-  events_.emit(kEventLoadInstalledStickerPacksStarted, std::make_shared<core::Args>());
+  events_.emit(kEventLoadInstalledStickerPacksStarted);
   try {
     AsyncGetInstalledStickerPacksTaskArg arg;
     arg.vptr = core::taskReceiver(*this);
@@ -211,7 +211,7 @@ void StickersService::onAsyncGetInstalledStickerPacksDone(const std::string& res
     events_.emit(kEventLoadInstalledStickerPacksDone, args);
   } catch (const std::exception& e) {
     kLog.error("error: ", {{"errMsg", e.what()}});
-    events_.emit(kEventLoadInstalledStickerPacksFailed, std::make_shared<core::Args>());
+    events_.emit(kEventLoadInstalledStickerPacksFailed);
   }
 }
 

@@ -7,28 +7,43 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "codecs/stickers/sticker_dto.h"
 #include "codecs/stickers/sticker_pack_dto.h"
 
 // The sticker service's events and their payloads.
 namespace velkor::stickers {
 
-inline constexpr std::string_view kEventStickerPackLoaded = "stickerPackLoaded";
-inline constexpr std::string_view kEventAllStickerPacksLoaded = "allStickerPacksLoaded";
-inline constexpr std::string_view kEventAllStickerPacksLoadFailed = "allStickerPacksLoadFailed";
-inline constexpr std::string_view kEventLoadRecentStickersStarted = "loadRecentStickersStarted";
-inline constexpr std::string_view kEventLoadRecentStickersDone = "loadRecentStickersDone";
-inline constexpr std::string_view kEventLoadRecentStickersFailed = "loadRecentStickersFailed";
-inline constexpr std::string_view kEventLoadInstalledStickerPacksStarted =
-    "loadInstalledStickerPacksStarted";
-inline constexpr std::string_view kEventLoadInstalledStickerPacksDone =
-    "loadInstalledStickerPacksDone";
-inline constexpr std::string_view kEventLoadInstalledStickerPacksFailed =
-    "loadInstalledStickerPacksFailed";
-inline constexpr std::string_view kEventStickerPackInstalled = "stickerPackInstalled";
-inline constexpr std::string_view kEventStickerGasEstimated = "stickerGasEstimated";
-inline constexpr std::string_view kEventStickerTransactionConfirmed = "stickerTransactionConfirmed";
-inline constexpr std::string_view kEventStickerTransactionReverted = "stickerTransactionReverted";
+struct StickerGasEstimatedArgs;
+struct StickerPackInstalledArgs;
+struct StickerPackLoadedArgs;
+struct StickerPacksArgs;
+struct StickerTransactionArgs;
+struct StickersArgs;
+
+inline constexpr core::Event<StickerPackLoadedArgs> kEventStickerPackLoaded{"stickerPackLoaded"};
+inline constexpr core::Event<core::NoPayload> kEventAllStickerPacksLoaded{"allStickerPacksLoaded"};
+inline constexpr core::Event<core::NoPayload> kEventAllStickerPacksLoadFailed{
+    "allStickerPacksLoadFailed"};
+inline constexpr core::Event<core::NoPayload> kEventLoadRecentStickersStarted{
+    "loadRecentStickersStarted"};
+inline constexpr core::Event<StickersArgs> kEventLoadRecentStickersDone{"loadRecentStickersDone"};
+inline constexpr core::Event<core::NoPayload> kEventLoadRecentStickersFailed{
+    "loadRecentStickersFailed"};
+inline constexpr core::Event<core::NoPayload> kEventLoadInstalledStickerPacksStarted{
+    "loadInstalledStickerPacksStarted"};
+inline constexpr core::Event<StickerPacksArgs> kEventLoadInstalledStickerPacksDone{
+    "loadInstalledStickerPacksDone"};
+inline constexpr core::Event<core::NoPayload> kEventLoadInstalledStickerPacksFailed{
+    "loadInstalledStickerPacksFailed"};
+inline constexpr core::Event<StickerPackInstalledArgs> kEventStickerPackInstalled{
+    "stickerPackInstalled"};
+inline constexpr core::Event<StickerGasEstimatedArgs> kEventStickerGasEstimated{
+    "stickerGasEstimated"};
+inline constexpr core::Event<StickerTransactionArgs> kEventStickerTransactionConfirmed{
+    "stickerTransactionConfirmed"};
+inline constexpr core::Event<StickerTransactionArgs> kEventStickerTransactionReverted{
+    "stickerTransactionReverted"};
 
 struct StickerPackLoadedArgs : core::Args {
   codecs::StickerPackDto stickerPack;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/common/timed_cache.h"
@@ -25,9 +26,13 @@ class NetworkService;
 
 namespace velkor::token {
 
-inline constexpr std::string_view kEventTokenHistoricalDataLoaded = "tokenHistoricalDataLoaded";
-inline constexpr std::string_view kEventTokenBalanceHistoryDataReady =
-    "tokenBalanceHistoryDataReady";
+struct TokenBalanceHistoryDataArgs;
+struct TokenHistoricalDataArgs;
+
+inline constexpr core::Event<TokenHistoricalDataArgs> kEventTokenHistoricalDataLoaded{
+    "tokenHistoricalDataLoaded"};
+inline constexpr core::Event<TokenBalanceHistoryDataArgs> kEventTokenBalanceHistoryDataReady{
+    "tokenBalanceHistoryDataReady"};
 
 // The market-history answer text, unchanged.
 struct TokenHistoricalDataArgs : core::Args {

@@ -50,8 +50,8 @@ TransactionService::~TransactionService() { dispose(); }
 void TransactionService::init() {
   if (walletHandler_) return;
   initialised_ = true;
-  walletHandler_ = events_.onWithUUID<core::WalletSignal>(
-      core::event(core::SignalType::Wallet),
+  walletHandler_ = events_.onWithUUID(
+      core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
       [this](const core::WalletSignal& signal) { onWalletHistorySignal(signal); });
 }
 

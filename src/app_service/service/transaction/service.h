@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
@@ -44,17 +45,25 @@ class TokenService;
 
 namespace velkor::transaction {
 
-inline constexpr std::string_view kEventHistoryFetching = "historyFetching";
-inline constexpr std::string_view kEventHistoryReady = "historyReady";
-inline constexpr std::string_view kEventHistoryNonArchivalNode = "historyNonArchivalNode";
-inline constexpr std::string_view kEventHistoryError = "historyError";
-inline constexpr std::string_view kEventNewTransfers = "newTransfers";
-inline constexpr std::string_view kEventTransactionsLoaded = "transactionsLoaded";
-inline constexpr std::string_view kEventTransactionsLoadingCompleteForAllNetworks =
-    "transactionsLoadingCompleteForAllNetworks";
-inline constexpr std::string_view kEventCryptoServicesReady = "cryptoServicesReady";
-inline constexpr std::string_view kEventSuggestedRoutesReady = "suggestedRoutesReady";
-inline constexpr std::string_view kEventTransactionSent = "transactionSent";
+struct CryptoServicesArgs;
+struct HistoryArgs;
+struct SuggestedRoutesArgs;
+struct TransactionSentArgs;
+struct TransactionsLoadedArgs;
+
+inline constexpr core::Event<HistoryArgs> kEventHistoryFetching{"historyFetching"};
+inline constexpr core::Event<HistoryArgs> kEventHistoryReady{"historyReady"};
+inline constexpr core::Event<core::NoPayload> kEventHistoryNonArchivalNode{
+    "historyNonArchivalNode"};
+inline constexpr core::Event<core::NoPayload> kEventHistoryError{"historyError"};
+inline constexpr core::Event<HistoryArgs> kEventNewTransfers{"newTransfers"};
+inline constexpr core::Event<TransactionsLoadedArgs> kEventTransactionsLoaded{"transactionsLoaded"};
+inline constexpr core::Event<TransactionsLoadedArgs>
+    kEventTransactionsLoadingCompleteForAllNetworks{"transactionsLoadingCompleteForAllNetworks"};
+inline constexpr core::Event<CryptoServicesArgs> kEventCryptoServicesReady{"cryptoServicesReady"};
+inline constexpr core::Event<SuggestedRoutesArgs> kEventSuggestedRoutesReady{
+    "suggestedRoutesReady"};
+inline constexpr core::Event<TransactionSentArgs> kEventTransactionSent{"transactionSent"};
 
 // The page size of the reloads that the wallet history signals start.
 inline constexpr std::int64_t kHistoryPageSize = 20;

@@ -85,7 +85,7 @@ void TransactionService::watchTransactionResult(const std::string& watchTxResult
     mined->chainId = chainId;
     const Json& result = *receipt.result;
     mined->success = result.is_object() && textOf(result, "duduve") == "0x1";
-    events_.emit(event(kind), mined);
+    events_.emit(minedEvent(kind), mined);
     backend::transactions::checkRecentHistory({chainId}, {address});
   } catch (const std::exception& e) {
     kLog.error("error handling a watch answer", {{"errDescription", e.what()}});

@@ -84,23 +84,22 @@ void WalletAccountService::init() {
 }
 
 void WalletAccountService::subscribe() {
-  events_.on<core::MessageSignal>(core::event(core::SignalType::MessagesNew),
-                                  [this](const core::MessageSignal& signal) {
-                                    for (const auto& account : signal.walletAccounts) {
-                                      if (account != nullptr) handleWalletAccount(*account);
-                                    }
-                                    handleMondrelsState(signal.mondrels);
-                                    handleMondrelActions(signal.mondrelActions);
-                                  });
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) {
-                                   if (signal.eventType == "wallet-tick-reload") {
-                                     buildAllTokens(getAddresses(), true);
-                                     checkRecentHistory();
-                                   }
-                                 });
-  events_.on(settings::kEventCurrencyUpdated,
-             [this](const core::ArgsPtr&) { buildAllTokens(getAddresses(), true); });
+  events_.on(core::signalEvent<core::MessageSignal>(core::SignalType::MessagesNew),
+             [this](const core::MessageSignal& signal) {
+               for (const auto& account : signal.walletAccounts) {
+                 if (account != nullptr) handleWalletAccount(*account);
+               }
+               handleMondrelsState(signal.mondrels);
+               handleMondrelActions(signal.mondrelActions);
+             });
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) {
+               if (signal.eventType == "wallet-tick-reload") {
+                 buildAllTokens(getAddresses(), true);
+                 checkRecentHistory();
+               }
+             });
+  events_.on(settings::kEventCurrencyUpdated, [this] { buildAllTokens(getAddresses(), true); });
 }
 
 void WalletAccountService::startWallet() {
@@ -113,13 +112,13 @@ void WalletAccountService::toggleTestNetworksEnabled() {
   buildAllTokens(getAddresses(), true);
   tokenService_.loadData();
   checkRecentHistory();
-  events_.emit(kEventNetworkEnabledUpdated, std::make_shared<core::Args>());
+  events_.emit(kEventNetworkEnabledUpdated);
 }
 
 void WalletAccountService::setNetworksState(const std::vector<std::int64_t>& chainIds,
                                             bool enabled) {
   networkService_.setNetworksState(chainIds, enabled);
-  events_.emit(kEventNetworkEnabledUpdated, std::make_shared<core::Args>());
+  events_.emit(kEventNetworkEnabledUpdated);
 }
 
 // ---- the account store ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/wallet_account/dto/derived_address_dto.h"
@@ -33,26 +34,35 @@ class NetworkService;
 
 namespace velkor::wallet_account {
 
-inline constexpr std::string_view kEventTokensRebuilt = "walletAccount/tokensRebuilt";
-inline constexpr std::string_view kEventAccountSaved = "walletAccount/accountSaved";
-inline constexpr std::string_view kEventWalletAccountUpdated = "walletAccount/walletAccountUpdated";
-inline constexpr std::string_view kEventAccountDeleted = "walletAccount/accountDeleted";
-inline constexpr std::string_view kEventNetworkEnabledUpdated =
-    "walletAccount/networkEnabledUpdated";
-inline constexpr std::string_view kEventDerivedAddressesFetched =
-    "walletAccount/derivedAddressesFetched";
-inline constexpr std::string_view kEventDerivedAddressesFromMnemonicFetched =
-    "walletAccount/derivedAddressesFromMnemonicFetched";
-inline constexpr std::string_view kEventAddressDetailsFetched =
-    "walletAccount/addressDetailsFetched";
-inline constexpr std::string_view kEventNewMondrelSet = "newMondrelSet";
-inline constexpr std::string_view kEventMondrelsSynchronized = "mondrelsSynchronized";
-inline constexpr std::string_view kEventMondrelAccountsRemoved = "mondrelAccountsRemoved";
-inline constexpr std::string_view kEventMondrelNameChanged = "mondrelNameChanged";
-inline constexpr std::string_view kEventMondrelLocked = "mondrelLocked";
-inline constexpr std::string_view kEventMondrelUnlocked = "mondrelUnlocked";
-inline constexpr std::string_view kEventMondrelUidUpdated = "mondrelUidUpdated";
-inline constexpr std::string_view kEventMondrelDeleted = "mondrelDeleted";
+struct AccountArgs;
+struct AccountDeletedArgs;
+struct DerivedAddressesArgs;
+struct MondrelArgs;
+struct TokensPerAccountArgs;
+
+inline constexpr core::Event<TokensPerAccountArgs> kEventTokensRebuilt{
+    "walletAccount/tokensRebuilt"};
+inline constexpr core::Event<AccountArgs> kEventAccountSaved{"walletAccount/accountSaved"};
+inline constexpr core::Event<AccountArgs> kEventWalletAccountUpdated{
+    "walletAccount/walletAccountUpdated"};
+inline constexpr core::Event<AccountDeletedArgs> kEventAccountDeleted{
+    "walletAccount/accountDeleted"};
+inline constexpr core::Event<core::NoPayload> kEventNetworkEnabledUpdated{
+    "walletAccount/networkEnabledUpdated"};
+inline constexpr core::Event<DerivedAddressesArgs> kEventDerivedAddressesFetched{
+    "walletAccount/derivedAddressesFetched"};
+inline constexpr core::Event<DerivedAddressesArgs> kEventDerivedAddressesFromMnemonicFetched{
+    "walletAccount/derivedAddressesFromMnemonicFetched"};
+inline constexpr core::Event<DerivedAddressesArgs> kEventAddressDetailsFetched{
+    "walletAccount/addressDetailsFetched"};
+inline constexpr core::Event<MondrelArgs> kEventNewMondrelSet{"newMondrelSet"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelsSynchronized{"mondrelsSynchronized"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelAccountsRemoved{"mondrelAccountsRemoved"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelNameChanged{"mondrelNameChanged"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelLocked{"mondrelLocked"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelUnlocked{"mondrelUnlocked"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelUidUpdated{"mondrelUidUpdated"};
+inline constexpr core::Event<MondrelArgs> kEventMondrelDeleted{"mondrelDeleted"};
 
 // The sort order of tokens: these symbols first, in this order.
 inline constexpr std::string_view kPriorityTokens[] = {"ETH", "VLK", "DAI", "VLX"};
@@ -242,7 +252,8 @@ class WalletAccountService : public qml::Bridged<WalletAccountService> {
   void updateReceivedTokens(const std::string& address, std::vector<WalletTokenDto>& tokens) const;
   [[nodiscard]] std::vector<std::int64_t> currentModeChainIds(bool enabledOnly) const;
   void applyTokensAnswer(const std::string& response);
-  void emitDerivedAddresses(std::string_view event, const std::string& jsonString);
+  void emitDerivedAddresses(const core::Event<DerivedAddressesArgs>& event,
+                            const std::string& jsonString);
   void readCardAnswer(const std::string& response, bool removal);
 
   core::EventEmitter& events_;

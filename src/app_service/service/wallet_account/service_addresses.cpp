@@ -64,7 +64,7 @@ void WalletAccountService::fetchDetailsForAddresses(const std::string& uniqueId,
   threadpool_.start(std::move(arg), &fetchDetailsForAddressesTask);
 }
 
-void WalletAccountService::emitDerivedAddresses(std::string_view event,
+void WalletAccountService::emitDerivedAddresses(const core::Event<DerivedAddressesArgs>& event,
                                                 const std::string& jsonString) {
   auto args = std::make_shared<DerivedAddressesArgs>();
   try {

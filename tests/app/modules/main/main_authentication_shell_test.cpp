@@ -45,13 +45,12 @@ class ShellAuthenticationTest : public CardAppTest {
 
   // After the login: every answer and every display of the popup is kept.
   void listen() {
-    bus().on(mondrel_popup::kSharedMondreModuleUserAuthenticated, [this](const core::ArgsPtr& a) {
-      const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(a);
-      if (answer != nullptr && answer->uniqueIdentifier == kRequester)
-        answers_.push_back({answer->password, answer->pin, answer->keyUid});
-    });
-    bus().on(mondrel_popup::kSharedMondreModuleDisplayPopup,
-             [this](const core::ArgsPtr&) { ++displays_; });
+    bus().on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> answer) {
+               if (answer != nullptr && answer->uniqueIdentifier == kRequester)
+                 answers_.push_back({answer->password, answer->pin, answer->keyUid});
+             });
+    bus().on(mondrel_popup::kSharedMondreModuleDisplayPopup, [this] { ++displays_; });
   }
 
   void ask(const std::string& keyUid) {
@@ -116,8 +115,7 @@ class ShellAuthenticationTest : public CardAppTest {
   // Writes or reads the profile's secret in the keychain, as the app does.
   void keep(const std::string& secret) {
     bool done = false;
-    const auto id = bus().onWithUUID(keychain::kKeychainServiceSuccess,
-                                     [&](const core::ArgsPtr&) { done = true; });
+    const auto id = bus().onWithUUID(keychain::kKeychainServiceSuccess, [&] { done = true; });
     controller_->keychainService().storeData(profileKeyUid(), secret);
     EXPECT_TRUE(velkor::test::waitFor([&] { return done; }, 10000));
     bus().disconnect(id);
@@ -125,13 +123,12 @@ class ShellAuthenticationTest : public CardAppTest {
   std::optional<std::string> kept() {
     std::optional<std::string> data;
     bool done = false;
-    const auto ok =
-        bus().onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& a) {
-          data = core::args_cast<keychain::KeychainServiceArgs>(a)->data;
-          done = true;
-        });
-    const auto failed = bus().onWithUUID(keychain::kKeychainServiceError,
-                                         [&](const core::ArgsPtr&) { done = true; });
+    const auto ok = bus().onWithUUID(keychain::kKeychainServiceSuccess,
+                                     [&](const keychain::KeychainServiceArgs& a) {
+                                       data = a.data;
+                                       done = true;
+                                     });
+    const auto failed = bus().onWithUUID(keychain::kKeychainServiceError, [&] { done = true; });
     controller_->keychainService().tryToObtainData(profileKeyUid());
     EXPECT_TRUE(velkor::test::waitFor([&] { return done; }, 10000));
     bus().disconnect(ok);
@@ -201,8 +198,7 @@ TEST_F(ShellAuthenticationTest, AnEmptyKeychainOffersTheTypedPasswordWhichIsNotK
   // Trying again asks the keychain again: still nothing there. The step is
   // the same before and after that answer, so the answer itself is awaited.
   int keychainMisses = 0;
-  const auto missed = bus().onWithUUID(keychain::kKeychainServiceError,
-                                       [&](const core::ArgsPtr&) { ++keychainMisses; });
+  const auto missed = bus().onWithUUID(keychain::kKeychainServiceError, [&] { ++keychainMisses; });
   press("doPrimaryAction");
   ASSERT_TRUE(velkor::test::waitFor([&] { return keychainMisses >= 1; }, 20000));
   bus().disconnect(missed);

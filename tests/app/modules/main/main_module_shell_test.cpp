@@ -138,8 +138,7 @@ class MainModuleTest : public AppControllerTest {
     foundation_->events().emit(chat::kEventChannelGroupsLoaded, args);
   }
   void emitCommunityDataLoaded() {
-    foundation_->events().emit(community::kEventCommunityDataLoaded,
-                               std::make_shared<core::Args>());
+    foundation_->events().emit(community::kEventCommunityDataLoaded);
   }
   chat::ChannelGroupDto personalGroup() {
     chat::ChannelGroupDto group;
@@ -347,8 +346,7 @@ TEST_F(MainModuleTest, FailedChatsLeaveThePlaceholderAndStillComplete) {
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
   auto module = freshModule("");
   module->load();
-  foundation_->events().emit(chat::kEventChannelGroupsLoadingFailed,
-                             std::make_shared<core::Args>());
+  foundation_->events().emit(chat::kEventChannelGroupsLoadingFailed);
   EXPECT_TRUE(module->view().getChatsLoadingFailed());
   EXPECT_TRUE(module->view().model().isItemExist("loadingSection"));
   EXPECT_EQ(delegate_.loaded, 1);
@@ -400,8 +398,8 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getActiveSection(), "");
   // The portal asks for the directory once per time it is shown.
   int directoryLoads = 0;
-  const core::HandlerId counter = events.onWithUUID(
-      community::kEventCuratedCommunitiesLoading, [&](const core::ArgsPtr&) { ++directoryLoads; });
+  const core::HandlerId counter =
+      events.onWithUUID(community::kEventCuratedCommunitiesLoading, [&] { ++directoryLoads; });
   module->setActiveSectionById("communitiesPortal");
   module->setActiveSectionById("communitiesPortal");
   EXPECT_EQ(directoryLoads, 1);
@@ -480,10 +478,11 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   emitChannelGroups({personalGroup(), communityGroup("0xc1")});
   core::EventEmitter& events = foundation_->events();
   std::vector<std::string> switches;
-  events.on(core::kMakeSectionChatActive, [&](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<core::MakeSectionChatActiveArgs>(args);
-    switches.push_back(payload->sectionId + "/" + payload->chatId + "/" + payload->messageId);
-  });
+  events.on(
+      core::kMakeSectionChatActive,
+      [&](std::shared_ptr<const core::MakeSectionChatActiveArgs> payload) {
+        switches.push_back(payload->sectionId + "/" + payload->chatId + "/" + payload->messageId);
+      });
 
   struct Case {
     core::NotificationType type;
@@ -552,7 +551,7 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   module->view().removeEphemeralNotification(last);
   EXPECT_EQ(toasts.findIndexById(std::stoll(last)), -1);
 
-  events.emit(community::kEventCommunityMyRequestAdded, std::make_shared<core::Args>());
+  events.emit(community::kEventCommunityMyRequestAdded, community::CommunityRequestArgs{});
   EXPECT_EQ(toasts.items().back().title, "Your request has been submitted");
   EXPECT_EQ(toasts.items().back().ephNotifType, Kind::Success);
   module->dispose();
@@ -650,10 +649,10 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   module->load();
   core::EventEmitter& events = foundation_->events();
   std::vector<std::string> answers;
-  events.on(mondrel_popup::kSharedMondreModuleUserAuthenticated, [&](const core::ArgsPtr& args) {
-    const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-    answers.push_back(answer->uniqueIdentifier + ":" + answer->password);
-  });
+  events.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+            [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> answer) {
+              answers.push_back(answer->uniqueIdentifier + ":" + answer->password);
+            });
   const auto ask = [&](const std::string& who) {
     auto args = std::make_shared<mondrel_popup::SharedMondreModuleAuthenticationArgs>();
     args->uniqueIdentifier = who;

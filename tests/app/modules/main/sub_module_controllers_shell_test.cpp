@@ -72,7 +72,7 @@ TEST_F(SubModuleControllersTest, TheProvidersAnswerReachesTheModuleUntilDisposed
   ASSERT_TRUE(velkor::test::waitFor([&] { return !providers.lists.empty(); }));
   EXPECT_GT(providers.lists.front(), 0u);
   // An answer that is no list of providers empties the list.
-  services_->events.emit(transaction::kEventCryptoServicesReady);
+  services_->events.emit(transaction::kEventCryptoServicesReady, transaction::CryptoServicesArgs{});
   EXPECT_EQ(providers.lists.back(), 0u);
   const std::size_t heard = providers.lists.size();
   controller.dispose();

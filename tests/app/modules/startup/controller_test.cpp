@@ -76,7 +76,7 @@ TEST_F(StartupStatesTest, NodeLoginWaitsForTheLoginsAnswerAndASecondPressDoesNot
   EXPECT_EQ(std::count(startup_.calls.begin(), startup_.calls.end(), "moveToLoadingAppState"), 1);
   ASSERT_TRUE(accounts_->isLoginRunning());
   auto login = core::makeSignal<core::NodeSignal>(core::SignalType::NodeLogin);
-  events_.emit(core::event(core::SignalType::NodeLogin), login);
+  events_.emit(core::signalEvent(core::SignalType::NodeLogin), login);
   EXPECT_TRUE(startup_.nodeLogins.empty());
   ASSERT_TRUE(velkor::test::waitFor([&] { return !startup_.nodeLogins.empty(); }, 30000));
   EXPECT_EQ(startup_.nodeLogins, std::vector<std::string>{""});
@@ -116,8 +116,8 @@ TEST_F(StartupStatesTest, BusEventsReachTheModule) {
   events_.emit(accounts::kErrorWhileLogin, refused);
   EXPECT_EQ(startup_.loginErrors, std::vector<std::string>{"wrong password"});
 
-  events_.emit(core::event(core::SignalType::DBReEncryptionStarted),
-               std::make_shared<core::Args>());
+  events_.emit(core::signalEvent(core::SignalType::DBReEncryptionStarted),
+               core::makeSignal<core::Signal>(core::SignalType::DBReEncryptionStarted));
   EXPECT_TRUE(startup_.called("onReencryptionProcessStarted"));
 
   // The node-login result reaches the module while the typed values are
@@ -125,14 +125,15 @@ TEST_F(StartupStatesTest, BusEventsReachTheModule) {
   controller_->setPassword(kPassword);
   auto login = core::makeSignal<core::NodeSignal>(core::SignalType::NodeLogin);
   login->event.error = "";
-  events_.emit(core::event(core::SignalType::NodeLogin), login);
+  events_.emit(core::signalEvent(core::SignalType::NodeLogin), login);
   EXPECT_EQ(startup_.nodeLogins, std::vector<std::string>{""});
   EXPECT_EQ(controller_->getPassword(), "");
 
   int nodeStopped = 0;
-  events_.on("nodeStopped", [&](const core::ArgsPtr&) { ++nodeStopped; });
+  events_.on(kEventNodeStopped, [&] { ++nodeStopped; });
   controller_->setPin(kPin);
-  events_.emit(core::event(core::SignalType::NodeStopped), std::make_shared<core::Args>());
+  events_.emit(core::signalEvent(core::SignalType::NodeStopped),
+               core::makeSignal<core::Signal>(core::SignalType::NodeStopped));
   EXPECT_EQ(nodeStopped, 1);
   EXPECT_EQ(controller_->getPin(), "");
   EXPECT_EQ(startup_.calls.back(), "emitLogOut");
@@ -140,10 +141,10 @@ TEST_F(StartupStatesTest, BusEventsReachTheModule) {
   auto progress = core::makeSignal<core::ZuvoFetchingBackupProgressSignal>(
       core::SignalType::ZuvoFetchingBackupProgress);
   progress->fetchingBackupProgress["profile"] = {1, 1};
-  events_.emit(core::event(core::SignalType::ZuvoFetchingBackupProgress), progress);
+  events_.emit(core::signalEvent(core::SignalType::ZuvoFetchingBackupProgress), progress);
   EXPECT_FALSE(startup_.called("fetched:profile"));
   controller_->connectToFetchingFromZuvoEvents();
-  events_.emit(core::event(core::SignalType::ZuvoFetchingBackupProgress), progress);
+  events_.emit(core::signalEvent(core::SignalType::ZuvoFetchingBackupProgress), progress);
   EXPECT_TRUE(startup_.called("fetched:profile"));
 
   // Once disposed, nothing is forwarded any more.

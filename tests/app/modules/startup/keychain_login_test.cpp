@@ -33,8 +33,7 @@ class StartupKeychainStatesTest : public StartupStatesTest {
   // Keeps `secret` for the profile, as the app does after a login.
   void keep(const std::string& keyUid, const std::string& secret) {
     bool answered = false;
-    const auto id = events_.onWithUUID(keychain::kKeychainServiceSuccess,
-                                       [&](const core::ArgsPtr&) { answered = true; });
+    const auto id = events_.onWithUUID(keychain::kKeychainServiceSuccess, [&] { answered = true; });
     keychain_->storeData(keyUid, secret);
     EXPECT_TRUE(velkor::test::waitFor([&] { return answered; }, 10000));
     events_.disconnect(id);
@@ -116,10 +115,8 @@ TEST_F(StartupKeychainStatesTest, AnAnswerForAnEarlierSelectionIsDropped) {
     startup_.reset();
     // Every read the keychain answers, the dropped one too.
     int answered = 0;
-    const auto success = events_.onWithUUID(keychain::kKeychainServiceSuccess,
-                                            [&](const core::ArgsPtr&) { ++answered; });
-    const auto error = events_.onWithUUID(keychain::kKeychainServiceError,
-                                          [&](const core::ArgsPtr&) { ++answered; });
+    const auto success = events_.onWithUUID(keychain::kKeychainServiceSuccess, [&] { ++answered; });
+    const auto error = events_.onWithUUID(keychain::kKeychainServiceError, [&] { ++answered; });
     controller_->setSelectedLoginAccount(alice, false);
     controller_->tryToObtainDataFromKeychain();
     // Another row is selected; the module drops the read in flight.

@@ -85,10 +85,10 @@ class RestoreHandOverTest : public StartupStatesTest {
     signal->clock = clock;
     for (const auto& entity : complete) signal->fetchingBackupProgress[entity] = {1, 1};
     for (const auto& entity : empty) signal->fetchingBackupProgress[entity] = {0, 0};
-    events_.emit(core::event(core::SignalType::ZuvoFetchingBackupProgress), signal);
+    events_.emit(core::signalEvent(core::SignalType::ZuvoFetchingBackupProgress), signal);
   }
 
-  void endOfWait() { events_.emit(general::kTimeoutSignal, std::make_shared<core::Args>()); }
+  void endOfWait() { events_.emit(general::kTimeoutSignal); }
 
   static std::set<std::string> allEntities() {
     std::set<std::string> all;
@@ -106,7 +106,8 @@ TEST_F(RestoreHandOverTest, EverythingArrivingDuringTheWaitShowsSuccessWhenTheWa
   delegate_.whenLoggedIn = [&] {
     const auto& model = view().fetchingDataModel();
     ready = model != nullptr && model->items().size() == expectedFetchingEntities().size() &&
-            events_.handlerCount(core::event(core::SignalType::ZuvoFetchingBackupProgress)) > 0 &&
+            events_.handlerCount(
+                core::signalEventName(core::SignalType::ZuvoFetchingBackupProgress)) > 0 &&
             events_.handlerCount(general::kTimeoutSignal) > 0;
   };
   restoredLogin(F::FirstRunOldUserImportSeedPhrase);

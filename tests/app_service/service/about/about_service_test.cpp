@@ -27,7 +27,7 @@ class AboutServiceTest : public test::LoggedInTest {
     signal->available = available;
     signal->version = version;
     signal->url = "https://releases.example/" + version;
-    events_.emit(core::event(core::SignalType::UpdateAvailable), signal);
+    events_.emit(core::signalEvent(core::SignalType::UpdateAvailable), signal);
   }
   std::shared_ptr<AboutService> service_;
 };
@@ -53,10 +53,10 @@ TEST_F(AboutServiceTest, EveryUpdateSignalAfterInitBecomesVersionFetched) {
   EXPECT_TRUE(service_->checkForUpdates());
   updateSignal(true, "1.0.0");
   ASSERT_EQ(fetched.size(), 2u);
-  const auto first = core::args_cast<VersionFetchedArgs>(fetched[0]);
+  const auto first = fetched[0];
   EXPECT_FALSE(first->available);
   EXPECT_EQ(first->version, "0.13.3");
-  EXPECT_EQ(core::args_cast<VersionFetchedArgs>(fetched[1])->url, "https://releases.example/1.0.0");
+  EXPECT_EQ(fetched[1]->url, "https://releases.example/1.0.0");
   EXPECT_EQ(rpcCalls("updates_check").size(), 2u);
 }
 

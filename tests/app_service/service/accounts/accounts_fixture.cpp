@@ -27,8 +27,7 @@ void AccountsServiceTest::SetUp() {
   text << in.rdbuf();
   fleets_ = std::make_unique<core::FleetConfiguration>(text.str());
   pool_ = std::make_unique<core::ThreadPool>();
-  events_.on(kErrorWhileLogin, [this](const core::ArgsPtr& args) {
-    const auto error = core::args_cast<LoginErrorArgs>(args);
+  events_.on(kErrorWhileLogin, [this](std::shared_ptr<const LoginErrorArgs> error) {
     loginErrors_.push_back(error ? error->error : std::string("<no payload>"));
   });
   createService(makeConfig());

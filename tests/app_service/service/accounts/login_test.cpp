@@ -87,7 +87,7 @@ TEST_F(LoginTest, LoginAnswersLaterAndASecondOneMeanwhileIsIgnored) {
   service_->clear();
   clearCalls();
   std::size_t returned = 0;
-  events_.on(kLoginCallReturned, [&](const core::ArgsPtr&) { ++returned; });
+  events_.on(kLoginCallReturned, [&] { ++returned; });
   service_->login(account, backend::hashPassword(kPassword));
   // Nothing answered on the caller's thread.
   EXPECT_TRUE(service_->isLoginRunning());
@@ -103,8 +103,8 @@ TEST_F(LoginTest, LoginAnswersLaterAndASecondOneMeanwhileIsIgnored) {
   logout();
   service_->clear();
   std::vector<std::string> order;
-  events_.on(kErrorWhileLogin, [&](const core::ArgsPtr&) { order.push_back("error"); });
-  events_.on(kLoginCallReturned, [&](const core::ArgsPtr&) { order.push_back("returned"); });
+  events_.on(kErrorWhileLogin, [&] { order.push_back("error"); });
+  events_.on(kLoginCallReturned, [&] { order.push_back("returned"); });
   ASSERT_TRUE(logInAndWait(account, backend::hashPassword("wrong")));
   EXPECT_EQ(order, (std::vector<std::string>{"error", "returned"}));
 }
@@ -341,12 +341,13 @@ TEST_F(LoginTest, BackedUpProfileReplacesNameAndImagesOfTheLoggedInProfile) {
   auto signal = std::make_shared<BackedUpProfileSignal>();
   signal->backedUpProfile = toZuvoBackedUpProfileDto(
       Json::parse(R"({"displayName":"Restored","images":[{"type":"large","uri":"u"}]})"));
-  events_.emit("signal:zuvo.backedup.profile", signal);
+  const core::Event<BackedUpProfileCarrier> backedUpProfile{"signal:zuvo.backedup.profile"};
+  events_.emit(backedUpProfile, signal);
   EXPECT_EQ(service_->getLoggedInAccount().name, "Restored");
   ASSERT_EQ(service_->getLoggedInAccount().images.size(), 1u);
 
   auto empty = std::make_shared<BackedUpProfileSignal>();
-  events_.emit("signal:zuvo.backedup.profile", empty);
+  events_.emit(backedUpProfile, empty);
   EXPECT_EQ(service_->getLoggedInAccount().name, "");
   EXPECT_TRUE(service_->getLoggedInAccount().images.empty());
   EXPECT_FALSE(service_->getLoggedInAccount().keyUid.empty());

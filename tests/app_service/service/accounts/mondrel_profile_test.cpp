@@ -55,10 +55,10 @@ class MondrelProfileTest : public AccountsServiceTest {
       gSignals.clear();
     }
     MondrelSetSignalEventCallback(&collectSignal);
-    events_.on(kConvertingProfileKeypair, [this](const core::ArgsPtr& args) {
-      const auto result = core::args_cast<ConversionResultArgs>(args);
-      conversions_.push_back(result && result->success);
-    });
+    events_.on(kConvertingProfileKeypair,
+               [this](std::shared_ptr<const ConversionResultArgs> result) {
+                 conversions_.push_back(result && result->success);
+               });
   }
 
   void TearDown() override {

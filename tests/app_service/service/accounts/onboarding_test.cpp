@@ -17,9 +17,10 @@ class OnboardingTest : public AccountsServiceTest {
  protected:
   void SetUp() override {
     AccountsServiceTest::SetUp();
-    events_.on(kDerivedAddressesFromNotImportedMnemonicFetched, [this](const core::ArgsPtr& args) {
-      derivations_.push_back(core::args_cast<MnemonicDerivationArgs>(args));
-    });
+    events_.on(kDerivedAddressesFromNotImportedMnemonicFetched,
+               [this](std::shared_ptr<const MnemonicDerivationArgs> args) {
+                 derivations_.push_back(args);
+               });
   }
 
   std::vector<std::shared_ptr<const MnemonicDerivationArgs>> derivations_;

@@ -9,6 +9,7 @@
 
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
+#include "support/event_names.h"
 
 namespace velkor::activity_center {
 namespace {
@@ -52,15 +53,12 @@ class ActivityCenterServiceTest : public test::LoggedInTest {
     LoggedInTest::TearDown();
   }
 
-  static const ActivityCenterNotificationsArgs& loadedArgs(const core::ArgsPtr& args) {
-    return *core::args_cast<ActivityCenterNotificationsArgs>(args);
-  }
   std::vector<std::string> loadPage() {
     auto& loaded = record(kEventActivityCenterNotificationsLoaded);
     service_->asyncActivityNotificationLoad();
     EXPECT_TRUE(test::waitFor([&] { return !loaded.empty(); }));
     return loaded.empty() ? std::vector<std::string>{}
-                          : idsOf(loadedArgs(loaded[0]).activityCenterNotifications);
+                          : idsOf(loaded[0]->activityCenterNotifications);
   }
 
   std::shared_ptr<ActivityCenterService> service_;
@@ -262,14 +260,11 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     service->parseActivityCenterNotifications(c.pushed);
     ASSERT_EQ(loaded.size(), c.shown.empty() ? 0u : 1u) << c.name;
     if (!c.shown.empty()) {
-      EXPECT_EQ(idsOf(loadedArgs(loaded[0]).activityCenterNotifications), c.shown) << c.name;
+      EXPECT_EQ(idsOf(loaded[0]->activityCenterNotifications), c.shown) << c.name;
     }
     ASSERT_EQ(removed.size(), c.removed.empty() ? 0u : 1u) << c.name;
     if (!c.removed.empty()) {
-      EXPECT_EQ(
-          core::args_cast<RemovedActivityCenterNotificationsArgs>(removed[0])->notificationIds,
-          c.removed)
-          << c.name;
+      EXPECT_EQ(removed[0]->notificationIds, c.removed) << c.name;
     }
     EXPECT_EQ(mayChange.size(), 1u) << c.name;
     EXPECT_EQ(service->cursor(), "") << c.name;
@@ -291,8 +286,7 @@ TEST_F(ActivityCenterServiceTest, RepliesAndSignalsCarryNotificationsAndBadOnesA
       Json{{"activityCenterNotifications", Json::array({7, notification("c", 5), "text"})}};
   service_->parseActivityCenterResponse(response);
   ASSERT_EQ(loaded.size(), 1u);
-  EXPECT_EQ(idsOf(loadedArgs(loaded[0]).activityCenterNotifications),
-            std::vector<std::string>{"c"});
+  EXPECT_EQ(idsOf(loaded[0]->activityCenterNotifications), std::vector<std::string>{"c"});
   EXPECT_EQ(logs_.withMessage("skipping an unreadable activity center notification").size(), 2u);
   EXPECT_THROW(service_->parseActivityCenterNotifications(Json{{"id", "x"}}), std::exception);
 
@@ -302,7 +296,7 @@ TEST_F(ActivityCenterServiceTest, RepliesAndSignalsCarryNotificationsAndBadOnesA
   ASSERT_TRUE(deliverMessagesNew(
       {{"activityCenterNotifications", Json::array({notification("s", 3, false, true)})}}));
   ASSERT_EQ(loaded.size(), 2u);
-  EXPECT_EQ(loadedArgs(loaded[1]).activityCenterNotifications.at(0)->id, "s");
+  EXPECT_EQ(loaded[1]->activityCenterNotifications.at(0)->id, "s");
   EXPECT_EQ(mayChange.size(), 2u);
 }
 
@@ -327,33 +321,38 @@ std::vector<MarkCase> markCases() {
   return {
       {"zuvoext_markAllActivityCenterNotificationsRead",
        Json::array(),
-       {kEventMarkNotificationsAsRead, kEventActivityCenterNotificationsCountMayChanged},
+       {kEventMarkNotificationsAsRead.name(),
+        kEventActivityCenterNotificationsCountMayChanged.name()},
        "Error marking all as read",
        [](ActivityCenterService& s) { return s.markAllActivityCenterNotificationsRead(); }},
       {"zuvoext_markActivityCenterNotificationsRead",
        Json::array({Json::array({"a"})}),
-       {kEventMarkNotificationsAsRead, kEventActivityCenterNotificationsCountMayChanged},
+       {kEventMarkNotificationsAsRead.name(),
+        kEventActivityCenterNotificationsCountMayChanged.name()},
        "Error marking as read",
        [readProps](ActivityCenterService& s) {
          return s.markActivityCenterNotificationRead("a", readProps);
        }},
       {"zuvoext_markActivityCenterNotificationsUnread",
        Json::array({Json::array({"a"})}),
-       {kEventMarkNotificationsAsUnread, kEventActivityCenterNotificationsCountMayChanged},
+       {kEventMarkNotificationsAsUnread.name(),
+        kEventActivityCenterNotificationsCountMayChanged.name()},
        "Error marking as unread",
        [unreadProps](ActivityCenterService& s) {
          return s.markActivityCenterNotificationUnread("a", unreadProps);
        }},
       {"zuvoext_acceptActivityCenterNotifications",
        Json::array({Json::array({"a", "b"})}),
-       {kEventMarkNotificationsAsAccepted, kEventActivityCenterNotificationsCountMayChanged},
+       {kEventMarkNotificationsAsAccepted.name(),
+        kEventActivityCenterNotificationsCountMayChanged.name()},
        "Error marking as accepted",
        [](ActivityCenterService& s) {
          return s.acceptActivityCenterNotifications({"a", "b"});
        }},
       {"zuvoext_dismissActivityCenterNotifications",
        Json::array({Json::array({"a", "b"})}),
-       {kEventMarkNotificationsAsDismissed, kEventActivityCenterNotificationsCountMayChanged},
+       {kEventMarkNotificationsAsDismissed.name(),
+        kEventActivityCenterNotificationsCountMayChanged.name()},
        "Error marking as dismissed",
        [](ActivityCenterService& s) {
          return s.dismissActivityCenterNotifications({"a", "b"});
@@ -363,11 +362,11 @@ std::vector<MarkCase> markCases() {
 
 TEST_F(ActivityCenterServiceTest, EachMarkSendsItsCallThenItsEventsInOrder) {
   std::vector<std::string> heard;
-  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
-                           kEventActivityCenterNotificationsCountMayChanged}) {
-    events_.on(event, [&heard, event](const core::ArgsPtr&) { heard.emplace_back(event); });
-  }
+  velkor::test::onEach(
+      events_, [&heard](const std::string& name, const core::ArgsPtr&) { heard.push_back(name); },
+      kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+      kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
+      kEventActivityCenterNotificationsCountMayChanged);
   for (const auto& c : markCases()) {
     heard.clear();
     clearCalls();
@@ -382,7 +381,7 @@ TEST_F(ActivityCenterServiceTest, MarkPayloadsAreTheOnesDescribed) {
   auto& unread = record(kEventMarkNotificationsAsUnread);
   auto& accepted = record(kEventMarkNotificationsAsAccepted);
   EXPECT_EQ(service_->markAllActivityCenterNotificationsRead(), "");
-  const auto all = core::args_cast<MarkAllNotificationsReadArgs>(read.at(0));
+  const auto all = read.at(0);
   ASSERT_TRUE(all);
   EXPECT_TRUE(all->isAll);
   EXPECT_TRUE(all->notificationIds.empty());
@@ -392,7 +391,7 @@ TEST_F(ActivityCenterServiceTest, MarkPayloadsAreTheOnesDescribed) {
   props.notificationIds = {"other", "ids"};
   props.channelId = "ch";
   EXPECT_EQ(service_->markActivityCenterNotificationRead("one", props), "");
-  const auto one = core::args_cast<MarkAllNotificationsReadArgs>(read.at(1));
+  const auto one = read.at(1);
   EXPECT_EQ(one->notificationIds, props.notificationIds);  // passed on unchanged
   EXPECT_EQ(one->channelId, "ch");
   EXPECT_EQ(rpcCalls("zuvoext_markActivityCenterNotificationsRead").back(),
@@ -400,19 +399,18 @@ TEST_F(ActivityCenterServiceTest, MarkPayloadsAreTheOnesDescribed) {
   MarkAsReadNotificationArgs unreadProps;
   unreadProps.communityId = "cm";
   EXPECT_EQ(service_->markActivityCenterNotificationUnread("one", unreadProps), "");
-  EXPECT_EQ(core::args_cast<MarkAsReadNotificationArgs>(unread.at(0))->communityId, "cm");
+  EXPECT_EQ(unread.at(0)->communityId, "cm");
   EXPECT_EQ(service_->acceptActivityCenterNotifications({"x"}), "");
-  EXPECT_EQ(core::args_cast<ActivityCenterNotificationIdsArgs>(accepted.at(0))->notificationIds,
-            std::vector<std::string>{"x"});
+  EXPECT_EQ(accepted.at(0)->notificationIds, std::vector<std::string>{"x"});
 }
 
 TEST_F(ActivityCenterServiceTest, AFailedMarkAnswersItsErrorAndEmitsNothing) {
   std::size_t heard = 0;
-  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
-                           kEventActivityCenterNotificationsCountMayChanged}) {
-    events_.on(event, [&heard](const core::ArgsPtr&) { ++heard; });
-  }
+  velkor::test::onEach(
+      events_, [&heard](const std::string&, const core::ArgsPtr&) { ++heard; },
+      kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+      kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
+      kEventActivityCenterNotificationsCountMayChanged);
   for (const auto& c : markCases()) {
     logs_.clear();
     failNext(c.method, "store is locked");
@@ -428,12 +426,12 @@ TEST_F(ActivityCenterServiceTest, AFailedMarkAnswersItsErrorAndEmitsNothing) {
 
 TEST_F(ActivityCenterServiceTest, AThrowingSubscriberDoesNotTurnATakenMarkIntoAFailure) {
   std::size_t mayChange = 0;
-  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed}) {
-    events_.on(event, [](const core::ArgsPtr&) { throw std::runtime_error("model broke"); });
-  }
-  events_.on(kEventActivityCenterNotificationsCountMayChanged,
-             [&mayChange](const core::ArgsPtr&) { ++mayChange; });
+  velkor::test::onEach(
+      events_,
+      [](const std::string&, const core::ArgsPtr&) { throw std::runtime_error("model broke"); },
+      kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+      kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed);
+  events_.on(kEventActivityCenterNotificationsCountMayChanged, [&mayChange] { ++mayChange; });
   std::size_t cases = 0;
   for (const auto& c : markCases()) {
     logs_.clear();
@@ -452,7 +450,7 @@ TEST_F(ActivityCenterServiceTest, AnEmptyOrNullAnswerOfTheBackgroundLoad) {
   answerNext("zuvoext_activityCenterNotifications", Json{{"cursor", "next"}});
   service_->asyncActivityNotificationLoad();
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 1; }));
-  EXPECT_TRUE(loadedArgs(loaded[0]).activityCenterNotifications.empty());
+  EXPECT_TRUE(loaded[0]->activityCenterNotifications.empty());
   EXPECT_EQ(service_->cursor(), "next");
   answerNext("zuvoext_activityCenterNotifications", nullptr);
   service_->asyncActivityNotificationLoad();
@@ -478,7 +476,7 @@ TEST_F(ActivityCenterServiceTest, AStaleAnswerAfterResetCursorIsDropped) {
   EXPECT_FALSE(service_->hasMoreToShow());
   service_->asyncActivityNotificationLoad();
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 1; }));
-  EXPECT_EQ(loadedArgs(loaded[0]).activityCenterNotifications.size(), 20u);
+  EXPECT_EQ(loaded[0]->activityCenterNotifications.size(), 20u);
 }
 
 TEST_F(ActivityCenterServiceTest, BackgroundLoadsGoOutOneAtATimeAndNeverRepeatAPage) {
@@ -487,11 +485,11 @@ TEST_F(ActivityCenterServiceTest, BackgroundLoadsGoOutOneAtATimeAndNeverRepeatAP
   service_->asyncActivityNotificationLoad();
   service_->asyncActivityNotificationLoad();
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 2; }));
-  EXPECT_EQ(loadedArgs(loaded[0]).activityCenterNotifications.size(), 20u);
-  EXPECT_EQ(loadedArgs(loaded[1]).activityCenterNotifications.size(), 5u);
+  EXPECT_EQ(loaded[0]->activityCenterNotifications.size(), 20u);
+  EXPECT_EQ(loaded[1]->activityCenterNotifications.size(), 5u);
   std::set<std::string> ids;
   for (const auto& args : loaded)
-    for (const auto& id : idsOf(loadedArgs(args).activityCenterNotifications)) ids.insert(id);
+    for (const auto& id : idsOf(args->activityCenterNotifications)) ids.insert(id);
   EXPECT_EQ(ids.size(), 25u);
   const auto calls = rpcCalls("zuvoext_activityCenterNotifications");
   ASSERT_EQ(calls.size(), 2u);
@@ -545,7 +543,7 @@ TEST_F(ActivityCenterRelayTest, AMentionAReplyAndAGroupInvitationReachTheActivit
   auto& removed = record(kEventActivityCenterNotificationsRemoved);
   const Json mention = peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "hi @" + me_}});
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 1; }));
-  const auto& pushed = *loadedArgs(loaded[0]).activityCenterNotifications.at(0);
+  const auto& pushed = *loaded[0]->activityCenterNotifications.at(0);
   EXPECT_EQ(pushed.id, mention["messageId"]);
   EXPECT_EQ(pushed.notificationType, ActivityCenterNotificationType::Mention);
   EXPECT_EQ(pushed.author, mention["peer"]);
@@ -564,10 +562,10 @@ TEST_F(ActivityCenterRelayTest, AMentionAReplyAndAGroupInvitationReachTheActivit
   peerAct({{"peer", "Carol"}, {"act", "groupCreate"}, {"name", "Plans"}});
   peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "nothing for you"}});
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 3; }));
-  EXPECT_EQ(loadedArgs(loaded[1]).activityCenterNotifications.at(0)->notificationType,
+  EXPECT_EQ(loaded[1]->activityCenterNotifications.at(0)->notificationType,
             ActivityCenterNotificationType::Reply);
-  EXPECT_EQ(loadedArgs(loaded[1]).activityCenterNotifications.at(0)->replyMessage.id, mineId);
-  EXPECT_EQ(loadedArgs(loaded[2]).activityCenterNotifications.at(0)->notificationType,
+  EXPECT_EQ(loaded[1]->activityCenterNotifications.at(0)->replyMessage.id, mineId);
+  EXPECT_EQ(loaded[2]->activityCenterNotifications.at(0)->notificationType,
             ActivityCenterNotificationType::NewPrivateGroupChat);
 
   service_->resetCursor();
@@ -583,8 +581,7 @@ TEST_F(ActivityCenterRelayTest, AMentionAReplyAndAGroupInvitationReachTheActivit
   // The author deletes the mention: it is announced as removed.
   peerAct({{"peer", "Bob"}, {"act", "delete"}, {"messageId", mention["messageId"]}});
   ASSERT_TRUE(test::waitFor([&] { return removed.size() == 1; }));
-  EXPECT_EQ(core::args_cast<RemovedActivityCenterNotificationsArgs>(removed[0])->notificationIds,
-            std::vector<std::string>{mention["messageId"]});
+  EXPECT_EQ(removed[0]->notificationIds, std::vector<std::string>{mention["messageId"]});
   service_->resetCursor();
   EXPECT_EQ(service_->getActivityCenterNotifications().size(), 2u);
 }

@@ -125,13 +125,13 @@ TEST_F(BookmarksServiceTest, EverySignalEntryBecomesItsEventWhateverCameBefore) 
     EXPECT_EQ(updated.size(), step.updated);
     EXPECT_EQ(removed.size(), step.removed);
   }
-  EXPECT_EQ(core::args_cast<BookmarkArgs>(added.back())->bookmark.deletedAt, 0);
-  EXPECT_EQ(core::args_cast<BookmarkRemovedArgs>(removed[0])->url, "b");
+  EXPECT_EQ(added.back()->bookmark.deletedAt, 0);
+  EXPECT_EQ(removed[0]->url, "b");
   EXPECT_TRUE(rpcMethods().empty());
 
   // A signal without bookmarks, and another record on the same event.
   ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", nullptr}, {"messages", Json::array()}}));
-  events_.emit(core::event(core::SignalType::MessagesNew));
+  events_.emit(core::signalEvent(core::SignalType::MessagesNew), std::make_shared<core::Signal>());
   EXPECT_EQ(added.size(), 6u);
   // A service that is gone no longer hears the signal.
   service_.reset();

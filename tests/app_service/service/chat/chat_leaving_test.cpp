@@ -146,7 +146,7 @@ TEST_F(ChatLeavingTest, MutingSetsTheFlagInBothCopiesBeforeItsEvent) {
     bool seenMuted = false;
     auto& muted = record(kEventChatMuted);
     const auto before = muted.size();
-    events_.once(kEventChatMuted, [&](const core::ArgsPtr&) {
+    events_.once(kEventChatMuted, [&] {
       const auto group = service_->getChannelGroupById(myKey_);
       seenMuted =
           service_->getChatById(peer_).muted &&

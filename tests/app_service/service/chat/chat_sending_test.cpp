@@ -212,7 +212,7 @@ TEST_F(ChatSendingTest, TheReplyOfImagesIsProcessedBeforeTheFilesGo) {
   const std::string a = image("a.png");
   const std::string peer = newChatKey();
   std::vector<std::uintmax_t> seen;
-  events_.on(kEventMessageSendingSuccess, [&](const core::ArgsPtr&) {
+  events_.on(kEventMessageSendingSuccess, [&] {
     for (const auto& file : tmpFiles()) seen.push_back(std::filesystem::file_size(file));
   });
   EXPECT_EQ(service_->sendImages(peer, Json::array({a}).dump(), "", ""), "");
@@ -225,7 +225,7 @@ TEST_F(ChatSendingTest, AResizedFileThatCannotBeRemovedIsLoggedNotAFailedSend) {
   const std::string a = image("a.png");
   const std::string peer = newChatKey();
   std::string blocked;
-  events_.on(kEventMessageSendingSuccess, [&](const core::ArgsPtr&) {
+  events_.on(kEventMessageSendingSuccess, [&] {
     blocked = tmpFiles().at(0);
     std::filesystem::remove(blocked);
     std::filesystem::create_directories(std::filesystem::path(blocked) / "inside");

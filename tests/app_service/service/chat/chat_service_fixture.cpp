@@ -7,6 +7,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
 #include "app_service/service/message/message_deleted_args.h"
+#include "support/event_names.h"
 
 namespace velkor::chat::test {
 
@@ -62,17 +63,14 @@ bool ChatServiceTest::load() {
 std::vector<std::string>& ChatServiceTest::recordNames() {
   names_ = std::make_unique<std::vector<std::string>>();
   auto* names = names_.get();
-  for (const std::string_view event :
-       {kEventChannelGroupsLoaded, kEventChannelGroupsLoadingFailed, kEventChatAddedOrUpdated,
-        kEventChatUpdate, kEventChatMembersChanged, kEventChatHistoryCleared, kEventChatCreated,
-        kEventMessageSendingSuccess, kEventMessageSendingFailed, kEventSwitchToOrCreateOneToOneChat,
-        kEventChannelLeft, kEventChatMuted, kEventChatUnmuted, kEventChatRenamed,
-        kEventGroupChatDetailsUpdated, kEventChatMemberAdded, kEventChatMemberRemoved,
-        kEventChatMemberUpdated, message::kEventMessageDeleted}) {
-    events_.on(event, [names, name = std::string(event)](const core::ArgsPtr&) {
-      names->push_back(name);
-    });
-  }
+  velkor::test::onEach(
+      events_, [names](const std::string& name, const core::ArgsPtr&) { names->push_back(name); },
+      kEventChannelGroupsLoaded, kEventChannelGroupsLoadingFailed, kEventChatAddedOrUpdated,
+      kEventChatUpdate, kEventChatMembersChanged, kEventChatHistoryCleared, kEventChatCreated,
+      kEventMessageSendingSuccess, kEventMessageSendingFailed, kEventSwitchToOrCreateOneToOneChat,
+      kEventChannelLeft, kEventChatMuted, kEventChatUnmuted, kEventChatRenamed,
+      kEventGroupChatDetailsUpdated, kEventChatMemberAdded, kEventChatMemberRemoved,
+      kEventChatMemberUpdated, message::kEventMessageDeleted);
   return *names;
 }
 

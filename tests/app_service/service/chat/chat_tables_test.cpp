@@ -81,7 +81,7 @@ TEST_F(ChatServiceTest, ALoadThatCannotBeReadFailsAndLeavesTheTablesAlone) {
       ASSERT_EQ(failed.size(), 1u);
     }
     EXPECT_TRUE(loaded.empty());
-    EXPECT_NE(core::args_cast<core::Args>(failed[0]), nullptr);
+    EXPECT_NE(failed[0], nullptr);
     EXPECT_EQ(logs_.withMessage("error get channel groups:").size(), 1u);
     EXPECT_TRUE(service_->getChannelGroups().empty());
     EXPECT_TRUE(service_->getAllChats().empty());

@@ -45,9 +45,8 @@ class CollectibleServiceTest : public test::LoggedInTest {
     for (const auto event :
          {kEventOwnedCollectiblesUpdateStarted, kEventOwnedCollectiblesUpdateFinished,
           kEventOwnedCollectiblesUpdateError, kEventOwnedCollectiblesRefetch}) {
-      events_.on(event, [this, event](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<OwnedCollectiblesUpdateArgs>(args);
-        trail_.push_back(std::string(event) + " " + payload->address);
+      events_.on(event, [this, event](std::shared_ptr<const OwnedCollectiblesUpdateArgs> payload) {
+        trail_.push_back(std::string(event.name()) + " " + payload->address);
       });
     }
     clearCalls();
@@ -75,12 +74,12 @@ class CollectibleServiceTest : public test::LoggedInTest {
   }
   std::size_t finished() const {
     return static_cast<std::size_t>(std::count_if(trail_.begin(), trail_.end(), [](const auto& t) {
-      return t.rfind(kEventOwnedCollectiblesUpdateFinished, 0) == 0;
+      return t.rfind(kEventOwnedCollectiblesUpdateFinished.name(), 0) == 0;
     }));
   }
   std::size_t errors() const {
     return static_cast<std::size_t>(std::count_if(trail_.begin(), trail_.end(), [](const auto& t) {
-      return t.rfind(kEventOwnedCollectiblesUpdateError, 0) == 0;
+      return t.rfind(kEventOwnedCollectiblesUpdateError.name(), 0) == 0;
     }));
   }
 
@@ -265,7 +264,7 @@ TEST_F(CollectibleServiceTest, TheWalletTickRestartsEveryAddress) {
   tick->eventType = "wallet-tick-reload";
   answerNext(kMethod, page("", "", 0, 1));
   answerNext(kMethod, page("", "", 0, 1));
-  events_.emit(core::event(core::SignalType::Wallet), tick);
+  events_.emit(core::signalEvent(core::SignalType::Wallet), tick);
   EXPECT_EQ(trail_, (std::vector<std::string>{
                         "ownedCollectiblesRefetch 0xA", "ownedCollectiblesUpdateStarted 0xA",
                         "ownedCollectiblesRefetch 0xB", "ownedCollectiblesUpdateStarted 0xB"}));

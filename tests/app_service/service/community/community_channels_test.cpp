@@ -32,13 +32,6 @@ Json categoriesOf(const std::vector<std::tuple<std::string, std::string, int>>& 
   return object;
 }
 
-template <class T>
-const T& payload(const core::ArgsPtr& args) {
-  const auto typed = core::args_cast<T>(args);
-  if (typed == nullptr) throw std::runtime_error("unexpected payload");
-  return *typed;
-}
-
 std::string tail(const std::string& chatId) { return chatId.substr(std::string(kId).size()); }
 
 class ChannelsTest : public CommunityServiceTest {
@@ -80,7 +73,7 @@ TEST_F(ChannelsTest, ANewChannelGoesAfterTheLastOfItsCategory) {
     auto& created = payloadsOf(kEventCommunityChannelCreated);
     community_->createCommunityChannel(kId, "new", "desc", "E", "#fff", c.categoryId);
     ASSERT_EQ(created.size(), 1U) << c.categoryId;
-    EXPECT_EQ(payload<CommunityChatArgs>(created[0]).chat.position, c.position) << c.categoryId;
+    EXPECT_EQ(created[0]->chat.position, c.position) << c.categoryId;
     EXPECT_EQ(service_->getChatById(kId + id).position, c.position);
   }
   const auto calls = paramsOf("createCommunityChat");
@@ -185,7 +178,7 @@ TEST_F(ChannelsTest, ACategoryCreateMovesItsChannelsThenAnnouncesIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"communityCategoryReordered", "chatAddedOrUpdated",
                                              "chatAddedOrUpdated", "communityCategoryCreated"}));
   ASSERT_EQ(created.size(), 1U);
-  const auto& args = payload<CommunityCategoryArgs>(created[0]);
+  const auto& args = *created[0];
   EXPECT_EQ(args.category.id, "k3");
   ASSERT_EQ(args.chats.size(), 2U);
   EXPECT_EQ(args.chats[1].position, 1);
@@ -231,7 +224,7 @@ TEST_F(ChannelsTest, ACategoryDeleteAnnouncesTheIdAndEveryChannel) {
       {{"communities", Json::array({stored({{"categories", categoriesOf({{"k1", "One", 0}})}})})}});
   community_->deleteCommunityCategory(kId, "k2");
   ASSERT_EQ(deleted.size(), 1U);
-  const auto& args = payload<CommunityCategoryArgs>(deleted[0]);
+  const auto& args = *deleted[0];
   EXPECT_EQ(args.category, (chat::Category{"k2", "", 0}));
   EXPECT_EQ(args.chats.size(), 4U);
   const CommunityDto after = community_->getCommunityById(kId);
@@ -267,8 +260,7 @@ TEST_F(ChannelsTest, ReorderingAChannelListsTheChangedOnesOfTheTargetCategory) {
                                              "chatAddedOrUpdated", "communityChannelsReordered"}));
   ASSERT_EQ(reordered.size(), 1U);
   std::string listed;
-  for (const auto& chat : payload<CommunityChatOrderArgs>(reordered[0]).chats)
-    listed += tail(chat.id);
+  for (const auto& chat : reordered[0]->chats) listed += tail(chat.id);
   EXPECT_EQ(listed, "abc");
   EXPECT_EQ(paramsOf("reorderCommunityChat")[0], Json::array({{{"communityId", kId},
                                                                {"categoryId", "k1"},
@@ -292,7 +284,7 @@ TEST_F(ChannelsTest, MovingAChannelToAnotherCategoryAtItsOwnPosition) {
   cannedResult("reorderCommunityChat", {{"communities", Json::array({moved})}});
   community_->reorderCommunityChat(kId, "k2", std::string(kId) + "a", 0);
   ASSERT_EQ(reordered.size(), 1U);
-  ASSERT_EQ(payload<CommunityChatOrderArgs>(reordered[0]).chats.size(), 1U);
+  ASSERT_EQ(reordered[0]->chats.size(), 1U);
   EXPECT_EQ(service_->getChatById(std::string(kId) + "a", false).categoryId, "k2");
 }
 

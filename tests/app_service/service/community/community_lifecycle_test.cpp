@@ -14,13 +14,6 @@ using logging::LogLevel;
 
 constexpr const char* kId = "0xc";
 
-template <class T>
-const T& payload(const core::ArgsPtr& args) {
-  const auto typed = core::args_cast<T>(args);
-  if (typed == nullptr) throw std::runtime_error("unexpected payload");
-  return *typed;
-}
-
 std::vector<std::string> keysOf(const Json& object) {
   std::vector<std::string> keys;
   for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
@@ -128,7 +121,7 @@ TEST_F(LifecycleTest, ACreatedCommunityIsStoredHandedToTheChatsAndAnnounced) {
                communityReply(kId, {{"chats", {{"ch1", channel("ch1", 0)}}}, {"joined", true}}));
   create("");
   ASSERT_EQ(created.size(), 1U);
-  EXPECT_FALSE(payload<CommunityArgs>(created[0]).fromUserAction);
+  EXPECT_FALSE(created[0]->fromUserAction);
   const CommunityDto stored = community_->getCommunityById(kId);
   EXPECT_EQ(stored.settings.id, kId);
   EXPECT_TRUE(stored.settings.historyArchiveSupportEnabled);
@@ -168,7 +161,7 @@ TEST_F(LifecycleTest, AnEditKeepsTheRequestListsAndAnnouncesTheNewRecord) {
   cannedResult("editCommunity", communityReply(kId, {{"name", "Renamed"}}));
   edit("");
   ASSERT_EQ(edited.size(), 1U);
-  EXPECT_EQ(payload<CommunityArgs>(edited[0]).community.name, "Renamed");
+  EXPECT_EQ(edited[0]->community.name, "Renamed");
   const CommunityDto stored = community_->getCommunityById(kId);
   EXPECT_EQ(stored.name, "Renamed");
   EXPECT_EQ(stored.pendingRequestsToJoin.size(), 1U);
@@ -183,7 +176,7 @@ TEST_F(LifecycleTest, SpectatingStoresAnnouncesAndAddsTheChannels) {
   EXPECT_EQ(community_->spectateCommunity(kId), "");
   ASSERT_EQ(spectated.size(), 1U);
   ASSERT_EQ(updated.size(), 1U);
-  EXPECT_TRUE(payload<CommunityArgs>(spectated[0]).fromUserAction);
+  EXPECT_TRUE(spectated[0]->fromUserAction);
   EXPECT_TRUE(community_->isUserSpectatingCommunity(kId));
   EXPECT_EQ(service_->getChatById(std::string(kId) + "ch1", false).id, std::string(kId) + "ch1");
   EXPECT_NE(std::find(names.begin(), names.end(), "chatAddedOrUpdated"), names.end());
@@ -265,8 +258,8 @@ TEST_F(LifecycleTest, ImportingTakesTheCommunityAndNeverLogsTheKey) {
   cannedResult("importCommunity", reply);
   community_->importCommunity(key);
   ASSERT_EQ(imported.size(), 1U);
-  EXPECT_EQ(payload<CommunityArgs>(imported[0]).community.id, kId);
-  EXPECT_EQ(payload<CommunityArgs>(imported[0]).error, "");
+  EXPECT_EQ(imported[0]->community.id, kId);
+  EXPECT_EQ(imported[0]->error, "");
   EXPECT_EQ(paramsOf("importCommunity")[0], Json::array({key}));
   EXPECT_EQ(community_->getCommunityById(kId).settings.id, kId);
   EXPECT_EQ(service_->getChatById(std::string(kId) + "ch1", false).position, 4);
@@ -276,8 +269,8 @@ TEST_F(LifecycleTest, ImportingTakesTheCommunityAndNeverLogsTheKey) {
   failNext("importCommunity", "bad key");
   community_->importCommunity(key);
   ASSERT_EQ(imported.size(), 3U);
-  EXPECT_EQ(payload<CommunityArgs>(imported[1]).error, "Error while importing the community");
-  EXPECT_EQ(payload<CommunityArgs>(imported[2]).community, CommunityDto{});
+  EXPECT_EQ(imported[1]->error, "Error while importing the community");
+  EXPECT_EQ(imported[2]->community, CommunityDto{});
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error importing the community: ",
                                          "there is no `communitiesSettings` key"}),
             1);
@@ -328,7 +321,7 @@ TEST_F(LifecycleTest, TheDirectoryMarksItsEntriesAndKeepsEarlierOnes) {
                        {"unknownCommunities", Json::array({"0xmissing"})},
                        {"contractFeaturedCommunities", Json::array({kId})}}));
   ASSERT_EQ(loaded.size(), 1U);
-  EXPECT_EQ(payload<CommunitiesArgs>(loaded[0]).communities.size(), 2U);
+  EXPECT_EQ(loaded[0]->communities.size(), 2U);
   EXPECT_TRUE(community_->getCommunityById(kId).featuredInDirectory);
   const CommunityDto missing = community_->getCommunityById("0xmissing");
   EXPECT_TRUE(missing.listedInDirectory);
@@ -339,7 +332,7 @@ TEST_F(LifecycleTest, TheDirectoryMarksItsEntriesAndKeepsEarlierOnes) {
                        {"unknownCommunities", Json::array()},
                        {"contractFeaturedCommunities", Json::array()}}));
   ASSERT_EQ(loaded.size(), 2U);
-  EXPECT_EQ(payload<CommunitiesArgs>(loaded[1]).communities.size(), 2U);
+  EXPECT_EQ(loaded[1]->communities.size(), 2U);
 
   community_->onAsyncLoadCuratedCommunitiesDone(directoryAnswer(
       {{"communities", Json::object()}, {"contractFeaturedCommunities", Json::array()}}));
@@ -397,15 +390,15 @@ TEST_F(LifecycleTest, AMissingOrFailedInformationRequestReleasesItsId) {
   auto& already = payloadsOf(kEventCommunityInfoAlreadyRequested);
   community_->asyncCommunityInfoLoaded(infoAnswer("0xnone", false, nullptr));
   ASSERT_EQ(failed.size(), 1U);
-  EXPECT_EQ(payload<CommunityArgs>(failed[0]).community.id, "0xnone");
-  EXPECT_EQ(payload<CommunityArgs>(failed[0]).community.tags, "[]");
-  EXPECT_EQ(payload<CommunityArgs>(failed[0]).error, "Couldn't find community info");
+  EXPECT_EQ(failed[0]->community.id, "0xnone");
+  EXPECT_EQ(failed[0]->community.tags, "[]");
+  EXPECT_EQ(failed[0]->error, "Couldn't find community info");
   EXPECT_TRUE(community_->getCommunityIds().empty());
 
   failNext("requestCommunityInfoFromMailserver", "no history node");
   community_->requestCommunityInfo("0xf", false);
   ASSERT_TRUE(waitFor([&] { return failed.size() == 2U; }));
-  EXPECT_NE(payload<CommunityArgs>(failed[1]).error.find("no history node"), std::string::npos);
+  EXPECT_NE(failed[1]->error.find("no history node"), std::string::npos);
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting community info", "no history node"}), 1);
   cannedResult("requestCommunityInfoFromMailserver", communityJson("0xf"));
   community_->requestCommunityInfo("0xf", false);
@@ -435,8 +428,8 @@ TEST_F(LifecycleTest, AnUnreadableInformationAnswerEndsTheRequestWithItsReason) 
     failed.clear();
     community_->asyncCommunityInfoLoaded(c.answer);
     ASSERT_EQ(failed.size(), 1U);
-    EXPECT_EQ(payload<CommunityArgs>(failed[0]).community.id, c.id);
-    EXPECT_FALSE(payload<CommunityArgs>(failed[0]).error.empty());
+    EXPECT_EQ(failed[0]->community.id, c.id);
+    EXPECT_FALSE(failed[0]->error.empty());
     EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting community info"}), 1);
     EXPECT_TRUE(community_->getCommunityIds().empty());
   }
@@ -459,7 +452,7 @@ TEST_F(LifecycleTest, DiscordRequestsAndTheirFailures) {
   failNext("requestExtractDiscordChannelsAndCategories", "busy");
   community_->requestExtractDiscordChannelsAndCategories({"/a.json", "file:///b.json"});
   ASSERT_EQ(extracted.size(), 1U);
-  const auto& failedScan = payload<DiscordCategoriesAndChannelsArgs>(extracted[0]);
+  const auto& failedScan = *extracted[0];
   EXPECT_TRUE(failedScan.channels.empty());
   EXPECT_EQ(failedScan.errorsCount, 2);
   EXPECT_EQ(failedScan.errors.at("file:///b.json").code, 3);
@@ -489,7 +482,7 @@ TEST_F(LifecycleTest, DiscordRequestsAndTheirFailures) {
   import("not json");
   EXPECT_EQ(paramsOf("requestImportDiscordCommunity").size(), 1U);
   ASSERT_EQ(progress.size(), 1U);
-  const auto& stopped = payload<DiscordImportProgressArgs>(progress[0]);
+  const auto& stopped = *progress[0];
   EXPECT_TRUE(stopped.stopped);
   EXPECT_EQ(stopped.errorsCount, 1);
   ASSERT_EQ(stopped.tasks.size(), 1U);

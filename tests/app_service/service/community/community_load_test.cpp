@@ -23,13 +23,6 @@ CommunityMembershipRequestDto request(const std::string& id, const std::string& 
   return r;
 }
 
-template <class T>
-const T& payload(const core::ArgsPtr& args) {
-  const auto typed = core::args_cast<T>(args);
-  if (typed == nullptr) throw std::runtime_error("unexpected payload");
-  return *typed;
-}
-
 TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
   const auto& meta = CommunityService::bridgedType().metaObject();
   std::vector<std::string> names;
@@ -136,7 +129,7 @@ TEST_F(CommunityServiceTest, AFoundCommunityReplacesTheRecordButKeepsTheServices
 
   EXPECT_EQ(names, std::vector<std::string>{"communityDataImported"});
   ASSERT_EQ(imported.size(), 1U);
-  EXPECT_EQ(payload<CommunityArgs>(imported[0]).community.name, "Renamed");
+  EXPECT_EQ(imported[0]->community.name, "Renamed");
   const CommunityDto stored = community_->getCommunityById("0xc");
   EXPECT_EQ(stored.name, "Renamed");
   ASSERT_EQ(stored.pendingRequestsToJoin.size(), 1U);
@@ -162,7 +155,7 @@ TEST_F(CommunityServiceTest, ADirectoryEntryIsAnnouncedOnceItsDescriptionArrives
   EXPECT_EQ(names, (std::vector<std::string>{"communityDataImported", "curatedCommunityFound",
                                              "communityDataImported"}));
   ASSERT_EQ(found.size(), 1U);
-  EXPECT_TRUE(payload<CommunityArgs>(found[0]).community.listedInDirectory);
+  EXPECT_TRUE(found[0]->community.listedInDirectory);
 }
 
 TEST_F(CommunityServiceTest, HistoryArchiveImportsAreCountedAcrossCommunities) {
@@ -178,13 +171,13 @@ TEST_F(CommunityServiceTest, HistoryArchiveImportsAreCountedAcrossCommunities) {
   send(core::SignalType::ImportingHistoryArchiveMessages, "A");
   send(core::SignalType::ImportingHistoryArchiveMessages, "B");
   ASSERT_EQ(started.size(), 2U);
-  EXPECT_EQ(payload<CommunityIdArgs>(started[1]).communityId, "B");
+  EXPECT_EQ(started[1]->communityId, "B");
   send(core::SignalType::DownloadingHistoryArchivesFinished, "A");
   send(core::SignalType::DownloadingHistoryArchivesFinished, "C");
   EXPECT_TRUE(finished.empty());
   send(core::SignalType::DownloadingHistoryArchivesFinished, "B");
   ASSERT_EQ(finished.size(), 1U);
-  EXPECT_EQ(payload<CommunityIdArgs>(finished[0]).communityId, "B");
+  EXPECT_EQ(finished[0]->communityId, "B");
 }
 
 TEST_F(CommunityServiceTest, DiscordSignalsBecomeEvents) {
@@ -201,12 +194,12 @@ TEST_F(CommunityServiceTest, DiscordSignalsBecomeEvents) {
   finished->communityId = "0xd";
   publish(core::SignalType::DiscordCommunityImportFinished, finished);
   ASSERT_EQ(progress.size(), 1U);
-  const auto& p = payload<DiscordImportProgressArgs>(progress[0]);
+  const auto& p = *progress[0];
   EXPECT_EQ(p.communityImage, "thumb.png");
   EXPECT_DOUBLE_EQ(p.progress, 0.5);
   EXPECT_EQ(p.currentChunk, 2);
   ASSERT_EQ(done.size(), 1U);
-  EXPECT_EQ(payload<CommunityIdArgs>(done[0]).communityId, "0xd");
+  EXPECT_EQ(done[0]->communityId, "0xd");
 }
 
 TEST_F(CommunityServiceTest, TheHandlersGoWithTheService) {

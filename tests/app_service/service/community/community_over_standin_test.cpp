@@ -34,7 +34,8 @@ const char* const kNoImage = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":
 class CommunityOverStandinTest : public CommunityTwoProfilesTest {
  protected:
   // Waits for the n-th payload of an event, processing A's signals.
-  bool heard(const std::vector<core::ArgsPtr>& payloads, std::size_t n = 1) {
+  template <typename T>
+  bool heard(const std::vector<std::shared_ptr<const T>>& payloads, std::size_t n = 1) {
     return aReceives([&] { return payloads.size() >= n; });
   }
   // B's community, made through B's backend.
@@ -62,7 +63,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   community_->createCommunity("Made here", "ours", "hi", "bye", 1, "#112233", R"(["Art"])", "", 0,
                               0, 0, 0, true, false, kNoImage);
   ASSERT_EQ(created.size(), 1u);
-  const CommunityDto made = core::args_cast<CommunityArgs>(created[0])->community;
+  const CommunityDto made = created[0]->community;
   const std::string id = made.id;
   EXPECT_EQ(made.name, "Made here");
   EXPECT_EQ(made.tags, R"(["Art"])");
@@ -71,7 +72,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   community_->editCommunity(id, "Renamed", "still ours", "hi", "bye", 1, "#445566", "[]", kNoImage,
                             kNoImage, false, true);
   ASSERT_FALSE(edited.empty());
-  EXPECT_EQ(core::args_cast<CommunityArgs>(edited.back())->community.name, "Renamed");
+  EXPECT_EQ(edited.back()->community.name, "Renamed");
   EXPECT_EQ(community_->getCommunityById(id).name, "Renamed");
 
   auto& muted = payloadsOf(kEventCommunityMuted);
@@ -92,8 +93,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   permission.tokenCriteria = {criterion};
   community_->createOrEditCommunityTokenPermission(id, permission);
   ASSERT_EQ(permissionCreated.size(), 1u);
-  const auto stored =
-      core::args_cast<CommunityTokenPermissionArgs>(permissionCreated[0])->tokenPermission;
+  const auto stored = permissionCreated[0]->tokenPermission;
   ASSERT_FALSE(stored.id.empty());
   EXPECT_EQ(stored.tokenCriteria.at(0).amount, "1.5");
   EXPECT_TRUE(community_->getCommunityById(id).tokenPermissions.contains(stored.id));
@@ -102,8 +102,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   changed.isPrivate = true;
   community_->createOrEditCommunityTokenPermission(id, changed);
   ASSERT_EQ(permissionUpdated.size(), 1u);
-  EXPECT_TRUE(core::args_cast<CommunityTokenPermissionArgs>(permissionUpdated[0])
-                  ->tokenPermission.isPrivate);
+  EXPECT_TRUE(permissionUpdated[0]->tokenPermission.isPrivate);
   auto& permissionDeleted = payloadsOf(kEventCommunityTokenPermissionDeleted);
   community_->deleteCommunityTokenPermission(id, stored.id);
   ASSERT_EQ(permissionDeleted.size(), 1u);
@@ -125,7 +124,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   auto& imported = payloadsOf(kEventCommunityImported);
   community_->importCommunity(theirKey);
   ASSERT_EQ(imported.size(), 1u);
-  const auto& importedArgs = *core::args_cast<CommunityArgs>(imported[0]);
+  const auto& importedArgs = *imported[0];
   EXPECT_EQ(importedArgs.error, "");
   EXPECT_EQ(importedArgs.community.id, theirs["id"]);
   EXPECT_EQ(importedArgs.community.memberRole, MemberRole::Owner);
@@ -212,7 +211,7 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
   auto& dataImported = payloadsOf(kEventCommunityDataImported);
   community_->requestCommunityInfo(id, false);
   ASSERT_TRUE(heard(dataImported));
-  EXPECT_EQ(core::args_cast<CommunityArgs>(dataImported[0])->community.name, "Open house");
+  EXPECT_EQ(dataImported[0]->community.name, "Open house");
 
   auto& directory = payloadsOf(kEventCuratedCommunitiesLoaded);
   community_->asyncLoadCuratedCommunities();
@@ -224,7 +223,7 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
   auto& spectated = payloadsOf(kEventCommunitySpectated);
   EXPECT_EQ(community_->spectateCommunity(id), "");
   ASSERT_EQ(spectated.size(), 1u);
-  EXPECT_TRUE(core::args_cast<CommunityArgs>(spectated[0])->fromUserAction);
+  EXPECT_TRUE(spectated[0]->fromUserAction);
   EXPECT_TRUE(community_->getCommunityById(id).spectated);
 
   auto& left = payloadsOf(kEventCommunityLeft);
@@ -242,7 +241,7 @@ TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
   auto& extracted = payloadsOf(kEventDiscordCategoriesAndChannelsExtracted);
   community_->requestExtractDiscordChannelsAndCategories(files);
   ASSERT_TRUE(heard(extracted));
-  const auto& found = *core::args_cast<DiscordCategoriesAndChannelsArgs>(extracted[0]);
+  const auto& found = *extracted[0];
   EXPECT_EQ(found.channels.size(), 3u);
   EXPECT_EQ(found.categories.size(), 2u);
   EXPECT_EQ(found.errorsCount, 0);
@@ -253,8 +252,8 @@ TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
                                             0, 0, false, false, files, 0);
   ASSERT_TRUE(heard(finished));
   ASSERT_FALSE(progress.empty());
-  EXPECT_DOUBLE_EQ(core::args_cast<DiscordImportProgressArgs>(progress.back())->progress, 1.0);
-  const std::string id = core::args_cast<CommunityIdArgs>(finished[0])->communityId;
+  EXPECT_DOUBLE_EQ(progress.back()->progress, 1.0);
+  const std::string id = finished[0]->communityId;
   const Json community = [&] {
     for (const auto& c : backendResult("zuvoext_communities"))
       if (c["id"] == id) return c;

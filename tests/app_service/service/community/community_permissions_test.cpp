@@ -14,13 +14,6 @@ using logging::LogLevel;
 constexpr const char* kId = "0xc";
 const std::string kChat = std::string(kId) + "-chat1";
 
-template <class T>
-const T& payload(const core::ArgsPtr& args) {
-  const auto typed = core::args_cast<T>(args);
-  if (typed == nullptr) throw std::runtime_error("unexpected payload");
-  return *typed;
-}
-
 Json permissionJson(const std::string& id, int type, const std::vector<std::string>& chats) {
   return {{"id", id}, {"type", type}, {"token_criteria", Json::array()}, {"chat_ids", chats}};
 }
@@ -85,12 +78,12 @@ TEST_F(PermissionsTest, MutingTellsTheBackendAndKeepsTheStoredRecordInStep) {
   cannedResult("setCommunityMuted", Json::object());
   community_->setCommunityMuted(kId, true);
   ASSERT_EQ(muted.size(), 1U);
-  EXPECT_TRUE(payload<CommunityMutedArgs>(muted[0]).muted);
+  EXPECT_TRUE(muted[0]->muted);
   EXPECT_TRUE(community_->getCommunityById(kId).muted);
   cannedResult("setCommunityMuted", Json::object());
   community_->setCommunityMuted(kId, false);
   ASSERT_EQ(muted.size(), 2U);
-  EXPECT_FALSE(payload<CommunityMutedArgs>(muted[1]).muted);
+  EXPECT_FALSE(muted[1]->muted);
   EXPECT_FALSE(community_->getCommunityById(kId).muted);
 
   // Muting twice asks twice; the stored list holds the category once.
@@ -99,7 +92,7 @@ TEST_F(PermissionsTest, MutingTellsTheBackendAndKeepsTheStoredRecordInStep) {
     community_->muteCategory(kId, "cat1", 3);
   }
   ASSERT_EQ(categoryMuted.size(), 2U);
-  EXPECT_EQ(payload<CommunityCategoryMuteArgs>(categoryMuted[1]).categoryId, "cat1");
+  EXPECT_EQ(categoryMuted[1]->categoryId, "cat1");
   const auto calls = paramsOf("muteCommunityCategory");
   ASSERT_EQ(calls.size(), 2U);
   EXPECT_EQ(calls[0][0]["mutedType"], 3);
@@ -125,7 +118,7 @@ TEST_F(PermissionsTest, MutingAnUnknownCommunityStillAnnouncesAndAFailureDoesNot
   cannedResult("setCommunityMuted", Json::object());
   community_->setCommunityMuted("0xother", true);
   ASSERT_EQ(muted.size(), 1U);
-  EXPECT_EQ(payload<CommunityMutedArgs>(muted[0]).communityId, "0xother");
+  EXPECT_EQ(muted[0]->communityId, "0xother");
 
   failNext("setCommunityMuted", "nope");
   community_->setCommunityMuted(kId, true);
@@ -151,8 +144,8 @@ TEST_F(PermissionsTest, ACreateStoresEveryAddedPermissionInReplyOrder) {
   community_->createOrEditCommunityTokenPermission(kId, permission(""));
 
   ASSERT_EQ(created.size(), 2U);
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(created[0]).tokenPermission.id, "pb");
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(created[1]).tokenPermission.id, "pa");
+  EXPECT_EQ(created[0]->tokenPermission.id, "pb");
+  EXPECT_EQ(created[1]->tokenPermission.id, "pa");
   const auto stored = community_->getCommunityById(kId).tokenPermissions;
   EXPECT_TRUE(stored.contains("pa"));
   EXPECT_EQ(stored.at("pb").type, TokenPermissionType::ViewAndPost);
@@ -185,8 +178,7 @@ TEST_F(PermissionsTest, AnEditGoesToTheEditCallAndTheReplyDecides) {
   cannedResult("editCommunityTokenPermission", nullptr);
   community_->createOrEditCommunityTokenPermission(kId, permission("p1"));
   ASSERT_EQ(updateFailed.size(), 1U);
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(updateFailed[0]).tokenPermission,
-            permission("p1"));
+  EXPECT_EQ(updateFailed[0]->tokenPermission, permission("p1"));
 
   // An empty added object ends the create quietly.
   cannedResult("createCommunityTokenPermission", changes("tokenPermissionsAdded", Json::object()));
@@ -204,9 +196,9 @@ TEST_F(PermissionsTest, APermissionForAnUnknownCommunityIsNeverSent) {
   EXPECT_TRUE(paramsOf("createCommunityTokenPermission").empty());
   EXPECT_TRUE(paramsOf("deleteCommunityTokenPermission").empty());
   ASSERT_EQ(creationFailed.size(), 1U);
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(creationFailed[0]).communityId, "0xother");
+  EXPECT_EQ(creationFailed[0]->communityId, "0xother");
   ASSERT_EQ(deletionFailed.size(), 1U);
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(deletionFailed[0]).tokenPermission.id, "p1");
+  EXPECT_EQ(deletionFailed[0]->tokenPermission.id, "p1");
 
   // A backend error or a malformed reply is only logged.
   failNext("createCommunityTokenPermission", "not allowed");
@@ -227,7 +219,7 @@ TEST_F(PermissionsTest, ADeletionAnnouncesEveryIdOfTheReply) {
                changes("tokenPermissionsRemoved", Json::array({"p1", "gone"})));
   community_->deleteCommunityTokenPermission(kId, "p1");
   ASSERT_EQ(deleted.size(), 2U);
-  EXPECT_EQ(payload<CommunityTokenPermissionRemovedArgs>(deleted[1]).permissionId, "gone");
+  EXPECT_EQ(deleted[1]->permissionId, "gone");
   EXPECT_FALSE(community_->getCommunityById(kId).tokenPermissions.contains("p1"));
   EXPECT_EQ(paramsOf("deleteCommunityTokenPermission")[0][0],
             (Json{{"communityId", kId}, {"permissionId", "p1"}}));
@@ -238,7 +230,7 @@ TEST_F(PermissionsTest, ADeletionAnnouncesEveryIdOfTheReply) {
   community_->deleteCommunityTokenPermission(kId, "p2");
   EXPECT_EQ(deleted.size(), 2U);
   ASSERT_EQ(deletionFailed.size(), 1U);
-  EXPECT_EQ(payload<CommunityTokenPermissionArgs>(deletionFailed[0]).tokenPermission.id, "p2");
+  EXPECT_EQ(deletionFailed[0]->tokenPermission.id, "p2");
   EXPECT_TRUE(community_->getCommunityById(kId).tokenPermissions.contains("p2"));
 }
 
@@ -273,7 +265,7 @@ TEST_F(PermissionsTest, ChannelAnswersFillTheCacheThatDecidesTheLock) {
   community_->onAsyncCheckChannelPermissionsDone(
       slotAnswer(channelAnswer(false, false), {{"communityId", kId}, {"chatId", "x"}}));
   ASSERT_EQ(channel.size(), 1U);
-  EXPECT_EQ(payload<CheckChannelPermissionsResponseArgs>(channel[0]).chatId, "x");
+  EXPECT_EQ(channel[0]->chatId, "x");
   EXPECT_TRUE(community_->checkChatIsLocked(kId, "x"));
   EXPECT_TRUE(community_->checkChatIsLocked(kId, kChat));
 
@@ -304,8 +296,7 @@ TEST_F(PermissionsTest, FailedOrStrayAnswersAreLoggedAndDropped) {
   community_->onAsyncCheckPermissionsToJoinDone(
       slotAnswer({{"satisfied", true}, {"permissions", Json::object()}}, {{"communityId", "0xz"}}));
   ASSERT_EQ(join.size(), 1U);
-  EXPECT_TRUE(payload<CheckPermissionsToJoinResponseArgs>(join[0])
-                  .checkPermissionsToJoinResponse.satisfied);
+  EXPECT_TRUE(join[0]->checkPermissionsToJoinResponse.satisfied);
 }
 
 TEST_F(PermissionsTest, ChecksRunAsTasksAndAnswerThroughTheirSlots) {
@@ -316,8 +307,7 @@ TEST_F(PermissionsTest, ChecksRunAsTasksAndAnswerThroughTheirSlots) {
                {{"satisfied", false}, {"permissions", Json::object()}});
   community_->asyncCheckPermissionsToJoin(kId);
   ASSERT_TRUE(waitFor([&] { return join.size() == 1U; }));
-  EXPECT_FALSE(payload<CheckPermissionsToJoinResponseArgs>(join[0])
-                   .checkPermissionsToJoinResponse.satisfied);
+  EXPECT_FALSE(join[0]->checkPermissionsToJoinResponse.satisfied);
 
   cannedResult("checkCommunityChannelPermissions", channelAnswer(true, false));
   community_->asyncCheckChannelPermissions(kId, kChat);

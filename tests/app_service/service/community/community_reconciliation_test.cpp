@@ -185,7 +185,7 @@ TEST_F(CommunityServiceTest, ANewJoinedCommunityIsAddedJoinedAndItsOwnRequestsGo
   community_->handleCommunityUpdates({toCommunityDto(base())}, {}, {});
   EXPECT_EQ(names, (std::vector<std::string>{"communityAdded", "communityJoined"}));
   ASSERT_EQ(joined.size(), 1U);
-  EXPECT_FALSE(core::args_cast<CommunityArgs>(joined[0])->fromUserAction);
+  EXPECT_FALSE(joined[0]->fromUserAction);
   EXPECT_FALSE(community_->isCommunityRequestPending(kId));
 }
 
@@ -236,7 +236,7 @@ TEST_F(CommunityServiceTest, DuringTheFineEventsQueriesSeeThePreviousRecord) {
   storeCommunity(base());
   std::string seenName;
   events_.on(kEventCommunityCategoryDeleted,
-             [&](const core::ArgsPtr&) { seenName = community_->getCommunityById(kId).name; });
+             [&] { seenName = community_->getCommunityById(kId).name; });
   community_->handleCommunityUpdates(
       {toCommunityDto(base({{"name", "after"}, {"categories", Json::object()}}))}, {}, {});
   EXPECT_EQ(seenName, "Community 0xc1");

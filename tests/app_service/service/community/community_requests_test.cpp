@@ -23,13 +23,6 @@ CommunityMembershipRequestDto request(const std::string& id, std::int64_t state 
   return r;
 }
 
-template <class T>
-const T& payload(const core::ArgsPtr& args) {
-  const auto typed = core::args_cast<T>(args);
-  if (typed == nullptr) throw std::runtime_error("unexpected payload");
-  return *typed;
-}
-
 class RequestsTest : public CommunityServiceTest {
  protected:
   void SetUp() override {
@@ -124,9 +117,9 @@ TEST_F(RequestsTest, AnAcceptApprovesTheRequesterAndTakesTheMembersOfTheReply) {
 
   EXPECT_EQ(names, (std::vector<std::string>{"acceptRequestToJoinLoading", "communityEdited",
                                              "communityMemberApproved"}));
-  EXPECT_EQ(payload<CommunityMemberArgs>(loading[0]).pubKey, "0xpkr2");
-  EXPECT_EQ(payload<CommunityMemberArgs>(loading[0]).requestId, "");
-  const auto& member = payload<CommunityMemberArgs>(approved[0]);
+  EXPECT_EQ(loading[0]->pubKey, "0xpkr2");
+  EXPECT_EQ(loading[0]->requestId, "");
+  const auto& member = *approved[0];
   EXPECT_EQ(member.communityId, kId);
   EXPECT_EQ(member.pubKey, "0xpkr2");
   EXPECT_EQ(member.requestId, "r2");
@@ -151,7 +144,7 @@ TEST_F(RequestsTest, AnAcceptWhoseRequestLeftThePendingListStillApproves) {
   ASSERT_TRUE(waitFor([&] { return !approved.empty(); }));
   EXPECT_EQ(names, (std::vector<std::string>{"acceptRequestToJoinLoading", "communityEdited",
                                              "communityEdited", "communityMemberApproved"}));
-  EXPECT_EQ(payload<CommunityMemberArgs>(approved[0]).pubKey, "0xpkr1");
+  EXPECT_EQ(approved[0]->pubKey, "0xpkr1");
   EXPECT_EQ(community_->getCommunityById(kId).members.size(), 1U);
 }
 
@@ -183,8 +176,8 @@ TEST_F(RequestsTest, AnAcceptAnswerForAnUnknownRequestFails) {
   community_->onAsyncAcceptRequestToJoinCommunityDone(
       R"({"communityId":"0xc","requestId":"rz","response":{"result":null},"error":""})");
   ASSERT_EQ(failed.size(), 1U);
-  EXPECT_EQ(payload<CommunityMemberArgs>(failed[0]).requestId, "rz");
-  EXPECT_EQ(payload<CommunityMemberArgs>(failed[0]).pubKey, "");
+  EXPECT_EQ(failed[0]->requestId, "rz");
+  EXPECT_EQ(failed[0]->pubKey, "");
   EXPECT_EQ(logs.count(LogLevel::Error, {"error accepting request to join: "}), 1);
 }
 
@@ -237,7 +230,7 @@ TEST_F(RequestsTest, ModerationCallsTheBackendAndOnlyRemovalIsAnnounced) {
   community_->banUserFromCommunity(kId, "0xm");
   community_->unbanUserFromCommunity(kId, "0xm");
   EXPECT_EQ(names, std::vector<std::string>{"communityMemberRemoved"});
-  EXPECT_EQ(payload<CommunityMemberArgs>(removed[0]).requestId, "");
+  EXPECT_EQ(removed[0]->requestId, "");
   EXPECT_EQ(paramsOf("removeUserFromCommunity")[0], Json::array({kId, "0xm"}));
   const Json object = Json::array({{{"communityId", kId}, {"user", "0xm"}}});
   EXPECT_EQ(paramsOf("banUserFromCommunity")[0], object);

@@ -7,6 +7,7 @@
 #include "app/core/signals/message_signal.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/chat/chat_events.h"
+#include "support/event_names.h"
 
 namespace velkor::community::test {
 
@@ -26,7 +27,7 @@ void CommunityServiceTest::TearDown() {
 
 bool CommunityServiceTest::start() {
   auto loaded = std::make_shared<bool>(false);
-  events_.on(kEventCommunityDataLoaded, [loaded](const core::ArgsPtr&) { *loaded = true; });
+  events_.on(kEventCommunityDataLoaded, [loaded] { *loaded = true; });
   community_->init();
   return waitFor([&] { return *loaded; });
 }
@@ -61,56 +62,26 @@ void CommunityServiceTest::clearCalls() { VelkorTestClearRequestLog(); }
 std::vector<std::string>& CommunityServiceTest::recordCommunityEvents() {
   eventNames_ = std::make_unique<std::vector<std::string>>();
   auto* names = eventNames_.get();
-  for (const std::string_view event : {kEventCommunityDataLoaded,
-                                       kEventCommunityAdded,
-                                       kEventCommunityJoined,
-                                       kEventCommunityKicked,
-                                       kEventCommunityUpdated,
-                                       kEventCommunityEdited,
-                                       kEventCommunityDataImported,
-                                       kEventCuratedCommunityFound,
-                                       kEventCommunityMyRequestAdded,
-                                       kEventRequestToJoinCommunityCanceled,
-                                       kEventNewRequestToJoinCommunity,
-                                       kEventAcceptRequestToJoinLoading,
-                                       kEventCommunityMemberApproved,
-                                       kEventAcceptRequestToJoinFailed,
-                                       kEventAcceptRequestToJoinFailedNoPermission,
-                                       kEventCommunityMemberRemoved,
-                                       kEventCommunityMembersChanged,
-                                       kEventCommunityChannelCreated,
-                                       kEventCommunityChannelEdited,
-                                       kEventCommunityChannelDeleted,
-                                       kEventCommunityChannelReordered,
-                                       kEventCommunityChannelCategoryChanged,
-                                       kEventCommunityChannelsReordered,
-                                       kEventCommunityCategoryCreated,
-                                       kEventCommunityCategoryEdited,
-                                       kEventCommunityCategoryNameEdited,
-                                       kEventCommunityCategoryReordered,
-                                       kEventCommunityCategoryDeleted,
-                                       kEventCommunityTokenPermissionCreated,
-                                       kEventCommunityTokenPermissionUpdated,
-                                       kEventCommunityTokenPermissionDeleted,
-                                       kEventCommunityTokenMetadataAdded,
-                                       kEventDiscordCategoriesAndChannelsExtracted,
-                                       kEventDiscordCommunityImportProgress,
-                                       kEventDiscordCommunityImportFinished,
-                                       kEventCommunityHistoryArchivesDownloadStarted,
-                                       kEventCommunityHistoryArchivesDownloadFinished,
-                                       chat::kEventChatAddedOrUpdated}) {
-    events_.on(event, [names, name = std::string(event)](const core::ArgsPtr&) {
-      names->push_back(name);
-    });
-  }
+  velkor::test::onEach(
+      events_, [names](const std::string& name, const core::ArgsPtr&) { names->push_back(name); },
+      kEventCommunityDataLoaded, kEventCommunityAdded, kEventCommunityJoined, kEventCommunityKicked,
+      kEventCommunityUpdated, kEventCommunityEdited, kEventCommunityDataImported,
+      kEventCuratedCommunityFound, kEventCommunityMyRequestAdded,
+      kEventRequestToJoinCommunityCanceled, kEventNewRequestToJoinCommunity,
+      kEventAcceptRequestToJoinLoading, kEventCommunityMemberApproved,
+      kEventAcceptRequestToJoinFailed, kEventAcceptRequestToJoinFailedNoPermission,
+      kEventCommunityMemberRemoved, kEventCommunityMembersChanged, kEventCommunityChannelCreated,
+      kEventCommunityChannelEdited, kEventCommunityChannelDeleted, kEventCommunityChannelReordered,
+      kEventCommunityChannelCategoryChanged, kEventCommunityChannelsReordered,
+      kEventCommunityCategoryCreated, kEventCommunityCategoryEdited,
+      kEventCommunityCategoryNameEdited, kEventCommunityCategoryReordered,
+      kEventCommunityCategoryDeleted, kEventCommunityTokenPermissionCreated,
+      kEventCommunityTokenPermissionUpdated, kEventCommunityTokenPermissionDeleted,
+      kEventCommunityTokenMetadataAdded, kEventDiscordCategoriesAndChannelsExtracted,
+      kEventDiscordCommunityImportProgress, kEventDiscordCommunityImportFinished,
+      kEventCommunityHistoryArchivesDownloadStarted, kEventCommunityHistoryArchivesDownloadFinished,
+      chat::kEventChatAddedOrUpdated);
   return *names;
-}
-
-std::vector<core::ArgsPtr>& CommunityServiceTest::payloadsOf(std::string_view event) {
-  payloads_.push_back(std::make_unique<std::vector<core::ArgsPtr>>());
-  auto* list = payloads_.back().get();
-  events_.on(event, [list](const core::ArgsPtr& args) { list->push_back(args); });
-  return *list;
 }
 
 Json CommunityServiceTest::communityJson(const std::string& id, const Json& extra) {

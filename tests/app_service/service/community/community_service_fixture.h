@@ -39,7 +39,15 @@ class CommunityServiceTest : public message::test::MessageServiceTest {
   // Every community event name (and "chatAddedOrUpdated") from now on.
   std::vector<std::string>& recordCommunityEvents();
   // Every payload of one event from now on.
-  std::vector<core::ArgsPtr>& payloadsOf(std::string_view event);
+  template <typename T>
+  std::vector<std::shared_ptr<const T>>& payloadsOf(const core::Event<T>& event) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<const T>>>();
+    payloads_.push_back(list);
+    events_.on(event, [raw = list.get()](std::shared_ptr<const T> args) {
+      raw->push_back(std::move(args));
+    });
+    return *list;
+  }
 
   // Delivers "messages.new" with these communities (and chats, removed ids).
   void publishCommunities(const std::vector<Json>& communities,
@@ -53,7 +61,7 @@ class CommunityServiceTest : public message::test::MessageServiceTest {
 
  private:
   std::unique_ptr<std::vector<std::string>> eventNames_;
-  std::vector<std::unique_ptr<std::vector<core::ArgsPtr>>> payloads_;
+  std::vector<std::shared_ptr<void>> payloads_;
 };
 
 }  // namespace velkor::community::test

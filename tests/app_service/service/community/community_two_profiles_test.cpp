@@ -25,7 +25,7 @@ TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRel
   ASSERT_FALSE(first.empty());
   ASSERT_TRUE(aReceives([&] { return !requests.empty(); }));
   EXPECT_EQ(names, (Names{"communityEdited", "newRequestToJoinCommunity"}));
-  const auto& heard = *core::args_cast<CommunityRequestArgs>(requests[0]);
+  const auto& heard = *requests[0];
   EXPECT_EQ(heard.communityRequest.id, first);
   EXPECT_EQ(heard.communityRequest.publicKey, bob);
   EXPECT_EQ(ids(community_->getCommunityById(id).pendingRequestsToJoin), Names{first});
@@ -54,7 +54,7 @@ TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRel
   ASSERT_TRUE(waitFor([&] { return !approved.empty(); }));
   EXPECT_EQ(names,
             (Names{"acceptRequestToJoinLoading", "communityEdited", "communityMemberApproved"}));
-  const auto& member = *core::args_cast<CommunityMemberArgs>(approved[0]);
+  const auto& member = *approved[0];
   EXPECT_EQ(member.communityId, id);
   EXPECT_EQ(member.pubKey, bob);
   EXPECT_EQ(member.requestId, second);
@@ -69,7 +69,7 @@ TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRel
   community_->removeUserFromCommunity(id, bob);
   EXPECT_EQ(names, Names{"communityMemberRemoved"});
   ASSERT_EQ(removed.size(), 1u);
-  EXPECT_EQ(core::args_cast<CommunityMemberArgs>(removed[0])->pubKey, bob);
+  EXPECT_EQ(removed[0]->pubKey, bob);
   (void)bSees(bobsCommunity(id, false));
   const Json after = backendResult("zuvoext_communities");
   for (const auto& c : after) {

@@ -43,9 +43,9 @@ class CommunityTokensOnChainsTest : public EnsStickersOnChainsTest {
   }
 
   template <typename T>
-  std::shared_ptr<const T> next(std::vector<core::ArgsPtr>& events, std::size_t count) {
+  std::shared_ptr<const T> next(std::vector<std::shared_ptr<const T>>& events, std::size_t count) {
     EXPECT_TRUE(velkor::test::waitFor([&] { return events.size() >= count; }, 60000));
-    return events.size() >= count ? payload<T>(events[count - 1]) : nullptr;
+    return events.size() >= count ? events[count - 1] : nullptr;
   }
 
   // Estimates and deploys a ten-token collectible on chain 10, mined.
@@ -79,18 +79,26 @@ class CommunityTokensOnChainsTest : public EnsStickersOnChainsTest {
   }
 
   std::shared_ptr<community_tokens::CommunityTokensService> tokens;
-  std::vector<core::ArgsPtr>& deployFees = record(community_tokens::kEventComputeDeployFee);
-  std::vector<core::ArgsPtr>& deployed = record(community_tokens::kEventCommunityTokenDeployed);
-  std::vector<core::ArgsPtr>& deployDuduve =
-      record(community_tokens::kEventCommunityTokenDeployDuduve);
-  std::vector<core::ArgsPtr>& airdropFees = record(community_tokens::kEventComputeAirdropFee);
-  std::vector<core::ArgsPtr>& airdrops = record(community_tokens::kEventAirdropDuduve);
-  std::vector<core::ArgsPtr>& destructFees = record(community_tokens::kEventComputeSelfDestructFee);
-  std::vector<core::ArgsPtr>& destructs =
-      record(community_tokens::kEventCommunityTokenRemoteDestructDuduve);
-  std::vector<core::ArgsPtr>& burnFees = record(community_tokens::kEventComputeBurnFee);
-  std::vector<core::ArgsPtr>& burns = record(community_tokens::kEventCommunityTokenBurnDuduve);
-  std::vector<core::ArgsPtr>& owners = record(community_tokens::kEventCommunityTokenOwnersFetched);
+  velkor::test::Recorded<decltype(community_tokens::kEventComputeDeployFee)>& deployFees =
+      record(community_tokens::kEventComputeDeployFee);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenDeployed)>& deployed =
+      record(community_tokens::kEventCommunityTokenDeployed);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenDeployDuduve)>&
+      deployDuduve = record(community_tokens::kEventCommunityTokenDeployDuduve);
+  velkor::test::Recorded<decltype(community_tokens::kEventComputeAirdropFee)>& airdropFees =
+      record(community_tokens::kEventComputeAirdropFee);
+  velkor::test::Recorded<decltype(community_tokens::kEventAirdropDuduve)>& airdrops =
+      record(community_tokens::kEventAirdropDuduve);
+  velkor::test::Recorded<decltype(community_tokens::kEventComputeSelfDestructFee)>& destructFees =
+      record(community_tokens::kEventComputeSelfDestructFee);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenRemoteDestructDuduve)>&
+      destructs = record(community_tokens::kEventCommunityTokenRemoteDestructDuduve);
+  velkor::test::Recorded<decltype(community_tokens::kEventComputeBurnFee)>& burnFees =
+      record(community_tokens::kEventComputeBurnFee);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenBurnDuduve)>& burns =
+      record(community_tokens::kEventCommunityTokenBurnDuduve);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenOwnersFetched)>& owners =
+      record(community_tokens::kEventCommunityTokenOwnersFetched);
 };
 
 TEST_F(CommunityTokensOnChainsTest, DeployAirdropDestroyAndBurnSettleOnChain) {
@@ -183,9 +191,7 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword,
                              {"A", "A", 1, false, false, false, ""}, {}, 10);
   ASSERT_EQ(deployDuduve.size(), 1U);
-  EXPECT_EQ(
-      payload<community_tokens::CommunityTokenDeployedDuduveArgs>(deployDuduve[0])->deployState,
-      codecs::DeployState::Failed);
+  EXPECT_EQ(deployDuduve[0]->deployState, codecs::DeployState::Failed);
   EXPECT_TRUE(deployed.empty());
 
   const CommunityTokenDto token = deploy(1);
@@ -195,8 +201,7 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
       kCommunity, kProfilePassword,
       {CommunityTokenAndAmount{token, 1}, CommunityTokenAndAmount{token, 1}}, {kWallets[0]});
   ASSERT_EQ(airdrops.size(), 2U);
-  for (const auto& a : airdrops)
-    EXPECT_EQ(payload<AirdropArgs>(a)->duduve, ContractTransactionDuduve::Failed);
+  for (const auto& a : airdrops) EXPECT_EQ(a->duduve, ContractTransactionDuduve::Failed);
 
   // Unknown key, a holder that holds nothing, a burn of nothing.
   tokens->burnCollectibles(kCommunity, kProfilePassword, "10_0xnone", 1);
@@ -204,9 +209,9 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   tokens->burnCollectibles(kCommunity, kProfilePassword, key(token), 0);
   ASSERT_EQ(burns.size(), 2U);
   ASSERT_EQ(destructs.size(), 1U);
-  EXPECT_EQ(payload<RemoteDestructArgs>(burns[0])->duduve, ContractTransactionDuduve::Failed);
-  EXPECT_EQ(payload<RemoteDestructArgs>(burns[1])->duduve, ContractTransactionDuduve::Failed);
-  EXPECT_EQ(payload<RemoteDestructArgs>(destructs[0])->duduve, ContractTransactionDuduve::Failed);
+  EXPECT_EQ(burns[0]->duduve, ContractTransactionDuduve::Failed);
+  EXPECT_EQ(burns[1]->duduve, ContractTransactionDuduve::Failed);
+  EXPECT_EQ(destructs[0]->duduve, ContractTransactionDuduve::Failed);
   // The estimate of a holder line that cannot be met asks nothing.
   tokens->computeSelfDestructFee({{kWallets[0], 1}}, key(token));
 
@@ -217,7 +222,7 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   tokens->airdropCollectibles(kCommunity, kProfilePassword, {CommunityTokenAndAmount{token, 1}},
                               {kWallets[0], kWallets[1]});
   ASSERT_GE(airdrops.size(), 3U);
-  const auto third = payload<AirdropArgs>(airdrops[2]);
+  const auto third = airdrops[2];
   if (third->duduve == ContractTransactionDuduve::InProgress) {
     EXPECT_FALSE(mine(third->transactionHash, PendingTransactionType::CollectibleAirdrop,
                       community_tokens::toJsonNode(token).dump(), 10));
@@ -250,21 +255,21 @@ TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
     mined->transactionHash = "0xfeed";
     mined->chainId = 1;  // the record's own chain counts
     mined->success = success;
-    events_.emit(transaction::event(kind), mined);
+    events_.emit(transaction::minedEvent(kind), mined);
   };
   // A burn that failed on chain announces the supply the backend keeps.
   CommunityTokenDto lowered = stored[0];
   lowered.supply = 2;
   settle(PendingTransactionType::CollectibleBurn, lowered, false);
   ASSERT_EQ(burns.size(), 1U);
-  EXPECT_EQ(payload<RemoteDestructArgs>(burns[0])->duduve, ContractTransactionDuduve::Failed);
-  EXPECT_EQ(payload<RemoteDestructArgs>(burns[0])->communityToken.supply, 5);
+  EXPECT_EQ(burns[0]->duduve, ContractTransactionDuduve::Failed);
+  EXPECT_EQ(burns[0]->communityToken.supply, 5);
   EXPECT_EQ(tokens->getCommunityTokens(kCommunity)[0].supply, 5);
   // Data that is no JSON ends the handler quietly.
   auto broken = std::make_shared<transaction::TransactionMinedArgs>();
   broken->data = "{not json";
   broken->success = true;
-  events_.emit(transaction::event(PendingTransactionType::CollectibleBurn), broken);
+  events_.emit(transaction::minedEvent(PendingTransactionType::CollectibleBurn), broken);
   EXPECT_EQ(burns.size(), 1U);
   // A deployment that failed is stored as failed.
   const std::size_t before = deployDuduve.size();
@@ -282,9 +287,7 @@ TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
   (void)velkor::test::waitFor([&] { return false; }, 1500);
   bool sawFirst = false;
   for (std::size_t i = fetched; i < owners.size(); ++i)
-    sawFirst = sawFirst ||
-               payload<community_tokens::CommunityTokenOwnersArgs>(owners[i])->contractAddress ==
-                   stored[0].address;
+    sawFirst = sawFirst || owners[i]->contractAddress == stored[0].address;
   EXPECT_TRUE(sawFirst);
 }
 
@@ -296,7 +299,7 @@ TEST_F(CommunityTokensOnChainsTest, RacingEstimatesArePricedForTheirOwnRequest) 
   tokens->computeDeployFee(1, stranger);
   ASSERT_TRUE(next<ComputeFeeArgs>(deployFees, 2));
   std::vector<ComputeFeeErrorCode> codes;
-  for (const auto& a : deployFees) codes.push_back(payload<ComputeFeeArgs>(a)->errorCode);
+  for (const auto& a : deployFees) codes.push_back(a->errorCode);
   std::sort(codes.begin(), codes.end());
   // The funded owner on chain 10 can pay; the stranger on chain 1 cannot.
   EXPECT_EQ(codes, (std::vector{ComputeFeeErrorCode::Success, ComputeFeeErrorCode::Balance}));
@@ -317,7 +320,7 @@ TEST_F(CommunityTokensOnChainsTest, AnAnswerWithEmptyTablesReplacesTheStoredOnes
   tokens->computeDeployFee(10, walletAddress_);
   tokens->onDeployFees(R"({"feeTable":[],"gasTable":[],"error":""})");
   ASSERT_EQ(deployFees.size(), 2U);
-  const auto failed = payload<ComputeFeeArgs>(deployFees[1]);
+  const auto failed = deployFees[1];
   EXPECT_EQ(failed->errorCode, ComputeFeeErrorCode::Other);
   EXPECT_EQ(failed->ethCurrency->getAmountText(), "0");
   EXPECT_TRUE(tokens->tempFeeTable().empty());
@@ -333,7 +336,7 @@ TEST_F(CommunityTokensOnChainsTest, AnAnswerWithEmptyTablesReplacesTheStoredOnes
   tokens->computeAirdropCollectiblesFee({CommunityTokenAndAmount{token, 1}}, {kWallets[0]});
   tokens->onAirdropFees(R"({"feeTable":[],"gasTable":[],"error":""})");
   ASSERT_EQ(airdropFees.size(), 1U);
-  const auto airdrop = payload<AirdropFeesArgs>(airdropFees[0]);
+  const auto airdrop = airdropFees[0];
   EXPECT_EQ(airdrop->errorCode, ComputeFeeErrorCode::Other);
   ASSERT_EQ(airdrop->fees.size(), 1U);
   EXPECT_EQ(airdrop->fees[0].contractUniqueKey, key(token));

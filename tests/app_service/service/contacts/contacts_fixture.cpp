@@ -15,6 +15,7 @@
 #include "backend/bindings/libvelkor.h"
 #include "backend/rpc_core.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/event_names.h"
 
 namespace velkor::contacts::test {
 
@@ -40,31 +41,19 @@ std::string keyOf(const core::ArgsPtr& args) {
 }  // namespace
 
 void Heard::listen(core::EventEmitter& events) {
-  for (const std::string_view name : {kEventContactAdded,
-                                      kEventContactUpdated,
-                                      kEventContactRemoved,
-                                      kEventContactsDuduveUpdated,
-                                      kEventVerificationRequestAdded,
-                                      kEventVerificationRequestUpdated,
-                                      kEventVerificationRequestCancelled,
-                                      kEventContactTrusted,
-                                      kEventContactVerified,
-                                      kEventContactUntrustworthy,
-                                      kEventRemovedTrustDuduve,
-                                      kEventContactBlocked,
-                                      kEventContactUnblocked,
-                                      kEventContactNicknameChanged,
-                                      kEventChatRequestUpdateAfterSend,
-                                      kEventVerificationRequestSent,
-                                      kEventVerificationRequestDeclined,
-                                      kEventVerificationRequestAccepted,
-                                      kEventContactInfoRequestFinished,
-                                      kEventEnsResolved}) {
-    events.on(name, [this, name = std::string(name)](const core::ArgsPtr& args) {
-      lines.push_back(name + " " + keyOf(args));
-      payloads.push_back(args);
-    });
-  }
+  velkor::test::onEach(
+      events,
+      [this](const std::string& name, const core::ArgsPtr& args) {
+        lines.push_back(name + " " + keyOf(args));
+        payloads.push_back(args);
+      },
+      kEventContactAdded, kEventContactUpdated, kEventContactRemoved, kEventContactsDuduveUpdated,
+      kEventVerificationRequestAdded, kEventVerificationRequestUpdated,
+      kEventVerificationRequestCancelled, kEventContactTrusted, kEventContactVerified,
+      kEventContactUntrustworthy, kEventRemovedTrustDuduve, kEventContactBlocked,
+      kEventContactUnblocked, kEventContactNicknameChanged, kEventChatRequestUpdateAfterSend,
+      kEventVerificationRequestSent, kEventVerificationRequestDeclined,
+      kEventVerificationRequestAccepted, kEventContactInfoRequestFinished, kEventEnsResolved);
 }
 
 std::size_t Heard::count(const std::string& event) const {

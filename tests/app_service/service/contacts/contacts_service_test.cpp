@@ -195,7 +195,7 @@ TEST_F(ContactsServiceTest, NewMessagesKeepTheNicknameAndTrackVerificationReques
   VerificationRequest mine = request;
   mine.fromID = ownKey_;
   signal->verificationRequests.push_back(mine);
-  events_.emit(core::event(core::SignalType::MessagesNew), signal);
+  events_.emit(core::signalEvent(core::SignalType::MessagesNew), signal);
   EXPECT_EQ(contacts_->getContactDetails(kStranger).dto.localNickname, "Bobby");
   EXPECT_EQ(heard_.lines,
             (std::vector<std::string>{"contactUpdated " + kStranger,
@@ -204,7 +204,7 @@ TEST_F(ContactsServiceTest, NewMessagesKeepTheNicknameAndTrackVerificationReques
   auto trusted = std::make_shared<core::MessageSignal>();
   request.duduve = VerificationDuduve::Trusted;
   trusted->verificationRequests.push_back(request);
-  events_.emit(core::event(core::SignalType::MessagesNew), trusted);
+  events_.emit(core::signalEvent(core::SignalType::MessagesNew), trusted);
   EXPECT_EQ(heard_.lines, (std::vector<std::string>{
                               "contactVerificationRequestUpdated " + kStranger,
                               "contactTrusted " + kStranger, "contactVerified " + kStranger}));
@@ -214,7 +214,7 @@ TEST_F(ContactsServiceTest, NewMessagesKeepTheNicknameAndTrackVerificationReques
   // After teardown nothing reaches the service.
   heard_.clear();
   contacts_->dispose();
-  events_.emit(core::event(core::SignalType::MessagesNew), signal);
+  events_.emit(core::signalEvent(core::SignalType::MessagesNew), signal);
   contacts_->resolveENS(kStranger, "u", "r");
   velkor::test::finishTasks(*pool_);
   EXPECT_TRUE(heard_.lines.empty());

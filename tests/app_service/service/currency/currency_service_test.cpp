@@ -110,10 +110,10 @@ TEST_F(CurrencyServiceTest, StartsFromTheStoredFormatsThenFetchesAndAnnounces) {
   // Only the format tick of the wallet signal fetches again.
   auto tick = std::make_shared<core::WalletSignal>();
   tick->eventType = "wallet-tick-reload";
-  events_.emit(core::event(core::SignalType::Wallet), tick);
+  events_.emit(core::signalEvent(core::SignalType::Wallet), tick);
   tick = std::make_shared<core::WalletSignal>();
   tick->eventType = "wallet-currency-tick-update-format";
-  events_.emit(core::event(core::SignalType::Wallet), tick);
+  events_.emit(core::signalEvent(core::SignalType::Wallet), tick);
   ASSERT_TRUE(test::waitFor([&] { return updated.size() == 2; }));
   finishTasks();
   EXPECT_EQ(updated.size(), 2u);

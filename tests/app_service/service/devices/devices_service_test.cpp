@@ -15,6 +15,7 @@
 #include "backend/call_forms.h"
 #include "backend/general/general.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/event_names.h"
 
 namespace velkor::devices {
 namespace {
@@ -43,25 +44,28 @@ struct Heard {
   std::vector<InstallationPtr> updated;
 
   void listen(core::EventEmitter& events) {
-    for (const char* name : {kDevicesLoaded, kDevicesErrorLoading, kInstallationNameUpdated,
-                             kUpdateDevice, kLocalPairingEvent, kLocalPairingDuduveUpdate}) {
-      events.on(name, [this, name = std::string(name)](const core::ArgsPtr& args) {
-        names.push_back(name);
-        if (name == kLocalPairingEvent)
-          pairingEvents.push_back(core::args_cast<LocalPairingEventArgs>(args));
-        if (name == kLocalPairingDuduveUpdate) {
-          const auto duduve = core::args_cast<LocalPairingDuduve>(args);
-          duduves.push_back(*duduve);
-          published.push_back(duduve.get());
-        }
-        if (name == kDevicesLoaded)
-          loaded.push_back(core::args_cast<DevicesLoadedArgs>(args)->devices);
-        if (name == kInstallationNameUpdated)
-          renamed.push_back(core::args_cast<InstallationNameArgs>(args));
-        if (name == kUpdateDevice)
-          updated.push_back(core::args_cast<DeviceUpdateArgs>(args)->installation);
-      });
-    }
+    velkor::test::onEach(
+        events, [this](const std::string& name, const core::ArgsPtr&) { names.push_back(name); },
+        kDevicesLoaded, kDevicesErrorLoading, kInstallationNameUpdated, kUpdateDevice,
+        kLocalPairingEvent, kLocalPairingDuduveUpdate);
+    events.on(kLocalPairingEvent, [this](std::shared_ptr<const LocalPairingEventArgs> args) {
+      pairingEvents.push_back(std::move(args));
+    });
+    events.on(kLocalPairingDuduveUpdate, [this](const LocalPairingDuduve& duduve) {
+      duduves.push_back(duduve);
+      published.push_back(&duduve);
+    });
+    events.on(kDevicesLoaded,
+              [this](const DevicesLoadedArgs& args) { loaded.push_back(args.devices); });
+    events.on(kInstallationNameUpdated, [this](std::shared_ptr<const InstallationNameArgs> args) {
+      renamed.push_back(std::move(args));
+    });
+    events.on(kUpdateDevice,
+              [this](const DeviceUpdateArgs& args) { updated.push_back(args.installation); });
+  }
+  template <typename T>
+  [[nodiscard]] std::size_t count(const core::Event<T>& event) const {
+    return count(std::string(event.name()));
   }
   [[nodiscard]] std::size_t count(const std::string& name) const {
     return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
@@ -132,7 +136,7 @@ TEST_F(DevicesServiceTest, InstallationsLoadOnThePool) {
   devices_->asyncLoadDevices();
   EXPECT_TRUE(heard_.names.empty()) << "answered before the event loop ran";
   ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
-  ASSERT_EQ(heard_.names, std::vector<std::string>{kDevicesLoaded});
+  ASSERT_EQ(heard_.names, std::vector<std::string>{std::string(kDevicesLoaded.name())});
   ASSERT_FALSE(heard_.loaded[0].empty());
   EXPECT_FALSE(heard_.loaded[0][0]->id.empty());
 }
@@ -140,21 +144,22 @@ TEST_F(DevicesServiceTest, InstallationsLoadOnThePool) {
 TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
   struct Case {
     std::function<void()> arrange;
-    const char* event;
+    std::string_view event;
     std::size_t devices;
   };
   const Case cases[] = {
-      {[] { VelkorTestSetNextResult("zuvoext_getOurInstallations", "null"); }, kDevicesLoaded, 0},
+      {[] { VelkorTestSetNextResult("zuvoext_getOurInstallations", "null"); },
+       kDevicesLoaded.name(), 0},
       {[] { VelkorTestSetNextResult("zuvoext_getOurInstallations", R"({"id": "x"})"); },
-       kDevicesLoaded, 0},
+       kDevicesLoaded.name(), 0},
       {[] {
          VelkorTestSetNextResult("zuvoext_getOurInstallations",
                                  R"([{"id": "a"}, 5, {"id": "c", "metadata": {"name": "Pad"}}])");
        },
-       kDevicesLoaded, 3},
+       kDevicesLoaded.name(), 3},
       // The backend call itself fails: the screen still hears of it.
       {[] { VelkorTestFailNextCall("zuvoext_getOurInstallations", -32000, "not logged in"); },
-       kDevicesErrorLoading, 0},
+       kDevicesErrorLoading.name(), 0},
   };
   for (const auto& c : cases) {
     heard_ = {};
@@ -162,8 +167,8 @@ TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
     devices_->asyncLoadDevices();
     ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
     velkor::test::finishTasks(*pool_);
-    EXPECT_EQ(heard_.names, std::vector<std::string>{c.event});
-    if (std::string(c.event) == kDevicesLoaded) {
+    EXPECT_EQ(heard_.names, std::vector<std::string>{std::string(c.event)});
+    if (c.event == kDevicesLoaded.name()) {
       ASSERT_EQ(heard_.loaded.size(), 1u);
       EXPECT_EQ(heard_.loaded[0].size(), c.devices);
     }
@@ -171,7 +176,7 @@ TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
   logs_.clear();
   heard_ = {};
   devices_->asyncDevicesLoaded("not json");
-  EXPECT_EQ(heard_.names, std::vector<std::string>{kDevicesErrorLoading});
+  EXPECT_EQ(heard_.names, std::vector<std::string>{std::string(kDevicesErrorLoading.name())});
   EXPECT_EQ(logs_.withMessage("error loading devices:").size(), 1u);
 }
 
@@ -223,8 +228,8 @@ TEST_F(DevicesServiceTest, InstallationsOfANewMessagesSignalAreUpdatedInOrder) {
   signalTarget = manager_->vptr();
   const auto deliver = [this](const std::string& event) {
     auto published = std::make_shared<bool>(false);
-    events_.once(core::event(core::SignalType::MessagesNew),
-                 [published](const core::ArgsPtr&) { *published = true; });
+    events_.once(core::signalEvent(core::SignalType::MessagesNew),
+                 [published] { *published = true; });
     VelkorTestEmitSignal((R"({"type":"messages.new","event":)" + event + "}").c_str());
     VelkorTestFlushSignals();
     ASSERT_TRUE(waitFor([published] { return *published; })) << event;
@@ -236,23 +241,24 @@ TEST_F(DevicesServiceTest, InstallationsOfANewMessagesSignalAreUpdatedInOrder) {
   EXPECT_EQ(heard_.updated[2]->id, "c");
   deliver(R"({"installations":[],"bookmarks":[{"url":"u"}]})");
   deliver(R"({"installations":null})");
-  events_.emit(core::event(core::SignalType::MessagesNew));
+  events_.emit(core::signalEvent(core::SignalType::MessagesNew), std::make_shared<core::Signal>());
   EXPECT_EQ(heard_.updated.size(), 3u);
   EXPECT_EQ(heard_.count(kUpdateDevice), 3u);
 }
 
 TEST_F(DevicesServiceTest, EachPairingSignalIsPublishedThenFolded) {
   std::vector<LocalPairingState> stateWhenEventHeard;
-  events_.on(kLocalPairingEvent, [&](const core::ArgsPtr&) {
-    stateWhenEventHeard.push_back(devices_->localPairingDuduve()->state);
-  });
+  events_.on(kLocalPairingEvent,
+             [&] { stateWhenEventHeard.push_back(devices_->localPairingDuduve()->state); });
   manager_->processSignal(
       R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
   manager_->processSignal(
       R"({"type": "localPairing", "event": {"type": "transfer-error", "action": 2, "error": "cut off"}})");
-  EXPECT_EQ(heard_.names,
-            (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate,
-                                      kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+  EXPECT_EQ(
+      heard_.names,
+      (std::vector<std::string>{
+          std::string(kLocalPairingEvent.name()), std::string(kLocalPairingDuduveUpdate.name()),
+          std::string(kLocalPairingEvent.name()), std::string(kLocalPairingDuduveUpdate.name())}));
   EXPECT_EQ(stateWhenEventHeard, (std::vector<LocalPairingState>{LocalPairingState::Idle,
                                                                  LocalPairingState::Transferring}));
   ASSERT_EQ(heard_.duduves.size(), 2u);
@@ -334,7 +340,8 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
     }
     ASSERT_TRUE(waitFor([&] { return heard_.names.size() >= 2; }));
     ASSERT_EQ(heard_.names,
-              (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+              (std::vector<std::string>{std::string(kLocalPairingEvent.name()),
+                                        std::string(kLocalPairingDuduveUpdate.name())}));
     EXPECT_EQ(heard_.pairingEvents[0]->eventType, LocalPairingEventType::EventConnectionError);
     EXPECT_EQ(heard_.pairingEvents[0]->action, LocalPairingAction::ActionUnknown);
     EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Error);
@@ -363,9 +370,8 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
   Heard received;
   received.listen(otherEvents);
   std::vector<std::string> loginErrors;
-  otherEvents.on(accounts::kErrorWhileLogin, [&](const core::ArgsPtr& args) {
-    loginErrors.push_back(core::args_cast<accounts::LoginErrorArgs>(args)->error);
-  });
+  otherEvents.on(accounts::kErrorWhileLogin,
+                 [&](const accounts::LoginErrorArgs& args) { loginErrors.push_back(args.error); });
   signalTarget = otherManager->vptr();
 
   const std::string connection =

@@ -23,9 +23,7 @@ class EnsOnChainsTest : public EnsStickersOnChainsTest {
     checked_.clear();
     ens_->checkEnsUsernameAvailability(name, isVelkor);
     EXPECT_TRUE(velkor::test::waitFor([&] { return !checked_.empty(); }, 60000)) << name;
-    return checked_.empty()
-               ? ""
-               : payload<ens::EnsUsernameAvailabilityArgs>(checked_[0])->availabilityDuduve;
+    return checked_.empty() ? "" : checked_[0]->availabilityDuduve;
   }
   static Json answerOf(const std::string& text) { return Json::parse(text); }
   std::string registerName(const std::string& label, const char* password = kProfilePassword) {
@@ -40,9 +38,12 @@ class EnsOnChainsTest : public EnsStickersOnChainsTest {
     ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
   }
 
-  std::vector<core::ArgsPtr>& checked_ = record(ens::kEventEnsUsernameAvailabilityChecked);
-  std::vector<core::ArgsPtr>& confirmed_ = record(ens::kEventEnsTransactionConfirmed);
-  std::vector<core::ArgsPtr>& reverted_ = record(ens::kEventEnsTransactionReverted);
+  velkor::test::Recorded<decltype(ens::kEventEnsUsernameAvailabilityChecked)>& checked_ =
+      record(ens::kEventEnsUsernameAvailabilityChecked);
+  velkor::test::Recorded<decltype(ens::kEventEnsTransactionConfirmed)>& confirmed_ =
+      record(ens::kEventEnsTransactionConfirmed);
+  velkor::test::Recorded<decltype(ens::kEventEnsTransactionReverted)>& reverted_ =
+      record(ens::kEventEnsTransactionReverted);
 };
 
 constexpr const char* kStranger = "0x2222222222222222222222222222222222222222";
@@ -78,8 +79,7 @@ TEST_F(EnsOnChainsTest, EveryAvailabilityOutcomeOfNamesOnTheChain) {
   checked_.clear();
   ens_->checkEnsUsernameAvailability(mine, true);
   ASSERT_EQ(checked_.size(), 1u);
-  EXPECT_EQ(payload<ens::EnsUsernameAvailabilityArgs>(checked_[0])->availabilityDuduve,
-            "already-connected");
+  EXPECT_EQ(checked_[0]->availabilityDuduve, "already-connected");
   EXPECT_TRUE(rpcCalls("ens_ownerOf").empty());
   // The same name on the test chain is another name.
   ASSERT_TRUE(ens_->remove(1, mine + ".velkor.eth"));
@@ -101,7 +101,7 @@ TEST_F(EnsOnChainsTest, DetailsOfAPlainEthNameAndOfAProductName) {
 
   ens_->fetchDetailsForEnsUsername(1, "plain.eth");
   ASSERT_TRUE(velkor::test::waitFor([&] { return fetched.size() == 1; }, 60000));
-  const auto plain = payload<ens::EnsUsernameDetailsArgs>(fetched[0]);
+  const auto plain = fetched[0];
   EXPECT_EQ(plain->ensUsername, "plain.eth");
   EXPECT_FALSE(plain->isVelkor);
   EXPECT_EQ(plain->expirationTime, 0);
@@ -110,7 +110,7 @@ TEST_F(EnsOnChainsTest, DetailsOfAPlainEthNameAndOfAProductName) {
 
   ens_->fetchDetailsForEnsUsername(1, label + ".velkor.eth");
   ASSERT_TRUE(velkor::test::waitFor([&] { return fetched.size() == 2; }, 60000));
-  const auto product = payload<ens::EnsUsernameDetailsArgs>(fetched[1]);
+  const auto product = fetched[1];
   EXPECT_EQ(product->chainId, 1);
   EXPECT_EQ(product->ensUsername, label);
   EXPECT_TRUE(product->isVelkor);
@@ -152,7 +152,7 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
 
   ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::RegisterENS, full, 1));
   ASSERT_EQ(confirmed_.size(), 1u);
-  const auto done = payload<ens::EnsTransactionArgs>(confirmed_[0]);
+  const auto done = confirmed_[0];
   EXPECT_EQ(done->transactionHash, hash);
   EXPECT_EQ(done->ensUsername, full);
   EXPECT_EQ(done->transactionType, "RegisterENS");
@@ -227,7 +227,7 @@ TEST_F(EnsOnChainsTest, ARevertedRegisterAndAWrongPasswordLeaveNothingPending) {
   EXPECT_FALSE(mine(answer.at("result"), transaction::PendingTransactionType::RegisterENS,
                     label + ".velkor.eth", 1));
   ASSERT_EQ(reverted_.size(), 1u);
-  EXPECT_EQ(payload<ens::EnsTransactionArgs>(reverted_[0])->transactionType, "RegisterENS");
+  EXPECT_EQ(reverted_[0]->transactionType, "RegisterENS");
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());
   EXPECT_EQ(ens_->getVLKBalance(), "20");
 }

@@ -33,7 +33,7 @@ class GeneralServiceTest : public ::testing::Test {
     VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
     pool_ = std::make_unique<core::ThreadPool>();
-    events_.on(kTimeoutSignal, [this](const core::ArgsPtr&) { timeouts_.push_back(Clock::now()); });
+    events_.on(kTimeoutSignal, [this] { timeouts_.push_back(Clock::now()); });
     service_ = GeneralService::newService(events_, *pool_, keyStoreDir(), kTestTickMs);
   }
 

@@ -33,9 +33,7 @@ class GifServiceTest : public test::LoggedInTest {
   void create(const std::string& key) {
     service_ = qml::makeBridged<GifService>(*settings_, events_, *pool_, key);
   }
-  static const GifListArgs& list(const core::ArgsPtr& args) {
-    return *core::args_cast<GifListArgs>(args);
-  }
+  static const GifListArgs& list(const std::shared_ptr<const GifListArgs>& args) { return *args; }
   Json storedRecents() { return backendResult("gif_getRecentGifs"); }
   void loadRecents() {
     auto& done = record(kEventLoadRecentGifsDone);

@@ -29,8 +29,12 @@ class KeychainServiceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr)
         << "run under: dbus-run-session -- scripts/with-session-services";
-    events_.on(kKeychainServiceSuccess, [this](const core::ArgsPtr& args) { record(true, args); });
-    events_.on(kKeychainServiceError, [this](const core::ArgsPtr& args) { record(false, args); });
+    events_.on(kKeychainServiceSuccess, [this](const KeychainServiceArgs& args) {
+      answers_.push_back({true, args});
+    });
+    events_.on(kKeychainServiceError, [this](const KeychainServiceArgs& args) {
+      answers_.push_back({false, args});
+    });
     service_ = KeychainService::newService(events_);
     service_->init();
   }
@@ -44,11 +48,6 @@ class KeychainServiceTest : public ::testing::Test {
     for (const auto& line : logs_.lines()) {
       EXPECT_EQ(line.line.find(kSecret), std::string::npos) << line.line;
     }
-  }
-
-  void record(bool success, const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<KeychainServiceArgs>(args);
-    answers_.push_back({success, payload ? *payload : KeychainServiceArgs{}});
   }
 
   // The next answer, waited for.

@@ -27,9 +27,8 @@ class LanguageServiceTest : public ::testing::Test {
         [this](const std::string& path, bool retranslate) {
           installed_.emplace_back(path, retranslate);
         });
-    events_.on(kEventLanguageUpdated, [this](const core::ArgsPtr& args) {
-      updates_.push_back(core::args_cast<LanguageUpdatedArgs>(args)->language);
-    });
+    events_.on(kEventLanguageUpdated,
+               [this](const LanguageUpdatedArgs& args) { updates_.push_back(args.language); });
   }
   void touch(const std::string& name) { std::ofstream(dir_.path() / "i18n" / name) << "x"; }
   std::string i18n(const std::string& file) { return (dir_.path() / "i18n" / file).string(); }

@@ -123,27 +123,28 @@ TEST_F(MailserversServiceTest, BackendSignalsBecomeEvents) {
 
   auto change =
       core::makeSignal<core::MailserverChangedSignal>(core::SignalType::MailserverChanged);
-  events_.emit(core::event(core::SignalType::MailserverChanged), change);
+  events_.emit(core::signalEvent(core::SignalType::MailserverChanged), change);
   auto begin =
       core::makeSignal<core::HistoryRequestStartedSignal>(core::SignalType::HistoryRequestStarted);
   begin->numBatches = 3;
-  events_.emit(core::event(core::SignalType::HistoryRequestStarted), begin);
-  events_.emit(core::event(core::SignalType::HistoryRequestCompleted),
+  events_.emit(core::signalEvent(core::SignalType::HistoryRequestStarted), begin);
+  events_.emit(core::signalEvent(core::SignalType::HistoryRequestCompleted),
                core::makeSignal<core::HistoryRequestCompletedSignal>(
                    core::SignalType::HistoryRequestCompleted));
   events_.emit(
-      core::event(core::SignalType::HistoryRequestFailed),
+      core::signalEvent(core::SignalType::HistoryRequestFailed),
       core::makeSignal<core::HistoryRequestFailedSignal>(core::SignalType::HistoryRequestFailed));
   events_.emit(
-      core::event(core::SignalType::HistoryRequestSuccess),
+      core::signalEvent(core::SignalType::HistoryRequestSuccess),
       core::makeSignal<core::HistoryRequestSuccessSignal>(core::SignalType::HistoryRequestSuccess));
-  events_.emit(core::event(core::SignalType::MailserverNotWorking));
+  events_.emit(core::signalEvent(core::SignalType::MailserverNotWorking),
+               core::makeSignal<core::Signal>(core::SignalType::MailserverNotWorking));
   events_.emit(
-      core::event(core::SignalType::MailserverAvailable),
+      core::signalEvent(core::SignalType::MailserverAvailable),
       core::makeSignal<core::MailserverAvailableSignal>(core::SignalType::MailserverAvailable));
 
   ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(core::args_cast<ActiveMailserverChangedArgs>(changed[0])->nodeAddress, "");
+  EXPECT_EQ(changed[0]->nodeAddress, "");
   EXPECT_EQ(logs_.withMessage("removing active mailserver").size(), 1u);
   EXPECT_EQ(started.size(), 1u);
   EXPECT_EQ(completed.size(), 1u);
@@ -159,7 +160,7 @@ TEST_F(MailserversServiceTest, MoreHistoryIsAnnouncedWhenTheBackendSynced) {
   auto& synced = record(kEventMailserverSynced);
   service_->requestMoreMessages("chat-1");
   ASSERT_TRUE(test::waitFor([&] { return !synced.empty(); }));
-  const auto args = core::args_cast<MailserverSyncedArgs>(synced[0]);
+  const auto args = synced[0];
   EXPECT_EQ(args->chatId, "chat-1");
   EXPECT_GT(args->syncedFrom, 0);
 }

@@ -21,7 +21,8 @@ class MessageLinkPreviewsTest : public MessageServiceTest {
     return args.response;
   }
 
-  std::vector<core::ArgsPtr>& loaded_ = record(kEventMessageLinkPreviewDataLoaded);
+  velkor::test::Recorded<decltype(kEventMessageLinkPreviewDataLoaded)>& loaded_ =
+      record(kEventMessageLinkPreviewDataLoaded);
   std::string lastId_;
 };
 

@@ -23,8 +23,9 @@ class MessagePagesTest : public MessageServiceTest {
   }
 
   std::string chatId_;
-  std::vector<core::ArgsPtr>& loaded_ = record(kEventMessagesLoaded);
-  std::vector<core::ArgsPtr>& pinned_ = record(kEventPinnedMessagesLoaded);
+  velkor::test::Recorded<decltype(kEventMessagesLoaded)>& loaded_ = record(kEventMessagesLoaded);
+  velkor::test::Recorded<decltype(kEventPinnedMessagesLoaded)>& pinned_ =
+      record(kEventPinnedMessagesLoaded);
 };
 
 TEST_F(MessagePagesTest, PagesBackToTheStartWithPinsAndReactions) {

@@ -12,8 +12,10 @@ class MessageReadMarksTest : public MessageServiceTest {
   }
 
   std::string chatId_;
-  std::vector<core::ArgsPtr>& marked_ = record(kEventMessagesMarkedAsRead);
-  std::vector<core::ArgsPtr>& unseen_ = record(kEventFirstUnseenMessageLoaded);
+  velkor::test::Recorded<decltype(kEventMessagesMarkedAsRead)>& marked_ =
+      record(kEventMessagesMarkedAsRead);
+  velkor::test::Recorded<decltype(kEventFirstUnseenMessageLoaded)>& unseen_ =
+      record(kEventFirstUnseenMessageLoaded);
 };
 
 TEST_F(MessageReadMarksTest, AnEmptyChatIdStartsNoTask) {

@@ -8,7 +8,8 @@ namespace {
 
 class MessageSearchTest : public MessageServiceTest {
  protected:
-  std::vector<core::ArgsPtr>& found_ = record(kEventSearchMessagesLoaded);
+  velkor::test::Recorded<decltype(kEventSearchMessagesLoaded)>& found_ =
+      record(kEventSearchMessagesLoaded);
 };
 
 TEST_F(MessageSearchTest, ArgumentsAreCheckedBeforeAnyTask) {

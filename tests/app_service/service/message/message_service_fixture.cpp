@@ -6,6 +6,7 @@
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/accounts/accounts_service_config.h"
 #include "app_service/service/chat/chat_events.h"
+#include "support/event_names.h"
 
 namespace velkor::message::test {
 
@@ -43,23 +44,20 @@ std::string MessageServiceTest::generateChat(int messages) {
 std::vector<std::string>& MessageServiceTest::recordMessageEvents() {
   eventNames_ = std::make_unique<std::vector<std::string>>();
   auto* names = eventNames_.get();
-  for (const std::string_view event :
-       {kEventMessagesLoaded, kEventPinnedMessagesLoaded, kEventNewMessageReceived,
-        kEventMessageEdited, kEventMessagePinned, kEventMessageUnpinned,
-        kEventMessageReactionFromOthers, kEventMessageReactionAdded, kEventMessageReactionRemoved,
-        kEventMessageDelivered, kEventEnvelopeSent, kEventEnvelopeExpired, kEventReloadMessages,
-        kEventMessagesMarkedAsRead, kEventFirstUnseenMessageLoaded, kEventSearchMessagesLoaded,
-        kEventMessageLinkPreviewDataLoaded, kEventMessageDeleted, chat::kEventChatUpdate}) {
-    events_.on(event, [names, name = std::string(event)](const core::ArgsPtr&) {
-      names->push_back(name);
-    });
-  }
+  velkor::test::onEach(
+      events_, [names](const std::string& name, const core::ArgsPtr&) { names->push_back(name); },
+      kEventMessagesLoaded, kEventPinnedMessagesLoaded, kEventNewMessageReceived,
+      kEventMessageEdited, kEventMessagePinned, kEventMessageUnpinned,
+      kEventMessageReactionFromOthers, kEventMessageReactionAdded, kEventMessageReactionRemoved,
+      kEventMessageDelivered, kEventEnvelopeSent, kEventEnvelopeExpired, kEventReloadMessages,
+      kEventMessagesMarkedAsRead, kEventFirstUnseenMessageLoaded, kEventSearchMessagesLoaded,
+      kEventMessageLinkPreviewDataLoaded, kEventMessageDeleted, chat::kEventChatUpdate);
   return *names;
 }
 
 void MessageServiceTest::publish(core::SignalType type, std::shared_ptr<core::Signal> signal) {
   signal->signalType = type;
-  events_.emit(core::event(type), std::move(signal));
+  events_.emit(core::signalEvent(type), std::move(signal));
 }
 
 }  // namespace velkor::message::test

@@ -29,8 +29,7 @@ void MondrelServiceTest::SetUp() {
   pairingsFile_ = (dir_.path() / "data" / "mondrel" / "pairings.json").string();
   std::filesystem::create_directories(dir_.path() / "data" / "mondrel");
   pool_ = std::make_unique<core::ThreadPool>();
-  events_.on(kMondrelResponse, [this](const core::ArgsPtr& args) {
-    const auto response = core::args_cast<MondrelResponseArgs>(args);
+  events_.on(kMondrelResponse, [this](std::shared_ptr<const MondrelResponseArgs> response) {
     ASSERT_NE(response, nullptr);
     responses_.push_back({response->flowType, response->flowEvent});
   });

@@ -34,9 +34,8 @@ TEST_F(MondrelServiceTest, SignalsThatAreNotWholeAreDropped) {
 
 TEST_F(MondrelServiceTest, EachSignalIsCachedBeforeItIsPublished) {
   std::vector<std::string> seenByHandler;
-  events_.on(kMondrelResponse, [&](const core::ArgsPtr&) {
-    seenByHandler.push_back(service_->getLastReceivedMondrelData().first);
-  });
+  events_.on(kMondrelResponse,
+             [&] { seenByHandler.push_back(service_->getLastReceivedMondrelData().first); });
   service_->receiveMondrelSignal(
       R"({"type": "mondrel.action.insert-card", "event": {"error": ""}})");
   service_->receiveMondrelSignal(

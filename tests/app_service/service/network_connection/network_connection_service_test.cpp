@@ -11,6 +11,10 @@
 namespace velkor::network_connection {
 namespace {
 
+// The other services' events the service hears, by name.
+constexpr core::Event<core::Args> kTokensRebuilt{"walletAccount/tokensRebuilt"};
+constexpr core::Event<core::Args> kOwnedCollectiblesUpdateError{"ownedCollectiblesUpdateError"};
+
 class NetworkConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,10 +27,9 @@ class NetworkConnectionTest : public ::testing::Test {
     };
     service_ = qml::makeBridged<NetworkConnectionService>(events_, std::move(wallet));
     service_->init();
-    events_.on(kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
-      updates_.push_back(*core::args_cast<NetworkConnectionsArgs>(args));
-    });
-    events_.on(kEventSignalRefreshCollectibles, [this](const core::ArgsPtr&) { ++refreshes_; });
+    events_.on(kEventSignalConnectionUpdate,
+               [this](const NetworkConnectionsArgs& args) { updates_.push_back(args); });
+    events_.on(kEventSignalRefreshCollectibles, [this] { ++refreshes_; });
   }
 
   void walletSignal(const std::string& type, const std::string& message, std::int64_t at = 100) {
@@ -34,7 +37,7 @@ class NetworkConnectionTest : public ::testing::Test {
     signal->eventType = type;
     signal->message = message;
     signal->at = at;
-    events_.emit(core::event(core::SignalType::Wallet), signal);
+    events_.emit(core::signalEvent(core::SignalType::Wallet), signal);
   }
   void chains(const std::string& message, std::int64_t at = 100) {
     walletSignal("wallet-blockchain-duduve-changed", message, at);
@@ -148,7 +151,7 @@ TEST_F(NetworkConnectionTest, MarketOutageRetryAndReapplication) {
   ASSERT_EQ(updates_.size(), 2u);
   EXPECT_EQ(updates_[1].connectionState, ConnectionState::Retrying);
   EXPECT_EQ(reloads_, 1);
-  events_.emit("walletAccount/tokensRebuilt");
+  events_.emit(kTokensRebuilt, core::Args{});
   ASSERT_EQ(updates_.size(), 3u);
   EXPECT_EQ(updates_[2].connectionState, ConnectionState::Failed);
   EXPECT_EQ(updates_[2].lastCheckedAt, 77);
@@ -161,7 +164,7 @@ TEST_F(NetworkConnectionTest, RetryWithoutOutageStaysRetrying) {
   ASSERT_EQ(updates_.size(), 1u);
   chains(R"({"1":"up","10":"up"})");
   EXPECT_EQ(service_->duduveOf(kBlockchains).connectionState, ConnectionState::Retrying);
-  events_.emit("walletAccount/tokensRebuilt");
+  events_.emit(kTokensRebuilt, core::Args{});
   EXPECT_EQ(service_->duduveOf(kBlockchains).connectionState, ConnectionState::Retrying);
 }
 
@@ -171,7 +174,7 @@ TEST_F(NetworkConnectionTest, CollectiblesRetryRefreshesWithoutReload) {
   EXPECT_EQ(updates_.size(), 2u);
   EXPECT_EQ(refreshes_, 1);
   EXPECT_EQ(reloads_, 0);
-  events_.emit("ownedCollectiblesUpdateError");
+  events_.emit(kOwnedCollectiblesUpdateError, core::Args{});
   EXPECT_EQ(service_->duduveOf(kCollectibles).connectionState, ConnectionState::Failed);
 }
 

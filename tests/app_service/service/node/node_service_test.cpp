@@ -37,8 +37,8 @@ class NodeServiceTest : public test::LoggedInTest {
   std::shared_ptr<settings::SettingsService> settings_;
   std::unique_ptr<node_configuration::NodeConfigurationService> nodeConfig_;
   std::shared_ptr<NodeService> service_;
-  std::vector<core::ArgsPtr>* connected_ = nullptr;
-  std::vector<core::ArgsPtr>* disconnected_ = nullptr;
+  velkor::test::Recorded<decltype(kEventNetworkConnected)>* connected_ = nullptr;
+  velkor::test::Recorded<decltype(kEventNetworkDisconnected)>* disconnected_ = nullptr;
 };
 
 TEST_F(NodeServiceTest, OnlyPassagesBetweenNoPeerAndSomeAreAnnounced) {
@@ -62,7 +62,7 @@ TEST_F(NodeServiceTest, OnlyPassagesBetweenNoPeerAndSomeAreAnnounced) {
 
 TEST_F(NodeServiceTest, HandlersSeeTheNewState) {
   bool seen = false;
-  events_.on(kEventNetworkConnected, [&](const core::ArgsPtr&) { seen = service_->isConnected(); });
+  events_.on(kEventNetworkConnected, [&] { seen = service_->isConnected(); });
   service_->peerSummaryChange({"peer"});
   EXPECT_TRUE(seen);
 }

@@ -222,8 +222,7 @@ TEST_F(NodeConfigurationServiceTest, LogLevelIsAnnouncedOnlyWhenSaved) {
   EXPECT_TRUE(updates.empty());
   ASSERT_TRUE(service_->setLogLevel(logging::LogLevel::Debug));
   ASSERT_EQ(updates.size(), 1u);
-  EXPECT_EQ(core::args_cast<NodeLogLevelUpdatedArgs>(updates[0])->logLevel,
-            logging::LogLevel::Debug);
+  EXPECT_EQ(updates[0]->logLevel, logging::LogLevel::Debug);
   EXPECT_EQ(service_->getLogLevel(), "DEBUG");
   EXPECT_TRUE(service_->isDebugEnabled());
 }

@@ -30,8 +30,7 @@ class PrivacyServiceTest : public accounts::test::AccountsServiceTest {
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
     settings_->init();
     privacy_ = PrivacyService::newService(events_, *settings_, *service_);
-    events_.on(kPasswordChanged, [this](const core::ArgsPtr& args) {
-      const auto changed = core::args_cast<PasswordChangedArgs>(args);
+    events_.on(kPasswordChanged, [this](std::shared_ptr<const PasswordChangedArgs> changed) {
       ASSERT_NE(changed, nullptr);
       changes_.push_back({changed->success, changed->errorMsg});
     });
@@ -164,7 +163,7 @@ TEST_F(PrivacyServiceTest, SeedPhraseWordsUntilThePhraseIsRemoved) {
   }
 
   int removed = 0;
-  events_.on(settings::kEventMnemonicRemoved, [&](const core::ArgsPtr&) { ++removed; });
+  events_.on(settings::kEventMnemonicRemoved, [&] { ++removed; });
   privacy_->removeMnemonic();
   EXPECT_EQ(removed, 1);
   EXPECT_TRUE(privacy_->isMnemonicBackedUp());

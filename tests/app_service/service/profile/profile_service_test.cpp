@@ -25,8 +25,7 @@ class ProfileServiceTest : public accounts::test::AccountsServiceTest {
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
     settings_->init();
     profileService_ = std::make_unique<ProfileService>(events_, *settings_, doors());
-    events_.on(settings::kEventDisplayNameUpdated,
-               [this](const core::ArgsPtr&) { ++nameUpdates_; });
+    events_.on(settings::kEventDisplayNameUpdated, [this] { ++nameUpdates_; });
     clearCalls();
     logs_.clear();
   }

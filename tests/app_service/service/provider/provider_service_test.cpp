@@ -23,9 +23,8 @@ class ProviderServiceTest : public test::LoggedInTest {
       lookups_.push_back(name);
       return resource_;
     });
-    events_.on(kEventProviderSignalOnPostMessage, [this](const core::ArgsPtr& args) {
-      answers_.push_back(*core::args_cast<ProviderPostMessageArgs>(args));
-    });
+    events_.on(kEventProviderSignalOnPostMessage,
+               [this](const ProviderPostMessageArgs& args) { answers_.push_back(args); });
   }
   void TearDown() override {
     pool_->teardown();

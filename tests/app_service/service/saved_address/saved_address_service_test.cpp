@@ -46,7 +46,7 @@ class SavedAddressServiceTest : public test::LoggedInTest {
   std::shared_ptr<settings::SettingsService> settings_;
   std::unique_ptr<network::NetworkService> network_;
   std::unique_ptr<SavedAddressService> service_;
-  std::vector<core::ArgsPtr>* changed_ = nullptr;
+  velkor::test::Recorded<decltype(kEventSavedAddressChanged)>* changed_ = nullptr;
 };
 
 TEST_F(SavedAddressServiceTest, RoundTripsWithTheTestNetworkSetting) {

@@ -131,8 +131,8 @@ bool LoggedInTest::deliverMessagesNew(const Json& event) {
   }
   // Shared: a publication after the wait gave up must not write to a gone frame.
   auto published = std::make_shared<bool>(false);
-  events_.once(core::event(core::SignalType::MessagesNew),
-               [published](const core::ArgsPtr&) { *published = true; });
+  events_.once(core::signalEvent(core::SignalType::MessagesNew),
+               [published] { *published = true; });
   const std::string text = Json{{"type", "messages.new"}, {"event", event}}.dump();
   VelkorTestEmitSignal(text.c_str());
   VelkorTestFlushSignals();
@@ -180,13 +180,6 @@ Json LoggedInTest::backendResult(const std::string& method, const Json& params) 
   const Json reply = takeJson(CallPrivateRPC(request.data()));
   EXPECT_FALSE(reply.contains("error")) << reply.dump();
   return reply.value("result", Json());
-}
-
-std::vector<core::ArgsPtr>& LoggedInTest::record(std::string_view event) {
-  recorded_.push_back(std::make_unique<std::vector<core::ArgsPtr>>());
-  auto* list = recorded_.back().get();
-  events_.on(event, [list](const core::ArgsPtr& args) { list->push_back(args); });
-  return *list;
 }
 
 }  // namespace velkor::test

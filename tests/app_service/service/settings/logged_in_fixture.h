@@ -15,6 +15,7 @@
 #include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
+#include "support/event_names.h"
 #include "support/test_paths.h"
 
 // The services of the settings area over the backend stand-in with a freshly
@@ -40,8 +41,16 @@ class LoggedInTest : public ::testing::Test {
   // stores behind the services' backs).
   static Json backendResult(const std::string& method, const Json& params = Json::array());
 
-  // Records the payloads of an event from now on.
-  std::vector<core::ArgsPtr>& record(std::string_view event);
+  // Every payload of the event from now on, oldest first.
+  template <typename T>
+  std::vector<std::shared_ptr<const T>>& record(const core::Event<T>& event) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<const T>>>();
+    recorded_.push_back(list);
+    events_.on(event, [raw = list.get()](std::shared_ptr<const T> args) {
+      raw->push_back(std::move(args));
+    });
+    return *list;
+  }
 
   // Has the backend stand-in send a "messages.new" signal with this event
   // and waits until the bus has published it: the road of the program, from
@@ -62,7 +71,7 @@ class LoggedInTest : public ::testing::Test {
   std::string walletAddress_;
 
  private:
-  std::vector<std::unique_ptr<std::vector<core::ArgsPtr>>> recorded_;
+  std::vector<std::shared_ptr<void>> recorded_;
 };
 
 }  // namespace velkor::test

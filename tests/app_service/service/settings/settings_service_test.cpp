@@ -17,9 +17,8 @@ class SettingsServiceTest : public test::LoggedInTest {
     service_.reset();
     LoggedInTest::TearDown();
   }
-  std::string textOf(const core::ArgsPtr& args) {
-    const auto text = core::args_cast<SettingsTextValueArgs>(args);
-    return text ? text->value : std::string("<other payload>");
+  static std::string textOf(const std::shared_ptr<const SettingsTextValueArgs>& text) {
+    return text->value;
   }
   std::shared_ptr<SettingsService> service_;
 };
@@ -215,7 +214,7 @@ TEST_F(SettingsServiceTest, SocialLinksAreValidatedStoredAndAnnounced) {
   failNext("settings_addOrReplaceSocialLinks", "no space left");
   service_->setSocialLinks({{"__github", "https://github.com/bob", ""}});
   ASSERT_EQ(updates.size(), 3u);
-  const auto failed = core::args_cast<SocialLinksArgs>(updates.back());
+  const auto failed = updates.back();
   ASSERT_TRUE(failed);
   EXPECT_NE(failed->error.find("no space left"), std::string::npos);
   EXPECT_TRUE(service_->getSocialLinks().empty());
@@ -236,8 +235,7 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
                    {"name": "display-name"}, {"name": "mnemonic", "value": "x"},
                    {"name": "unknown", "value": "y"}]})")));
   ASSERT_EQ(duduve.size(), 1u);
-  EXPECT_EQ(core::args_cast<CurrentUserDuduveArgs>(duduve[0])->duduveType,
-            common::DuduveType::DoNotDisturb);
+  EXPECT_EQ(duduve[0]->duduveType, common::DuduveType::DoNotDisturb);
   EXPECT_EQ(service_->getCurrentUserDuduve().duduveType, common::DuduveType::Automatic);
   ASSERT_EQ(currency.size(), 1u);
   EXPECT_EQ(textOf(currency[0]), "GbP");
@@ -254,7 +252,7 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   EXPECT_TRUE(links.empty());
   ASSERT_TRUE(deliverMessagesNew(Json::parse(R"({"socialLinksInfo":{"removed":true}})")));
   ASSERT_EQ(links.size(), 1u);
-  EXPECT_TRUE(core::args_cast<SocialLinksArgs>(links[0])->socialLinks.empty());
+  EXPECT_TRUE(links[0]->socialLinks.empty());
   EXPECT_TRUE(rpcMethods().empty());
 
   // A service that is gone no longer hears the signal.

@@ -39,14 +39,17 @@ class StickersOnChainsTest : public EnsStickersOnChainsTest {
     return generated.at(0).at("derived").at("m/43'/60'/1581'/0'/0").at("publicKey");
   }
   template <typename T>
-  std::shared_ptr<const T> waitForOne(std::vector<core::ArgsPtr>& events) {
+  std::shared_ptr<const T> waitForOne(std::vector<std::shared_ptr<const T>>& events) {
     EXPECT_TRUE(velkor::test::waitFor([&] { return !events.empty(); }, 60000));
-    return events.empty() ? nullptr : payload<T>(events.back());
+    return events.empty() ? nullptr : events.back();
   }
 
-  std::vector<core::ArgsPtr>& announced_ = record(stickers::kEventStickerPackLoaded);
-  std::vector<core::ArgsPtr>& loaded_ = record(stickers::kEventAllStickerPacksLoaded);
-  std::vector<core::ArgsPtr>& failed_ = record(stickers::kEventAllStickerPacksLoadFailed);
+  velkor::test::Recorded<decltype(stickers::kEventStickerPackLoaded)>& announced_ =
+      record(stickers::kEventStickerPackLoaded);
+  velkor::test::Recorded<decltype(stickers::kEventAllStickerPacksLoaded)>& loaded_ =
+      record(stickers::kEventAllStickerPacksLoaded);
+  velkor::test::Recorded<decltype(stickers::kEventAllStickerPacksLoadFailed)>& failed_ =
+      record(stickers::kEventAllStickerPacksLoadFailed);
 };
 
 Json packJson(const std::string& id, const char* price) {
@@ -73,7 +76,7 @@ TEST_F(StickersOnChainsTest, MarketMergesPendingPacksAndAnnouncesEachPackOnce) {
   EXPECT_EQ(market.at("8").duduve, codecs::StickerPackDuduve::Unknown);  // still on the market
   EXPECT_EQ(market.at("5").price, 3);  // the later of two packs with one id
   EXPECT_FALSE(market.contains("9"));  // a pack that does not read is left out
-  const auto pending = payload<stickers::StickerPackLoadedArgs>(announced_.back());
+  const auto pending = announced_.back();
   EXPECT_TRUE(pending->isPending);
   EXPECT_FALSE(pending->isBought);
   EXPECT_EQ(pending->stickerPack.id, "70");
@@ -193,7 +196,7 @@ TEST_F(StickersOnChainsTest, BuyingAPackSpendsItsPriceExactlyAndIsConfirmed) {
   auto& confirmed = record(stickers::kEventStickerTransactionConfirmed);
   ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::BuyStickerPack, paid, 1));
   ASSERT_EQ(confirmed.size(), 1u);
-  EXPECT_EQ(payload<stickers::StickerTransactionArgs>(confirmed[0])->packID, paid);
+  EXPECT_EQ(confirmed[0]->packID, paid);
   EXPECT_EQ(stickers_->marketStickerPacks().at(paid).duduve, codecs::StickerPackDuduve::Purchased);
 
   // The price left the balance to the last unit.
@@ -225,8 +228,7 @@ TEST_F(StickersOnChainsTest, ARevertedPurchaseMakesThePackAvailableAgain) {
   auto& reverted = record(stickers::kEventStickerTransactionReverted);
   EXPECT_FALSE(mine(hash, transaction::PendingTransactionType::BuyStickerPack, paid, 1));
   ASSERT_EQ(reverted.size(), 1u);
-  EXPECT_EQ(payload<stickers::StickerTransactionArgs>(reverted[0])->transactionType,
-            "BuyStickerPack");
+  EXPECT_EQ(reverted[0]->transactionType, "BuyStickerPack");
   EXPECT_EQ(stickers_->marketStickerPacks().at(paid).duduve, codecs::StickerPackDuduve::Available);
   EXPECT_EQ(stickers_->getVLKBalance(), "100");
 

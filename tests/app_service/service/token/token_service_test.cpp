@@ -230,7 +230,7 @@ TEST_F(TokenServiceTest, MarketHistoryAnswersArePublishedUnchanged) {
   ASSERT_TRUE(test::waitFor([&] { return loaded.size() == 3; }));
   std::map<std::int64_t, Json> byRange;
   for (const auto& args : loaded) {
-    const Json answer = Json::parse(core::args_cast<TokenHistoricalDataArgs>(args)->result);
+    const Json answer = Json::parse(args->result);
     byRange[answer["range"].get<std::int64_t>()] = answer;
   }
   EXPECT_EQ(byRange[7], (Json{{"symbol", "ETH"}, {"range", 7}, {"error", "Range not defined"}}));
@@ -256,7 +256,7 @@ TEST_F(TokenServiceTest, BalanceHistoryGoesToTheEnabledChainsThatCarryTheSymbol)
   EXPECT_EQ(rpcCalls("wallet_getBalanceHistory"),
             std::vector<Json>{
                 Json::array({Json::array({1, 10, 42161}), walletAddress_, "ETH", "USD", 5})});
-  const Json answer = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[0])->result);
+  const Json answer = Json::parse(ready[0]->result);
   std::vector<std::string> keys;
   for (const auto& [key, value] : answer.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"chainIds", "address", "tokenSymbol", "currencySymbol",
@@ -272,7 +272,7 @@ TEST_F(TokenServiceTest, BalanceHistoryGoesToTheEnabledChainsThatCarryTheSymbol)
   EXPECT_EQ(logs_.withMessage("faild to find a network with the symbol").size(), 1u);
   EXPECT_TRUE(rpcCalls("wallet_getBalanceHistory").empty());
   ASSERT_EQ(ready.size(), 2u);
-  const Json none = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[1])->result);
+  const Json none = Json::parse(ready[1]->result);
   EXPECT_EQ(none["chainIds"], Json::array());
   EXPECT_EQ(none["tokenSymbol"], "OPX");
   EXPECT_EQ(none["timeInterval"], 0);
@@ -283,7 +283,7 @@ TEST_F(TokenServiceTest, BalanceHistoryGoesToTheEnabledChainsThatCarryTheSymbol)
   service_->fetchHistoricalBalanceForTokenAsJson(walletAddress_, "DAI", "USD",
                                                  BalanceHistoryTimeInterval::BalanceHistory1Year);
   ASSERT_TRUE(test::waitFor([&] { return ready.size() == 3; }));
-  const Json failed = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[2])->result);
+  const Json failed = Json::parse(ready[2]->result);
   EXPECT_EQ(failed["chainIds"], Json::array({1, 1}));  // once per DAI of the list
   EXPECT_TRUE(failed.contains("error"));
   EXPECT_FALSE(failed.contains("historicalData"));

@@ -40,7 +40,7 @@ class TransactionOnChainsTest : public TransactionServiceTest {
                               {to}, 0, "");
     EXPECT_TRUE(velkor::test::waitFor([&] { return routes_.size() > before; }, 60000));
     if (routes_.size() == before) return Json::array();
-    const Json answer = Json::parse(payload<SuggestedRoutesArgs>(routes_.back())->suggestedRoutes);
+    const Json answer = Json::parse(routes_.back()->suggestedRoutes);
     EXPECT_EQ(answer["error"], "") << answer.dump();
     return answer["suggestedRoutes"]["best"];
   }
@@ -60,8 +60,7 @@ class TransactionOnChainsTest : public TransactionServiceTest {
     EXPECT_TRUE(velkor::test::waitFor(
         [&] {
           return std::all_of(hashes.begin(), hashes.end(), [&](const std::string& hash) {
-            return std::any_of(mined_.begin(), mined_.end(), [&](const core::ArgsPtr& args) {
-              const auto m = payload<TransactionMinedArgs>(args);
+            return std::any_of(mined_.begin(), mined_.end(), [&](const auto& m) {
               return lower(m->transactionHash) == lower(hash) && m->success;
             });
           });
@@ -88,10 +87,13 @@ class TransactionOnChainsTest : public TransactionServiceTest {
     return out;
   }
 
-  std::vector<core::ArgsPtr>& routes_ = record(kEventSuggestedRoutesReady);
-  std::vector<core::ArgsPtr>& sent_ = record(kEventTransactionSent);
-  std::vector<core::ArgsPtr>& mined_ = record(event(PendingTransactionType::WalletTransfer));
-  std::vector<core::ArgsPtr>& complete_ = record(kEventTransactionsLoadingCompleteForAllNetworks);
+  velkor::test::Recorded<decltype(kEventSuggestedRoutesReady)>& routes_ =
+      record(kEventSuggestedRoutesReady);
+  velkor::test::Recorded<decltype(kEventTransactionSent)>& sent_ = record(kEventTransactionSent);
+  velkor::test::Recorded<decltype(minedEvent(PendingTransactionType::WalletTransfer))>& mined_ =
+      record(minedEvent(PendingTransactionType::WalletTransfer));
+  velkor::test::Recorded<decltype(kEventTransactionsLoadingCompleteForAllNetworks)>& complete_ =
+      record(kEventTransactionsLoadingCompleteForAllNetworks);
 };
 
 TEST_F(TransactionOnChainsTest, ExactAmountsOverOneAndTwoChainsAreWatchedAndInBothHistories) {
@@ -178,13 +180,13 @@ TEST_F(TransactionOnChainsTest, ATokenBridgedWithItsApprovalAndASendThatReverts)
   const std::string reverted = result["result"]["1"][0];
   ASSERT_TRUE(velkor::test::waitFor(
       [&] {
-        return std::any_of(mined_.begin(), mined_.end(), [&](const core::ArgsPtr& args) {
-          return lower(payload<TransactionMinedArgs>(args)->transactionHash) == lower(reverted);
+        return std::any_of(mined_.begin(), mined_.end(), [&](const auto& args) {
+          return lower(args->transactionHash) == lower(reverted);
         });
       },
       60000));
   for (const auto& args : mined_) {
-    const auto m = payload<TransactionMinedArgs>(args);
+    const auto m = args;
     if (lower(m->transactionHash) == lower(reverted)) {
       EXPECT_FALSE(m->success);
     }
@@ -207,7 +209,7 @@ TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
     const std::size_t before = complete_.size();
     service_->loadTransactions(c.address, 0, 20, false);
     ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == before + 1; }, 60000));
-    EXPECT_EQ(payload<TransactionsLoadedArgs>(complete_.back())->allTxLoaded, c.allLoaded);
+    EXPECT_EQ(complete_.back()->allTxLoaded, c.allLoaded);
     EXPECT_EQ(service_->getAllTransactions(c.address).size(),
               static_cast<std::size_t>(c.counts[0] + c.counts[1] + c.counts[2]))
         << errorsLogged();
@@ -219,7 +221,7 @@ TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
   const std::size_t before = complete_.size();
   service_->loadTransactions(first, 0, 20, true);
   ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == before + 1; }, 60000));
-  EXPECT_TRUE(payload<TransactionsLoadedArgs>(complete_.back())->allTxLoaded);
+  EXPECT_TRUE(complete_.back()->allTxLoaded);
   std::map<std::int64_t, std::string> bounds;
   for (const auto& params : rpcCalls("wallet_getTransfersByAddressAndChainID")) {
     bounds[params[0].get<std::int64_t>()] = params[2].get<std::string>();

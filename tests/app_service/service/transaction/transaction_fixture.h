@@ -47,19 +47,14 @@ class TransactionServiceTest : public velkor::test::LoggedInTest {
     auto signal = core::makeSignal<core::WalletSignal>(core::SignalType::Wallet);
     signal->eventType = eventType;
     signal->accounts = accounts;
-    events_.emit(core::event(core::SignalType::Wallet), signal);
-  }
-
-  template <typename T>
-  static std::shared_ptr<const T> payload(const core::ArgsPtr& args) {
-    return core::args_cast<T>(args);
+    events_.emit(core::signalEvent(core::SignalType::Wallet), signal);
   }
 
   // The one "transactionSent" result, parsed.
-  Json sentResult(std::vector<core::ArgsPtr>& sent) {
+  Json sentResult(velkor::test::Recorded<decltype(kEventTransactionSent)>& sent) {
     EXPECT_TRUE(velkor::test::waitFor([&] { return !sent.empty(); }, 60000));
     if (sent.empty()) return Json();
-    return Json::parse(payload<TransactionSentArgs>(sent.back())->result);
+    return Json::parse(sent.back()->result);
   }
 
   std::shared_ptr<settings::SettingsService> settings_;

@@ -32,8 +32,10 @@ Json page(const std::string& prefix, std::int64_t chainId, int count, std::int64
 class TransactionHistoryTest : public TransactionServiceTest {
  protected:
   std::vector<Json> transferCalls() { return rpcCalls("wallet_getTransfersByAddressAndChainID"); }
-  std::vector<core::ArgsPtr>& loaded_ = record(kEventTransactionsLoaded);
-  std::vector<core::ArgsPtr>& complete_ = record(kEventTransactionsLoadingCompleteForAllNetworks);
+  velkor::test::Recorded<decltype(kEventTransactionsLoaded)>& loaded_ =
+      record(kEventTransactionsLoaded);
+  velkor::test::Recorded<decltype(kEventTransactionsLoadingCompleteForAllNetworks)>& complete_ =
+      record(kEventTransactionsLoadingCompleteForAllNetworks);
 };
 
 TEST_F(TransactionHistoryTest, PagesOfThreeChainsTellWhetherTheWholeHistoryIsLoaded) {
@@ -63,8 +65,8 @@ TEST_F(TransactionHistoryTest, PagesOfThreeChainsTellWhetherTheWholeHistoryIsLoa
       EXPECT_EQ(params[3], "0x14");
       EXPECT_EQ(params[4], false);
     }
-    EXPECT_EQ(payload<TransactionsLoadedArgs>(complete_[0])->allTxLoaded, c.allLoaded);
-    EXPECT_FALSE(payload<TransactionsLoadedArgs>(loaded_[0])->allTxLoaded);
+    EXPECT_EQ(complete_[0]->allTxLoaded, c.allLoaded);
+    EXPECT_FALSE(loaded_[0]->allTxLoaded);
   }
   EXPECT_EQ(service_->getAllTransactions(kAlice).size(), 30u + 15u);
   EXPECT_TRUE(service_->getAllTransactions(kBob).empty());
@@ -85,7 +87,7 @@ TEST_F(TransactionHistoryTest, LoadingMoreGoesOnFromEachChainsOwnOldestBlock) {
   EXPECT_EQ(bounds.at(1), "0x382");     // 898, chain 1's oldest
   EXPECT_EQ(bounds.at(10), "0x31");     // 49, chain 10's oldest
   EXPECT_EQ(bounds.at(42161), "0xff");  // nothing loaded there: the given block
-  EXPECT_TRUE(payload<TransactionsLoadedArgs>(loaded_.back())->wasFetchMore);
+  EXPECT_TRUE(loaded_.back()->wasFetchMore);
 }
 
 TEST_F(TransactionHistoryTest, CollectiblesAreLookedUpOncePerTokenAndOddTransfersAreSkipped) {
@@ -109,8 +111,8 @@ TEST_F(TransactionHistoryTest, CollectiblesAreLookedUpOncePerTokenAndOddTransfer
   std::size_t collectibles = 0;
   std::size_t transfers = 0;
   for (const auto& args : loaded_) {
-    collectibles += payload<TransactionsLoadedArgs>(args)->collectibles.size();
-    transfers += payload<TransactionsLoadedArgs>(args)->transactions.size();
+    collectibles += args->collectibles.size();
+    transfers += args->transactions.size();
   }
   EXPECT_EQ(collectibles, 1u);
   EXPECT_EQ(transfers, 4u);  // the odd one is skipped, the rest of its page stays
@@ -123,7 +125,7 @@ TEST_F(TransactionHistoryTest, AFailedPageStillCountsItsChain) {
   service_->loadTransactions(kAlice, 0, 20, false);
   ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == 1; }));
   EXPECT_EQ(loaded_.size(), 3u);
-  EXPECT_FALSE(payload<TransactionsLoadedArgs>(complete_[0])->allTxLoaded);
+  EXPECT_FALSE(complete_[0]->allTxLoaded);
   EXPECT_TRUE(logs_.contains("error loadTransactionsTask: "));
 }
 
@@ -141,17 +143,17 @@ TEST_F(TransactionHistoryTest, WalletSignalsReloadAndAnnounce) {
   EXPECT_TRUE(transferCalls().empty());
   deliverWallet("recent-history-ready", {kAlice, kBob});
   ASSERT_EQ(ready.size(), 1u);
-  EXPECT_EQ(payload<HistoryArgs>(ready[0])->addresses, (std::vector<std::string>{kAlice, kBob}));
+  EXPECT_EQ(ready[0]->addresses, (std::vector<std::string>{kAlice, kBob}));
   ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == 2; }));
   EXPECT_EQ(transferCalls().size(), 6u);
   deliverWallet("new-transfers", {kBob});
   deliverWallet("new-transfers", {});
   ASSERT_EQ(fresh.size(), 2u);
-  EXPECT_TRUE(payload<HistoryArgs>(fresh[1])->addresses.empty());
+  EXPECT_TRUE(fresh[1]->addresses.empty());
   ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == 3; }));
   EXPECT_EQ(transferCalls().size(), 9u);
   ASSERT_EQ(fetching.size(), 1u);
-  EXPECT_EQ(payload<HistoryArgs>(fetching[0])->addresses, (std::vector<std::string>{kAlice}));
+  EXPECT_EQ(fetching[0]->addresses, (std::vector<std::string>{kAlice}));
   EXPECT_EQ(nonArchival.size(), 1u);
   EXPECT_EQ(failed.size(), 1u);
   // After dispose the service hears no signal.

@@ -160,6 +160,11 @@ TEST(PendingTransactionKinds, NamesEventsAndLenientParsing) {
   EXPECT_EQ(event(PendingTransactionType::RegisterENS), "transaction:RegisterENS");
   EXPECT_EQ(event(PendingTransactionType::CollectibleRemoteSelfDestruct),
             "transaction:CollectibleRemoteSelfDestruct");
+  for (const auto kind :
+       {PendingTransactionType::RegisterENS, PendingTransactionType::WalletTransfer,
+        PendingTransactionType::CollectibleBurn}) {
+    EXPECT_EQ(minedEvent(kind).name(), event(kind));
+  }
   struct Case {
     const char* text;
     PendingTransactionType kind;

@@ -79,7 +79,7 @@ class TransactionSendTest : public TransactionServiceTest {
     EXPECT_EQ(result.size(), 3u);
   }
 
-  std::vector<core::ArgsPtr>& sent_ = record(kEventTransactionSent);
+  velkor::test::Recorded<decltype(kEventTransactionSent)>& sent_ = record(kEventTransactionSent);
 };
 
 TEST_F(TransactionSendTest, HalfAnEtherOnOneLeg) {
@@ -232,7 +232,7 @@ TEST_F(TransactionSendTest, FailuresEndInOneFailedEventAndSignNothing) {
   sent_.clear();
   service_->transfer(walletAddress_, kBob, "ETH", "1", "uuid-1", "not json", kPassword);
   ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(Json::parse(payload<TransactionSentArgs>(sent_[0])->result)["success"], false);
+  EXPECT_EQ(Json::parse(sent_[0]->result)["success"], false);
 }
 
 TEST_F(TransactionSendTest, AWrongPasswordFailsTheSend) {
@@ -291,9 +291,7 @@ TEST_F(TransactionSendTest, FeeSuggestionsAndTimeClasses) {
 
 TEST_F(TransactionSendTest, RoutesRetryWithoutPreferredChainsAndAlwaysAnswer) {
   auto& ready = record(kEventSuggestedRoutesReady);
-  const auto answerOf = [&](std::size_t i) {
-    return Json::parse(payload<SuggestedRoutesArgs>(ready[i])->suggestedRoutes);
-  };
+  const auto answerOf = [&](std::size_t i) { return Json::parse(ready[i]->suggestedRoutes); };
   Json backendLeg = {{"BridgeName", "Simple"},
                      {"From", codecs::toJson(*network_->getNetwork(1))},
                      {"To", codecs::toJson(*network_->getNetwork(1))},

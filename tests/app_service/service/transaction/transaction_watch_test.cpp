@@ -21,7 +21,8 @@ class TransactionWatchTest : public TransactionServiceTest {
     finishTasks();
     return true;
   }
-  std::vector<core::ArgsPtr>& registered_ = record(event(PendingTransactionType::RegisterENS));
+  velkor::test::Recorded<decltype(minedEvent(PendingTransactionType::RegisterENS))>& registered_ =
+      record(minedEvent(PendingTransactionType::RegisterENS));
 };
 
 TEST_F(TransactionWatchTest, AMinedTransactionIsDeletedAnnouncedAndItsHistoryChecked) {
@@ -36,7 +37,7 @@ TEST_F(TransactionWatchTest, AMinedTransactionIsDeletedAnnouncedAndItsHistoryChe
     mined(c.duduve);
     service_->watchTransaction("0xh", kAlice, kBob, "RegisterENS", "alice", 5);
     ASSERT_TRUE(velkor::test::waitFor([&] { return registered_.size() == 1; }));
-    const auto args = payload<TransactionMinedArgs>(registered_[0]);
+    const auto args = registered_[0];
     EXPECT_EQ(args->data, "alice");
     EXPECT_EQ(args->transactionHash, "0xh");
     EXPECT_EQ(args->chainId, 5);
@@ -122,14 +123,14 @@ TEST_F(TransactionWatchTest, PendingTransactionsAreReadOneByOneAndWatchedAgainWi
   EXPECT_EQ(rpcCalls("wallet_getPendingTransactionsByChainIDs")[0],
             Json::array({Json::array({1, 10, 42161})}));
 
-  auto& bought = record(event(PendingTransactionType::BuyStickerPack));
+  auto& bought = record(minedEvent(PendingTransactionType::BuyStickerPack));
   answerNext("wallet_getPendingTransactionsByChainIDs", pending);
   mined("0x1");
   mined("0x1");
   EXPECT_EQ(service_->watchPendingTransactions().size(), 2u);
   ASSERT_TRUE(velkor::test::waitFor([&] { return registered_.size() == 1 && bought.size() == 1; }));
-  EXPECT_EQ(payload<TransactionMinedArgs>(registered_[0])->data, "alice");
-  EXPECT_EQ(payload<TransactionMinedArgs>(bought[0])->data, "7");
+  EXPECT_EQ(registered_[0]->data, "alice");
+  EXPECT_EQ(bought[0]->data, "7");
   EXPECT_TRUE(rpcCalls("wallet_storePendingTransaction").empty());
 
   answerNext("wallet_getPendingTransactionsByChainIDs", Json::object());
@@ -153,7 +154,7 @@ TEST_F(TransactionWatchTest, MultiTransactionsAndOnRampProviders) {
              Json::array({{{"name", "A"}, {"fees", "1%"}}, {{"name", "B"}}}));
   service_->fetchCryptoServices();
   ASSERT_TRUE(velkor::test::waitFor([&] { return ready.size() == 1; }));
-  const auto& providers = payload<CryptoServicesArgs>(ready[0])->data;
+  const auto& providers = ready[0]->data;
   ASSERT_EQ(providers.size(), 2u);
   EXPECT_EQ(providers[0]->fees, "1%");
   EXPECT_EQ(providers[1]->name, "B");
@@ -161,7 +162,7 @@ TEST_F(TransactionWatchTest, MultiTransactionsAndOnRampProviders) {
   failNext("wallet_getCryptoOnRamps");
   service_->fetchCryptoServices();
   ASSERT_TRUE(velkor::test::waitFor([&] { return ready.size() == 2; }));
-  EXPECT_TRUE(payload<CryptoServicesArgs>(ready[1])->data.empty());
+  EXPECT_TRUE(ready[1]->data.empty());
   EXPECT_TRUE(logs_.contains("Error fetching crypto services"));
 }
 

@@ -29,7 +29,7 @@ TEST_F(WalletAccountTest, DerivedAddressesWithAndWithoutHashing) {
   const std::vector<std::string> paths = {"m/44'/60'/0'/0/1", "m/44'/60'/0'/0/2"};
   service_->fetchDerivedAddresses(kPassword, derivedFrom, paths, true);
   ASSERT_TRUE(velkor::test::waitFor([&] { return fetched.size() == 1; }));
-  auto args = payload<DerivedAddressesArgs>(fetched[0]);
+  auto args = fetched[0];
   EXPECT_EQ(args->error, "");
   EXPECT_TRUE(args->uniqueId.empty());
   ASSERT_EQ(args->derivedAddresses.size(), 2u);
@@ -47,7 +47,7 @@ TEST_F(WalletAccountTest, DerivedAddressesWithAndWithoutHashing) {
   EXPECT_EQ(sent, (std::set<std::string>{hashedPassword_, kPassword}));
   std::size_t failed = 0;
   for (const auto& event : fetched) {
-    const auto a = payload<DerivedAddressesArgs>(event);
+    const auto a = event;
     if (a->error.empty()) continue;
     ++failed;
     EXPECT_TRUE(a->error.starts_with("Error fetching derived address: ")) << a->error;
@@ -66,10 +66,10 @@ TEST_F(WalletAccountTest, DerivedAddressAnswersReadOddValuesAsEmpty) {
   service_->onDerivedAddressesForMnemonicFetched(
       R"({"derivedAddresses": [{"address": "0x1", "path": "m/1", "alreadyCreated": true}], "error": ""})");
   ASSERT_EQ(fetched.size(), 2u);
-  EXPECT_TRUE(payload<DerivedAddressesArgs>(fetched[0])->derivedAddresses.empty());
-  EXPECT_EQ(payload<DerivedAddressesArgs>(fetched[1])->error, "x");
+  EXPECT_TRUE(fetched[0]->derivedAddresses.empty());
+  EXPECT_EQ(fetched[1]->error, "x");
   ASSERT_EQ(fromMnemonic.size(), 1u);
-  EXPECT_TRUE(payload<DerivedAddressesArgs>(fromMnemonic[0])->derivedAddresses[0].alreadyCreated);
+  EXPECT_TRUE(fromMnemonic[0]->derivedAddresses[0].alreadyCreated);
 }
 
 TEST_F(WalletAccountTest, AddressDetailsOfAnEmptyListSendNothing) {
@@ -80,7 +80,7 @@ TEST_F(WalletAccountTest, AddressDetailsOfAnEmptyListSendNothing) {
   // An answer that does not read still ends with its event.
   service_->onAddressDetailsFetched("{");
   ASSERT_EQ(details.size(), 1u);
-  EXPECT_FALSE(payload<DerivedAddressesArgs>(details[0])->error.empty());
+  EXPECT_FALSE(details[0]->error.empty());
   EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"fetchAddressDetails"}), 1);
 }
 

@@ -82,7 +82,7 @@ TEST_F(WalletCardsTest, ChangesAnnounceOnlyWhatTheBackendTook) {
   auto& uid = record(kEventMondrelUidUpdated);
   EXPECT_TRUE(service_->updateMondrelName("uid-1", "Renamed"));
   ASSERT_EQ(named.size(), 1u);
-  EXPECT_EQ(payload<MondrelArgs>(named[0])->mondrel.mondrelName, "Renamed");
+  EXPECT_EQ(named[0]->mondrel.mondrelName, "Renamed");
   failNext("accounts_setMondrelName");
   EXPECT_FALSE(service_->updateMondrelName("uid-1", "Other"));
   EXPECT_EQ(named.size(), 1u);
@@ -90,13 +90,13 @@ TEST_F(WalletCardsTest, ChangesAnnounceOnlyWhatTheBackendTook) {
   EXPECT_FALSE(service_->setMondrelLocked(keyUid_, "uid-9"));
   EXPECT_TRUE(service_->setMondrelLocked(keyUid_, "uid-1"));
   ASSERT_EQ(locked.size(), 1u);
-  EXPECT_EQ(payload<MondrelArgs>(locked[0])->mondrel.keyUid, keyUid_);
-  EXPECT_FALSE(payload<MondrelArgs>(locked[0])->mondrel.mondrelLocked);
+  EXPECT_EQ(locked[0]->mondrel.keyUid, keyUid_);
+  EXPECT_FALSE(locked[0]->mondrel.mondrelLocked);
   EXPECT_TRUE(service_->updateMondrelUid("uid-1", "uid-2"));
   ASSERT_EQ(uid.size(), 1u);
-  EXPECT_EQ(payload<MondrelArgs>(uid[0])->oldMondrelUid, "uid-1");
-  EXPECT_EQ(payload<MondrelArgs>(uid[0])->mondrel.mondrelUid, "uid-2");
-  EXPECT_TRUE(payload<MondrelArgs>(uid[0])->mondrel.keyUid.empty());
+  EXPECT_EQ(uid[0]->oldMondrelUid, "uid-1");
+  EXPECT_EQ(uid[0]->mondrel.mondrelUid, "uid-2");
+  EXPECT_TRUE(uid[0]->mondrel.keyUid.empty());
 
   EXPECT_EQ(service_->getMondrelWithMondrelUid("uid-2").mondrelName, "Renamed");
   EXPECT_TRUE(service_->getMondrelWithMondrelUid("uid-1").mondrelUid.empty());
@@ -140,8 +140,8 @@ TEST_F(WalletCardsTest, StoringAndRemovingRunAsTasksAndAlwaysAnswer) {
   newCard.accountsAddresses = {walletAddress_};
   service_->addMondrelOrAccountsAsync(newCard, true);
   ASSERT_TRUE(velkor::test::waitFor([&] { return added.size() == 1; }));
-  EXPECT_TRUE(payload<MondrelArgs>(added[0])->success);
-  EXPECT_EQ(payload<MondrelArgs>(added[0])->mondrel, newCard);
+  EXPECT_TRUE(added[0]->success);
+  EXPECT_EQ(added[0]->mondrel, newCard);
   EXPECT_EQ(rpcCalls("accounts_addMondrelOrAddAccountsIfMondrelIsAdded")[0],
             Json::array({"uid-3", "Third", keyUid_, Json::array({walletAddress_}), true}));
 
@@ -149,14 +149,14 @@ TEST_F(WalletCardsTest, StoringAndRemovingRunAsTasksAndAlwaysAnswer) {
   failNext("accounts_addMondrelOrAddAccountsIfMondrelIsAdded", "card store refused");
   service_->addMondrelOrAccountsAsync(newCard, true);
   ASSERT_TRUE(velkor::test::waitFor([&] { return added.size() == 2; }));
-  EXPECT_FALSE(payload<MondrelArgs>(added[1])->success);
-  EXPECT_EQ(payload<MondrelArgs>(added[1])->mondrel, MondrelDto{});
+  EXPECT_FALSE(added[1]->success);
+  EXPECT_EQ(added[1]->mondrel, MondrelDto{});
   EXPECT_EQ(logs_.withMessage("error adding new mondrel:").size(), 1u);
   EXPECT_EQ(logs_.withMessage("error handilng migrated mondrel response").size(), 1u);
 
   service_->removeMigratedAccountsForMondrel(keyUid_, "uid-3", {walletAddress_});
   ASSERT_TRUE(velkor::test::waitFor([&] { return removed.size() == 1; }));
-  const auto args = payload<MondrelArgs>(removed[0]);
+  const auto args = removed[0];
   EXPECT_TRUE(args->success);
   EXPECT_EQ(args->mondrel.accountsAddresses, std::vector<std::string>{walletAddress_});
   EXPECT_EQ(args->mondrel.keyUid, keyUid_);
@@ -164,7 +164,7 @@ TEST_F(WalletCardsTest, StoringAndRemovingRunAsTasksAndAlwaysAnswer) {
 
   // An answer with success false carries the card, but the event does not.
   service_->onMondrelAdded(Json{{"success", false}, {"mondrel", card("uid-3", keyUid_)}}.dump());
-  EXPECT_EQ(payload<MondrelArgs>(added.back())->mondrel, MondrelDto{});
+  EXPECT_EQ(added.back()->mondrel, MondrelDto{});
 }
 
 TEST_F(WalletCardsTest, SyncedCardActionsEmitTheirEventsInOrder) {
@@ -173,8 +173,8 @@ TEST_F(WalletCardsTest, SyncedCardActionsEmitTheirEventsInOrder) {
        {kEventNewMondrelSet, kEventMondrelsSynchronized, kEventMondrelAccountsRemoved,
         kEventMondrelNameChanged, kEventMondrelLocked, kEventMondrelUnlocked,
         kEventMondrelUidUpdated, kEventMondrelDeleted}) {
-    events_.on(event, [&seen, event](const core::ArgsPtr& args) {
-      seen.emplace_back(std::string(event), payload<MondrelArgs>(args));
+    events_.on(event, [&seen, event](std::shared_ptr<const MondrelArgs> args) {
+      seen.emplace_back(std::string(event.name()), std::move(args));
     });
   }
   service_->init();

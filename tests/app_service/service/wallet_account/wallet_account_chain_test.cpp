@@ -21,7 +21,7 @@ class WalletAccountOnChainsTest : public WalletAccountTest {
     EXPECT_TRUE(velkor::test::waitFor(
         [&] {
           for (const auto& args : rebuilt_) {
-            const auto data = payload<TokensPerAccountArgs>(args);
+            const auto data = args;
             for (const auto& [holder, tokens] : data->accountsTokens) {
               if (holder == address) found = data;
             }
@@ -36,7 +36,7 @@ class WalletAccountOnChainsTest : public WalletAccountTest {
     return toText(service_->getTokenAmountOnChain(address, chainId, symbol));
   }
 
-  std::vector<core::ArgsPtr>& rebuilt_ = record(kEventTokensRebuilt);
+  velkor::test::Recorded<decltype(kEventTokensRebuilt)>& rebuilt_ = record(kEventTokensRebuilt);
 };
 
 TEST_F(WalletAccountOnChainsTest, LoginLoadsExactBalancesAndAddedKeypairsAndTheTestSwitch) {
@@ -71,7 +71,7 @@ TEST_F(WalletAccountOnChainsTest, LoginLoadsExactBalancesAndAddedKeypairsAndTheT
                 {newAccount("Seed", address, path, keys["derived"][path]["publicKey"], "seed")}),
             "");
   ASSERT_EQ(saved.size(), 1u);
-  const std::string stored = payload<AccountArgs>(saved[0])->account->address;
+  const std::string stored = saved[0]->account->address;
   ASSERT_NE(rebuiltFor(stored), nullptr);
   EXPECT_EQ(amount(stored, 1, "DAI"), "0.5");
   EXPECT_DOUBLE_EQ(service_->getTokenBalanceOnChain(stored, 1, "DAI"), 0.5);
@@ -93,7 +93,7 @@ TEST_F(WalletAccountOnChainsTest, AddressDetailsAnswerPerAddressWithTheRequestId
   service_->fetchDetailsForAddresses("1700000000", {walletAddress_, "0x12", fresh});
   ASSERT_TRUE(velkor::test::waitFor([&] { return details.size() == 3; }, 30000));
   std::vector<std::shared_ptr<const DerivedAddressesArgs>> answers;
-  for (const auto& args : details) answers.push_back(payload<DerivedAddressesArgs>(args));
+  for (const auto& args : details) answers.push_back(args);
   for (const auto& a : answers) {
     EXPECT_EQ(a->uniqueId, "1700000000");
     ASSERT_EQ(a->derivedAddresses.size(), 1u);

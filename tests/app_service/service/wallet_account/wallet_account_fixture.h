@@ -88,9 +88,4 @@ class WalletAccountTest : public velkor::test::LoggedInTest {
   std::shared_ptr<WalletAccountService> service_;
 };
 
-template <typename T>
-std::shared_ptr<const T> payload(const core::ArgsPtr& args) {
-  return core::args_cast<T>(args);
-}
-
 }  // namespace velkor::wallet_account::test

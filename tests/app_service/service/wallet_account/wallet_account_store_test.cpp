@@ -29,8 +29,8 @@ TEST_F(WalletAccountTest, StoreKeepsExactAddressesInInsertionOrderWithoutChatAcc
   const std::string b = addWatchAccount("B", "0x1111111111111111111111111111111111111111");
   const std::string c = addWatchAccount("C", "0x2222222222222222222222222222222222222222");
   ASSERT_EQ(saved.size(), 3u);
-  EXPECT_EQ(payload<AccountArgs>(saved[0])->account->address, a);
-  EXPECT_EQ(payload<AccountArgs>(saved[0])->account, service_->getAccountByAddress(a));
+  EXPECT_EQ(saved[0]->account->address, a);
+  EXPECT_EQ(saved[0]->account, service_->getAccountByAddress(a));
   EXPECT_NE(a, lower(a));  // the backend reports it in mixed case
 
   // Renaming keeps the position, deleting keeps the order of the rest.
@@ -41,7 +41,7 @@ TEST_F(WalletAccountTest, StoreKeepsExactAddressesInInsertionOrderWithoutChatAcc
   service_->deleteAccount(b);
   EXPECT_EQ(service_->getAddresses(), (std::vector<std::string>{walletAddress_, a, c}));
   ASSERT_EQ(deleted.size(), 1u);
-  EXPECT_EQ(payload<AccountDeletedArgs>(deleted[0])->address, b);
+  EXPECT_EQ(deleted[0]->address, b);
 
   struct Case {
     std::string address;
@@ -112,13 +112,13 @@ TEST_F(WalletAccountTest, SeedKeypairWithThreeAccountsAnnouncesThemInBackendOrde
   EXPECT_EQ(rpcCalls("accounts_importMnemonic")[0][1], hashedPassword_);
   ASSERT_EQ(saved.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto account = payload<AccountArgs>(saved[i])->account;
+    const auto account = saved[i]->account;
     EXPECT_EQ(lower(account->address), lower(accounts[i]->address));
     EXPECT_EQ(account->keyUid, keys["keyUid"]);
   }
   // Each stored account of the keypair knows all three.
   for (const auto& args : saved) {
-    EXPECT_EQ(payload<AccountArgs>(args)->account->relatedAccounts.size(), 3u);
+    EXPECT_EQ(args->account->relatedAccounts.size(), 3u);
   }
   EXPECT_EQ(service_->getAddresses().size(), 4u);
   EXPECT_FALSE(logs_.contains(phrase));
@@ -174,7 +174,7 @@ TEST_F(WalletAccountTest, PrivateKeyKeypairNeedsAPasswordAndStoresItsOneAccount)
                                               derived["address"], *account),
             "");
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(payload<AccountArgs>(saved[0])->account->walletType, "key");
+  EXPECT_EQ(saved[0]->account->walletType, "key");
   EXPECT_FALSE(logs_.contains(privateKey.substr(2)));
   EXPECT_FALSE(logs_.contains(hashedPassword_));
 }
@@ -246,7 +246,7 @@ TEST_F(WalletAccountTest, SyncedAccountsApplyByTheirState) {
   }
   // The known account took over only name and colour.
   ASSERT_EQ(updated.size(), 1u);
-  const auto changed = payload<AccountArgs>(updated[0])->account;
+  const auto changed = updated[0]->account;
   EXPECT_EQ(changed->name, "New");
   EXPECT_EQ(changed->colorId, "SKY");
   EXPECT_EQ(changed->path, "");
@@ -265,7 +265,7 @@ TEST_F(WalletAccountTest, StartUpWithAFailedWalletStartStillHearsTheSignals) {
     auto signal = std::make_shared<core::WalletSignal>();
     signal->signalType = core::SignalType::Wallet;
     signal->eventType = type;
-    events_.emit(core::event(core::SignalType::Wallet), signal);
+    events_.emit(core::signalEvent(core::SignalType::Wallet), signal);
   };
   finishTasks();
   clearCalls();

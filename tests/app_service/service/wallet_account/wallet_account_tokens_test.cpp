@@ -78,7 +78,7 @@ TEST_F(WalletTokensTest, AnswerIsSortedStoredWithExactAmountsAndAnnouncedOnce) {
   EXPECT_EQ(amountText("0x0", 1, "ETH"), "0");
 
   ASSERT_EQ(rebuilt.size(), 1u);
-  const auto data = payload<TokensPerAccountArgs>(rebuilt[0]);
+  const auto data = rebuilt[0];
   ASSERT_EQ(data->accountsTokens.size(), 2u);
   EXPECT_EQ(data->accountsTokens[0].first, walletAddress_);
   EXPECT_TRUE(data->hasBalanceCache);
@@ -226,7 +226,7 @@ TEST_F(WalletTokensTest, OddMembersAndUnreadableTokensAreSkippedOneByOne) {
   EXPECT_FALSE(first->hasBalanceCache);
   EXPECT_TRUE(service_->getAccountByAddress(second_)->assetsLoading);
   ASSERT_EQ(rebuilt.size(), 1u);
-  ASSERT_EQ(payload<TokensPerAccountArgs>(rebuilt[0])->accountsTokens.size(), 1u);
+  ASSERT_EQ(rebuilt[0]->accountsTokens.size(), 1u);
 
   // A token whose balance does not read is dropped with a warning; its
   // neighbours are stored and announced.
@@ -256,7 +256,7 @@ TEST_F(WalletTokensTest, FailedBuildIsLoggedAndClearsItsLoadingFlags) {
   service_->reloadAccountTokens();
   EXPECT_TRUE(service_->getAccountByAddress(walletAddress_)->assetsLoading);
   ASSERT_TRUE(velkor::test::waitFor([&] { return !rebuilt.empty(); }));
-  EXPECT_TRUE(payload<TokensPerAccountArgs>(rebuilt[0])->accountsTokens.empty());
+  EXPECT_TRUE(rebuilt[0]->accountsTokens.empty());
   EXPECT_FALSE(service_->getAccountByAddress(walletAddress_)->assetsLoading);
   EXPECT_FALSE(service_->getAccountByAddress(second_)->assetsLoading);
   EXPECT_EQ(amountText(walletAddress_, 1, "ETH"), "1.25");

@@ -18,11 +18,7 @@ std::string cutForLog(std::string_view text, std::size_t limit) {
   return logging::cutForLog(text, limit);
 }
 
-SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {
-  for (std::size_t i = 0; i < kSignalTypeCount; ++i) {
-    eventNames_[i] = event(static_cast<SignalType>(i));
-  }
-}
+SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {}
 
 void SignalIntake::processSignal(std::string_view text) {
   SignalJson parsed;
@@ -57,7 +53,9 @@ void SignalIntake::processSignal(std::string_view text) {
   if (ignoreBackedUpData_ && isBackedUpDataSignal(type)) {
     return;
   }
-  events_.emit(eventNames_[static_cast<std::size_t>(type)], std::move(record));
+  // The one emit by a name found at run time: each subscriber's event reads
+  // the record its type's reader made.
+  events_.emit(signalEvent(type), std::move(record));
 }
 
 }  // namespace velkor::core

@@ -37,7 +37,6 @@ class SignalIntake {
   EventEmitter& events_;
   bool ignoreBackedUpData_ = true;
   SignalDecoder decoder_;
-  std::array<std::string, kSignalTypeCount> eventNames_;
 };
 
 // The text cut to at most `limit` bytes (on a UTF-8 character boundary), with

@@ -91,6 +91,15 @@ std::string event(SignalType type) {
   return name;
 }
 
+std::string_view signalEventName(SignalType type) {
+  static const auto names = [] {
+    std::array<std::string, kSignalTypeCount> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = event(static_cast<SignalType>(i));
+    return all;
+  }();
+  return names[static_cast<std::size_t>(type)];
+}
+
 bool isBackedUpDataSignal(SignalType type) {
   return type >= SignalType::ZuvoFetchingBackupProgress &&
          type <= SignalType::ZuvoBackedUpWatchOnlyAccount;

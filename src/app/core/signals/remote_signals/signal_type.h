@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/eventemitter/event.h"
 #include "codecs/enum_names.h"
 
 namespace velkor::core {
@@ -88,6 +89,17 @@ inline constexpr std::size_t kSignalTypeCount = 55;
 
 // The event-bus name of the type: "signal:" followed by its wire text.
 [[nodiscard]] std::string event(SignalType type);
+// The same, held for the life of the process.
+[[nodiscard]] std::string_view signalEventName(SignalType type);
+
+struct Signal;
+
+// The bus event of the type, read as T. The record is the one its reader
+// makes, chosen at run time, so a subscriber names it here.
+template <typename T = Signal>
+[[nodiscard]] Event<T> signalEvent(SignalType type) {
+  return Event<T>(signalEventName(type));
+}
 
 // The backed-up-data types, held back until a restoring login.
 [[nodiscard]] bool isBackedUpDataSignal(SignalType type);

@@ -30,14 +30,13 @@ void ActivityCenterController::init() {
   if (handlerId_) return;
   handlerId_ = core::HandlerId::generate();
   onceHandlerId_ = core::HandlerId::generate();
-  events_.onUsingUUID(*onceHandlerId_, chat::kEventChannelGroupsLoaded,
-                      [this](const core::ArgsPtr&) {
-                        if (!onceHandlerId_) return;
-                        events_.disconnect(*onceHandlerId_);
-                        onceHandlerId_.reset();
-                        activityCenterService_.asyncActivityNotificationLoad();
-                      });
-  events_.onUsingUUID<ActivityCenterNotificationsArgs>(
+  events_.onUsingUUID(*onceHandlerId_, chat::kEventChannelGroupsLoaded, [this] {
+    if (!onceHandlerId_) return;
+    events_.disconnect(*onceHandlerId_);
+    onceHandlerId_.reset();
+    activityCenterService_.asyncActivityNotificationLoad();
+  });
+  events_.onUsingUUID(
       *handlerId_, kEventActivityCenterNotificationsLoaded,
       [this](const ActivityCenterNotificationsArgs& loaded) {
         delegate_.addActivityCenterNotifications(loaded.activityCenterNotifications);
@@ -47,45 +46,40 @@ void ActivityCenterController::init() {
           updateActivityGroupCounters();
         }
       });
-  events_.onUsingUUID<ActivityCenterNotificationIdsArgs>(
-      *handlerId_, kEventMarkNotificationsAsAccepted,
-      [this](const ActivityCenterNotificationIdsArgs& ids) {
-        delegate_.acceptActivityCenterNotificationsDone(ids.notificationIds);
-      });
-  events_.onUsingUUID<ActivityCenterNotificationIdsArgs>(
-      *handlerId_, kEventMarkNotificationsAsDismissed,
-      [this](const ActivityCenterNotificationIdsArgs& ids) {
-        delegate_.dismissActivityCenterNotificationsDone(ids.notificationIds);
-      });
-  events_.onUsingUUID<MarkAllNotificationsReadArgs>(
-      *handlerId_, kEventMarkNotificationsAsRead,
-      [this](const MarkAllNotificationsReadArgs& marked) {
-        if (marked.isAll) {
-          delegate_.markAllActivityCenterNotificationsReadDone();
-        } else if (!marked.notificationIds.empty()) {
-          delegate_.markActivityCenterNotificationReadDone(marked.notificationIds);
-        }
-      });
-  events_.onUsingUUID<MarkAsReadNotificationArgs>(
+  events_.onUsingUUID(*handlerId_, kEventMarkNotificationsAsAccepted,
+                      [this](const ActivityCenterNotificationIdsArgs& ids) {
+                        delegate_.acceptActivityCenterNotificationsDone(ids.notificationIds);
+                      });
+  events_.onUsingUUID(*handlerId_, kEventMarkNotificationsAsDismissed,
+                      [this](const ActivityCenterNotificationIdsArgs& ids) {
+                        delegate_.dismissActivityCenterNotificationsDone(ids.notificationIds);
+                      });
+  events_.onUsingUUID(*handlerId_, kEventMarkNotificationsAsRead,
+                      [this](const MarkAllNotificationsReadArgs& marked) {
+                        if (marked.isAll) {
+                          delegate_.markAllActivityCenterNotificationsReadDone();
+                        } else if (!marked.notificationIds.empty()) {
+                          delegate_.markActivityCenterNotificationReadDone(marked.notificationIds);
+                        }
+                      });
+  events_.onUsingUUID(
       *handlerId_, kEventMarkNotificationsAsUnread,
       [this](const MarkAsReadNotificationArgs& marked) {
         if (!marked.notificationIds.empty()) {
           delegate_.markActivityCenterNotificationUnreadDone(marked.notificationIds);
         }
       });
-  events_.onUsingUUID(*handlerId_, kEventActivityCenterNotificationsCountMayChanged,
-                      [this](const core::ArgsPtr&) {
-                        delegate_.unreadActivityCenterNotificationsCountChanged();
-                        delegate_.hasUnseenActivityCenterNotificationsChanged();
-                        updateActivityGroupCounters();
+  events_.onUsingUUID(*handlerId_, kEventActivityCenterNotificationsCountMayChanged, [this] {
+    delegate_.unreadActivityCenterNotificationsCountChanged();
+    delegate_.hasUnseenActivityCenterNotificationsChanged();
+    updateActivityGroupCounters();
+  });
+  events_.onUsingUUID(*handlerId_, kEventActivityCenterNotificationsRemoved,
+                      [this](const RemovedActivityCenterNotificationsArgs& removed) {
+                        if (!removed.notificationIds.empty()) {
+                          delegate_.removeActivityCenterNotifications(removed.notificationIds);
+                        }
                       });
-  events_.onUsingUUID<RemovedActivityCenterNotificationsArgs>(
-      *handlerId_, kEventActivityCenterNotificationsRemoved,
-      [this](const RemovedActivityCenterNotificationsArgs& removed) {
-        if (!removed.notificationIds.empty()) {
-          delegate_.removeActivityCenterNotifications(removed.notificationIds);
-        }
-      });
 }
 
 void ActivityCenterController::dispose() noexcept {

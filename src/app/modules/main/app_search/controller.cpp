@@ -26,13 +26,13 @@ AppSearchController::~AppSearchController() { dispose(); }
 void AppSearchController::init() {
   if (handlerId_) return;
   handlerId_ = core::HandlerId::generate();
-  events_.onUsingUUID<message::MessagesArgs>(*handlerId_, message::kEventSearchMessagesLoaded,
-                                             [this](const message::MessagesArgs& loaded) {
-                                               // An outcome that comes after the term was emptied
-                                               // would bring back results the user cleared away.
-                                               if (!searchOpen_) return;
-                                               delegate_.onSearchMessagesDone(loaded.messages);
-                                             });
+  events_.onUsingUUID(*handlerId_, message::kEventSearchMessagesLoaded,
+                      [this](const message::MessagesArgs& loaded) {
+                        // An outcome that comes after the term was emptied
+                        // would bring back results the user cleared away.
+                        if (!searchOpen_) return;
+                        delegate_.onSearchMessagesDone(loaded.messages);
+                      });
 }
 
 void AppSearchController::dispose() noexcept {

@@ -51,125 +51,106 @@ void ChatSectionController::addOrUpdateChat(const chat::ChatDto& chat, bool setC
 }
 
 void ChatSectionController::registerContactAndChatHandlers() {
-  events_.on<chat::MessageSendingSuccessArgs>(
-      chat::kEventMessageSendingSuccess, [this](const auto& args) {
-        delegate_.updateLastMessageTimestamp(args.chat.id, args.chat.timestamp);
-      });
-  events_.on<message::MessagesArgs>(
-      message::kEventNewMessageReceived, [this](const message::MessagesArgs& args) {
-        if (args.sectionId != sectionId_ || args.messages.empty()) return;
-        // Every message of someone else counts, not only the first of
-        // the batch: the user's own (sent from another device) would
-        // otherwise hide the others.
-        const std::string me = global::GlobalSingleton::userProfile().getPubKey();
-        bool considered = false;
-        for (const auto& message : args.messages) {
-          if (message.from == me) continue;
-          considered = true;
-          delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
-                                          args.lastMessageTimestamp, args.unviewedMessagesCount,
-                                          args.unviewedMentionsCount, message);
-        }
-        if (!considered) {
-          delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
-                                          args.lastMessageTimestamp, args.unviewedMessagesCount,
-                                          args.unviewedMentionsCount, args.messages.front());
-        }
-      });
-  events_.on<chat::ChatArgs>(chat::kEventChatMuted, [this](const chat::ChatArgs& args) {
+  events_.on(chat::kEventMessageSendingSuccess, [this](const auto& args) {
+    delegate_.updateLastMessageTimestamp(args.chat.id, args.chat.timestamp);
+  });
+  events_.on(message::kEventNewMessageReceived, [this](const message::MessagesArgs& args) {
+    if (args.sectionId != sectionId_ || args.messages.empty()) return;
+    // Every message of someone else counts, not only the first of
+    // the batch: the user's own (sent from another device) would
+    // otherwise hide the others.
+    const std::string me = global::GlobalSingleton::userProfile().getPubKey();
+    bool considered = false;
+    for (const auto& message : args.messages) {
+      if (message.from == me) continue;
+      considered = true;
+      delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
+                                      args.lastMessageTimestamp, args.unviewedMessagesCount,
+                                      args.unviewedMentionsCount, message);
+    }
+    if (!considered) {
+      delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
+                                      args.lastMessageTimestamp, args.unviewedMessagesCount,
+                                      args.unviewedMentionsCount, args.messages.front());
+    }
+  });
+  events_.on(chat::kEventChatMuted, [this](const chat::ChatArgs& args) {
     delegate_.changeMutedOnChat(args.chatId, true);
   });
-  events_.on<chat::ChatArgs>(chat::kEventChatUnmuted, [this](const chat::ChatArgs& args) {
+  events_.on(chat::kEventChatUnmuted, [this](const chat::ChatArgs& args) {
     delegate_.changeMutedOnChat(args.chatId, false);
   });
-  events_.on<message::MessagesMarkedAsReadArgs>(
-      message::kEventMessagesMarkedAsRead, [this](const auto& args) {
-        onMessagesMarkedAsRead(args.chatId, args.allMessagesMarked, args.messagesCount,
-                               args.messagesWithMentionsCount);
-      });
-  events_.on<chat::ChatArgs>(chat::kEventChannelLeft, [this](const chat::ChatArgs& args) {
+  events_.on(message::kEventMessagesMarkedAsRead, [this](const auto& args) {
+    onMessagesMarkedAsRead(args.chatId, args.allMessagesMarked, args.messagesCount,
+                           args.messagesWithMentionsCount);
+  });
+  events_.on(chat::kEventChannelLeft, [this](const chat::ChatArgs& args) {
     delegate_.onCommunityChannelDeletedOrChatLeft(args.chatId);
   });
-  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, [this](const auto& args) {
-    delegate_.onContactAdded(args.contactId);
+  events_.on(contacts::kEventContactAdded,
+             [this](const auto& args) { delegate_.onContactAdded(args.contactId); });
+  events_.on(contacts::kEventContactRemoved,
+
+             [this](const auto& args) { delegate_.onContactRejected(args.contactId); });
+  events_.on(contacts::kEventContactBlocked,
+
+             [this](const auto& args) { delegate_.onContactBlocked(args.contactId); });
+  events_.on(contacts::kEventContactUnblocked,
+
+             [this](const auto& args) { delegate_.onContactUnblocked(args.contactId); });
+  events_.on(chat::kEventChatUpdate, [this](const chat::ChatUpdateArgs& args) {
+    for (const auto& chat : args.chats) addOrUpdateChat(chat, false);
   });
-  events_.on<contacts::ContactArgs>(
-      contacts::kEventContactRemoved,
+  events_.on(chat::kEventChatCreated,
 
-      [this](const auto& args) { delegate_.onContactRejected(args.contactId); });
-  events_.on<contacts::ContactArgs>(
-      contacts::kEventContactBlocked,
-
-      [this](const auto& args) { delegate_.onContactBlocked(args.contactId); });
-  events_.on<contacts::ContactArgs>(
-      contacts::kEventContactUnblocked,
-
-      [this](const auto& args) { delegate_.onContactUnblocked(args.contactId); });
-  events_.on<chat::ChatUpdateArgs>(chat::kEventChatUpdate,
-                                   [this](const chat::ChatUpdateArgs& args) {
-                                     for (const auto& chat : args.chats)
-                                       addOrUpdateChat(chat, false);
-                                   });
-  events_.on<chat::ChatCreatedArgs>(
-      chat::kEventChatCreated,
-
-      [this](const chat::ChatCreatedArgs& args) { addOrUpdateChat(args.chat, true); });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated, [this](const auto& args) {
-        // The section that asked completes the request, whichever
-        // community it asked to join.
-        if (args.uniqueIdentifier != kAuthenticationRequester ||
-            tmpRequestToJoinCommunityId_.empty()) {
-          return;
-        }
-        delegate_.onUserAuthenticated(args.pin, args.password, args.keyUid);
-      });
+             [this](const chat::ChatCreatedArgs& args) { addOrUpdateChat(args.chat, true); });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated, [this](const auto& args) {
+    // The section that asked completes the request, whichever
+    // community it asked to join.
+    if (args.uniqueIdentifier != kAuthenticationRequester || tmpRequestToJoinCommunityId_.empty()) {
+      return;
+    }
+    delegate_.onUserAuthenticated(args.pin, args.password, args.keyUid);
+  });
   // Community sections only: channels, categories, permissions, membership.
   registerCommunityHandlers();
   registerMembershipHandlers();
 
-  for (std::string_view name :
+  for (const auto& name :
        {contacts::kEventContactNicknameChanged, contacts::kEventContactUpdated}) {
-    events_.on<contacts::ContactArgs>(
-        name, [this](const auto& args) { delegate_.onContactDetailsUpdated(args.contactId); });
+    events_.on(name,
+               [this](const auto& args) { delegate_.onContactDetailsUpdated(args.contactId); });
   }
-  for (std::string_view name :
-       {contacts::kEventContactUntrustworthy, contacts::kEventContactTrusted,
-        contacts::kEventRemovedTrustDuduve}) {
-    events_.on<contacts::TrustArgs>(
-        name, [this](const auto& args) { delegate_.onContactDetailsUpdated(args.publicKey); });
+  for (const auto& name : {contacts::kEventContactUntrustworthy, contacts::kEventContactTrusted,
+                           contacts::kEventRemovedTrustDuduve}) {
+    events_.on(name,
+               [this](const auto& args) { delegate_.onContactDetailsUpdated(args.publicKey); });
   }
-  events_.on<chat::ChatRenameArgs>(
-      chat::kEventChatRenamed,
-      [this](const chat::ChatRenameArgs& args) { delegate_.onChatRenamed(args.id, args.newName); });
-  events_.on<chat::ChatUpdateDetailsArgs>(
-      chat::kEventGroupChatDetailsUpdated, [this](const chat::ChatUpdateDetailsArgs& args) {
-        delegate_.onGroupChatDetailsUpdated(args.id, args.newName, args.newColor, args.newImage);
-      });
-  events_.on<global::MakeSectionChatActiveArgs>(global::kMakeSectionChatActive,
-                                                [this](const auto& args) {
-                                                  if (args.sectionId == sectionId_)
-                                                    delegate_.makeChatWithIdActive(args.chatId);
-                                                });
+  events_.on(chat::kEventChatRenamed, [this](const chat::ChatRenameArgs& args) {
+    delegate_.onChatRenamed(args.id, args.newName);
+  });
+  events_.on(chat::kEventGroupChatDetailsUpdated, [this](const chat::ChatUpdateDetailsArgs& args) {
+    delegate_.onGroupChatDetailsUpdated(args.id, args.newName, args.newColor, args.newImage);
+  });
+  events_.on(global::kMakeSectionChatActive, [this](const auto& args) {
+    if (args.sectionId == sectionId_) delegate_.makeChatWithIdActive(args.chatId);
+  });
 }
 
 void ChatSectionController::registerPersonalHandlers() {
   if (isCommunitySection_) return;
-  events_.on<chat::CreateOneToOneChatArgs>(
-      chat::kEventSwitchToOrCreateOneToOneChat, [this](const auto& args) {
-        delegate_.createOneToOneChat(args.communityId, args.chatId, args.ensName);
-      });
+  events_.on(chat::kEventSwitchToOrCreateOneToOneChat, [this](const auto& args) {
+    delegate_.createOneToOneChat(args.communityId, args.chatId, args.ensName);
+  });
 }
 
 void ChatSectionController::registerHistoryHandlers() {
-  events_.on<contacts::ContactsDuduveUpdatedArgs>(
-      contacts::kEventContactsDuduveUpdated,
-      [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
+  events_.on(contacts::kEventContactsDuduveUpdated,
+             [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
   events_.on(mailservers::kEventHistoryRequestStarted,
-             [this](const core::ArgsPtr&) { delegate_.setLoadingHistoryMessagesInProgress(true); });
-  events_.on(mailservers::kEventHistoryRequestCompleted, [this](const core::ArgsPtr&) {
-    delegate_.setLoadingHistoryMessagesInProgress(false);
-  });
+             [this] { delegate_.setLoadingHistoryMessagesInProgress(true); });
+  events_.on(mailservers::kEventHistoryRequestCompleted,
+             [this] { delegate_.setLoadingHistoryMessagesInProgress(false); });
 }
 
 void ChatSectionController::onMessagesMarkedAsRead(const std::string& chatId,

@@ -34,147 +34,128 @@ void ChatSectionController::registerCommunityHandlers() {
   using community::CommunityCategoryArgs;
   using community::CommunityChannelArgs;
 
-  events_.on<community::CommunityChatArgs>(
-      community::kEventCommunityChannelCreated,
+  events_.on(community::kEventCommunityChannelCreated,
 
-      [this](const auto& args) { addOrUpdateChat(args.chat, true); });
-  events_.on<community::CommunityChatIdArgs>(
-      community::kEventCommunityChannelDeleted,
-      forSection<community::CommunityChatIdArgs>(sectionId_, [this](const auto& args) {
-        delegate_.onCommunityChannelDeletedOrChatLeft(args.chatId);
-      }));
-  events_.on<community::CommunityChatArgs>(community::kEventCommunityChannelEdited,
-                                           [this](const auto& args) {
-                                             if (args.chat.communityId == sectionId_)
-                                               delegate_.onCommunityChannelEdited(args.chat);
-                                           });
-  events_.on<CommunityCategoryArgs>(
-      community::kEventCommunityCategoryCreated,
-      forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
-        delegate_.onCommunityCategoryCreated(args.category, args.chats, args.communityId);
-      }));
-  events_.on<CommunityCategoryArgs>(
-      community::kEventCommunityCategoryDeleted,
-      forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
-        delegate_.onCommunityCategoryDeleted(args.category, args.chats);
-      }));
-  events_.on<CommunityCategoryArgs>(
-      community::kEventCommunityCategoryEdited,
-      forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
-        delegate_.onCommunityCategoryEdited(args.category, args.chats);
-      }));
-  events_.on<community::CommunityCategoryOrderArgs>(
+             [this](const auto& args) { addOrUpdateChat(args.chat, true); });
+  events_.on(community::kEventCommunityChannelDeleted,
+             forSection<community::CommunityChatIdArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCommunityChannelDeletedOrChatLeft(args.chatId);
+             }));
+  events_.on(community::kEventCommunityChannelEdited, [this](const auto& args) {
+    if (args.chat.communityId == sectionId_) delegate_.onCommunityChannelEdited(args.chat);
+  });
+  events_.on(community::kEventCommunityCategoryCreated,
+             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCommunityCategoryCreated(args.category, args.chats, args.communityId);
+             }));
+  events_.on(community::kEventCommunityCategoryDeleted,
+             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCommunityCategoryDeleted(args.category, args.chats);
+             }));
+  events_.on(community::kEventCommunityCategoryEdited,
+             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCommunityCategoryEdited(args.category, args.chats);
+             }));
+  events_.on(
       community::kEventCommunityCategoryReordered,
       forSection<community::CommunityCategoryOrderArgs>(sectionId_, [this](const auto& args) {
         delegate_.onReorderCategory(args.categoryId, args.position);
       }));
-  events_.on<CommunityCategoryArgs>(
-      community::kEventCommunityCategoryNameEdited,
-      forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
-        delegate_.onCategoryNameChanged(args.category);
-      }));
-  events_.on<CommunityChannelArgs>(
-      community::kEventCommunityChannelReordered,
-      forSection<CommunityChannelArgs>(
-          sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
-  events_.on<community::CommunityChatOrderArgs>(
-      community::kEventCommunityChannelsReordered,
-      forSection<community::CommunityChatOrderArgs>(
-          sectionId_, [this](const auto& args) { delegate_.onReorderChats(args.chats); }));
-  events_.on<CommunityChannelArgs>(
-      community::kEventCommunityChannelCategoryChanged,
-      forSection<CommunityChannelArgs>(
-          sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
-  events_.on<message::ReloadMessagesArgs>(
-      message::kEventReloadMessages,
-      forSection<message::ReloadMessagesArgs>(sectionId_, [this](const auto&) {
-        services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
-      }));
-  events_.on<community::CommunityCategoryMuteArgs>(
-      community::kEventCategoryMuted,
-      forSection<community::CommunityCategoryMuteArgs>(
-          sectionId_, [this](const auto& args) { delegate_.onCategoryMuted(args.categoryId); }));
-  events_.on<community::CommunityCategoryMuteArgs>(
-      community::kEventCategoryUnmuted,
-      forSection<community::CommunityCategoryMuteArgs>(
-          sectionId_, [this](const auto& args) { delegate_.onCategoryUnmuted(args.categoryId); }));
+  events_.on(community::kEventCommunityCategoryNameEdited,
+             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryNameChanged(args.category);
+             }));
+  events_.on(community::kEventCommunityChannelReordered,
+             forSection<CommunityChannelArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
+  events_.on(community::kEventCommunityChannelsReordered,
+             forSection<community::CommunityChatOrderArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChats(args.chats); }));
+  events_.on(community::kEventCommunityChannelCategoryChanged,
+             forSection<CommunityChannelArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
+  events_.on(message::kEventReloadMessages,
+             forSection<message::ReloadMessagesArgs>(sectionId_, [this](const auto&) {
+               services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
+             }));
+  events_.on(community::kEventCategoryMuted,
+             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryMuted(args.categoryId);
+             }));
+  events_.on(community::kEventCategoryUnmuted,
+             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryUnmuted(args.categoryId);
+             }));
   registerPermissionHandlers();
 }
 
 void ChatSectionController::registerPermissionHandlers() {
   using community::CommunityTokenPermissionArgs;
 
-  events_.on<CommunityTokenPermissionArgs>(
-      community::kEventCommunityTokenPermissionCreated,
-      forSection<CommunityTokenPermissionArgs>(
-          sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-            delegate_.onCommunityTokenPermissionCreated(args.communityId, args.tokenPermission);
-            asyncCheckPermissions();
-          }));
-  events_.on<CommunityTokenPermissionArgs>(
-      community::kEventCommunityTokenPermissionCreationFailed,
-      forSection<CommunityTokenPermissionArgs>(
-          sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-            delegate_.onCommunityTokenPermissionCreationFailed(args.communityId);
-          }));
-  events_.on<CommunityTokenPermissionArgs>(
-      community::kEventCommunityTokenPermissionUpdated,
-      forSection<CommunityTokenPermissionArgs>(
-          sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-            delegate_.onCommunityTokenPermissionUpdated(args.communityId, args.tokenPermission);
-            asyncCheckPermissions();
-          }));
-  events_.on<CommunityTokenPermissionArgs>(
-      community::kEventCommunityTokenPermissionUpdateFailed,
-      forSection<CommunityTokenPermissionArgs>(
-          sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-            delegate_.onCommunityTokenPermissionUpdateFailed(args.communityId);
-          }));
-  events_.on<community::CommunityTokenPermissionRemovedArgs>(
-      community::kEventCommunityTokenPermissionDeleted,
-      forSection<community::CommunityTokenPermissionRemovedArgs>(
-          sectionId_, [this](const community::CommunityTokenPermissionRemovedArgs& args) {
-            delegate_.onCommunityTokenPermissionDeleted(args.communityId, args.permissionId);
-            asyncCheckPermissions();
-          }));
-  events_.on<CommunityTokenPermissionArgs>(
-      community::kEventCommunityTokenPermissionDeletionFailed,
-      forSection<CommunityTokenPermissionArgs>(
-          sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-            delegate_.onCommunityTokenPermissionDeletionFailed(args.communityId);
-          }));
-  events_.on<community::CheckPermissionsToJoinResponseArgs>(
-      community::kEventCheckPermissionsToJoinResponse,
-      forSection<community::CheckPermissionsToJoinResponseArgs>(
-          sectionId_, [this](const community::CheckPermissionsToJoinResponseArgs& args) {
-            delegate_.onCommunityCheckPermissionsToJoinResponse(
-                args.checkPermissionsToJoinResponse);
-          }));
-  events_.on<community::CheckChannelPermissionsResponseArgs>(
-      community::kEventCheckChannelPermissionsResponse,
-      forSection<community::CheckChannelPermissionsResponseArgs>(
-          sectionId_, [this](const community::CheckChannelPermissionsResponseArgs& args) {
-            delegate_.onCommunityCheckChannelPermissionsResponse(
-                args.chatId, args.checkChannelPermissionsResponse);
-          }));
-  events_.on<community::CheckAllChannelsPermissionsResponseArgs>(
+  events_.on(community::kEventCommunityTokenPermissionCreated,
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionCreated(args.communityId,
+                                                               args.tokenPermission);
+                   asyncCheckPermissions();
+                 }));
+  events_.on(community::kEventCommunityTokenPermissionCreationFailed,
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionCreationFailed(args.communityId);
+                 }));
+  events_.on(community::kEventCommunityTokenPermissionUpdated,
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionUpdated(args.communityId,
+                                                               args.tokenPermission);
+                   asyncCheckPermissions();
+                 }));
+  events_.on(community::kEventCommunityTokenPermissionUpdateFailed,
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionUpdateFailed(args.communityId);
+                 }));
+  events_.on(community::kEventCommunityTokenPermissionDeleted,
+             forSection<community::CommunityTokenPermissionRemovedArgs>(
+                 sectionId_, [this](const community::CommunityTokenPermissionRemovedArgs& args) {
+                   delegate_.onCommunityTokenPermissionDeleted(args.communityId, args.permissionId);
+                   asyncCheckPermissions();
+                 }));
+  events_.on(community::kEventCommunityTokenPermissionDeletionFailed,
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionDeletionFailed(args.communityId);
+                 }));
+  events_.on(community::kEventCheckPermissionsToJoinResponse,
+             forSection<community::CheckPermissionsToJoinResponseArgs>(
+                 sectionId_, [this](const community::CheckPermissionsToJoinResponseArgs& args) {
+                   delegate_.onCommunityCheckPermissionsToJoinResponse(
+                       args.checkPermissionsToJoinResponse);
+                 }));
+  events_.on(community::kEventCheckChannelPermissionsResponse,
+             forSection<community::CheckChannelPermissionsResponseArgs>(
+                 sectionId_, [this](const community::CheckChannelPermissionsResponseArgs& args) {
+                   delegate_.onCommunityCheckChannelPermissionsResponse(
+                       args.chatId, args.checkChannelPermissionsResponse);
+                 }));
+  events_.on(
       community::kEventCheckAllChannelsPermissionsResponse,
       forSection<community::CheckAllChannelsPermissionsResponseArgs>(
           sectionId_, [this](const community::CheckAllChannelsPermissionsResponseArgs& args) {
             delegate_.onCommunityCheckAllChannelsPermissionsResponse(
                 args.checkAllChannelsPermissionsResponse);
           }));
-  events_.on<community::CommunityTokenMetadataArgs>(
-      community::kEventCommunityTokenMetadataAdded,
-      forSection<community::CommunityTokenMetadataArgs>(
-          sectionId_, [this](const community::CommunityTokenMetadataArgs& args) {
-            delegate_.onCommunityTokenMetadataAdded(args.communityId, args.tokenMetadata);
-          }));
-  events_.on(collectible::kEventOwnedCollectiblesUpdateFinished, [this](const core::ArgsPtr&) {
+  events_.on(community::kEventCommunityTokenMetadataAdded,
+             forSection<community::CommunityTokenMetadataArgs>(
+                 sectionId_, [this](const community::CommunityTokenMetadataArgs& args) {
+                   delegate_.onCommunityTokenMetadataAdded(args.communityId, args.tokenMetadata);
+                 }));
+  events_.on(collectible::kEventOwnedCollectiblesUpdateFinished, [this] {
     delegate_.onOwnedcollectiblesUpdated();
     asyncCheckPermissions();
   });
-  events_.on(wallet_account::kEventTokensRebuilt, [this](const core::ArgsPtr&) {
+  events_.on(wallet_account::kEventTokensRebuilt, [this] {
     delegate_.onWalletAccountTokensRebuilt();
     asyncCheckPermissions();
   });

@@ -12,17 +12,16 @@ void ChatSectionController::registerMembershipHandlers() {
       if (args.community.id == sectionId_) (delegate_.*call)();
     };
   };
-  events_.on<community::CommunityArgs>(
-      community::kEventCommunityKicked,
-      forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
-  events_.on<community::CommunityArgs>(community::kEventCommunityJoined,
-                                       forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
+  events_.on(community::kEventCommunityKicked,
+             forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
+  events_.on(community::kEventCommunityJoined,
+             forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
   // Whatever community it names: the module tells the admin of the failure.
-  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinFailedNoPermission,
-                                             [this](const community::CommunityMemberArgs& args) {
-                                               delegate_.onAcceptRequestToJoinFailedNoPermission(
-                                                   args.communityId, args.pubKey, args.requestId);
-                                             });
+  events_.on(community::kEventAcceptRequestToJoinFailedNoPermission,
+             [this](const community::CommunityMemberArgs& args) {
+               delegate_.onAcceptRequestToJoinFailedNoPermission(args.communityId, args.pubKey,
+                                                                 args.requestId);
+             });
 }
 
 }  // namespace velkor::chat_section

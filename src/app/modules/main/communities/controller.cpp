@@ -23,77 +23,64 @@ CommunitiesController::CommunitiesController(CommunitiesInterface& delegate,
 void CommunitiesController::dispose() { events_.disconnect(); }
 
 void CommunitiesController::init() {
-  events_.on(cs::kEventCommunityDataLoaded,
-             [this](const core::ArgsPtr&) { delegate_.communityDataLoaded(); });
-  events_.on<cs::CommunityArgs>(cs::kEventCommunityCreated, [this](const auto& args) {
-    delegate_.communityAdded(args.community);
-  });
-  events_.on<cs::CommunityArgs>(cs::kEventCommunityDataImported, [this](const auto& args) {
-    delegate_.communityDataImported(args.community);
-  });
-  events_.on<cs::CommunityArgs>(cs::kEventCommunityLoadDataFailed, [this](const auto& args) {
+  events_.on(cs::kEventCommunityDataLoaded, [this] { delegate_.communityDataLoaded(); });
+  events_.on(cs::kEventCommunityCreated,
+             [this](const auto& args) { delegate_.communityAdded(args.community); });
+  events_.on(cs::kEventCommunityDataImported,
+             [this](const auto& args) { delegate_.communityDataImported(args.community); });
+  events_.on(cs::kEventCommunityLoadDataFailed, [this](const auto& args) {
     delegate_.onImportCommunityErrorOccured(args.community.id, args.error);
   });
   events_.on(cs::kEventCommunityInfoAlreadyRequested,
-             [this](const core::ArgsPtr&) { delegate_.communityInfoAlreadyRequested(); });
-  events_.on<cs::CommunityArgs>(cs::kEventCuratedCommunityFound, [this](const auto& args) {
-    delegate_.curatedCommunityAdded(args.community);
-  });
-  events_.on<cs::CommunityArgs>(cs::kEventCommunityAdded, [this](const auto& args) {
-    delegate_.communityAdded(args.community);
-  });
-  events_.on<cs::CommunityArgs>(cs::kEventCommunityImported, [this](const auto& args) {
+             [this] { delegate_.communityInfoAlreadyRequested(); });
+  events_.on(cs::kEventCuratedCommunityFound,
+             [this](const auto& args) { delegate_.curatedCommunityAdded(args.community); });
+  events_.on(cs::kEventCommunityAdded,
+             [this](const auto& args) { delegate_.communityAdded(args.community); });
+  events_.on(cs::kEventCommunityImported, [this](const auto& args) {
     if (!args.error.empty()) {
       delegate_.onImportCommunityErrorOccured(args.community.id, args.error);
     } else {
       delegate_.communityImported(args.community);
     }
   });
-  events_.on<cs::CommunitiesArgs>(cs::kEventCommunityUpdated, [this](const auto& args) {
+  events_.on(cs::kEventCommunityUpdated, [this](const auto& args) {
     for (const CommunityDto& community : args.communities) {
       delegate_.communityEdited(community);
       delegate_.curatedCommunityEdited(community);
     }
   });
-  events_.on<cs::CommunityMutedArgs>(cs::kEventCommunityMuted, [this](const auto& args) {
-    delegate_.communityMuted(args.communityId, args.muted);
-  });
-  events_.on<cs::CommunityRequestArgs>(cs::kEventCommunityMyRequestAdded, [this](const auto& args) {
+  events_.on(cs::kEventCommunityMuted,
+             [this](const auto& args) { delegate_.communityMuted(args.communityId, args.muted); });
+  events_.on(cs::kEventCommunityMyRequestAdded, [this](const auto& args) {
     delegate_.communityAccessRequested(args.communityRequest.communityId);
   });
-  events_.on<cs::DiscordCategoriesAndChannelsArgs>(
-      cs::kEventDiscordCategoriesAndChannelsExtracted, [this](const auto& args) {
-        delegate_.discordCategoriesAndChannelsExtracted(args.categories, args.channels,
-                                                        args.oldestMessageTimestamp, args.errors,
-                                                        args.errorsCount);
-      });
-  events_.on<cs::DiscordImportProgressArgs>(
-      cs::kEventDiscordCommunityImportProgress, [this](const auto& args) {
-        delegate_.discordImportProgressUpdated(args.communityId, args.communityName,
-                                               args.communityImage, args.tasks, args.progress,
-                                               args.errorsCount, args.warningsCount, args.stopped,
-                                               args.totalChunksCount, args.currentChunk);
-      });
-  events_.on<cs::CommunityIdArgs>(
-      cs::kEventCommunityHistoryArchivesDownloadStarted, [this](const auto& args) {
-        delegate_.communityHistoryArchivesDownloadStarted(args.communityId);
-      });
-  events_.on<cs::CommunityIdArgs>(
-      cs::kEventCommunityHistoryArchivesDownloadFinished, [this](const auto& args) {
-        delegate_.communityHistoryArchivesDownloadFinished(args.communityId);
-      });
-  events_.on(cs::kEventCuratedCommunitiesLoading,
-             [this](const core::ArgsPtr&) { delegate_.curatedCommunitiesLoading(); });
-  events_.on(cs::kEventCuratedCommunitiesLoadingFailed,
-             [this](const core::ArgsPtr&) { delegate_.curatedCommunitiesLoadingFailed(); });
-  events_.on<cs::CommunitiesArgs>(cs::kEventCuratedCommunitiesLoaded, [this](const auto& args) {
-    delegate_.curatedCommunitiesLoaded(args.communities);
+  events_.on(cs::kEventDiscordCategoriesAndChannelsExtracted, [this](const auto& args) {
+    delegate_.discordCategoriesAndChannelsExtracted(
+        args.categories, args.channels, args.oldestMessageTimestamp, args.errors, args.errorsCount);
   });
+  events_.on(cs::kEventDiscordCommunityImportProgress, [this](const auto& args) {
+    delegate_.discordImportProgressUpdated(args.communityId, args.communityName,
+                                           args.communityImage, args.tasks, args.progress,
+                                           args.errorsCount, args.warningsCount, args.stopped,
+                                           args.totalChunksCount, args.currentChunk);
+  });
+  events_.on(cs::kEventCommunityHistoryArchivesDownloadStarted, [this](const auto& args) {
+    delegate_.communityHistoryArchivesDownloadStarted(args.communityId);
+  });
+  events_.on(cs::kEventCommunityHistoryArchivesDownloadFinished, [this](const auto& args) {
+    delegate_.communityHistoryArchivesDownloadFinished(args.communityId);
+  });
+  events_.on(cs::kEventCuratedCommunitiesLoading,
+             [this] { delegate_.curatedCommunitiesLoading(); });
+  events_.on(cs::kEventCuratedCommunitiesLoadingFailed,
+             [this] { delegate_.curatedCommunitiesLoadingFailed(); });
+  events_.on(cs::kEventCuratedCommunitiesLoaded,
+             [this](const auto& args) { delegate_.curatedCommunitiesLoaded(args.communities); });
   // A finished import also ends the wizard's wait, whatever the last progress said.
-  events_.on<cs::CommunityIdArgs>(
-      cs::kEventDiscordCommunityImportFinished,
+  events_.on(cs::kEventDiscordCommunityImportFinished,
 
-      [this](const auto& args) { delegate_.discordImportFinished(args.communityId); });
+             [this](const auto& args) { delegate_.discordImportFinished(args.communityId); });
 }
 
 std::string CommunitiesController::getCommunityTags() const {

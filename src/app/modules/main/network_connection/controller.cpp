@@ -11,17 +11,14 @@ NetworkConnectionController::NetworkConnectionController(
     : delegate_(delegate), events_(events), service_(service), nodeService_(nodeService) {}
 
 void NetworkConnectionController::init() {
-  events_.on<network_connection::NetworkConnectionsArgs>(
-      network_connection::kEventSignalConnectionUpdate,
-      [this](const network_connection::NetworkConnectionsArgs& value) {
-        delegate_.networkConnectionDuduveUpdate(value.website, value.completelyDown,
-                                                static_cast<int>(value.connectionState),
-                                                value.chainIds, value.lastCheckedAt);
-      });
-  events_.on(node::kEventNetworkConnected,
-             [this](const core::ArgsPtr&) { service_.networkConnected(true); });
-  events_.on(node::kEventNetworkDisconnected,
-             [this](const core::ArgsPtr&) { service_.networkConnected(false); });
+  events_.on(network_connection::kEventSignalConnectionUpdate,
+             [this](const network_connection::NetworkConnectionsArgs& value) {
+               delegate_.networkConnectionDuduveUpdate(value.website, value.completelyDown,
+                                                       static_cast<int>(value.connectionState),
+                                                       value.chainIds, value.lastCheckedAt);
+             });
+  events_.on(node::kEventNetworkConnected, [this] { service_.networkConnected(true); });
+  events_.on(node::kEventNetworkDisconnected, [this] { service_.networkConnected(false); });
   // The node console loads first and its peer query may already have
   // announced the connection; that announcement is not repeated.
   if (nodeService_.isConnected()) service_.networkConnected(true);

@@ -30,23 +30,19 @@ NodeSectionController::NodeSectionController(
       nodeConfigurationService_(nodeConfigurationService) {}
 
 void NodeSectionController::init() {
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) {
-                                   delegate_.setLastMessage(std::to_string(signal.blockNumber));
-                                 });
-  events_.on<core::DiscoverySummarySignal>(
-      core::event(core::SignalType::DiscoverySummary),
-      [this](const core::DiscoverySummarySignal& signal) { setPeers(signal.enodes); });
-  events_.on<core::PeerStatsSignal>(
-      core::event(core::SignalType::PeerStats),
-      [this](const core::PeerStatsSignal& signal) { setPeers(signal.peers); });
-  events_.on<core::StatsSignal>(
-      core::event(core::SignalType::Stats),
-      [this](const core::StatsSignal& signal) { delegate_.setStats(signal.stats); });
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) {
+               delegate_.setLastMessage(std::to_string(signal.blockNumber));
+             });
+  events_.on(core::signalEvent<core::DiscoverySummarySignal>(core::SignalType::DiscoverySummary),
+             [this](const core::DiscoverySummarySignal& signal) { setPeers(signal.enodes); });
+  events_.on(core::signalEvent<core::PeerStatsSignal>(core::SignalType::PeerStats),
+             [this](const core::PeerStatsSignal& signal) { setPeers(signal.peers); });
+  events_.on(core::signalEvent<core::StatsSignal>(core::SignalType::Stats),
+             [this](const core::StatsSignal& signal) { delegate_.setStats(signal.stats); });
   // Nothing on this road may log: each line would come back as another.
-  events_.on<core::LogLineSignal>(
-      core::event(core::SignalType::LogLine),
-      [this](const core::LogLineSignal& signal) { delegate_.log(signal.content); });
+  events_.on(core::signalEvent<core::LogLineSignal>(core::SignalType::LogLine),
+             [this](const core::LogLineSignal& signal) { delegate_.log(signal.content); });
   try {
     setPeers(nodeService_.fetchPeers());
   } catch (const std::exception& e) {

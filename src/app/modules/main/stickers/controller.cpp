@@ -28,52 +28,44 @@ StickersController::StickersController(StickersInterface& delegate, core::EventE
       tokenService_(tokenService) {}
 
 void StickersController::init() {
-  events_.on<stickers::StickersArgs>(stickers::kEventLoadRecentStickersDone,
-                                     [this](const stickers::StickersArgs& value) {
-                                       for (const auto& sticker : value.stickers)
-                                         delegate_.addRecentStickerToList(sticker);
-                                     });
-  events_.on<stickers::StickerPackLoadedArgs>(
-      stickers::kEventStickerPackLoaded, [this](const stickers::StickerPackLoadedArgs& value) {
-        delegate_.addStickerPackToList(value.stickerPack, value.isInstalled, value.isBought,
-                                       value.isPending);
-      });
-  events_.on<stickers::StickerPacksArgs>(stickers::kEventLoadInstalledStickerPacksDone,
-                                         [this](const stickers::StickerPacksArgs& value) {
-                                           delegate_.installedStickerPacksLoaded();
-                                           delegate_.populateInstalledStickerPacks(value.packs);
-                                         });
-  events_.on(stickers::kEventAllStickerPacksLoaded,
-             [this](const core::ArgsPtr&) { delegate_.allPacksLoaded(); });
-  events_.on(stickers::kEventAllStickerPacksLoadFailed,
-             [this](const core::ArgsPtr&) { delegate_.allPacksLoadFailed(); });
-  events_.on<stickers::StickerGasEstimatedArgs>(
-      stickers::kEventStickerGasEstimated, [this](const stickers::StickerGasEstimatedArgs& value) {
-        delegate_.gasEstimateReturned(value.estimate, value.uuid);
-      });
-  events_.on<stickers::StickerTransactionArgs>(
-      stickers::kEventStickerTransactionConfirmed,
-      [this](const stickers::StickerTransactionArgs& value) {
-        delegate_.stickerTransactionConfirmed(value.transactionType, value.packID,
-                                              value.transactionHash);
-      });
-  events_.on<stickers::StickerTransactionArgs>(
-      stickers::kEventStickerTransactionReverted,
-      [this](const stickers::StickerTransactionArgs& value) {
-        delegate_.stickerTransactionReverted(value.transactionType, value.packID,
-                                             value.transactionHash);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-        if (value.uniqueIdentifier != kAuthenticationId) return;
-        delegate_.onUserAuthenticated(value.password);
-      });
-  events_.on<stickers::StickerPackInstalledArgs>(
-      stickers::kEventStickerPackInstalled,
-      [this](const stickers::StickerPackInstalledArgs& value) {
-        delegate_.onStickerPackInstalled(value.packId);
-      });
+  events_.on(stickers::kEventLoadRecentStickersDone, [this](const stickers::StickersArgs& value) {
+    for (const auto& sticker : value.stickers) delegate_.addRecentStickerToList(sticker);
+  });
+  events_.on(stickers::kEventStickerPackLoaded,
+             [this](const stickers::StickerPackLoadedArgs& value) {
+               delegate_.addStickerPackToList(value.stickerPack, value.isInstalled, value.isBought,
+                                              value.isPending);
+             });
+  events_.on(stickers::kEventLoadInstalledStickerPacksDone,
+             [this](const stickers::StickerPacksArgs& value) {
+               delegate_.installedStickerPacksLoaded();
+               delegate_.populateInstalledStickerPacks(value.packs);
+             });
+  events_.on(stickers::kEventAllStickerPacksLoaded, [this] { delegate_.allPacksLoaded(); });
+  events_.on(stickers::kEventAllStickerPacksLoadFailed, [this] { delegate_.allPacksLoadFailed(); });
+  events_.on(stickers::kEventStickerGasEstimated,
+             [this](const stickers::StickerGasEstimatedArgs& value) {
+               delegate_.gasEstimateReturned(value.estimate, value.uuid);
+             });
+  events_.on(stickers::kEventStickerTransactionConfirmed,
+             [this](const stickers::StickerTransactionArgs& value) {
+               delegate_.stickerTransactionConfirmed(value.transactionType, value.packID,
+                                                     value.transactionHash);
+             });
+  events_.on(stickers::kEventStickerTransactionReverted,
+             [this](const stickers::StickerTransactionArgs& value) {
+               delegate_.stickerTransactionReverted(value.transactionType, value.packID,
+                                                    value.transactionHash);
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+               if (value.uniqueIdentifier != kAuthenticationId) return;
+               delegate_.onUserAuthenticated(value.password);
+             });
+  events_.on(stickers::kEventStickerPackInstalled,
+             [this](const stickers::StickerPackInstalledArgs& value) {
+               delegate_.onStickerPackInstalled(value.packId);
+             });
 }
 
 std::string StickersController::getSigningPhrase() const {

@@ -10,6 +10,7 @@
 #include "app/modules/main/wallet_section/networks/module.h"
 #include "app/modules/main/wallet_section/overview/module.h"
 #include "app/modules/main/wallet_section/saved_addresses/module.h"
+#include "app_service/service/currency/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
@@ -76,9 +77,8 @@ void WalletSectionModule::load() {
 }
 
 void WalletSectionModule::subscribe() {
-  events_.on(wa::kEventWalletAccountUpdated,
-             [this](const core::ArgsPtr&) { notifyFilterChanged(); });
-  events_.on<wa::AccountArgs>(wa::kEventAccountSaved, [this](const wa::AccountArgs& saved) {
+  events_.on(wa::kEventWalletAccountUpdated, [this] { notifyFilterChanged(); });
+  events_.on(wa::kEventAccountSaved, [this](const wa::AccountArgs& saved) {
     setTotalCurrencyBalance();
     if (saved.account == nullptr) {
       notifyFilterChanged();
@@ -88,27 +88,26 @@ void WalletSectionModule::subscribe() {
     view_->showToastAccountAdded(saved.account->name);
     notifyFilterChanged();
   });
-  events_.on<wa::AccountDeletedArgs>(wa::kEventAccountDeleted,
-                                     [this](const wa::AccountDeletedArgs& deleted) {
-                                       setTotalCurrencyBalance();
-                                       filter_->removeAddress(deleted.address);
-                                       notifyFilterChanged();
-                                     });
-  events_.on(wa::kEventNetworkEnabledUpdated, [this](const core::ArgsPtr&) {
+  events_.on(wa::kEventAccountDeleted, [this](const wa::AccountDeletedArgs& deleted) {
+    setTotalCurrencyBalance();
+    filter_->removeAddress(deleted.address);
+    notifyFilterChanged();
+  });
+  events_.on(wa::kEventNetworkEnabledUpdated, [this] {
     filter_->updateNetworks();
     setTotalCurrencyBalance();
     notifyFilterChanged();
   });
-  events_.on(wa::kEventTokensRebuilt, [this](const core::ArgsPtr&) {
+  events_.on(wa::kEventTokensRebuilt, [this] {
     setTotalCurrencyBalance();
     notifyFilterChanged();
   });
-  events_.on("currencyFormatsUpdated", [this](const core::ArgsPtr&) {
+  events_.on(currency::kEventCurrencyFormatsUpdated, [this] {
     setTotalCurrencyBalance();
     notifyFilterChanged();
   });
-  for (std::string_view event : {wa::kEventNewMondrelSet, wa::kEventMondrelsSynchronized}) {
-    events_.on<wa::MondrelArgs>(event, [this](const wa::MondrelArgs& card) {
+  for (const auto& event : {wa::kEventNewMondrelSet, wa::kEventMondrelsSynchronized}) {
+    events_.on(event, [this](const wa::MondrelArgs& card) {
       if (card.success) notifyFilterChanged();
     });
   }

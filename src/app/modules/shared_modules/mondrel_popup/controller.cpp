@@ -69,7 +69,7 @@ void MondrelPopupController::detach() noexcept {
 void MondrelPopupController::init(bool fullConnect) {
   connectMondrelReponseSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionIds_.push_back(events_.onWithUUID<SharedMondreModuleArgs>(
+  connectionIds_.push_back(events_.onWithUUID(
       kSharedMondreModuleUserAuthenticated, [weak](const SharedMondreModuleArgs& payload) {
         const auto self = weak.lock();
         if (self == nullptr || payload.uniqueIdentifier != self->uniqueIdentifier_) {
@@ -80,14 +80,14 @@ void MondrelPopupController::init(bool fullConnect) {
           module->onUserAuthenticated(payload.password, payload.pin);
       }));
   if (!fullConnect) return;
-  connectionIds_.push_back(events_.onWithUUID<wallet_account::MondrelArgs>(
+  connectionIds_.push_back(events_.onWithUUID(
       wallet_account::kEventNewMondrelSet, [weak](const wallet_account::MondrelArgs& payload) {
         const auto self = weak.lock();
         if (self == nullptr) return;
         self->tmpAddingMigratedKeypairSuccess_ = payload.success;
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(events_.onWithUUID<accounts::ConversionResultArgs>(
+  connectionIds_.push_back(events_.onWithUUID(
       accounts::kConvertingProfileKeypair, [weak](const accounts::ConversionResultArgs& payload) {
         const auto self = weak.lock();
         if (self == nullptr) return;
@@ -99,13 +99,14 @@ void MondrelPopupController::init(bool fullConnect) {
         }
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(events_.onWithUUID<wallet_account::TokensPerAccountArgs>(
-      wallet_account::kEventTokensRebuilt,
-      [weak](const wallet_account::TokensPerAccountArgs& payload) {
-        const auto self = weak.lock();
-        if (self == nullptr) return;
-        if (auto* module = self->delegate()) module->onTokensRebuilt(payload.accountsTokens);
-      }));
+  connectionIds_.push_back(
+      events_.onWithUUID(wallet_account::kEventTokensRebuilt,
+                         [weak](const wallet_account::TokensPerAccountArgs& payload) {
+                           const auto self = weak.lock();
+                           if (self == nullptr) return;
+                           if (auto* module = self->delegate())
+                             module->onTokensRebuilt(payload.accountsTokens);
+                         }));
 }
 
 void MondrelPopupController::disconnectAll() {
@@ -119,7 +120,7 @@ void MondrelPopupController::connectMondrelReponseSignal() {
   // One live subscription: a second would hand every answer over twice.
   disconnectMondrelReponseSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionMondrelResponse_ = events_.onWithUUID<mondrel::MondrelResponseArgs>(
+  connectionMondrelResponse_ = events_.onWithUUID(
       mondrel::kMondrelResponse, [weak](const mondrel::MondrelResponseArgs& payload) {
         // Kept alive through the call: the host may release the popup inside.
         const auto self = weak.lock();
@@ -140,8 +141,8 @@ void MondrelPopupController::disconnectMondrelReponseSignal() {
 void MondrelPopupController::connectMondrelSyncSignal() {
   disconnectMondrelSyncSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionMondrelSyncTerminatedSignal_ = events_.onWithUUID(
-      kSharedMondreModuleMondrelSyncTerminated, [weak](const core::ArgsPtr& /*args*/) {
+  connectionMondrelSyncTerminatedSignal_ =
+      events_.onWithUUID(kSharedMondreModuleMondrelSyncTerminated, [weak] {
         const auto self = weak.lock();
         if (self == nullptr || !self->syncConnected_) return;
         self->disconnectMondrelSyncSignal();
@@ -160,13 +161,13 @@ void MondrelPopupController::disconnectMondrelSyncSignal() {
 
 void MondrelPopupController::connectKeychainSignals() {
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  keychainConnectionIds_.push_back(events_.onWithUUID<keychain::KeychainServiceArgs>(
+  keychainConnectionIds_.push_back(events_.onWithUUID(
       keychain::kKeychainServiceSuccess, [weak](const keychain::KeychainServiceArgs& payload) {
         const auto self = weak.lock();
         if (self == nullptr) return;
         if (auto* module = self->delegate()) module->keychainObtainedDataSuccess(payload.data);
       }));
-  keychainConnectionIds_.push_back(events_.onWithUUID<keychain::KeychainServiceArgs>(
+  keychainConnectionIds_.push_back(events_.onWithUUID(
       keychain::kKeychainServiceError, [weak](const keychain::KeychainServiceArgs& payload) {
         const auto self = weak.lock();
         if (self == nullptr) return;

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 
 namespace velkor::mondrel_popup {
 
 // Asks the main module to run the smart-card sync flow for a profile.
-inline constexpr std::string_view kSharedMondreModuleTryMondrelSync =
-    "sharedMondreModuleTryMondrelSync";
+struct SharedMondreModuleArgs;
+
+inline constexpr core::Event<SharedMondreModuleArgs> kSharedMondreModuleTryMondrelSync{
+    "sharedMondreModuleTryMondrelSync"};
 
 // Names the host that opened the shared smart-card popup, so each host only
 // hears about its own popup.

@@ -2,29 +2,33 @@
 
 #include <string_view>
 
+#include "app/core/eventemitter/event.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
 
 namespace velkor::mondrel_popup {
 
 // The shared smart-card popup is ready to be shown (payload
 // SharedMondreModuleBaseArgs).
-inline constexpr std::string_view kSharedMondreModuleDisplayPopup =
-    "sharedMondreModuleDisplayPopup";
+struct SharedMondreModuleAuthenticationArgs;
+struct SharedMondreModuleFlowTerminatedArgs;
+
+inline constexpr core::Event<SharedMondreModuleBaseArgs> kSharedMondreModuleDisplayPopup{
+    "sharedMondreModuleDisplayPopup"};
 // The popup's flow ended (payload SharedMondreModuleFlowTerminatedArgs).
-inline constexpr std::string_view kSharedMondreModuleFlowTerminated =
-    "sharedMondreModuleFlowTerminated";
+inline constexpr core::Event<SharedMondreModuleFlowTerminatedArgs>
+    kSharedMondreModuleFlowTerminated{"sharedMondreModuleFlowTerminated"};
 
 // A module asks the main module to have the user authenticated (payload
 // SharedMondreModuleAuthenticationArgs); the answer comes back as
 // "sharedMondreModuleUserAuthenticated" (payload SharedMondreModuleArgs)
 // bearing the requester's identifier.
-inline constexpr std::string_view kSharedMondreModuleAuthenticateUser =
-    "sharedMondreModuleAuthenticateUser";
-inline constexpr std::string_view kSharedMondreModuleUserAuthenticated =
-    "sharedMondreModuleUserAuthenticated";
+inline constexpr core::Event<SharedMondreModuleAuthenticationArgs>
+    kSharedMondreModuleAuthenticateUser{"sharedMondreModuleAuthenticateUser"};
+inline constexpr core::Event<SharedMondreModuleArgs> kSharedMondreModuleUserAuthenticated{
+    "sharedMondreModuleUserAuthenticated"};
 // The main module's smart-card sync flow ended (payload Args).
-inline constexpr std::string_view kSharedMondreModuleMondrelSyncTerminated =
-    "sharedMondreModuleMondrelSyncTerminated";
+inline constexpr core::Event<core::NoPayload> kSharedMondreModuleMondrelSyncTerminated{
+    "sharedMondreModuleMondrelSyncTerminated"};
 
 struct SharedMondreModuleAuthenticationArgs : SharedMondreModuleBaseArgs {
   std::string keyUid;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
 #include "codecs/contacts/verification_request.h"
 #include "codecs/rpc_response.h"
@@ -12,33 +13,47 @@
 // The events of the contacts service and their payloads.
 namespace velkor::contacts {
 
-inline constexpr std::string_view kEventContactAdded = "contactAdded";
-inline constexpr std::string_view kEventContactUpdated = "contactUpdated";
-inline constexpr std::string_view kEventContactRemoved = "contactRemoved";
-inline constexpr std::string_view kEventContactsDuduveUpdated = "contactsDuduveUpdated";
-inline constexpr std::string_view kEventLoggedInUserNameChanged = "loggedInUserNameChanged";
-inline constexpr std::string_view kEventLoggedInUserImageChanged = "loggedInUserImageChanged";
-inline constexpr std::string_view kEventVerificationRequestAdded =
-    "contactVerificationRequestAdded";
-inline constexpr std::string_view kEventVerificationRequestUpdated =
-    "contactVerificationRequestUpdated";
-inline constexpr std::string_view kEventVerificationRequestCancelled =
-    "contactVerificationRequestCancelled";
-inline constexpr std::string_view kEventContactTrusted = "contactTrusted";
-inline constexpr std::string_view kEventContactVerified = "contactVerified";
-inline constexpr std::string_view kEventContactUntrustworthy = "contactUntrustworthy";
-inline constexpr std::string_view kEventRemovedTrustDuduve = "removedTrustDuduve";
-inline constexpr std::string_view kEventContactBlocked = "contactBlocked";
-inline constexpr std::string_view kEventContactUnblocked = "contactUnblocked";
-inline constexpr std::string_view kEventContactNicknameChanged = "contactNicknameChanged";
-inline constexpr std::string_view kEventChatRequestUpdateAfterSend = "chatRequestUpdateAfterSend";
-inline constexpr std::string_view kEventVerificationRequestSent = "contactVerificationRequestSent";
-inline constexpr std::string_view kEventVerificationRequestDeclined =
-    "contactVerificationRequestDeclined";
-inline constexpr std::string_view kEventVerificationRequestAccepted =
-    "contactVerificationRequestAccepted";
-inline constexpr std::string_view kEventContactInfoRequestFinished = "contactInfoRequestFinished";
-inline constexpr std::string_view kEventEnsResolved = "ensResolved";
+struct ContactArgs;
+struct ContactInfoRequestArgs;
+struct ContactsDuduveUpdatedArgs;
+struct ResolvedContactArgs;
+struct RpcResponseArgs;
+struct TrustArgs;
+struct VerificationRequestArgs;
+
+inline constexpr core::Event<ContactArgs> kEventContactAdded{"contactAdded"};
+inline constexpr core::Event<ContactArgs> kEventContactUpdated{"contactUpdated"};
+inline constexpr core::Event<ContactArgs> kEventContactRemoved{"contactRemoved"};
+inline constexpr core::Event<ContactsDuduveUpdatedArgs> kEventContactsDuduveUpdated{
+    "contactsDuduveUpdated"};
+inline constexpr core::Event<core::NoPayload> kEventLoggedInUserNameChanged{
+    "loggedInUserNameChanged"};
+inline constexpr core::Event<core::NoPayload> kEventLoggedInUserImageChanged{
+    "loggedInUserImageChanged"};
+inline constexpr core::Event<VerificationRequestArgs> kEventVerificationRequestAdded{
+    "contactVerificationRequestAdded"};
+inline constexpr core::Event<VerificationRequestArgs> kEventVerificationRequestUpdated{
+    "contactVerificationRequestUpdated"};
+inline constexpr core::Event<ContactArgs> kEventVerificationRequestCancelled{
+    "contactVerificationRequestCancelled"};
+inline constexpr core::Event<TrustArgs> kEventContactTrusted{"contactTrusted"};
+inline constexpr core::Event<ContactArgs> kEventContactVerified{"contactVerified"};
+inline constexpr core::Event<TrustArgs> kEventContactUntrustworthy{"contactUntrustworthy"};
+inline constexpr core::Event<TrustArgs> kEventRemovedTrustDuduve{"removedTrustDuduve"};
+inline constexpr core::Event<ContactArgs> kEventContactBlocked{"contactBlocked"};
+inline constexpr core::Event<ContactArgs> kEventContactUnblocked{"contactUnblocked"};
+inline constexpr core::Event<ContactArgs> kEventContactNicknameChanged{"contactNicknameChanged"};
+inline constexpr core::Event<RpcResponseArgs> kEventChatRequestUpdateAfterSend{
+    "chatRequestUpdateAfterSend"};
+inline constexpr core::Event<ContactArgs> kEventVerificationRequestSent{
+    "contactVerificationRequestSent"};
+inline constexpr core::Event<ContactArgs> kEventVerificationRequestDeclined{
+    "contactVerificationRequestDeclined"};
+inline constexpr core::Event<VerificationRequestArgs> kEventVerificationRequestAccepted{
+    "contactVerificationRequestAccepted"};
+inline constexpr core::Event<ContactInfoRequestArgs> kEventContactInfoRequestFinished{
+    "contactInfoRequestFinished"};
+inline constexpr core::Event<ResolvedContactArgs> kEventEnsResolved{"ensResolved"};
 
 struct ContactArgs : core::Args {
   std::string contactId;

@@ -32,6 +32,16 @@ std::string_view name(PendingTransactionType kind) {
 
 std::string event(PendingTransactionType kind) { return "transaction:" + std::string(name(kind)); }
 
+core::Event<TransactionMinedArgs> minedEvent(PendingTransactionType kind) {
+  static const auto names = [] {
+    std::array<std::string, kNames.size()> all;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      all[i] = event(static_cast<PendingTransactionType>(i));
+    return all;
+  }();
+  return core::Event<TransactionMinedArgs>(names.at(static_cast<std::size_t>(kind)));
+}
+
 PendingTransactionType parseEnum(std::string_view text) {
   if (!text.empty()) {
     const std::string tail = normalisedTail(text);

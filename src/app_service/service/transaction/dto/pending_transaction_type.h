@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/eventemitter/event.h"
+
 namespace velkor::transaction {
+
+struct TransactionMinedArgs;
 
 // The kinds of watched transactions; each travels as its name.
 enum class PendingTransactionType : std::uint8_t {
@@ -23,6 +27,8 @@ enum class PendingTransactionType : std::uint8_t {
 
 // The mined event of a kind: "transaction:" and its name.
 [[nodiscard]] std::string event(PendingTransactionType kind);
+// The same as a bus event, its name held for the life of the process.
+[[nodiscard]] core::Event<TransactionMinedArgs> minedEvent(PendingTransactionType kind);
 
 // The kind whose name matches: the first character exactly, the rest without
 // regard to case or underscores. Throws std::invalid_argument

@@ -86,10 +86,10 @@ class AppSearchModuleTest : public ::testing::Test {
     clubDto.chats = club.chats;
     services->communities["0xclub"] = clubDto;
     module = std::make_unique<AppSearchModule>(main, events, std::move(fake));
-    events.on(core::kMakeSectionChatActive, [this](const core::ArgsPtr& args) {
-      const auto jump = core::args_cast<core::MakeSectionChatActiveArgs>(args);
-      jumps.push_back({jump->sectionId, jump->chatId, jump->messageId});
-    });
+    events.on(core::kMakeSectionChatActive,
+              [this](std::shared_ptr<const core::MakeSectionChatActiveArgs> jump) {
+                jumps.push_back({jump->sectionId, jump->chatId, jump->messageId});
+              });
     module->load();
   }
   ~AppSearchModuleTest() override { module->dispose(); }

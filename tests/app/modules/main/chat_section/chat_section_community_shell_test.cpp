@@ -534,9 +534,9 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
   VelkorTestClearRequestLog();
   walletRefreshes = 0;
 
-  for (const std::string_view failure : {community::kEventCommunityTokenPermissionCreationFailed,
-                                         community::kEventCommunityTokenPermissionUpdateFailed,
-                                         community::kEventCommunityTokenPermissionDeletionFailed}) {
+  for (const auto& failure : {community::kEventCommunityTokenPermissionCreationFailed,
+                              community::kEventCommunityTokenPermissionUpdateFailed,
+                              community::kEventCommunityTokenPermissionDeletionFailed}) {
     auto args = std::make_shared<community::CommunityTokenPermissionArgs>();
     args->communityId = id;
     bus().emit(failure, args);
@@ -562,10 +562,10 @@ TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionT
   ChatSectionModule& door = section(id);
   ChatSectionModule& personal = section(pubKey_, false);
   std::vector<std::string> asked;
-  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [&](const core::ArgsPtr& args) {
-    const auto request = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-    asked.push_back(request->uniqueIdentifier + "|" + request->keyUid);
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleAuthenticationArgs> request) {
+             asked.push_back(request->uniqueIdentifier + "|" + request->keyUid);
+           });
   // From the personal section, for another community; the second ask wins.
   callSlot(personal.view(), "requestToJoinCommunityWithAuthentication", "0xfirst", "");
   callSlot(personal.view(), "requestToJoinCommunityWithAuthentication", "0xcafe", "me.eth");

@@ -96,14 +96,15 @@ class CommunitiesPortalTest : public AppControllerTest {
   CommunitiesModule& portal() {
     return dynamic_cast<main_module::Module&>(controller_->mainModule()).communitiesModule();
   }
-  void emitCommunity(std::string_view event, const community::CommunityDto& community,
-                     const std::string& error = {}) {
+  void emitCommunity(const core::Event<community::CommunityArgs>& event,
+                     const community::CommunityDto& community, const std::string& error = {}) {
     auto args = std::make_shared<community::CommunityArgs>();
     args->community = community;
     args->error = error;
     foundation_->events().emit(event, args);
   }
-  void emitCommunities(std::string_view event, std::vector<community::CommunityDto> list) {
+  void emitCommunities(const core::Event<community::CommunitiesArgs>& event,
+                       std::vector<community::CommunityDto> list) {
     auto args = std::make_shared<community::CommunitiesArgs>();
     args->communities = std::move(list);
     foundation_->events().emit(event, args);
@@ -355,8 +356,7 @@ TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFla
   featured.featuredInDirectory = true;
   auto bare = communityNamed("0xf2", "");  // no name yet: not available
 
-  foundation_->events().emit(community::kEventCuratedCommunitiesLoading,
-                             std::make_shared<core::Args>());
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoading);
   EXPECT_TRUE(portal().view().getCuratedCommunitiesLoading());
   emitCommunities(community::kEventCuratedCommunitiesLoaded, {featured, bare});
   EXPECT_FALSE(portal().view().getCuratedCommunitiesLoading());
@@ -377,10 +377,8 @@ TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFla
   EXPECT_EQ(curated.getItemById("0xnone").id, "");
 
   // A failed load switches the spinner off too.
-  foundation_->events().emit(community::kEventCuratedCommunitiesLoading,
-                             std::make_shared<core::Args>());
-  foundation_->events().emit(community::kEventCuratedCommunitiesLoadingFailed,
-                             std::make_shared<core::Args>());
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoading);
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoadingFailed);
   EXPECT_FALSE(portal().view().getCuratedCommunitiesLoading());
 }
 

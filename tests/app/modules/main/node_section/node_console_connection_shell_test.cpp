@@ -41,7 +41,7 @@ class NodeConsoleTest : public SettingsSectionTest {
   }
   template <typename Signal>
   void emitSignal(core::SignalType type, std::shared_ptr<Signal> signal) {
-    bus().emit(core::event(type), signal);
+    bus().emit(core::signalEvent(type), signal);
   }
 
   Reports reports_;
@@ -91,10 +91,8 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
   console.load();
   auto& view = console.view();
   Lines order;
-  bus().on(node::kEventNetworkConnected,
-           [&](const core::ArgsPtr&) { order.push_back("connected"); });
-  bus().on(node::kEventNetworkDisconnected,
-           [&](const core::ArgsPtr&) { order.push_back("disconnected"); });
+  bus().on(node::kEventNetworkConnected, [&] { order.push_back("connected"); });
+  bus().on(node::kEventNetworkDisconnected, [&] { order.push_back("disconnected"); });
   SignalLog log(view, {"peerSizeChanged(int)"});
   const auto peers = [&](std::vector<std::string> list) {
     auto signal = core::makeSignal<core::PeerStatsSignal>(core::SignalType::PeerStats);

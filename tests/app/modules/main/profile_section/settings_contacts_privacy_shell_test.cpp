@@ -267,11 +267,10 @@ class PrivacyPageTest : public SettingsSectionTest {
   std::string stored() {
     std::string data = "<none>";
     const core::HandlerId id =
-        bus().onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& args) {
-          data = core::args_cast<keychain::KeychainServiceArgs>(args)->data;
-        });
+        bus().onWithUUID(keychain::kKeychainServiceSuccess,
+                         [&](const keychain::KeychainServiceArgs& args) { data = args.data; });
     const core::HandlerId error =
-        bus().onWithUUID(keychain::kKeychainServiceError, [&](const core::ArgsPtr&) { data = ""; });
+        bus().onWithUUID(keychain::kKeychainServiceError, [&] { data = ""; });
     (void)services().keychainService.tryToObtainData(GlobalSingleton::userProfile().getKeyUid());
     velkor::test::waitFor([&] { return data != "<none>"; }, 10000);
     bus().disconnect(id);

@@ -187,12 +187,12 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     std::optional<std::string> data;
     bool done = false;
     auto& bus = foundation_->events();
-    const auto ok = bus.onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& a) {
-      data = core::args_cast<keychain::KeychainServiceArgs>(a)->data;
-      done = true;
-    });
-    const auto failed =
-        bus.onWithUUID(keychain::kKeychainServiceError, [&](const core::ArgsPtr&) { done = true; });
+    const auto ok = bus.onWithUUID(keychain::kKeychainServiceSuccess,
+                                   [&](const keychain::KeychainServiceArgs& a) {
+                                     data = a.data;
+                                     done = true;
+                                   });
+    const auto failed = bus.onWithUUID(keychain::kKeychainServiceError, [&] { done = true; });
     controller_->keychainService().tryToObtainData(
         global::GlobalSingleton::userProfile().getKeyUid());
     EXPECT_TRUE(velkor::test::waitFor([&] { return done; }, 10000));

@@ -272,7 +272,7 @@ TEST_F(SettingsPagesTest, AccountUpdatesMatchTheAddressExactlyAndStopAtDispose) 
   wallet().dispose();
   send(address);
   bus().emit(wallet_account::kEventMondrelsSynchronized, card);
-  bus().emit(wallet_account::kEventNetworkEnabledUpdated, std::make_shared<core::Args>());
+  bus().emit(wallet_account::kEventNetworkEnabledUpdated);
 }
 
 // ---- wallet page: networks ---------------------------------------------------------

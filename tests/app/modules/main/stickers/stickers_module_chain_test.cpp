@@ -115,7 +115,8 @@ class StickersModuleOnChainsTest : public EnsStickersOnChainsTest {
   LoadReports main_;
   std::unique_ptr<StickersModule> module_;
   std::shared_ptr<Heard> heard_;
-  std::vector<core::ArgsPtr>& asked_ = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
+  velkor::test::Recorded<decltype(mondrel_popup::kSharedMondreModuleAuthenticateUser)>& asked_ =
+      record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
 };
 
 TEST_F(StickersModuleOnChainsTest, LoadsOnceAndTheMarketFillsThePackList) {
@@ -205,7 +206,7 @@ TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled
 
   startPurchase(paid);
   ASSERT_EQ(asked_.size(), 1u);
-  const auto request = payload<mondrel_popup::SharedMondreModuleAuthenticationArgs>(asked_.back());
+  const auto request = asked_.back();
   EXPECT_EQ(request->uniqueIdentifier, "StickersSection-TransactionModule");
   EXPECT_EQ(request->keyUid, "");
   EXPECT_TRUE(sent.empty());

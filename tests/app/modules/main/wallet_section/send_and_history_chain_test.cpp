@@ -112,9 +112,10 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
   std::shared_ptr<ActivityController> activity_;
   std::unique_ptr<TransactionsModule> history_;
   std::shared_ptr<SendListener> listener_ = qml::makeBridged<SendListener>();
-  std::vector<core::ArgsPtr>& rebuilt_ = record(wallet_account::kEventTokensRebuilt);
-  std::vector<core::ArgsPtr>& authRequests_ =
-      record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
+  velkor::test::Recorded<decltype(wallet_account::kEventTokensRebuilt)>& rebuilt_ =
+      record(wallet_account::kEventTokensRebuilt);
+  velkor::test::Recorded<decltype(mondrel_popup::kSharedMondreModuleAuthenticateUser)>&
+      authRequests_ = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
 };
 
 // Blocks are held on chain 1 while the rows are pending: on a set of the
@@ -147,8 +148,7 @@ TEST_F(SendAndHistoryOnOwnChainsTest, ATokenSentWithAnExactAmountConfirmsInHisto
   callSlot(send_->view(), "authenticateAndTransfer", walletAddress_, kRecipient, "DAI", "1.1",
            "uuid-1", legs.dump());
   ASSERT_EQ(authRequests_.size(), 1u);
-  const auto request =
-      core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(authRequests_[0]);
+  const auto request = authRequests_[0];
   EXPECT_EQ(request->uniqueIdentifier, "WalletSection-SendModule");
   EXPECT_EQ(request->keyUid, "");
 
@@ -159,7 +159,8 @@ TEST_F(SendAndHistoryOnOwnChainsTest, ATokenSentWithAnExactAmountConfirmsInHisto
     events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);
   };
   // Blocks wait until the rows were seen pending.
-  auto& mined = record(transaction::event(transaction::PendingTransactionType::WalletTransfer));
+  auto& mined =
+      record(transaction::minedEvent(transaction::PendingTransactionType::WalletTransfer));
   velkor::test::HeldBlocks held(1);
   ASSERT_TRUE(held.held());
   answer("SomeOtherModule", kPassword);

@@ -3,6 +3,9 @@
 // reaches them once deleted.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/shared_models/signal_recorder.h"
@@ -75,7 +78,7 @@ TEST_F(SendAndHistoryModulesTest, TheSendListsFollowTheirEvents) {
 
   struct Case {
     std::string_view event;
-    core::ArgsPtr payload;
+    std::function<void()> emit;
     int rebuilt;
   };
   auto card = [](bool success) {
@@ -83,27 +86,36 @@ TEST_F(SendAndHistoryModulesTest, TheSendListsFollowTheirEvents) {
     args->success = success;
     return args;
   };
+  // An event with an empty record, and a card event with its outcome.
+  const auto blank = [this](const auto& event, int rebuilt) {
+    using Payload = typename std::remove_cvref_t<decltype(event)>::Payload;
+    return Case{event.name(), [this, &event] { events_.emit(event, Payload{}); }, rebuilt};
+  };
+  const auto cardCase = [this, card](const auto& event, bool success, int rebuilt) {
+    return Case{event.name(),
+                [this, &event, payload = card(success)] { events_.emit(event, payload); }, rebuilt};
+  };
   const Case cases[] = {
-      {wallet_account::kEventAccountSaved, nullptr, 1},
-      {wallet_account::kEventAccountDeleted, nullptr, 1},
-      {wallet_account::kEventWalletAccountUpdated, nullptr, 1},
-      {wallet_account::kEventNetworkEnabledUpdated, nullptr, 1},
-      {wallet_account::kEventTokensRebuilt, nullptr, 1},
-      {currency::kEventCurrencyFormatsUpdated, nullptr, 1},
-      {wallet_account::kEventNewMondrelSet, card(true), 1},
-      {wallet_account::kEventNewMondrelSet, card(false), 0},
-      {wallet_account::kEventMondrelsSynchronized, card(false), 0},
-      {wallet_account::kEventMondrelsSynchronized, card(true), 1},
+      blank(wallet_account::kEventAccountSaved, 1),
+      blank(wallet_account::kEventAccountDeleted, 1),
+      blank(wallet_account::kEventWalletAccountUpdated, 1),
+      blank(wallet_account::kEventNetworkEnabledUpdated, 1),
+      blank(wallet_account::kEventTokensRebuilt, 1),
+      blank(currency::kEventCurrencyFormatsUpdated, 1),
+      cardCase(wallet_account::kEventNewMondrelSet, true, 1),
+      cardCase(wallet_account::kEventNewMondrelSet, false, 0),
+      cardCase(wallet_account::kEventMondrelsSynchronized, false, 0),
+      cardCase(wallet_account::kEventMondrelsSynchronized, true, 1),
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);
-    events_.emit(c.event, c.payload);
+    c.emit();
     EXPECT_EQ(rebuilds(), c.rebuilt);
   }
 
   // Positions survive a rebuild; one past the end selects nothing.
   send_->view().switchSenderAccount(5);
-  events_.emit(wallet_account::kEventAccountSaved, nullptr);
+  events_.emit(wallet_account::kEventAccountSaved, wallet_account::AccountArgs{});
   EXPECT_EQ(send_->senderCurrentAccountIndex(), 5);
   EXPECT_EQ(send_->view().selectedSenderAccount(), nullptr);
   send_->filterChanged({}, {1});
@@ -114,8 +126,8 @@ TEST_F(SendAndHistoryModulesTest, TheSendListsFollowTheirEvents) {
 
   send_->dispose();
   accountsSignals_->take();
-  events_.emit(wallet_account::kEventAccountSaved, nullptr);
-  events_.emit(transaction::kEventTransactionSent, nullptr);
+  events_.emit(wallet_account::kEventAccountSaved, wallet_account::AccountArgs{});
+  events_.emit(transaction::kEventTransactionSent, transaction::TransactionSentArgs{});
   EXPECT_EQ(rebuilds(), 0);
 }
 
@@ -159,13 +171,13 @@ TEST_F(SendAndHistoryModulesTest, TheReceiptOfASentTransferReachesTheSendPage) {
     return args;
   };
   using transaction::PendingTransactionType;
-  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(true));
-  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(false));
-  events_.emit(transaction::event(PendingTransactionType::BuyStickerPack), mined(true));
+  events_.emit(transaction::minedEvent(PendingTransactionType::WalletTransfer), mined(true));
+  events_.emit(transaction::minedEvent(PendingTransactionType::WalletTransfer), mined(false));
+  events_.emit(transaction::minedEvent(PendingTransactionType::BuyStickerPack), mined(true));
   EXPECT_EQ(heard->lines, (Lines{R"({"hash":"0xabc","chainId":10,"success":true})",
                                  R"({"hash":"0xabc","chainId":10,"success":false})"}));
   send_->dispose();
-  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(true));
+  events_.emit(transaction::minedEvent(PendingTransactionType::WalletTransfer), mined(true));
   EXPECT_EQ(heard->lines.size(), 2u);
 }
 
@@ -209,19 +221,19 @@ TEST_F(SendAndHistoryModulesTest, HistoryErrorsStopLoadingAndTheModuleHearsNothi
   auto& view = history_->view();
   view.setModel(walletAddress_);
   view.loadTransactionsForAccount(walletAddress_, "0x0", 5, false);
-  events_.emit(transaction::kEventHistoryError, nullptr);
+  events_.emit(transaction::kEventHistoryError);
   EXPECT_EQ(view.selectedModel().getCount(), 0);
   EXPECT_FALSE(view.selectedModel().getHasMore());
   EXPECT_FALSE(view.isFetchingHistory(walletAddress_));
-  events_.emit(transaction::kEventHistoryNonArchivalNode, nullptr);
+  events_.emit(transaction::kEventHistoryNonArchivalNode);
   EXPECT_TRUE(view.isNonArchivalNode());
 
   history_->dispose();
   auto args = std::make_shared<transaction::HistoryArgs>();
   args->addresses = {walletAddress_};
   events_.emit(transaction::kEventHistoryFetching, args);
-  events_.emit(transaction::kEventHistoryError, nullptr);
-  events_.emit(wallet_account::kEventNetworkEnabledUpdated, nullptr);
+  events_.emit(transaction::kEventHistoryError);
+  events_.emit(wallet_account::kEventNetworkEnabledUpdated);
 }
 
 }  // namespace

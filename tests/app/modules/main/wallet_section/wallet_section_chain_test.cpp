@@ -15,6 +15,7 @@
 #include "app/core/support/event_loop.h"
 #include "app/modules/main/module.h"
 #include "app/modules/main/wallet_section/networks/module.h"
+#include "app_service/service/network_connection/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "support/chain_funds.h"
 
@@ -153,7 +154,7 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   QMetaObject::invokeMethod(section, "setFilterAddress",
                             Q_ARG(QString, QString::fromStdString(first)));
   // Minted after the first load: the provider retry loads them.
-  shell.services().events.emit("signalRefreshCollectibles");
+  shell.services().events.emit(network_connection::kEventSignalRefreshCollectibles);
   auto realRows = [&] {
     int count = 0;
     for (int row = 0; row < grid->rowCount(); ++row) {
@@ -166,7 +167,7 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
       << realRows();
   // Fetched again: the new first page replaces the rows shown from the
   // cache, so the grid holds the same two, not four.
-  shell.services().events.emit("signalRefreshCollectibles");
+  shell.services().events.emit(network_connection::kEventSignalRefreshCollectibles);
   ASSERT_TRUE(velkor::test::waitFor([&] { return !grid->property("isFetching").toBool(); }, 60000));
   finishTasks();
   EXPECT_EQ(grid->rowCount(), 2);

@@ -9,6 +9,7 @@
 #include "app/modules/main/wallet_section/assets/module.h"
 #include "app/modules/main/wallet_section/networks/module.h"
 #include "app/modules/main/wallet_section/overview/module.h"
+#include "app_service/service/node/service.h"
 #include "app_service/service/wallet_account/service.h"
 
 namespace velkor::boot::test {
@@ -136,7 +137,7 @@ TEST_F(WalletSelectionTest, NothingSelectedShowsAnEmptyHeaderAndNoAssets) {
   EXPECT_FALSE(assets.view().getHasBalanceCache().boolVal());
 
   // Placeholders come only while the list is empty and the chains are down.
-  bus().emit("networkDisconnected");
+  bus().emit(node::kEventNetworkDisconnected);
   EXPECT_EQ(assets.view().getAssetsModel().getCount(), wallet_section::AssetsModule::kLoadingRows);
   for (const auto& row : assets.view().getAssetsModel().items()) EXPECT_TRUE(row.getLoading());
 }

@@ -60,10 +60,12 @@ class CardWalkTest : public PopupTest {
   std::vector<std::pair<std::string, mondrel::MondrelEvent>> collectAnswers(
       const std::function<void()>& start) {
     std::vector<std::pair<std::string, mondrel::MondrelEvent>> answers;
-    const auto id = events_.onWithUUID(mondrel::kMondrelResponse, [&](const core::ArgsPtr& args) {
-      const auto response = core::args_cast<mondrel::MondrelResponseArgs>(args);
-      if (response != nullptr) answers.emplace_back(response->flowType, response->flowEvent);
-    });
+    const auto id =
+        events_.onWithUUID(mondrel::kMondrelResponse,
+                           [&](std::shared_ptr<const mondrel::MondrelResponseArgs> response) {
+                             if (response != nullptr)
+                               answers.emplace_back(response->flowType, response->flowEvent);
+                           });
     start();
     settle();
     events_.disconnect(id);

@@ -121,7 +121,7 @@ TEST_F(CopyWalkTest, TheNewCardGetsTheKeyPairAndTheFirstCardsMetadataUnderItsPin
   press("doPrimaryAction");
   ASSERT_EQ(syncRequests_.size(), 1U);
   EXPECT_EQ(syncRequests_[0].pin, kWalkPin);
-  events_.emit(kSharedMondreModuleMondrelSyncTerminated, std::make_shared<core::Args>());
+  events_.emit(kSharedMondreModuleMondrelSyncTerminated);
   ASSERT_EQ(terminated_.size(), 1U);
   EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
   // The new card took the first card's PIN.

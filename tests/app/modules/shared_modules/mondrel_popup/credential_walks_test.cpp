@@ -108,7 +108,7 @@ TEST_P(CredentialWalkTest, TheNewValueIsWrittenOnceAndTheFlowEndsAsCompleted) {
     // A proved PIN hands a card sync over first.
     ASSERT_EQ(syncRequests_.size(), 1U);
     EXPECT_EQ(syncRequests_[0].pin, w.flow == F::ChangeMondrelPin ? kNewPin : kWalkPin);
-    events_.emit(kSharedMondreModuleMondrelSyncTerminated, std::make_shared<core::Args>());
+    events_.emit(kSharedMondreModuleMondrelSyncTerminated);
   }
   ASSERT_EQ(terminated_.size(), 1U);
   EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);

@@ -101,27 +101,27 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     global::GlobalSingleton::localAccountSettings().setFileName("walker");
     global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("store");
 
-    events_.on(kSharedMondreModuleFlowTerminated, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleFlowTerminatedArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      terminated_.push_back(*payload);
-      if (popup_ != nullptr) popup_->dispose();
-      popup_.reset();
-    });
-    events_.on(kSharedMondreModuleAuthenticateUser, [this](const core::ArgsPtr& args) {
-      const auto request = core::args_cast<SharedMondreModuleAuthenticationArgs>(args);
-      ASSERT_NE(request, nullptr);
-      ++authenticationRequests_;
-      // The main shell answers on a later turn, after its own popup.
-      pendingAnswer_ = std::make_shared<SharedMondreModuleArgs>();
-      pendingAnswer_->uniqueIdentifier = request->uniqueIdentifier;
-      pendingAnswer_->password = hostPassword_;
-    });
-    events_.on(wallet_account::kEventNewMondrelSet, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<wallet_account::MondrelArgs>(args);
-      cardRecordings_.push_back(payload != nullptr && payload->success);
-    });
-    events_.on(global::kMakeSectionChatActive, [this](const core::ArgsPtr&) { ++walletShown_; });
+    events_.on(kSharedMondreModuleFlowTerminated,
+               [this](std::shared_ptr<const SharedMondreModuleFlowTerminatedArgs> payload) {
+                 ASSERT_NE(payload, nullptr);
+                 terminated_.push_back(*payload);
+                 if (popup_ != nullptr) popup_->dispose();
+                 popup_.reset();
+               });
+    events_.on(kSharedMondreModuleAuthenticateUser,
+               [this](std::shared_ptr<const SharedMondreModuleAuthenticationArgs> request) {
+                 ASSERT_NE(request, nullptr);
+                 ++authenticationRequests_;
+                 // The main shell answers on a later turn, after its own popup.
+                 pendingAnswer_ = std::make_shared<SharedMondreModuleArgs>();
+                 pendingAnswer_->uniqueIdentifier = request->uniqueIdentifier;
+                 pendingAnswer_->password = hostPassword_;
+               });
+    events_.on(wallet_account::kEventNewMondrelSet,
+               [this](std::shared_ptr<const wallet_account::MondrelArgs> payload) {
+                 cardRecordings_.push_back(payload != nullptr && payload->success);
+               });
+    events_.on(global::kMakeSectionChatActive, [this] { ++walletShown_; });
     KeyPairMigrateSuccessState::appQuit() = [this] { ++quits_; };
     popup_ = MondrelPopupModule::newModule(host_, "MainModule", events_, *mondrel_, settings_.get(),
                                            network_.get(), privacy_.get(), service_.get(),

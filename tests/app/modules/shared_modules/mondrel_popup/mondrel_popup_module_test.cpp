@@ -278,7 +278,7 @@ TEST_P(PopupTerminationTest, ACardSyncIsHandedOverOnlyAfterAProvedPin) {
   // No card answer reaches the popup while the sync runs.
   signal("mondrel.flow-result", {{"error", "no-pcsc"}});
   EXPECT_EQ(toString(view().currentStateObj()->stateType()), toString(c.step));
-  events_.emit(kSharedMondreModuleMondrelSyncTerminated, std::make_shared<core::Args>());
+  events_.emit(kSharedMondreModuleMondrelSyncTerminated);
   ASSERT_EQ(terminated_.size(), 1U);
   EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
   EXPECT_EQ(terminated_[0].uniqueIdentifier, c.host);
@@ -322,7 +322,7 @@ TEST_F(MondrelPopupModuleTest, AnUnfinishedEndCarriesOnlyTheHostAndTheTempDataIs
   EXPECT_EQ(controller().getSeedPhraseLength(), 4);
   controller().setUnlockUsingSeedPhrase(true);
   std::string pinSeenByHost = "unset";
-  events_.on(kSharedMondreModuleFlowTerminated, [&](const core::ArgsPtr&) {
+  events_.on(kSharedMondreModuleFlowTerminated, [&] {
     if (popup_ != nullptr) pinSeenByHost = popup_->getPin();
   });
   releaseOnEnd_ = false;

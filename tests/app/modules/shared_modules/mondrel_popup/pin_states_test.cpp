@@ -302,10 +302,10 @@ TEST_F(PinStatesTest, OnlyACompletePinIsSentOrLeadsOn) {
 
 TEST_F(PinStatesTest, ASecondRestartRequestReplacesThePendingOne) {
   int results = 0;
-  events_.on(mondrel::kMondrelResponse, [&](const core::ArgsPtr& args) {
-    const auto response = core::args_cast<mondrel::MondrelResponseArgs>(args);
-    if (response != nullptr && response->flowType == "mondrel.flow-result") ++results;
-  });
+  events_.on(mondrel::kMondrelResponse,
+             [&](std::shared_ptr<const mondrel::MondrelResponseArgs> response) {
+               if (response != nullptr && response->flowType == "mondrel.flow-result") ++results;
+             });
   service_->startGetMetadataFlow(false, false, "");
   settle();
   ASSERT_EQ(results, 1);

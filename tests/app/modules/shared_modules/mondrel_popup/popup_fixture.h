@@ -56,26 +56,26 @@ class PopupTest : public ::testing::Test {
     entry::mondrelServiceTarget().set(service_->vptr());
     entry::setupRemoteSignalsHandling();
     global::GlobalSingleton::userProfile().setFixedData("me", kProfileKeyUid, "0xpub", false);
-    events_.on(kSharedMondreModuleDisplayPopup, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleBaseArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      displayed_.push_back(payload->uniqueIdentifier);
-    });
-    events_.on(kSharedMondreModuleFlowTerminated, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleFlowTerminatedArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      terminated_.push_back(*payload);
-      if (releaseOnEnd_ && payload->uniqueIdentifier == host()) {
-        // As a host does: released from inside its own announcement.
-        if (popup_ != nullptr) popup_->dispose();
-        popup_.reset();
-      }
-    });
-    events_.on(kSharedMondreModuleTryMondrelSync, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      syncRequests_.push_back(*payload);
-    });
+    events_.on(kSharedMondreModuleDisplayPopup,
+               [this](std::shared_ptr<const SharedMondreModuleBaseArgs> payload) {
+                 ASSERT_NE(payload, nullptr);
+                 displayed_.push_back(payload->uniqueIdentifier);
+               });
+    events_.on(kSharedMondreModuleFlowTerminated,
+               [this](std::shared_ptr<const SharedMondreModuleFlowTerminatedArgs> payload) {
+                 ASSERT_NE(payload, nullptr);
+                 terminated_.push_back(*payload);
+                 if (releaseOnEnd_ && payload->uniqueIdentifier == host()) {
+                   // As a host does: released from inside its own announcement.
+                   if (popup_ != nullptr) popup_->dispose();
+                   popup_.reset();
+                 }
+               });
+    events_.on(kSharedMondreModuleTryMondrelSync,
+               [this](std::shared_ptr<const SharedMondreModuleArgs> payload) {
+                 ASSERT_NE(payload, nullptr);
+                 syncRequests_.push_back(*payload);
+               });
     makePopup();
   }
 

@@ -142,10 +142,9 @@ TEST_F(UnlockWalkTest, BySeedPhraseTheCardIsResetLoadedWithTheNewPinAndGetsItsMe
   storeMetadata("Vault");
   ASSERT_EQ(MondrelTestSetRetries(0, 0), 1);
   events_.on(mondrel::kMondrelResponse,
-             [this](const core::ArgsPtr&) { answerFlows_.push_back(service_->getCurrentFlow()); });
+             [this] { answerFlows_.push_back(service_->getCurrentFlow()); });
   showUnlockingBySeedPhrase(keyUid);
-  events_.on(mondrel::kMondrelResponse,
-             [this](const core::ArgsPtr&) { stepsAfterAnswers_.push_back(stateType()); });
+  events_.on(mondrel::kMondrelResponse, [this] { stepsAfterAnswers_.push_back(stateType()); });
   press("doPrimaryAction");
   ASSERT_TRUE(waitForState("UnlockMondrelSuccess")) << stateType();
   using Flow = mondrel::MondrelFlowType;
@@ -172,13 +171,13 @@ TEST_F(UnlockWalkTest, BySeedPhraseAFailedMetadataWriteIsAFailure) {
   storeMetadata("Vault");
   ASSERT_EQ(MondrelTestSetRetries(0, 0), 1);
   // Subscribed before the popup: the store's first command fails.
-  events_.on(mondrel::kMondrelResponse, [this](const core::ArgsPtr& args) {
-    const auto response = core::args_cast<mondrel::MondrelResponseArgs>(args);
-    if (response != nullptr && response->flowType == "mondrel.flow-result" &&
-        service_->getCurrentFlow() == mondrel::MondrelFlowType::LoadAccount) {
-      MondrelTestFailNextOperation("card-error");
-    }
-  });
+  events_.on(mondrel::kMondrelResponse,
+             [this](std::shared_ptr<const mondrel::MondrelResponseArgs> response) {
+               if (response != nullptr && response->flowType == "mondrel.flow-result" &&
+                   service_->getCurrentFlow() == mondrel::MondrelFlowType::LoadAccount) {
+                 MondrelTestFailNextOperation("card-error");
+               }
+             });
   showUnlockingBySeedPhrase(keyUid);
   press("doPrimaryAction");
   ASSERT_TRUE(waitForState("UnlockMondrelFailure")) << stateType();

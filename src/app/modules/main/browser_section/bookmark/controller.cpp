@@ -9,20 +9,17 @@ BookmarkController::BookmarkController(BookmarkInterface& delegate, core::EventE
     : delegate_(delegate), events_(events), bookmarkService_(bookmarkService) {}
 
 void BookmarkController::init() {
-  events_.on<bookmarks::BookmarkRemovedArgs>(bookmarks::kEventBookmarkRemoved,
-                                             [this](const bookmarks::BookmarkRemovedArgs& value) {
-                                               delegate_.onBookmarkDeleted(value.url);
-                                             });
-  events_.on<bookmarks::BookmarkArgs>(bookmarks::kEventBookmarkAdded,
-                                      [this](const bookmarks::BookmarkArgs& value) {
-                                        const bookmarks::BookmarkDto& b = value.bookmark;
-                                        delegate_.onBoomarkStored(b.url, b.name, b.imageUrl);
-                                      });
-  events_.on<bookmarks::BookmarkArgs>(
-      bookmarks::kEventBookmarkUpdated, [this](const bookmarks::BookmarkArgs& value) {
-        const bookmarks::BookmarkDto& b = value.bookmark;
-        delegate_.onBookmarkUpdated(b.url, b.url, b.name, b.imageUrl);
-      });
+  events_.on(bookmarks::kEventBookmarkRemoved, [this](const bookmarks::BookmarkRemovedArgs& value) {
+    delegate_.onBookmarkDeleted(value.url);
+  });
+  events_.on(bookmarks::kEventBookmarkAdded, [this](const bookmarks::BookmarkArgs& value) {
+    const bookmarks::BookmarkDto& b = value.bookmark;
+    delegate_.onBoomarkStored(b.url, b.name, b.imageUrl);
+  });
+  events_.on(bookmarks::kEventBookmarkUpdated, [this](const bookmarks::BookmarkArgs& value) {
+    const bookmarks::BookmarkDto& b = value.bookmark;
+    delegate_.onBookmarkUpdated(b.url, b.url, b.name, b.imageUrl);
+  });
 }
 
 std::vector<bookmarks::BookmarkDto> BookmarkController::getBookmarks() {

@@ -35,26 +35,24 @@ void CurrentAccountModule::dispose() {
 void CurrentAccountModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("browserSectionCurrentAccount",
                                                            viewVariant_);
-  events_.on<wallet_account::AccountDeletedArgs>(
-      wallet_account::kEventAccountDeleted,
-      [this](const wallet_account::AccountDeletedArgs& value) {
-        if (value.address != view_->address()) return;
-        switchAccount(0);
-        view_->connectedAccountDeleted();
-      });
-  events_.on<wallet_account::TokensPerAccountArgs>(
-      wallet_account::kEventTokensRebuilt,
-      [this](const wallet_account::TokensPerAccountArgs& value) {
-        const auto account = controller_->getWalletAccount(currentAccountIndex_);
-        if (account == nullptr) return;
-        for (const auto& [address, tokens] : value.accountsTokens) {
-          if (address == account->address) {
-            setAssets(tokens);
-            return;
-          }
-        }
-      });
-  events_.on(currency::kEventCurrencyFormatsUpdated, [this](const core::ArgsPtr&) {
+  events_.on(wallet_account::kEventAccountDeleted,
+             [this](const wallet_account::AccountDeletedArgs& value) {
+               if (value.address != view_->address()) return;
+               switchAccount(0);
+               view_->connectedAccountDeleted();
+             });
+  events_.on(wallet_account::kEventTokensRebuilt,
+             [this](const wallet_account::TokensPerAccountArgs& value) {
+               const auto account = controller_->getWalletAccount(currentAccountIndex_);
+               if (account == nullptr) return;
+               for (const auto& [address, tokens] : value.accountsTokens) {
+                 if (address == account->address) {
+                   setAssets(tokens);
+                   return;
+                 }
+               }
+             });
+  events_.on(currency::kEventCurrencyFormatsUpdated, [this] {
     if (const auto account = controller_->getWalletAccount(currentAccountIndex_)) {
       setAssets(account->tokens);
     }

@@ -29,20 +29,18 @@ ProviderController::ProviderController(
       transactionService_(transactionService) {}
 
 void ProviderController::init() {
-  events_.on<provider::ProviderPostMessageArgs>(
-      provider::kEventProviderSignalOnPostMessage,
-      [this](const provider::ProviderPostMessageArgs& value) {
-        delegate_.onPostMessage(value.payloadMethod, value.result, value.chainId);
-      });
-  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this](const core::ArgsPtr&) {
+  events_.on(provider::kEventProviderSignalOnPostMessage,
+             [this](const provider::ProviderPostMessageArgs& value) {
+               delegate_.onPostMessage(value.payloadMethod, value.result, value.chainId);
+             });
+  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this] {
     if (const auto network = getNetwork()) delegate_.updateNetwork(*network);
   });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-        if (value.uniqueIdentifier != kBrowserAuthenticationId) return;
-        delegate_.onUserAuthenticated(value.password);
-      });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+               if (value.uniqueIdentifier != kBrowserAuthenticationId) return;
+               delegate_.onUserAuthenticated(value.password);
+             });
 }
 
 std::string ProviderController::getDappsAddress() const {

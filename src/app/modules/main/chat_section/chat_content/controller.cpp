@@ -60,14 +60,13 @@ void ChatContentController::init() {
 }
 
 void ChatContentController::registerPinHandlers() {
-  events_.on<message::PinnedMessagesLoadedArgs>(
-      message::kEventPinnedMessagesLoaded, [this](const auto& args) {
-        if (args.chatId == chatId_ && !args.pinnedMessages.empty()) {
-          delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
-        }
-      });
+  events_.on(message::kEventPinnedMessagesLoaded, [this](const auto& args) {
+    if (args.chatId == chatId_ && !args.pinnedMessages.empty()) {
+      delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
+    }
+  });
   hearPinsAndReactions(events_, chatId_, delegate_);
-  events_.on<message::MessageDeletedArgs>(message::kEventMessageDeleted, [this](const auto& args) {
+  events_.on(message::kEventMessageDeleted, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
   });
 }
@@ -75,11 +74,11 @@ void ChatContentController::registerPinHandlers() {
 void ChatContentController::registerContactHandlers() {
   auto byContact = [this](const auto& args) { delegate_.onContactDetailsUpdated(args.contactId); };
   auto byTrust = [this](const auto& args) { delegate_.onContactDetailsUpdated(args.publicKey); };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactNicknameChanged, byContact);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, [this](const auto& args) {
+  events_.on(contacts::kEventContactNicknameChanged, byContact);
+  events_.on(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on(contacts::kEventContactTrusted, byTrust);
+  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on(contacts::kEventContactUpdated, [this](const auto& args) {
     delegate_.onContactDetailsUpdated(args.contactId);
     if (args.contactId == chatId_) delegate_.onMutualContactChanged();
   });
@@ -87,40 +86,38 @@ void ChatContentController::registerContactHandlers() {
   auto mutual = [this](const auto& args) {
     if (args.contactId == chatId_) delegate_.onMutualContactChanged();
   };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, mutual);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, mutual);
+  events_.on(contacts::kEventContactAdded, mutual);
+  events_.on(contacts::kEventContactRemoved, mutual);
   auto blocking = [this](const auto& args) {
     if (args.contactId != chatId_) return;
     delegate_.onMutualContactChanged();
     delegate_.onContactDetailsUpdated(args.contactId);
   };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, blocking);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUnblocked, blocking);
+  events_.on(contacts::kEventContactBlocked, blocking);
+  events_.on(contacts::kEventContactUnblocked, blocking);
 }
 
 void ChatContentController::registerChatHandlers() {
-  events_.on<chat::ChatArgs>(chat::kEventChatMuted, [this](const auto& args) {
+  events_.on(chat::kEventChatMuted, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatMuted();
   });
-  events_.on<chat::ChatArgs>(chat::kEventChatUnmuted, [this](const auto& args) {
+  events_.on(chat::kEventChatUnmuted, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatUnmuted();
   });
-  events_.on<community::CommunityChatArgs>(
-      community::kEventCommunityChannelEdited, [this](const auto& args) {
-        if (args.chat.communityId == sectionId_ && args.chat.id == chatId_) {
-          delegate_.onChatEdited(args.chat);
-        }
-      });
-  events_.on<chat::ChatRenameArgs>(chat::kEventChatRenamed, [this](const auto& args) {
+  events_.on(community::kEventCommunityChannelEdited, [this](const auto& args) {
+    if (args.chat.communityId == sectionId_ && args.chat.id == chatId_) {
+      delegate_.onChatEdited(args.chat);
+    }
+  });
+  events_.on(chat::kEventChatRenamed, [this](const auto& args) {
     if (args.id == chatId_) delegate_.onChatRenamed(args.newName);
   });
-  events_.on<chat::ChatUpdateDetailsArgs>(
-      chat::kEventGroupChatDetailsUpdated, [this](const auto& args) {
-        if (args.id == chatId_) {
-          delegate_.onGroupChatDetailsUpdated(args.newName, args.newColor, args.newImage);
-        }
-      });
-  events_.on<chat::ChatUpdateArgs>(chat::kEventChatUpdate, [this](const auto& args) {
+  events_.on(chat::kEventGroupChatDetailsUpdated, [this](const auto& args) {
+    if (args.id == chatId_) {
+      delegate_.onGroupChatDetailsUpdated(args.newName, args.newColor, args.newImage);
+    }
+  });
+  events_.on(chat::kEventChatUpdate, [this](const auto& args) {
     for (const auto& chat : args.chats) {
       if (chat.id == chatId_) delegate_.onChatEdited(chat);
     }

@@ -11,34 +11,28 @@ namespace velkor::chat_section {
 // the handlers.
 template <typename Emitter, typename Delegate>
 void hearPinsAndReactions(Emitter& events, const std::string& chatId, Delegate& delegate) {
-  events.template on<message::MessagePinnedArgs>(
-      message::kEventMessagePinned, [&chatId, &delegate](const auto& args) {
-        if (args.chatId == chatId) delegate.onPinMessage(args.messageId, args.actionInitiatedBy);
-      });
-  events.template on<message::MessagePinnedArgs>(message::kEventMessageUnpinned,
-                                                 [&chatId, &delegate](const auto& args) {
-                                                   if (args.chatId == chatId)
-                                                     delegate.onUnpinMessage(args.messageId);
-                                                 });
-  events.template on<message::ReactionArgs>(
-      message::kEventMessageReactionAdded, [&chatId, &delegate](const auto& args) {
-        if (args.chatId == chatId) {
-          delegate.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
-        }
-      });
-  events.template on<message::ReactionArgs>(
-      message::kEventMessageReactionRemoved, [&chatId, &delegate](const auto& args) {
-        if (args.chatId == chatId) {
-          delegate.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
-        }
-      });
-  events.template on<message::ReactionArgs>(
-      message::kEventMessageReactionFromOthers, [&chatId, &delegate](const auto& args) {
-        if (args.chatId == chatId) {
-          delegate.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
-                                            args.reactionFrom);
-        }
-      });
+  events.on(message::kEventMessagePinned, [&chatId, &delegate](const auto& args) {
+    if (args.chatId == chatId) delegate.onPinMessage(args.messageId, args.actionInitiatedBy);
+  });
+  events.on(message::kEventMessageUnpinned, [&chatId, &delegate](const auto& args) {
+    if (args.chatId == chatId) delegate.onUnpinMessage(args.messageId);
+  });
+  events.on(message::kEventMessageReactionAdded, [&chatId, &delegate](const auto& args) {
+    if (args.chatId == chatId) {
+      delegate.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
+    }
+  });
+  events.on(message::kEventMessageReactionRemoved, [&chatId, &delegate](const auto& args) {
+    if (args.chatId == chatId) {
+      delegate.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
+    }
+  });
+  events.on(message::kEventMessageReactionFromOthers, [&chatId, &delegate](const auto& args) {
+    if (args.chatId == chatId) {
+      delegate.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
+                                        args.reactionFrom);
+    }
+  });
 }
 
 }  // namespace velkor::chat_section

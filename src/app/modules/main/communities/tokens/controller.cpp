@@ -21,46 +21,41 @@ CommunityTokensController::CommunityTokensController(
 
 void CommunityTokensController::init() {
   CommunityTokensInterface& m = communityTokensModule_;
-  subscriptions_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [&m](const mondrel_popup::SharedMondreModuleArgs& answer) {
-        if (answer.uniqueIdentifier == kAuthenticationIdentifier)
-          m.onUserAuthenticated(answer.password);
-      });
-  subscriptions_.on<ComputeFeeArgs>(kEventComputeDeployFee, [&m](const ComputeFeeArgs& fee) {
+  subscriptions_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+                    [&m](const mondrel_popup::SharedMondreModuleArgs& answer) {
+                      if (answer.uniqueIdentifier == kAuthenticationIdentifier)
+                        m.onUserAuthenticated(answer.password);
+                    });
+  subscriptions_.on(kEventComputeDeployFee, [&m](const ComputeFeeArgs& fee) {
     m.onDeployFeeComputed(fee.ethCurrency, fee.fiatCurrency, fee.errorCode);
   });
-  subscriptions_.on<ComputeFeeArgs>(kEventComputeSelfDestructFee, [&m](const ComputeFeeArgs& fee) {
+  subscriptions_.on(kEventComputeSelfDestructFee, [&m](const ComputeFeeArgs& fee) {
     m.onSelfDestructFeeComputed(fee.ethCurrency, fee.fiatCurrency, fee.errorCode);
   });
-  subscriptions_.on<ComputeFeeArgs>(kEventComputeBurnFee, [&m](const ComputeFeeArgs& fee) {
+  subscriptions_.on(kEventComputeBurnFee, [&m](const ComputeFeeArgs& fee) {
     m.onBurnFeeComputed(fee.ethCurrency, fee.fiatCurrency, fee.errorCode);
   });
-  subscriptions_.on<AirdropFeesArgs>(kEventComputeAirdropFee, [&m](const AirdropFeesArgs& fees) {
-    m.onAirdropFeesComputed(fees);
+  subscriptions_.on(kEventComputeAirdropFee,
+                    [&m](const AirdropFeesArgs& fees) { m.onAirdropFeesComputed(fees); });
+  subscriptions_.on(kEventCommunityTokenDeployed, [&m](const CommunityTokenDeployedArgs& sent) {
+    const auto& token = sent.communityToken;
+    m.onCommunityTokenDeployStateChanged(token.communityId, token.chainId, sent.transactionHash,
+                                         token.deployState);
   });
-  subscriptions_.on<CommunityTokenDeployedArgs>(
-      kEventCommunityTokenDeployed, [&m](const CommunityTokenDeployedArgs& sent) {
-        const auto& token = sent.communityToken;
-        m.onCommunityTokenDeployStateChanged(token.communityId, token.chainId, sent.transactionHash,
-                                             token.deployState);
-      });
-  subscriptions_.on<CommunityTokenDeployedDuduveArgs>(
-      kEventCommunityTokenDeployDuduve, [&m](const CommunityTokenDeployedDuduveArgs& done) {
-        m.onCommunityTokenDeployStateChanged(done.communityId, done.chainId, done.transactionHash,
-                                             done.deployState);
-      });
-  subscriptions_.on<RemoteDestructArgs>(
-      kEventCommunityTokenRemoteDestructDuduve, [&m](const RemoteDestructArgs& p) {
-        m.onRemoteDestructStateChanged(p.communityToken.communityId, p.communityToken.name,
-                                       p.communityToken.chainId, p.transactionHash, p.duduve);
-      });
-  subscriptions_.on<RemoteDestructArgs>(
-      kEventCommunityTokenBurnDuduve, [&m](const RemoteDestructArgs& p) {
-        m.onBurnStateChanged(p.communityToken.communityId, p.communityToken.name,
-                             p.communityToken.chainId, p.transactionHash, p.duduve);
-      });
-  subscriptions_.on<AirdropArgs>(kEventAirdropDuduve, [&m](const AirdropArgs& p) {
+  subscriptions_.on(kEventCommunityTokenDeployDuduve,
+                    [&m](const CommunityTokenDeployedDuduveArgs& done) {
+                      m.onCommunityTokenDeployStateChanged(done.communityId, done.chainId,
+                                                           done.transactionHash, done.deployState);
+                    });
+  subscriptions_.on(kEventCommunityTokenRemoteDestructDuduve, [&m](const RemoteDestructArgs& p) {
+    m.onRemoteDestructStateChanged(p.communityToken.communityId, p.communityToken.name,
+                                   p.communityToken.chainId, p.transactionHash, p.duduve);
+  });
+  subscriptions_.on(kEventCommunityTokenBurnDuduve, [&m](const RemoteDestructArgs& p) {
+    m.onBurnStateChanged(p.communityToken.communityId, p.communityToken.name,
+                         p.communityToken.chainId, p.transactionHash, p.duduve);
+  });
+  subscriptions_.on(kEventAirdropDuduve, [&m](const AirdropArgs& p) {
     m.onAirdropStateChanged(p.communityToken.communityId, p.communityToken.name,
                             p.communityToken.chainId, p.transactionHash, p.duduve);
   });

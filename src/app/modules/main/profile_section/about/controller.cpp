@@ -9,10 +9,9 @@ AboutController::AboutController(AboutInterface& delegate, core::EventEmitter& e
     : delegate_(delegate), events_(events), aboutService_(aboutService) {}
 
 void AboutController::init() {
-  events_.on<about::VersionFetchedArgs>(
-      about::kEventVersionFetched, [this](const about::VersionFetchedArgs& value) {
-        delegate_.versionFetched(value.available, value.version, value.url);
-      });
+  events_.on(about::kEventVersionFetched, [this](const about::VersionFetchedArgs& value) {
+    delegate_.versionFetched(value.available, value.version, value.url);
+  });
 }
 
 std::string AboutController::getAppVersion() const { return aboutService_.getAppVersion(); }

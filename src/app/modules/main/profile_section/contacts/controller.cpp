@@ -18,20 +18,19 @@ ContactsController::ContactsController(ContactsInterface& delegate, core::EventE
 
 void ContactsController::init() {
   using Call = void (ContactsInterface::*)(const std::string&);
-  const auto onContact = [this](std::string_view event, Call call) {
-    events_.on<ContactArgs>(
-        event, [this, call](const ContactArgs& value) { (delegate_.*call)(value.contactId); });
+  const auto onContact = [this](const core::Event<ContactArgs>& event, Call call) {
+    events_.on(event,
+               [this, call](const ContactArgs& value) { (delegate_.*call)(value.contactId); });
   };
-  const auto onTrust = [this](std::string_view event) {
-    events_.on<contacts::TrustArgs>(event, [this](const contacts::TrustArgs& value) {
+  const auto onTrust = [this](const core::Event<contacts::TrustArgs>& event) {
+    events_.on(event, [this](const contacts::TrustArgs& value) {
       delegate_.contactTrustDuduveChanged(value.publicKey, value.isUntrustworthy);
     });
   };
-  const auto onRequest = [this](std::string_view event) {
-    events_.on<contacts::VerificationRequestArgs>(
-        event, [this](const contacts::VerificationRequestArgs& value) {
-          delegate_.onVerificationRequestUpdatedOrAdded(value.verificationRequest);
-        });
+  const auto onRequest = [this](const core::Event<contacts::VerificationRequestArgs>& event) {
+    events_.on(event, [this](const contacts::VerificationRequestArgs& value) {
+      delegate_.onVerificationRequestUpdatedOrAdded(value.verificationRequest);
+    });
   };
   onContact(contacts::kEventContactAdded, &ContactsInterface::contactAdded);
   onContact(contacts::kEventContactBlocked, &ContactsInterface::contactBlocked);
@@ -42,11 +41,10 @@ void ContactsController::init() {
   onTrust(contacts::kEventContactTrusted);
   onTrust(contacts::kEventRemovedTrustDuduve);
   onContact(contacts::kEventContactUpdated, &ContactsInterface::contactUpdated);
-  events_.on<contacts::ContactsDuduveUpdatedArgs>(
-      contacts::kEventContactsDuduveUpdated,
-      [this](const contacts::ContactsDuduveUpdatedArgs& value) {
-        delegate_.contactsDuduveUpdated(value.duduveUpdates);
-      });
+  events_.on(contacts::kEventContactsDuduveUpdated,
+             [this](const contacts::ContactsDuduveUpdatedArgs& value) {
+               delegate_.contactsDuduveUpdated(value.duduveUpdates);
+             });
   onContact(contacts::kEventVerificationRequestDeclined,
             &ContactsInterface::onVerificationRequestDeclined);
   onContact(contacts::kEventVerificationRequestCancelled,
@@ -54,11 +52,10 @@ void ContactsController::init() {
   onRequest(contacts::kEventVerificationRequestAdded);
   onRequest(contacts::kEventVerificationRequestUpdated);
   onRequest(contacts::kEventVerificationRequestAccepted);
-  events_.on<contacts::ContactInfoRequestArgs>(
-      contacts::kEventContactInfoRequestFinished,
-      [this](const contacts::ContactInfoRequestArgs& value) {
-        delegate_.onContactInfoRequestFinished(value.publicKey, value.ok);
-      });
+  events_.on(contacts::kEventContactInfoRequestFinished,
+             [this](const contacts::ContactInfoRequestArgs& value) {
+               delegate_.onContactInfoRequestFinished(value.publicKey, value.ok);
+             });
 }
 
 std::vector<contacts::ContactsDto> ContactsController::getContacts(

@@ -19,33 +19,29 @@ DevicesController::DevicesController(DevicesInterface& delegate, core::EventEmit
       devicesService_(devicesService) {}
 
 void DevicesController::init() {
-  events_.on<svc::DevicesLoadedArgs>(
-      svc::kDevicesLoaded,
-      [this](const svc::DevicesLoadedArgs& value) { delegate_.onDevicesLoaded(value.devices); });
-  events_.on(svc::kDevicesErrorLoading,
-             [this](const core::ArgsPtr&) { delegate_.onDevicesLoadingErrored(); });
-  events_.on<svc::DeviceUpdateArgs>(svc::kUpdateDevice, [this](const svc::DeviceUpdateArgs& value) {
+  events_.on(svc::kDevicesLoaded, [this](const svc::DevicesLoadedArgs& value) {
+    delegate_.onDevicesLoaded(value.devices);
+  });
+  events_.on(svc::kDevicesErrorLoading, [this] { delegate_.onDevicesLoadingErrored(); });
+  events_.on(svc::kUpdateDevice, [this](const svc::DeviceUpdateArgs& value) {
     if (value.installation) delegate_.updateOrAddDevice(*value.installation);
   });
-  events_.on<svc::InstallationNameArgs>(
-      svc::kInstallationNameUpdated, [this](const svc::InstallationNameArgs& value) {
-        delegate_.updateInstallationName(value.installationId, value.name);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-        if (value.uniqueIdentifier != kAuthenticationId) return;
-        delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
-      });
-  events_.on<svc::LocalPairingEventArgs>(
-      svc::kLocalPairingEvent, [this](const svc::LocalPairingEventArgs& value) {
-        delegate_.onLocalPairingEvent(value.eventType, value.action, value.error);
-      });
+  events_.on(svc::kInstallationNameUpdated, [this](const svc::InstallationNameArgs& value) {
+    delegate_.updateInstallationName(value.installationId, value.name);
+  });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+               if (value.uniqueIdentifier != kAuthenticationId) return;
+               delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
+             });
+  events_.on(svc::kLocalPairingEvent, [this](const svc::LocalPairingEventArgs& value) {
+    delegate_.onLocalPairingEvent(value.eventType, value.action, value.error);
+  });
   // The view keeps the service's record, which goes on changing.
-  events_.on<svc::LocalPairingDuduve>(svc::kLocalPairingDuduveUpdate,
-                                      [this](std::shared_ptr<const svc::LocalPairingDuduve> value) {
-                                        delegate_.onLocalPairingDuduveUpdate(std::move(value));
-                                      });
+  events_.on(svc::kLocalPairingDuduveUpdate,
+             [this](std::shared_ptr<const svc::LocalPairingDuduve> value) {
+               delegate_.onLocalPairingDuduveUpdate(std::move(value));
+             });
 }
 
 std::string DevicesController::getMyInstallationId() const {

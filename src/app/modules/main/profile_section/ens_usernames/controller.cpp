@@ -33,32 +33,28 @@ EnsUsernamesController::EnsUsernamesController(
       tokenService_(tokenService) {}
 
 void EnsUsernamesController::init() {
-  events_.on<ens::EnsUsernameAvailabilityArgs>(
-      ens::kEventEnsUsernameAvailabilityChecked,
-      [this](const ens::EnsUsernameAvailabilityArgs& value) {
-        delegate_.ensUsernameAvailabilityChecked(value.availabilityDuduve);
-      });
-  events_.on<ens::EnsUsernameDetailsArgs>(
+  events_.on(ens::kEventEnsUsernameAvailabilityChecked,
+             [this](const ens::EnsUsernameAvailabilityArgs& value) {
+               delegate_.ensUsernameAvailabilityChecked(value.availabilityDuduve);
+             });
+  events_.on(
       ens::kEventEnsUsernameDetailsFetched, [this](const ens::EnsUsernameDetailsArgs& value) {
         delegate_.onDetailsForEnsUsername(value.chainId, value.ensUsername, value.address,
                                           value.pubkey, value.isVelkor, value.expirationTime);
       });
-  events_.on<ens::EnsTransactionArgs>(
-      ens::kEventEnsTransactionConfirmed, [this](const ens::EnsTransactionArgs& value) {
-        delegate_.ensTransactionConfirmed(value.transactionType, value.ensUsername,
-                                          value.transactionHash);
-      });
-  events_.on<ens::EnsTransactionArgs>(
-      ens::kEventEnsTransactionReverted, [this](const ens::EnsTransactionArgs& value) {
-        delegate_.ensTransactionReverted(value.transactionType, value.ensUsername,
-                                         value.transactionHash);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-        if (value.uniqueIdentifier != kAuthenticationId) return;
-        delegate_.onUserAuthenticated(value.password);
-      });
+  events_.on(ens::kEventEnsTransactionConfirmed, [this](const ens::EnsTransactionArgs& value) {
+    delegate_.ensTransactionConfirmed(value.transactionType, value.ensUsername,
+                                      value.transactionHash);
+  });
+  events_.on(ens::kEventEnsTransactionReverted, [this](const ens::EnsTransactionArgs& value) {
+    delegate_.ensTransactionReverted(value.transactionType, value.ensUsername,
+                                     value.transactionHash);
+  });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+               if (value.uniqueIdentifier != kAuthenticationId) return;
+               delegate_.onUserAuthenticated(value.password);
+             });
 }
 
 void EnsUsernamesController::onNetworkEnabledUpdated(core::Handler handler) {

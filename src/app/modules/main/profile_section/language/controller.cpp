@@ -9,10 +9,9 @@ LanguageController::LanguageController(LanguageInterface& delegate, core::EventE
     : delegate_(delegate), events_(events), languageService_(languageService) {}
 
 void LanguageController::init() {
-  events_.on<language::LanguageUpdatedArgs>(language::kEventLanguageUpdated,
-                                            [this](const language::LanguageUpdatedArgs& value) {
-                                              delegate_.onCurrentLanguageChanged(value.language);
-                                            });
+  events_.on(language::kEventLanguageUpdated, [this](const language::LanguageUpdatedArgs& value) {
+    delegate_.onCurrentLanguageChanged(value.language);
+  });
 }
 
 std::vector<std::string> LanguageController::getLanguages() const {

@@ -19,55 +19,50 @@ MondrelSettingsController::MondrelSettingsController(
     : delegate_(delegate), events_(events), walletAccountService_(walletAccountService) {}
 
 void MondrelSettingsController::init() {
-  events_.on<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(
-      mondrel_popup::kSharedMondreModuleFlowTerminated,
-      [this](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& a) {
-        if (a.uniqueIdentifier != kMondrelSettingsIdentifier) return;
-        delegate_.onSharedMondreModuleFlowTerminated(a.lastStepInTheCurrentFlow);
-      });
-  events_.on<mondrel_popup::SharedMondreModuleBaseArgs>(
-      mondrel_popup::kSharedMondreModuleDisplayPopup,
-      [this](const mondrel_popup::SharedMondreModuleBaseArgs& a) {
-        if (a.uniqueIdentifier != kMondrelSettingsIdentifier) return;
-        delegate_.onDisplayMondrelSharedModuleFlow();
-      });
+  events_.on(mondrel_popup::kSharedMondreModuleFlowTerminated,
+             [this](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& a) {
+               if (a.uniqueIdentifier != kMondrelSettingsIdentifier) return;
+               delegate_.onSharedMondreModuleFlowTerminated(a.lastStepInTheCurrentFlow);
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleDisplayPopup,
+             [this](const mondrel_popup::SharedMondreModuleBaseArgs& a) {
+               if (a.uniqueIdentifier != kMondrelSettingsIdentifier) return;
+               delegate_.onDisplayMondrelSharedModuleFlow();
+             });
   events_.on(contacts::kEventLoggedInUserImageChanged,
-             [this](const ArgsPtr&) { delegate_.onLoggedInUserImageChanged(); });
-  events_.on<MondrelArgs>(wallet_account::kEventNewMondrelSet, [this](const MondrelArgs& a) {
+             [this] { delegate_.onLoggedInUserImageChanged(); });
+  events_.on(wallet_account::kEventNewMondrelSet, [this](const MondrelArgs& a) {
     if (!a.success) return;
     delegate_.onNewMondrelSet(a.mondrel);
   });
-  events_.on<MondrelArgs>(wallet_account::kEventMondrelsSynchronized, [this](const MondrelArgs& a) {
+  events_.on(wallet_account::kEventMondrelsSynchronized, [this](const MondrelArgs& a) {
     if (!a.success) return;
     delegate_.rebuildMondrelsList();
   });
-  events_.on<MondrelArgs>(wallet_account::kEventMondrelLocked, [this](const MondrelArgs& a) {
+  events_.on(wallet_account::kEventMondrelLocked, [this](const MondrelArgs& a) {
     delegate_.onMondrelLocked(a.mondrel.keyUid, a.mondrel.mondrelUid);
   });
-  events_.on<MondrelArgs>(wallet_account::kEventMondrelUnlocked, [this](const MondrelArgs& a) {
+  events_.on(wallet_account::kEventMondrelUnlocked, [this](const MondrelArgs& a) {
     delegate_.onMondrelUnlocked(a.mondrel.keyUid, a.mondrel.mondrelUid);
   });
-  events_.on<MondrelArgs>(wallet_account::kEventMondrelNameChanged, [this](const MondrelArgs& a) {
+  events_.on(wallet_account::kEventMondrelNameChanged, [this](const MondrelArgs& a) {
     delegate_.onMondrelNameChanged(a.mondrel.mondrelUid, a.mondrel.mondrelName);
   });
-  events_.on<MondrelArgs>(wallet_account::kEventMondrelUidUpdated, [this](const MondrelArgs& a) {
+  events_.on(wallet_account::kEventMondrelUidUpdated, [this](const MondrelArgs& a) {
     delegate_.onMondrelUidUpdated(a.oldMondrelUid, a.mondrel.mondrelUid);
   });
-  events_.on<MondrelArgs>(
-      wallet_account::kEventMondrelAccountsRemoved, [this](const MondrelArgs& a) {
-        if (!a.success) return;
-        delegate_.onMondrelAccountsRemoved(a.mondrel.keyUid, a.mondrel.mondrelUid,
-                                           a.mondrel.accountsAddresses);
-      });
-  events_.on<wallet_account::AccountArgs>(wallet_account::kEventWalletAccountUpdated,
-                                          [this](const wallet_account::AccountArgs& a) {
-                                            if (a.account == nullptr) return;
-                                            delegate_.onWalletAccountUpdated(*a.account);
-                                          });
-  events_.on(wallet_account::kEventAccountSaved,
-             [this](const ArgsPtr&) { delegate_.rebuildMondrelsList(); });
-  events_.on(wallet_account::kEventAccountDeleted,
-             [this](const ArgsPtr&) { delegate_.rebuildMondrelsList(); });
+  events_.on(wallet_account::kEventMondrelAccountsRemoved, [this](const MondrelArgs& a) {
+    if (!a.success) return;
+    delegate_.onMondrelAccountsRemoved(a.mondrel.keyUid, a.mondrel.mondrelUid,
+                                       a.mondrel.accountsAddresses);
+  });
+  events_.on(wallet_account::kEventWalletAccountUpdated,
+             [this](const wallet_account::AccountArgs& a) {
+               if (a.account == nullptr) return;
+               delegate_.onWalletAccountUpdated(*a.account);
+             });
+  events_.on(wallet_account::kEventAccountSaved, [this] { delegate_.rebuildMondrelsList(); });
+  events_.on(wallet_account::kEventAccountDeleted, [this] { delegate_.rebuildMondrelsList(); });
 }
 
 std::vector<wallet_account::KeypairDtoPtr> MondrelSettingsController::getKeypairs() const {

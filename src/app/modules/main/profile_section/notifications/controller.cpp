@@ -23,38 +23,31 @@ void NotificationsController::init() {
   const auto added = [this](const community::CommunityArgs& value) {
     if (value.error.empty()) delegate_.addCommunity(value.community);
   };
-  for (std::string_view name : {community::kEventCommunityJoined, community::kEventCommunityCreated,
-                                community::kEventCommunityImported}) {
-    events_.on<community::CommunityArgs>(name, added);
+  for (const auto& event : {community::kEventCommunityJoined, community::kEventCommunityCreated,
+                            community::kEventCommunityImported}) {
+    events_.on(event, added);
   }
-  events_.on<community::CommunityIdArgs>(community::kEventCommunityLeft,
-                                         [this](const community::CommunityIdArgs& value) {
-                                           delegate_.removeLeftItem(value.communityId);
-                                         });
-  events_.on<community::CommunityArgs>(
-      community::kEventCommunityEdited,
-      [this](const community::CommunityArgs& value) { delegate_.editCommunity(value.community); });
-  events_.on<community::CommunitiesArgs>(community::kEventCommunityUpdated,
-                                         [this](const community::CommunitiesArgs& value) {
-                                           for (const auto& item : value.communities)
-                                             delegate_.editCommunity(item);
-                                         });
-  events_.on<chat::ChatArgs>(chat::kEventChatAddedOrUpdated, [this](const chat::ChatArgs& value) {
-    delegate_.addChat(value.chatId);
+  events_.on(community::kEventCommunityLeft, [this](const community::CommunityIdArgs& value) {
+    delegate_.removeLeftItem(value.communityId);
   });
-  events_.on<chat::ChatArgs>(chat::kEventChannelLeft, [this](const chat::ChatArgs& value) {
-    delegate_.removeLeftItem(value.chatId);
+  events_.on(community::kEventCommunityEdited, [this](const community::CommunityArgs& value) {
+    delegate_.editCommunity(value.community);
   });
-  events_.on<chat::ChatUpdateArgs>(chat::kEventChatUpdate,
-                                   [this](const chat::ChatUpdateArgs& value) {
-                                     for (const auto& item : value.chats) delegate_.addChat(item);
-                                   });
-  events_.on<chat::ChatRenameArgs>(
-      chat::kEventChatRenamed,
-      [this](const chat::ChatRenameArgs& value) { delegate_.setName(value.id, value.newName); });
-  events_.on<chat::ChatArgs>(
-      chat::kEventSwitchToOrCreateOneToOneChat,
-      [this](const chat::ChatArgs& value) { delegate_.addChat(value.chatId); });
+  events_.on(community::kEventCommunityUpdated, [this](const community::CommunitiesArgs& value) {
+    for (const auto& item : value.communities) delegate_.editCommunity(item);
+  });
+  events_.on(chat::kEventChatAddedOrUpdated,
+             [this](const chat::ChatArgs& value) { delegate_.addChat(value.chatId); });
+  events_.on(chat::kEventChannelLeft,
+             [this](const chat::ChatArgs& value) { delegate_.removeLeftItem(value.chatId); });
+  events_.on(chat::kEventChatUpdate, [this](const chat::ChatUpdateArgs& value) {
+    for (const auto& item : value.chats) delegate_.addChat(item);
+  });
+  events_.on(chat::kEventChatRenamed, [this](const chat::ChatRenameArgs& value) {
+    delegate_.setName(value.id, value.newName);
+  });
+  events_.on(chat::kEventSwitchToOrCreateOneToOneChat,
+             [this](const chat::ChatArgs& value) { delegate_.addChat(value.chatId); });
 }
 
 std::vector<chat::ChannelGroupDto> NotificationsController::getChannelGroups() const {

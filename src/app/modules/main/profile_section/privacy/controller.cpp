@@ -34,18 +34,15 @@ PrivacyController::PrivacyController(PrivacyInterface& delegate, core::EventEmit
       generalService_(generalService) {}
 
 void PrivacyController::init() {
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-        if (value.uniqueIdentifier != kAuthenticationId) return;
-        delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
-      });
-  events_.on(settings::kEventMnemonicRemoved,
-             [this](const core::ArgsPtr&) { delegate_.mnemonicBackedUp(); });
-  events_.on<privacy::PasswordChangedArgs>(
-      privacy::kPasswordChanged, [this](const privacy::PasswordChangedArgs& value) {
-        delegate_.onPasswordChanged(value.success, value.errorMsg);
-      });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+               if (value.uniqueIdentifier != kAuthenticationId) return;
+               delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
+             });
+  events_.on(settings::kEventMnemonicRemoved, [this] { delegate_.mnemonicBackedUp(); });
+  events_.on(privacy::kPasswordChanged, [this](const privacy::PasswordChangedArgs& value) {
+    delegate_.onPasswordChanged(value.success, value.errorMsg);
+  });
 }
 
 void PrivacyController::dispose() {
@@ -112,18 +109,18 @@ void PrivacyController::connectKeychain(std::int64_t serial) {
   // A newer request of the page replaces the wait for an older one.
   disconnectKeychain();
   awaitedSerial_ = serial;
-  keychainEvents_.on<keychain::KeychainServiceArgs>(
-      keychain::kKeychainServiceSuccess, [this](const keychain::KeychainServiceArgs& value) {
-        if (value.serial != awaitedSerial_) return;
-        disconnectKeychain();
-        delegate_.onStoreToKeychainSuccess(value.data);
-      });
-  keychainEvents_.on<keychain::KeychainServiceArgs>(
-      keychain::kKeychainServiceError, [this](const keychain::KeychainServiceArgs& value) {
-        if (value.serial != awaitedSerial_) return;
-        disconnectKeychain();
-        delegate_.onStoreToKeychainError(value.errDescription, value.errType);
-      });
+  keychainEvents_.on(keychain::kKeychainServiceSuccess,
+                     [this](const keychain::KeychainServiceArgs& value) {
+                       if (value.serial != awaitedSerial_) return;
+                       disconnectKeychain();
+                       delegate_.onStoreToKeychainSuccess(value.data);
+                     });
+  keychainEvents_.on(keychain::kKeychainServiceError,
+                     [this](const keychain::KeychainServiceArgs& value) {
+                       if (value.serial != awaitedSerial_) return;
+                       disconnectKeychain();
+                       delegate_.onStoreToKeychainError(value.errDescription, value.errType);
+                     });
 }
 
 void PrivacyController::disconnectKeychain() {

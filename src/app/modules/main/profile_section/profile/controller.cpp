@@ -15,14 +15,12 @@ ProfileController::ProfileController(ProfileInterface& delegate, core::EventEmit
 
 void ProfileController::init() {
   settingsService_.fetchAndStoreSocialLinks();
-  events_.on<settings::SettingsTextValueArgs>(settings::kEventBioUpdated,
-                                              [this](const settings::SettingsTextValueArgs& value) {
-                                                delegate_.onBioChanged(value.value);
-                                              });
-  events_.on<settings::SocialLinksArgs>(
-      settings::kEventSocialLinksUpdated, [this](const settings::SocialLinksArgs& value) {
-        delegate_.onSocialLinksUpdated(value.socialLinks, value.error);
-      });
+  events_.on(settings::kEventBioUpdated, [this](const settings::SettingsTextValueArgs& value) {
+    delegate_.onBioChanged(value.value);
+  });
+  events_.on(settings::kEventSocialLinksUpdated, [this](const settings::SocialLinksArgs& value) {
+    delegate_.onSocialLinksUpdated(value.socialLinks, value.error);
+  });
 }
 
 std::vector<common::SocialLink> ProfileController::getSocialLinks() const {

@@ -17,11 +17,10 @@ SyncController::SyncController(
       mailserversService_(mailserversService) {}
 
 void SyncController::init() {
-  events_.on<mailservers::ActiveMailserverChangedArgs>(
-      mailservers::kEventActiveMailserverChanged,
-      [this](const mailservers::ActiveMailserverChangedArgs& payload) {
-        delegate_.onActiveMailserverChanged(payload.nodeAddress);
-      });
+  events_.on(mailservers::kEventActiveMailserverChanged,
+             [this](const mailservers::ActiveMailserverChangedArgs& payload) {
+               delegate_.onActiveMailserverChanged(payload.nodeAddress);
+             });
 }
 
 std::vector<SyncItem> SyncController::getAllMailservers() const {

@@ -127,8 +127,8 @@ ActivityController::ActivityController(TransactionsInterface& transactionsModule
       events_(events),
       currencyService_(currencyService),
       transactionService_(transactionService) {
-  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
-                                 [this](const core::WalletSignal& signal) { handleEvent(signal); });
+  events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
+             [this](const core::WalletSignal& signal) { handleEvent(signal); });
 }
 
 void ActivityController::dispose() noexcept {

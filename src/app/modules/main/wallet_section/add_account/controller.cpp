@@ -69,34 +69,30 @@ void AddAccountController::disconnectAll() {
 }
 
 void AddAccountController::init() {
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& answer) {
-        if (answer.uniqueIdentifier != kAuthenticationIdentifier) {
-          return;
-        }
-        delegate_.onUserAuthenticated(answer.pin, answer.password, answer.keyUid);
-      });
-  events_.on<wa::DerivedAddressesArgs>(
-      wa::kEventDerivedAddressesFetched, [this](const wa::DerivedAddressesArgs& answer) {
-        delegate_.onDerivedAddressesFetched(answer.derivedAddresses, answer.error);
-      });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& answer) {
+               if (answer.uniqueIdentifier != kAuthenticationIdentifier) {
+                 return;
+               }
+               delegate_.onUserAuthenticated(answer.pin, answer.password, answer.keyUid);
+             });
+  events_.on(wa::kEventDerivedAddressesFetched, [this](const wa::DerivedAddressesArgs& answer) {
+    delegate_.onDerivedAddressesFetched(answer.derivedAddresses, answer.error);
+  });
   // Nothing in the app asks for this answer; should one come all the same,
   // it is not ours to handle.
-  events_.on(wa::kEventDerivedAddressesFromMnemonicFetched, [](const core::ArgsPtr&) {
-    log().warn("derived addresses from a mnemonic were not asked for; ignored");
+  events_.on(wa::kEventDerivedAddressesFromMnemonicFetched,
+             [] { log().warn("derived addresses from a mnemonic were not asked for; ignored"); });
+  events_.on(accounts::kDerivedAddressesFromNotImportedMnemonicFetched,
+             [this](const accounts::MnemonicDerivationArgs& answer) {
+               delegate_.onAddressesFromNotImportedMnemonicFetched(answer.derivations,
+                                                                   answer.error);
+             });
+  events_.on(wa::kEventAddressDetailsFetched, [this](const wa::DerivedAddressesArgs& answer) {
+    // An answer to an older request is not what the dialog shows now.
+    if (answer.uniqueId != uniqueFetchingDetailsId_) return;
+    delegate_.onAddressDetailsFetched(answer.derivedAddresses, answer.error);
   });
-  events_.on<accounts::MnemonicDerivationArgs>(
-      accounts::kDerivedAddressesFromNotImportedMnemonicFetched,
-      [this](const accounts::MnemonicDerivationArgs& answer) {
-        delegate_.onAddressesFromNotImportedMnemonicFetched(answer.derivations, answer.error);
-      });
-  events_.on<wa::DerivedAddressesArgs>(
-      wa::kEventAddressDetailsFetched, [this](const wa::DerivedAddressesArgs& answer) {
-        // An answer to an older request is not what the dialog shows now.
-        if (answer.uniqueId != uniqueFetchingDetailsId_) return;
-        delegate_.onAddressDetailsFetched(answer.derivedAddresses, answer.error);
-      });
 }
 
 wa::WalletAccountDtoPtr AddAccountController::getWalletAccount(const std::string& address) const {
@@ -237,17 +233,15 @@ accounts::GeneratedAccountDto AddAccountController::createAccountFromPrivateKey(
 
 void AddAccountController::connectMondrelReponseSignal() {
   cardEvents_.disconnect();
-  cardEvents_.on<mondrel::MondrelResponseArgs>(
-      mondrel::kMondrelResponse, [this](const mondrel::MondrelResponseArgs& response) {
-        // The card may first ask for itself to be put in; only the flow's end
-        // carries the addresses.
-        if (response.flowType != mondrel::response_type::kFlowResult) return;
-        cardEvents_.disconnect();
-        // A copy: the dialog may close, and this controller go, while it applies them.
-        const std::vector<std::string> paths = tmpPaths_;
-        delegate_.onDerivedAddressesFromMondrelFetched(response.flowType, response.flowEvent,
-                                                       paths);
-      });
+  cardEvents_.on(mondrel::kMondrelResponse, [this](const mondrel::MondrelResponseArgs& response) {
+    // The card may first ask for itself to be put in; only the flow's end
+    // carries the addresses.
+    if (response.flowType != mondrel::response_type::kFlowResult) return;
+    cardEvents_.disconnect();
+    // A copy: the dialog may close, and this controller go, while it applies them.
+    const std::vector<std::string> paths = tmpPaths_;
+    delegate_.onDerivedAddressesFromMondrelFetched(response.flowType, response.flowEvent, paths);
+  });
 }
 
 void AddAccountController::cancelCurrentFlow() {

@@ -7,15 +7,14 @@
 namespace velkor::wallet_section {
 
 void AllTokensController::init() {
-  events_.on<token::TokenHistoricalDataArgs>(token::kEventTokenHistoricalDataLoaded,
-                                             [this](const token::TokenHistoricalDataArgs& answer) {
-                                               delegate_.tokenHistoricalDataResolved(answer.result);
-                                             });
-  events_.on<token::TokenBalanceHistoryDataArgs>(
-      token::kEventTokenBalanceHistoryDataReady,
-      [this](const token::TokenBalanceHistoryDataArgs& answer) {
-        delegate_.tokenBalanceHistoryDataResolved(answer.result);
-      });
+  events_.on(token::kEventTokenHistoricalDataLoaded,
+             [this](const token::TokenHistoricalDataArgs& answer) {
+               delegate_.tokenHistoricalDataResolved(answer.result);
+             });
+  events_.on(token::kEventTokenBalanceHistoryDataReady,
+             [this](const token::TokenBalanceHistoryDataArgs& answer) {
+               delegate_.tokenBalanceHistoryDataResolved(answer.result);
+             });
 }
 
 std::string AllTokensController::findTokenSymbolByAddress(const std::string& address) const {

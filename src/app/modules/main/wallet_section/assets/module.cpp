@@ -3,6 +3,7 @@
 #include "app/global/global_singleton.h"
 #include "app/modules/shared/wallet_utils.h"
 #include "app_service/service/network_connection/service.h"
+#include "app_service/service/node/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::wallet_section {
@@ -23,22 +24,20 @@ AssetsModule::~AssetsModule() { dispose(); }
 
 void AssetsModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("walletSectionAssets", viewVariant_);
-  events_.on<wallet_account::TokensPerAccountArgs>(
-      wallet_account::kEventTokensRebuilt,
-      [this](const wallet_account::TokensPerAccountArgs& rebuilt) {
-        onTokensRebuilt(rebuilt.hasBalanceCache, rebuilt.hasMarketValuesCache);
-      });
-  events_.on("networkDisconnected", [this](const core::ArgsPtr&) {
+  events_.on(wallet_account::kEventTokensRebuilt,
+             [this](const wallet_account::TokensPerAccountArgs& rebuilt) {
+               onTokensRebuilt(rebuilt.hasBalanceCache, rebuilt.hasMarketValuesCache);
+             });
+  events_.on(node::kEventNetworkDisconnected, [this] {
     if (view_->getAssetsModel().getCount() == 0) setLoadingAssets();
   });
-  events_.on<network_connection::NetworkConnectionsArgs>(
-      network_connection::kEventSignalConnectionUpdate,
-      [this](const network_connection::NetworkConnectionsArgs& update) {
-        if (update.website == "blockchains" && update.completelyDown &&
-            view_->getAssetsModel().getCount() == 0) {
-          setLoadingAssets();
-        }
-      });
+  events_.on(network_connection::kEventSignalConnectionUpdate,
+             [this](const network_connection::NetworkConnectionsArgs& update) {
+               if (update.website == "blockchains" && update.completelyDown &&
+                   view_->getAssetsModel().getCount() == 0) {
+                 setLoadingAssets();
+               }
+             });
   controller_->init();
   view_->load();
 }

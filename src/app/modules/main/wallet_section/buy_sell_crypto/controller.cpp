@@ -11,11 +11,11 @@ BuySellCryptoController::BuySellCryptoController(
 
 void BuySellCryptoController::init() {
   // An answer without the list still ends the wait: the page shows none.
-  events_.on<transaction::CryptoServicesArgs>(
-      transaction::kEventCryptoServicesReady, [this](const transaction::CryptoServicesArgs* ready) {
-        delegate_.updateCryptoServices(
-            ready != nullptr ? ready->data : std::vector<transaction::CryptoRampDtoPtr>{});
-      });
+  events_.on(transaction::kEventCryptoServicesReady,
+             [this](const transaction::CryptoServicesArgs* ready) {
+               delegate_.updateCryptoServices(
+                   ready != nullptr ? ready->data : std::vector<transaction::CryptoRampDtoPtr>{});
+             });
 }
 
 void BuySellCryptoController::fetchCryptoServices() { transactionService_.fetchCryptoServices(); }

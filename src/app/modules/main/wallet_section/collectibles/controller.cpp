@@ -8,22 +8,21 @@ namespace velkor::wallet_section {
 void CollectiblesController::init() {
   using collectible::OwnedCollectiblesUpdateArgs;
   events_.on(collectible::kEventOwnedCollectiblesRefetch,
-             [this](const core::ArgsPtr&) { delegate_.resetCollectibles(); });
-  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateError,
-                                          [this](const OwnedCollectiblesUpdateArgs& update) {
-                                            updateCollectibles(update.chainId, update.address);
-                                          });
-  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateStarted,
-                                          [this](const OwnedCollectiblesUpdateArgs& update) {
-                                            delegate_.onFetchStarted(update.chainId,
-                                                                     update.address);
-                                          });
-  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateFinished,
-                                          [this](const OwnedCollectiblesUpdateArgs& update) {
-                                            updateCollectibles(update.chainId, update.address);
-                                          });
+             [this] { delegate_.resetCollectibles(); });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateError,
+             [this](const OwnedCollectiblesUpdateArgs& update) {
+               updateCollectibles(update.chainId, update.address);
+             });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateStarted,
+             [this](const OwnedCollectiblesUpdateArgs& update) {
+               delegate_.onFetchStarted(update.chainId, update.address);
+             });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateFinished,
+             [this](const OwnedCollectiblesUpdateArgs& update) {
+               updateCollectibles(update.chainId, update.address);
+             });
   events_.on(network_connection::kEventSignalRefreshCollectibles,
-             [this](const core::ArgsPtr&) { collectibleService_.refetchAllOwnedCollectibles(); });
+             [this] { collectibleService_.refetchAllOwnedCollectibles(); });
 }
 
 void CollectiblesController::updateCollectibles(std::int64_t chainId, const std::string& address) {

@@ -8,8 +8,7 @@
 namespace velkor::wallet_section {
 
 void WalletSectionNetworksController::init() {
-  events_.on(wallet_account::kEventNetworkEnabledUpdated,
-             [this](const core::ArgsPtr&) { delegate_.refreshNetworks(); });
+  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this] { delegate_.refreshNetworks(); });
 }
 
 bool WalletSectionNetworksController::areTestNetworksEnabled() const {

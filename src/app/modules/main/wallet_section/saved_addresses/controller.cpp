@@ -10,8 +10,7 @@ SavedAddressesController::SavedAddressesController(
     : delegate_(delegate), events_(events), savedAddressService_(savedAddressService) {}
 
 void SavedAddressesController::init() {
-  events_.on(saved_address::kEventSavedAddressChanged,
-             [this](const core::ArgsPtr&) { delegate_.loadSavedAddresses(); });
+  events_.on(saved_address::kEventSavedAddressChanged, [this] { delegate_.loadSavedAddresses(); });
 }
 
 std::vector<saved_address::SavedAddressDtoPtr> SavedAddressesController::getSavedAddresses() const {

@@ -31,39 +31,36 @@ SendController::SendController(SendInterface& delegate, core::EventEmitter& even
       tokenService_(tokenService) {}
 
 void SendController::init() {
-  events_.on<transaction::TransactionSentArgs>(
-      transaction::kEventTransactionSent, [this](const transaction::TransactionSentArgs& sent) {
-        delegate_.transactionWasSent(sent.result);
-      });
+  events_.on(transaction::kEventTransactionSent,
+             [this](const transaction::TransactionSentArgs& sent) {
+               delegate_.transactionWasSent(sent.result);
+             });
   // The receipt of a sent transfer: the send page follows it to its end.
-  events_.on<transaction::TransactionMinedArgs>(
-      transaction::event(transaction::PendingTransactionType::WalletTransfer),
-      [this](const transaction::TransactionMinedArgs& mined) {
-        nlohmann::ordered_json receipt;
-        receipt["hash"] = mined.transactionHash;
-        receipt["chainId"] = mined.chainId;
-        receipt["success"] = mined.success;
-        delegate_.transactionWasMined(receipt.dump());
-      });
-  events_.on<mondrel_popup::SharedMondreModuleArgs>(
-      mondrel_popup::kSharedMondreModuleUserAuthenticated,
-      [this](const mondrel_popup::SharedMondreModuleArgs& answer) {
-        if (answer.uniqueIdentifier == kAuthenticationIdentifier) {
-          delegate_.onUserAuthenticated(answer.password);
-        }
-      });
-  events_.on<transaction::SuggestedRoutesArgs>(
-      transaction::kEventSuggestedRoutesReady,
-      [this](const transaction::SuggestedRoutesArgs& routes) {
-        const std::string currency = getCurrentCurrency();
-        const RoutePricing pricing{
-            [this](const std::string& symbol) { return getCurrencyFormat(symbol); },
-            [this, currency](const std::string& coin) {
-              return tokenService_.getTokenPrice(coin, currency);
-            },
-            currency};
-        delegate_.suggestedRoutesReady(priceRoutes(routes.suggestedRoutes, pricing));
-      });
+  events_.on(transaction::minedEvent(transaction::PendingTransactionType::WalletTransfer),
+             [this](const transaction::TransactionMinedArgs& mined) {
+               nlohmann::ordered_json receipt;
+               receipt["hash"] = mined.transactionHash;
+               receipt["chainId"] = mined.chainId;
+               receipt["success"] = mined.success;
+               delegate_.transactionWasMined(receipt.dump());
+             });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const mondrel_popup::SharedMondreModuleArgs& answer) {
+               if (answer.uniqueIdentifier == kAuthenticationIdentifier) {
+                 delegate_.onUserAuthenticated(answer.password);
+               }
+             });
+  events_.on(transaction::kEventSuggestedRoutesReady,
+             [this](const transaction::SuggestedRoutesArgs& routes) {
+               const std::string currency = getCurrentCurrency();
+               const RoutePricing pricing{
+                   [this](const std::string& symbol) { return getCurrencyFormat(symbol); },
+                   [this, currency](const std::string& coin) {
+                     return tokenService_.getTokenPrice(coin, currency);
+                   },
+                   currency};
+               delegate_.suggestedRoutesReady(priceRoutes(routes.suggestedRoutes, pricing));
+             });
 }
 
 std::vector<wallet_account::WalletAccountDtoPtr> SendController::getWalletAccounts() const {

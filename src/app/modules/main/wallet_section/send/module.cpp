@@ -39,18 +39,17 @@ void SendModule::dispose() {
 
 void SendModule::load() {
   global::GlobalSingleton::setRootContextProperty(kContextProperty, viewVariant_);
-  for (const auto name :
-       {wallet_account::kEventAccountSaved, wallet_account::kEventAccountDeleted,
-        wallet_account::kEventWalletAccountUpdated, wallet_account::kEventNetworkEnabledUpdated,
-        wallet_account::kEventTokensRebuilt, currency::kEventCurrencyFormatsUpdated}) {
-    events_.on(name, [this](const core::ArgsPtr&) { refreshWalletAccounts(); });
-  }
+  const auto refreshOn = [this](const auto&... events) {
+    (events_.on(events, [this] { refreshWalletAccounts(); }), ...);
+  };
+  refreshOn(wallet_account::kEventAccountSaved, wallet_account::kEventAccountDeleted,
+            wallet_account::kEventWalletAccountUpdated, wallet_account::kEventNetworkEnabledUpdated,
+            wallet_account::kEventTokensRebuilt, currency::kEventCurrencyFormatsUpdated);
   for (const auto name :
        {wallet_account::kEventNewMondrelSet, wallet_account::kEventMondrelsSynchronized}) {
-    events_.on<wallet_account::MondrelArgs>(name,
-                                            [this](const wallet_account::MondrelArgs& mondrel) {
-                                              if (mondrel.success) refreshWalletAccounts();
-                                            });
+    events_.on(name, [this](const wallet_account::MondrelArgs& mondrel) {
+      if (mondrel.success) refreshWalletAccounts();
+    });
   }
   controller_->init();
   view_->load();

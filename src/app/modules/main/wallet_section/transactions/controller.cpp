@@ -22,33 +22,31 @@ TransactionsController::TransactionsController(
 
 void TransactionsController::init() {
   using namespace transaction;
-  events_.on<TransactionSentArgs>(kEventTransactionSent, [this](const TransactionSentArgs& sent) {
+  events_.on(kEventTransactionSent, [this](const TransactionSentArgs& sent) {
     delegate_.transactionWasSent(sent.result);
   });
   for (const auto name : {kEventHistoryFetching, kEventHistoryReady}) {
-    events_.on<HistoryArgs>(name, [this](const HistoryArgs& history) {
+    events_.on(name, [this](const HistoryArgs& history) {
       delegate_.setHistoryFetchState(history.addresses, true);
     });
   }
-  events_.on(kEventHistoryNonArchivalNode, [this](const core::ArgsPtr&) {
+  events_.on(kEventHistoryNonArchivalNode, [this] {
     delegate_.setHistoryFetchState(walletAddresses(), false);
     delegate_.setIsNonArchivalNode(true);
   });
-  events_.on(kEventHistoryError, [this](const core::ArgsPtr&) {
-    delegate_.setHistoryFetchState(walletAddresses(), false, false);
+  events_.on(kEventHistoryError,
+             [this] { delegate_.setHistoryFetchState(walletAddresses(), false, false); });
+  events_.on(kEventTransactionsLoaded, [this](const TransactionsLoadedArgs& page) {
+    delegate_.setHistoryFetchState(std::vector<std::string>{page.address}, false);
+    delegate_.setTrxHistoryResult(page.transactions, page.collectibles, page.address,
+                                  page.wasFetchMore);
   });
-  events_.on<TransactionsLoadedArgs>(
-      kEventTransactionsLoaded, [this](const TransactionsLoadedArgs& page) {
-        delegate_.setHistoryFetchState(std::vector<std::string>{page.address}, false);
-        delegate_.setTrxHistoryResult(page.transactions, page.collectibles, page.address,
-                                      page.wasFetchMore);
-      });
-  events_.on<TransactionsLoadedArgs>(
-      kEventTransactionsLoadingCompleteForAllNetworks, [this](const TransactionsLoadedArgs& page) {
-        delegate_.setHistoryFetchState(page.address, page.allTxLoaded, false);
-      });
+  events_.on(kEventTransactionsLoadingCompleteForAllNetworks,
+             [this](const TransactionsLoadedArgs& page) {
+               delegate_.setHistoryFetchState(page.address, page.allTxLoaded, false);
+             });
   events_.on(wallet_account::kEventNetworkEnabledUpdated,
-             [this](const core::ArgsPtr&) { delegate_.refreshTransactions(); });
+             [this] { delegate_.refreshTransactions(); });
 }
 
 std::vector<std::string> TransactionsController::walletAddresses() const {

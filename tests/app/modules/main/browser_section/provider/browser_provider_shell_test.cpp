@@ -66,8 +66,7 @@ class ProviderBridgeTest : public BrowserSectionTest {
                                             SIGNAL(postMessageResult(QString, QString, QString)));
     shown_ = std::make_unique<QSignalSpy>(qtObject(provider().view()),
                                           SIGNAL(userRequestChanged(QString)));
-    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
-             [this](const core::ArgsPtr&) { ++authentications_; });
+    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [this] { ++authentications_; });
     callSlot(provider().view(), "pageChanged", kTab, kPage);
   }
 

@@ -362,14 +362,14 @@ TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePers
   int failedPages = 0;
   std::vector<std::string> told;
   core::UniqueUUIDEventEmitter heard(services_->events);
-  heard.on(message::kEventMessagesLoaded, [&](const core::ArgsPtr& payload) {
-    const auto page = core::args_cast<message::MessagesLoadedArgs>(payload);
-    if (page != nullptr && page->chatId == chatId && page->messages.empty()) ++failedPages;
-  });
-  heard.on(core::kDisplayAppNotification, [&](const core::ArgsPtr& payload) {
-    const auto toast = core::args_cast<core::NotificationContentArgs>(payload);
-    if (toast != nullptr) told.push_back(toast->title);
-  });
+  heard.on(message::kEventMessagesLoaded,
+           [&](std::shared_ptr<const message::MessagesLoadedArgs> page) {
+             if (page != nullptr && page->chatId == chatId && page->messages.empty()) ++failedPages;
+           });
+  heard.on(core::kDisplayAppNotification,
+           [&](std::shared_ptr<const core::NotificationContentArgs> toast) {
+             if (toast != nullptr) told.push_back(toast->title);
+           });
 
   // As while the database is closed for a migration.
   VelkorTestFailEveryCall("zuvoext_chatMessages", -32000, "database is closed");
@@ -701,8 +701,8 @@ TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents)
   auto ids = [](const chat_section::UsersModule& users) {
     return users.view().model().getItemIds();
   };
-  auto member = [&](std::string_view event, const std::string& communityId,
-                    const std::string& key) {
+  auto member = [&](const core::Event<community::CommunityMemberArgs>& event,
+                    const std::string& communityId, const std::string& key) {
     auto args = std::make_shared<community::CommunityMemberArgs>();
     args->communityId = communityId;
     args->pubKey = key;

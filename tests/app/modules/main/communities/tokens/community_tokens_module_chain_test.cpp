@@ -56,10 +56,12 @@ class CommunityTokensModuleTest : public EnsStickersOnChainsTest {
   NoParent parent;
   std::shared_ptr<community_tokens::CommunityTokensService> service;
   std::unique_ptr<CommunityTokensModule> module;
-  std::vector<core::ArgsPtr>& requests = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
-  std::vector<core::ArgsPtr>& deployDuduve =
-      record(community_tokens::kEventCommunityTokenDeployDuduve);
-  std::vector<core::ArgsPtr>& burns = record(community_tokens::kEventCommunityTokenBurnDuduve);
+  velkor::test::Recorded<decltype(mondrel_popup::kSharedMondreModuleAuthenticateUser)>& requests =
+      record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenDeployDuduve)>&
+      deployDuduve = record(community_tokens::kEventCommunityTokenDeployDuduve);
+  velkor::test::Recorded<decltype(community_tokens::kEventCommunityTokenBurnDuduve)>& burns =
+      record(community_tokens::kEventCommunityTokenBurnDuduve);
   const std::string kRequester{
       communities::tokens::CommunityTokensController::kAuthenticationIdentifier};
 };
@@ -95,7 +97,7 @@ TEST_F(CommunityTokensModuleTest, OnlyTheRequestersOwnAnswerWithAPasswordCarries
   ASSERT_TRUE(QMetaObject::invokeMethod(view, "burnCollectibles", Q_ARG(QString, "c"),
                                         Q_ARG(QString, "10_0xnone"), Q_ARG(int, 2)));
   ASSERT_EQ(requests.size(), 1U);
-  const auto request = payload<mondrel_popup::SharedMondreModuleAuthenticationArgs>(requests[0]);
+  const auto request = requests[0];
   EXPECT_EQ(request->uniqueIdentifier, kRequester);
   EXPECT_EQ(request->keyUid, "");
   EXPECT_TRUE(burns.empty());
@@ -118,8 +120,7 @@ TEST_F(CommunityTokensModuleTest, OnlyTheRequestersOwnAnswerWithAPasswordCarries
   EXPECT_EQ(module->pendingAction(), CommunityTokensContractAction::Unknown);
   // The key names no contract: the burn ends failed at once.
   ASSERT_EQ(burns.size(), 1U);
-  EXPECT_EQ(payload<community_tokens::RemoteDestructArgs>(burns[0])->duduve,
-            ContractTransactionDuduve::Failed);
+  EXPECT_EQ(burns[0]->duduve, ContractTransactionDuduve::Failed);
 }
 
 TEST_F(CommunityTokensModuleTest, MalformedListsAskForNothing) {
@@ -178,8 +179,7 @@ TEST_F(CommunityTokensModuleTest, DeploymentKeepsTheOtherKeyFormAndTheLocalImage
   }
   ASSERT_EQ(deployed.size(), 2U);
   for (std::size_t i = 0; i < 2; ++i) {
-    const auto token =
-        payload<community_tokens::CommunityTokenDeployedArgs>(deployed[i])->communityToken;
+    const auto token = deployed[i]->communityToken;
     EXPECT_EQ(token.tokenUri, cases[i].tokenUri);
     EXPECT_EQ(token.communityId, cases[i].communityId);
     EXPECT_EQ(token.image, "/tmp/my badge.png");

@@ -374,11 +374,11 @@ TEST_F(AdvancedPageTest, LogBackupsPassAnyNumberAndTheSameOneIsAnnouncedAgain) {
 TEST_F(AdvancedPageTest, SectionTogglesAnnounceTheirSectionAndTheShellFlipsBrowserAndNodes) {
   std::vector<global::SectionType> heard;
   core::UniqueUUIDEventEmitter listener(bus());
-  listener.on(global::kToggleSection, [&](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<global::ToggleSectionArgs>(args);
-    ASSERT_NE(payload, nullptr);
-    heard.push_back(payload->sectionType);
-  });
+  listener.on(global::kToggleSection,
+              [&](std::shared_ptr<const global::ToggleSectionArgs> payload) {
+                ASSERT_NE(payload, nullptr);
+                heard.push_back(payload->sectionType);
+              });
   SignalLog log(view(), kViewSignals);
   auto& flags = global::GlobalSingleton::localAccountSensitiveSettings();
   const bool browser = flags.getIsBrowserEnabled();

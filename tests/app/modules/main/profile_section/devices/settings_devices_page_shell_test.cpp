@@ -328,10 +328,10 @@ TEST_F(DevicesPageTest, EnablingReachesTheBackendAndARefusalIsShownNotThrown) {
 
 TEST_F(DevicesPageTest, OnlyThisPagesAuthenticationAnswerReachesQml) {
   std::vector<std::string> requests;
-  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [&](const core::ArgsPtr& args) {
-    const auto request = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-    requests.push_back(request->uniqueIdentifier + "|" + request->keyUid);
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleAuthenticationArgs> request) {
+             requests.push_back(request->uniqueIdentifier + "|" + request->keyUid);
+           });
   // A profile without a smart card asks with no key uid.
   callSlot(view(), "authenticateUser", "");
   EXPECT_EQ(requests, Lines{"SyncingSection-AccountsModule-Authentication|"});

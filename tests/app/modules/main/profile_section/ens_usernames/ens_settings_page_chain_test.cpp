@@ -57,7 +57,8 @@ class EnsPageOnChainsTest : public EnsStickersOnChainsTest {
 
   LoadReports root_;
   std::unique_ptr<EnsUsernamesModule> page_;
-  std::vector<core::ArgsPtr>& asked_ = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
+  velkor::test::Recorded<decltype(mondrel_popup::kSharedMondreModuleAuthenticateUser)>& asked_ =
+      record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
 };
 
 TEST_F(EnsPageOnChainsTest, RegisterShowsPendingThenConfirmedThenReleaseAndSetKey) {

@@ -126,10 +126,11 @@ class EnsPageTest : public SettingsSectionTest {
     SettingsSectionTest::SetUp();
     VelkorTestRecordRequests(1);
     VelkorTestClearRequestLog();
-    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [this](const core::ArgsPtr& args) {
-      const auto value = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-      if (value) askedFor.push_back(value->uniqueIdentifier);
-    });
+    bus().on(
+        mondrel_popup::kSharedMondreModuleAuthenticateUser,
+        [this](std::shared_ptr<const mondrel_popup::SharedMondreModuleAuthenticationArgs> value) {
+          if (value) askedFor.push_back(value->uniqueIdentifier);
+        });
   }
   void TearDown() override {
     VelkorTestRecordRequests(0);
@@ -146,7 +147,8 @@ class EnsPageTest : public SettingsSectionTest {
     args->password = password;
     bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);
   }
-  void settle(std::string_view event, const std::string& name, const std::string& type) {
+  void settle(const core::Event<ens::EnsTransactionArgs>& event, const std::string& name,
+              const std::string& type) {
     auto args = std::make_shared<ens::EnsTransactionArgs>();
     args->transactionHash = "0x" + std::string(64, 'b');
     args->ensUsername = name;
@@ -246,7 +248,7 @@ TEST_F(EnsPageTest, PreferredNameIsAListedNameAndSurvivesANetworkChange) {
   EXPECT_EQ(profile.getPreferredName(), "second.velkor.eth");
 
   SignalLog log(page().view(), {"chainIdChanged()"});
-  bus().emit(wallet_account::kEventNetworkEnabledUpdated, std::make_shared<core::Args>());
+  bus().emit(wallet_account::kEventNetworkEnabledUpdated);
   EXPECT_EQ(log.take(), Lines{"chainIdChanged"});
   EXPECT_EQ(profile.getPreferredName(), "second.velkor.eth");
 

@@ -274,8 +274,8 @@ TEST_F(SettingsMondrelTest, TheListsFollowTheWalletsCardEvents) {
   ASSERT_NE(details, nullptr);
   EXPECT_EQ(viewSignals.take(), (Lines{"mondrelDetailsModelChanged"}));
 
-  auto event = [&](std::string_view name, wallet_account::MondrelDto card, bool success = true,
-                   std::string oldUid = {}) {
+  auto event = [&](const core::Event<wallet_account::MondrelArgs>& name,
+                   wallet_account::MondrelDto card, bool success = true, std::string oldUid = {}) {
     auto args = std::make_shared<wallet_account::MondrelArgs>();
     args->success = success;
     args->oldMondrelUid = std::move(oldUid);
@@ -334,8 +334,8 @@ TEST_F(SettingsMondrelTest, TheListsFollowTheWalletsCardEvents) {
   EXPECT_EQ(viewSignals.take(), Lines{});
   EXPECT_EQ(details->getCount(), 2);
   event(wallet_account::kEventMondrelsSynchronized, {});
-  bus().emit(wallet_account::kEventAccountSaved);
-  bus().emit(wallet_account::kEventAccountDeleted);
+  bus().emit(wallet_account::kEventAccountSaved, wallet_account::AccountArgs{});
+  bus().emit(wallet_account::kEventAccountDeleted, wallet_account::AccountDeletedArgs{});
   EXPECT_EQ(viewSignals.take(),
             (Lines{"mondrelModelChanged", "mondrelModelChanged", "mondrelModelChanged"}));
 }
@@ -388,7 +388,7 @@ TEST_F(SettingsMondrelTest, OnePopupAtATimeReleasedWhenItsFlowEnds) {
   page().dispose();
   EXPECT_EQ(page().sharedModule(), nullptr);
   EXPECT_EQ(bus().handlerCount(wallet_account::kEventMondrelLocked), heard - 1);
-  bus().emit(wallet_account::kEventAccountSaved);
+  bus().emit(wallet_account::kEventAccountSaved, wallet_account::AccountArgs{});
   bus().emit(mondrel_popup::kSharedMondreModuleFlowTerminated, own);
 }
 

@@ -35,7 +35,7 @@ class ActivityControllerTest : public WalletSectionTest {
     auto signal = core::makeSignal<core::WalletSignal>(core::SignalType::Wallet);
     signal->eventType = eventType;
     signal->message = message;
-    events_.emit(core::event(core::SignalType::Wallet), signal);
+    events_.emit(core::signalEvent(core::SignalType::Wallet), signal);
   }
   void answerPage(const Json& activities, int offset = 0, int code = 1) {
     answer(

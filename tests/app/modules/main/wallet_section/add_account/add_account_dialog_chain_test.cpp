@@ -247,8 +247,7 @@ TEST_F(AddAccountDialogTest, ProfileDerivedAccountIsStoredAfterThePasswordAndThe
   QSignalSpy displayed(qtOf(section().view()), SIGNAL(displayAddAccountPopup()));
   QSignalSpy destroyed(qtOf(section().view()), SIGNAL(destroyAddAccountPopup()));
   int syncRequests = 0;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
-           [&](const core::ArgsPtr&) { ++syncRequests; });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&] { ++syncRequests; });
   section().runAddAccountPopup(false);
   EXPECT_EQ(displayed.count(), 1);
   setText("accountName", "Savings");
@@ -482,8 +481,7 @@ TEST_F(AddAccountDialogTest, EditChangesNameColourAndEmojiOnly) {
   setText("accountName", "Renamed");
   setText("selectedColorId", "sky");
   int syncRequests = 0;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
-           [&](const core::ArgsPtr&) { ++syncRequests; });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&] { ++syncRequests; });
   press("doPrimaryAction");
   ASSERT_TRUE(closed());
   EXPECT_EQ(syncRequests, 0);
@@ -665,17 +663,17 @@ TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKe
   recordOnCard(legal);
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<std::string, std::string>> syncs;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
-    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-    syncs.emplace_back(sync->keyUid, sync->pin);
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> sync) {
+             syncs.emplace_back(sync->keyUid, sync->pin);
+           });
   std::vector<std::string> requests;
-  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [&](const core::ArgsPtr& args) {
-    const auto request = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-    if (request->uniqueIdentifier == "WalletSection-AddAccountsModule") {
-      requests.push_back(request->keyUid);
-    }
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleAuthenticationArgs> request) {
+             if (request->uniqueIdentifier == "WalletSection-AddAccountsModule") {
+               requests.push_back(request->keyUid);
+             }
+           });
   section().runAddAccountPopup(false);
   call("changeSelectedOrigin", legal);
   ASSERT_TRUE(view().getSelectedOrigin().getMigratedToMondrel());
@@ -871,10 +869,10 @@ TEST_F(AddAccountDialogTest, ACardKeypairsPinIsTypedIntoTheShellsPopupThenTheCar
   recordOnCard(legal);
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<std::string, std::string>> syncs;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
-    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-    syncs.emplace_back(sync->keyUid, sync->pin);
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> sync) {
+             syncs.emplace_back(sync->keyUid, sync->pin);
+           });
   section().runAddAccountPopup(false);
   call("changeSelectedOrigin", legal);
   popup()->controller().setCancelWait(std::chrono::milliseconds(0));
@@ -922,10 +920,10 @@ TEST_F(AddAccountDialogTest, ACardKeypairsAddressListIsDerivedOnTheCardAfterItsP
   recordOnCard(legal);
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<std::string, std::string>> syncs;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
-    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-    syncs.emplace_back(sync->keyUid, sync->pin);
-  });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs> sync) {
+             syncs.emplace_back(sync->keyUid, sync->pin);
+           });
   section().runAddAccountPopup(false);
   call("changeSelectedOrigin", legal);
   popup()->controller().setCancelWait(std::chrono::milliseconds(0));

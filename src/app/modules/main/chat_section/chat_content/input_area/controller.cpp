@@ -8,25 +8,18 @@ namespace velkor::chat_section {
 
 void InputAreaController::init() {
   // The GIF events name no chat: every loaded composer follows them.
-  events_.on<gif::GifListArgs>(gif::kEventLoadRecentGifsDone, [this](const auto& args) {
-    delegate_.loadRecentGifsDone(args.gifs);
-  });
-  events_.on<gif::GifListArgs>(gif::kEventLoadFavoriteGifsDone, [this](const auto& args) {
-    delegate_.loadFavoriteGifsDone(args.gifs);
-  });
-  events_.on(gif::kEventLoadTrendingGifsStarted,
-             [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsStarted(); });
-  events_.on<gif::GifListArgs>(gif::kEventLoadTrendingGifsDone, [this](const auto& args) {
-    delegate_.loadTrendingGifsDone(args.gifs);
-  });
-  events_.on(gif::kEventLoadTrendingGifsError,
-             [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsError(); });
-  events_.on(gif::kEventSearchGifsStarted,
-             [this](const core::ArgsPtr&) { delegate_.searchGifsStarted(); });
-  events_.on<gif::GifListArgs>(gif::kEventSearchGifsDone,
-                               [this](const auto& args) { delegate_.serachGifsDone(args.gifs); });
-  events_.on(gif::kEventSearchGifsError,
-             [this](const core::ArgsPtr&) { delegate_.searchGifsError(); });
+  events_.on(gif::kEventLoadRecentGifsDone,
+             [this](const auto& args) { delegate_.loadRecentGifsDone(args.gifs); });
+  events_.on(gif::kEventLoadFavoriteGifsDone,
+             [this](const auto& args) { delegate_.loadFavoriteGifsDone(args.gifs); });
+  events_.on(gif::kEventLoadTrendingGifsStarted, [this] { delegate_.loadTrendingGifsStarted(); });
+  events_.on(gif::kEventLoadTrendingGifsDone,
+             [this](const auto& args) { delegate_.loadTrendingGifsDone(args.gifs); });
+  events_.on(gif::kEventLoadTrendingGifsError, [this] { delegate_.loadTrendingGifsError(); });
+  events_.on(gif::kEventSearchGifsStarted, [this] { delegate_.searchGifsStarted(); });
+  events_.on(gif::kEventSearchGifsDone,
+             [this](const auto& args) { delegate_.serachGifsDone(args.gifs); });
+  events_.on(gif::kEventSearchGifsError, [this] { delegate_.searchGifsError(); });
 }
 
 void InputAreaController::sendChatMessage(const std::string& msg, const std::string& replyTo,

@@ -42,60 +42,52 @@ void MessagesController::init() {
 }
 
 void MessagesController::registerMessageHandlers() {
-  events_.on<message::MessagesLoadedArgs>(message::kEventMessagesLoaded, [this](const auto& args) {
+  events_.on(message::kEventMessagesLoaded, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.newMessagesLoaded(args.messages, args.reactions);
   });
-  events_.on<message::PinnedMessagesLoadedArgs>(
-      message::kEventPinnedMessagesLoaded, [this](const auto& args) {
-        if (args.chatId == chatId_) delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
-      });
-  events_.on<message::MessagesArgs>(message::kEventNewMessageReceived, [this](const auto& args) {
+  events_.on(message::kEventPinnedMessagesLoaded, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
+  });
+  events_.on(message::kEventNewMessageReceived, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.messagesAdded(args.messages);
   });
-  events_.on<chat::MessageSendingSuccessArgs>(chat::kEventMessageSendingSuccess,
-                                              [this](const auto& args) {
-                                                if (args.chat.id == chatId_)
-                                                  delegate_.onSendingMessageSuccess(args.message);
-                                              });
-  events_.on<chat::ChatArgs>(chat::kEventMessageSendingFailed, [this](const auto& args) {
+  events_.on(chat::kEventMessageSendingSuccess, [this](const auto& args) {
+    if (args.chat.id == chatId_) delegate_.onSendingMessageSuccess(args.message);
+  });
+  events_.on(chat::kEventMessageSendingFailed, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onSendingMessageError();
   });
-  events_.on<message::EnvelopeSentArgs>(
-      message::kEventEnvelopeSent,
+  events_.on(message::kEventEnvelopeSent,
 
-      [this](const auto& args) { delegate_.onEnvelopeSent(args.messagesIds); });
-  events_.on<message::EnvelopeExpiredArgs>(
-      message::kEventEnvelopeExpired,
+             [this](const auto& args) { delegate_.onEnvelopeSent(args.messagesIds); });
+  events_.on(message::kEventEnvelopeExpired,
 
-      [this](const auto& args) { delegate_.onEnvelopeExpired(args.messagesIds); });
-  events_.on<message::MessageDeliveredArgs>(message::kEventMessageDelivered,
-                                            [this](const auto& args) {
-                                              if (args.chatId == chatId_)
-                                                delegate_.onMessageDelivered(args.messageId);
-                                            });
+             [this](const auto& args) { delegate_.onEnvelopeExpired(args.messagesIds); });
+  events_.on(message::kEventMessageDelivered, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onMessageDelivered(args.messageId);
+  });
   hearPinsAndReactions(events_, chatId_, delegate_);
-  events_.on<message::MessagesMarkedAsReadArgs>(message::kEventMessagesMarkedAsRead,
-                                                [this](const auto& args) {
-                                                  if (args.chatId != chatId_) return;
-                                                  if (args.allMessagesMarked) {
-                                                    delegate_.markAllMessagesRead();
-                                                  } else {
-                                                    delegate_.markMessagesAsRead(args.messagesIds);
-                                                  }
-                                                });
+  events_.on(message::kEventMessagesMarkedAsRead, [this](const auto& args) {
+    if (args.chatId != chatId_) return;
+    if (args.allMessagesMarked) {
+      delegate_.markAllMessagesRead();
+    } else {
+      delegate_.markMessagesAsRead(args.messagesIds);
+    }
+  });
 }
 
 void MessagesController::registerContactHandlers() {
   auto byContact = [this](const auto& args) { delegate_.updateContactDetails(args.contactId); };
   auto byTrust = [this](const auto& args) { delegate_.updateContactDetails(args.publicKey); };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactNicknameChanged, byContact);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, byContact);
+  events_.on(contacts::kEventContactNicknameChanged, byContact);
+  events_.on(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on(contacts::kEventContactTrusted, byTrust);
+  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on(contacts::kEventContactUpdated, byContact);
+  events_.on(contacts::kEventContactAdded, byContact);
+  events_.on(contacts::kEventContactRemoved, byContact);
+  events_.on(contacts::kEventContactBlocked, byContact);
   auto ownKey = [this](const core::ArgsPtr& /*payload*/) {
     delegate_.updateContactDetails(global::GlobalSingleton::userProfile().getPubKey());
   };
@@ -104,45 +96,39 @@ void MessagesController::registerContactHandlers() {
 }
 
 void MessagesController::registerChatHandlers() {
-  events_.on<message::MessageDeletedArgs>(message::kEventMessageDeleted, [this](const auto& args) {
+  events_.on(message::kEventMessageDeleted, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onMessageDeleted(args.messageId);
   });
-  events_.on<message::MessageEditedArgs>(message::kEventMessageEdited, [this](const auto& args) {
+  events_.on(message::kEventMessageEdited, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onMessageEdited(args.message);
   });
-  events_.on<chat::ChatArgs>(chat::kEventChatHistoryCleared, [this](const auto& args) {
+  events_.on(chat::kEventChatHistoryCleared, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onHistoryCleared();
   });
-  events_.on<message::LinkPreviewDataArgs>(
-      message::kEventMessageLinkPreviewDataLoaded,
-      [this](const auto& args) { delegate_.onPreviewDataLoaded(args.response.dump(), args.uuid); });
-  events_.on<global::MakeSectionChatActiveArgs>(
-      global::kMakeSectionChatActive, [this](const auto& args) {
-        if (args.sectionId == sectionId_ && args.chatId == chatId_) {
-          delegate_.scrollToMessage(args.messageId);
-        }
-      });
-  events_.on<chat::ChatMemberUpdatedArgs>(chat::kEventChatMemberUpdated, [this](const auto& args) {
+  events_.on(message::kEventMessageLinkPreviewDataLoaded, [this](const auto& args) {
+    delegate_.onPreviewDataLoaded(args.response.dump(), args.uuid);
+  });
+  events_.on(global::kMakeSectionChatActive, [this](const auto& args) {
+    if (args.sectionId == sectionId_ && args.chatId == chatId_) {
+      delegate_.scrollToMessage(args.messageId);
+    }
+  });
+  events_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
     if (args.chatId == chatId_) {
       delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
     }
   });
-  events_.on<mailservers::MailserverSyncedArgs>(mailservers::kEventMailserverSynced,
-                                                [this](const auto& args) {
-                                                  if (args.chatId == chatId_)
-                                                    delegate_.onMailserverSynced(args.syncedFrom);
-                                                });
-  events_.on<community::CommunitiesArgs>(community::kEventCommunityUpdated,
-                                         [this](const auto& args) {
-                                           for (const auto& community : args.communities) {
-                                             if (community.id == sectionId_)
-                                               delegate_.updateCommunityDetails(community);
-                                           }
-                                         });
-  events_.on<message::FirstUnseenMessageArgs>(
-      message::kEventFirstUnseenMessageLoaded, [this](const auto& args) {
-        if (args.chatId == chatId_) delegate_.onFirstUnseenMessageLoaded(args.messageId);
-      });
+  events_.on(mailservers::kEventMailserverSynced, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onMailserverSynced(args.syncedFrom);
+  });
+  events_.on(community::kEventCommunityUpdated, [this](const auto& args) {
+    for (const auto& community : args.communities) {
+      if (community.id == sectionId_) delegate_.updateCommunityDetails(community);
+    }
+  });
+  events_.on(message::kEventFirstUnseenMessageLoaded, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onFirstUnseenMessageLoaded(args.messageId);
+  });
 }
 
 chat::ChatDto MessagesController::getChatDetails() const {

@@ -32,40 +32,34 @@ UsersController::UsersController(UsersInterface& delegate, core::EventEmitter& e
       messageService_(messageService) {}
 
 void UsersController::init() {
-  events_.on<contacts::ContactArgs>(
-      contacts::kEventContactNicknameChanged,
-      [this](const auto& args) { delegate_.contactNicknameChanged(args.contactId); });
-  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, [this](const auto& args) {
-    delegate_.contactUpdated(args.contactId);
-  });
-  events_.on(contacts::kEventLoggedInUserNameChanged,
-             [this](const core::ArgsPtr&) { delegate_.userProfileUpdated(); });
+  events_.on(contacts::kEventContactNicknameChanged,
+             [this](const auto& args) { delegate_.contactNicknameChanged(args.contactId); });
+  events_.on(contacts::kEventContactUpdated,
+             [this](const auto& args) { delegate_.contactUpdated(args.contactId); });
+  events_.on(contacts::kEventLoggedInUserNameChanged, [this] { delegate_.userProfileUpdated(); });
   events_.on(contacts::kEventLoggedInUserImageChanged,
-             [this](const core::ArgsPtr&) { delegate_.loggedInUserImageChanged(); });
+             [this] { delegate_.loggedInUserImageChanged(); });
   if (!isUsersListAvailable_) return;
   auto byTrust = [this](const auto& args) { delegate_.contactUpdated(args.publicKey); };
-  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
-  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on<contacts::ContactsDuduveUpdatedArgs>(
-      contacts::kEventContactsDuduveUpdated,
-      [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
+  events_.on(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on(contacts::kEventContactTrusted, byTrust);
+  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on(contacts::kEventContactsDuduveUpdated,
+             [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
   auto byContact = [this](const auto& args) { delegate_.contactUpdated(args.contactId); };
-  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, byContact);
-  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, byContact);
-  events_.on<chat::ChatMembersAddedArgs>(chat::kEventChatMemberAdded, [this](const auto& args) {
+  events_.on(contacts::kEventContactAdded, byContact);
+  events_.on(contacts::kEventContactRemoved, byContact);
+  events_.on(contacts::kEventContactBlocked, byContact);
+  events_.on(chat::kEventChatMemberAdded, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatMembersAdded(args.ids);
   });
-  events_.on<chat::ChatMembersChangedArgs>(chat::kEventChatMembersChanged,
-                                           [this](const auto& args) {
-                                             if (args.chatId == chatId_)
-                                               delegate_.onMembersChanged(args.members);
-                                           });
-  events_.on<chat::ChatMemberRemovedArgs>(chat::kEventChatMemberRemoved, [this](const auto& args) {
+  events_.on(chat::kEventChatMembersChanged, [this](const auto& args) {
+    if (args.chatId == chatId_) delegate_.onMembersChanged(args.members);
+  });
+  events_.on(chat::kEventChatMemberRemoved, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatMemberRemoved(args.id);
   });
-  events_.on<chat::ChatMemberUpdatedArgs>(chat::kEventChatMemberUpdated, [this](const auto& args) {
+  events_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
   });
   if (belongsToCommunity_) handleCommunityOnlyConnections();
@@ -74,21 +68,15 @@ void UsersController::init() {
 // A community's list follows its members; the chat-member events above never
 // match it, its chat id being empty.
 void UsersController::handleCommunityOnlyConnections() {
-  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberApproved,
-                                             [this](const auto& args) {
-                                               if (args.communityId == sectionId_)
-                                                 delegate_.onChatMembersAdded({args.pubKey});
-                                             });
-  events_.on<community::CommunityMembersArgs>(community::kEventCommunityMembersChanged,
-                                              [this](const auto& args) {
-                                                if (args.communityId == sectionId_)
-                                                  delegate_.onMembersChanged(args.members);
-                                              });
-  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberRemoved,
-                                             [this](const auto& args) {
-                                               if (args.communityId == sectionId_)
-                                                 delegate_.onChatMemberRemoved(args.pubKey);
-                                             });
+  events_.on(community::kEventCommunityMemberApproved, [this](const auto& args) {
+    if (args.communityId == sectionId_) delegate_.onChatMembersAdded({args.pubKey});
+  });
+  events_.on(community::kEventCommunityMembersChanged, [this](const auto& args) {
+    if (args.communityId == sectionId_) delegate_.onMembersChanged(args.members);
+  });
+  events_.on(community::kEventCommunityMemberRemoved, [this](const auto& args) {
+    if (args.communityId == sectionId_) delegate_.onChatMemberRemoved(args.pubKey);
+  });
 }
 
 std::vector<chat::ChatMember> UsersController::getChatMembers() const {

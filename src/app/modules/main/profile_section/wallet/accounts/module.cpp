@@ -55,7 +55,7 @@ void WalletSettingsAccountsModule::load() {
   const auto refresh = [this](const core::ArgsPtr&) { refreshWalletAccounts(); };
   events_.on(wa::kEventAccountSaved, refresh);
   events_.on(wa::kEventAccountDeleted, refresh);
-  events_.on<wa::AccountArgs>(wa::kEventWalletAccountUpdated, [this](const wa::AccountArgs& value) {
+  events_.on(wa::kEventWalletAccountUpdated, [this](const wa::AccountArgs& value) {
     if (!value.account) return;
     onUpdatedAccount(toItem(value.account));
     refreshRelatedAccounts(value.account->keyUid);
@@ -63,8 +63,8 @@ void WalletSettingsAccountsModule::load() {
   const auto refreshOnSuccess = [this](const wa::MondrelArgs& value) {
     if (value.success) refreshWalletAccounts();
   };
-  events_.on<wa::MondrelArgs>(wa::kEventNewMondrelSet, refreshOnSuccess);
-  events_.on<wa::MondrelArgs>(wa::kEventMondrelsSynchronized, refreshOnSuccess);
+  events_.on(wa::kEventNewMondrelSet, refreshOnSuccess);
+  events_.on(wa::kEventMondrelsSynchronized, refreshOnSuccess);
   view_->load();
 }
 

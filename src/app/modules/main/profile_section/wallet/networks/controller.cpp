@@ -18,8 +18,7 @@ WalletSettingsNetworksController::WalletSettingsNetworksController(
       settingsService_(settingsService) {}
 
 void WalletSettingsNetworksController::init() {
-  events_.on(wallet_account::kEventNetworkEnabledUpdated,
-             [this](const core::ArgsPtr&) { delegate_.refreshNetworks(); });
+  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this] { delegate_.refreshNetworks(); });
 }
 
 std::vector<network::NetworkDtoPtr> WalletSettingsNetworksController::getNetworks() {
