@@ -200,6 +200,19 @@ struct PlaceholderScreens {
   }
 };
 
+// In a forked child: becomes the program, or ends with 127.
+[[noreturn]] void execWith(const std::vector<std::string>& argv,
+                           const std::vector<std::string>& env) {
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  execve(args[0], args.data(), envp.data());
+  _exit(127);
+}
+
 // Starts the program and answers the time until its standard error holds the
 // marker; the program is killed afterwards.
 double millisecondsToScreen(const std::vector<std::string>& argv,
@@ -213,14 +226,7 @@ double millisecondsToScreen(const std::vector<std::string>& argv,
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
     close(pipeEnds[0]);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    execve(args[0], args.data(), envp.data());
-    _exit(127);
+    execWith(argv, env);
   }
   close(pipeEnds[1]);
   std::string seen;
@@ -424,14 +430,7 @@ double millisecondsToFirstFrame(XServer& server, const std::vector<std::string>&
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    execve(args[0], args.data(), envp.data());
-    _exit(127);
+    execWith(argv, env);
   }
   setpgid(pid, pid);
   double elapsed = -1;
