@@ -148,20 +148,38 @@ Window {
         },
         30000));
   }
+  // The old page still reads as loaded until the new one commits, so this
+  // waits for the new document itself, whole and with its buttons (the read
+  // marks the title, so the title is not waited on here).
   void navigate(QObject* tab, const std::string& url) {
     tab->setProperty("url", QUrl(QString::fromStdString(url)));
-    waitForDapp(tab);
+    const QString expected = QString::fromStdString(url) + " complete";
+    EXPECT_TRUE(velkor::test::waitFor(
+        [&] {
+          return pageValue(tab,
+                           "location.href + ' ' + document.readyState + "
+                           "(document.getElementById('connect') ? '' : ' without buttons')") ==
+                 expected;
+        },
+        30000))
+        << url;
+    EXPECT_TRUE(velkor::test::waitFor([&] {
+      return !tab->property("loading").toBool() && tab->property("loadProgress").toInt() == 100;
+    }));
   }
   void selectTab(int index) { find("browserTabs")->setProperty("currentIndex", index); }
 
   // The text of an element of the dapp, read through the page's title under
   // a mark of its own, so an earlier read is never taken for this one.
   QString pageText(QObject* tab, const char* id) {
+    return pageValue(tab,
+                     QStringLiteral("((document.getElementById('%1') || {}).textContent || '')")
+                         .arg(QLatin1String(id)));
+  }
+  // What a script expression gives in the tab's page, read the same way.
+  QString pageValue(QObject* tab, const QString& expression) {
     const QString mark = QStringLiteral("#%1#").arg(++reads_);
-    const QString script =
-        QStringLiteral(
-            "document.title = '%1' + ((document.getElementById('%2') || {}).textContent || '')")
-            .arg(mark, QLatin1String(id));
+    const QString script = QStringLiteral("document.title = '%1' + (%2)").arg(mark, expression);
     QMetaObject::invokeMethod(tab, "runJavaScript", Q_ARG(QString, script));
     velkor::test::waitFor([&] { return tab->property("title").toString().startsWith(mark); }, 2000);
     const QString title = tab->property("title").toString();
