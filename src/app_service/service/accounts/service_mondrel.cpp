@@ -32,8 +32,6 @@ const logging::Logger& log() {
   return logger;
 }
 
-constexpr std::string_view kDocumentsNotPrepared = "at least one json object is not prepared well";
-
 // The keys a new smart-card profile is made of.
 struct KeyMaterial {
   std::string keyUid;
