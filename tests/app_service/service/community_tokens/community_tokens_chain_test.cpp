@@ -283,12 +283,15 @@ TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
   const std::size_t fetched = owners.size();
   settle(PendingTransactionType::CollectibleAirdrop, stored[0], true);
   settle(PendingTransactionType::CollectibleAirdrop, other, true);
-  EXPECT_TRUE(velkor::test::waitFor([&] { return owners.size() >= fetched + 1; }, 10000));
-  (void)velkor::test::waitFor([&] { return false; }, 1500);
-  bool sawFirst = false;
-  for (std::size_t i = fetched; i < owners.size(); ++i)
-    sawFirst = sawFirst || owners[i]->contractAddress == stored[0].address;
-  EXPECT_TRUE(sawFirst);
+  // The first token's holders come although the second airdrop restarted
+  // the one-second timer.
+  const auto sawFirst = [&] {
+    for (std::size_t i = fetched; i < owners.size(); ++i) {
+      if (owners[i]->contractAddress == stored[0].address) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(velkor::test::waitFor(sawFirst, 10000));
 }
 
 TEST_F(CommunityTokensOnChainsTest, RacingEstimatesArePricedForTheirOwnRequest) {
