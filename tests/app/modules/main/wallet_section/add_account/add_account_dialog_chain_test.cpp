@@ -548,6 +548,38 @@ TEST_F(AddAccountDialogTest, ListOfDerivedAddressesScansAndMarksTheFundedOne) {
   EXPECT_EQ(model.getCount(), 0);
 }
 
+TEST_F(AddAccountDialogTest, AnotherKeypairWithTheSameSuggestedPathGetsItsOwnAddress) {
+  const std::string legal = importSeedKeypair(kLegal, "Legal");
+  const std::string legalSecond =
+      controller_->accountsService()
+          .createAccountFromMnemonic(kLegal, std::vector<std::string>{"m/44'/60'/0'/0/1"})
+          .derivedAccounts.derivations.at("m/44'/60'/0'/0/1")
+          .address;
+  section().runAddAccountPopup(false);
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "authenticateForEditingDerivationPath"));
+  typePassword(kPassword);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
+  const std::string profileSecond = view().getSelectedDerivedAddress().getAddress();
+  ASSERT_EQ(view().getDerivationPath(), "m/44'/60'/0'/0/1");
+
+  // The profile's password covers the seed key pair: its address is derived
+  // at once, for the same path but from its own keys.
+  call("changeSelectedOrigin", legal);
+  EXPECT_EQ(view().getDerivationPath(), "m/44'/60'/0'/0/1");
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
+  EXPECT_TRUE(
+      add_account::sameIgnoringCase(view().getSelectedDerivedAddress().getAddress(), legalSecond));
+  setText("accountName", "Legal 1");
+  press("doPrimaryAction");
+  ASSERT_TRUE(closed());
+  const auto added = stored(legalSecond);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->keyUid, legal);
+  EXPECT_EQ(stored(profileSecond), nullptr);
+}
+
 // Answers of the card as the dialog's module would get them.
 class CardAnswers final : public add_account::AddAccountInterface {
  public:
