@@ -81,6 +81,19 @@ TEST_F(CardRecordsTest, TheCardInUseFollowsItsUidOnlyWhenTheWalletTookTheNewOne)
   EXPECT_EQ(logs_.withMessage("update mondrel uid failed").size(), 1U);
 }
 
+TEST_F(CardRecordsTest, ALockChangeWithoutACardToMarkAsksNothing) {
+  ASSERT_NO_FATAL_FAILURE(recordCard("uid-lock"));
+  clearCalls();
+  // A last card answer without ids (no card read yet) names no record.
+  controller().setCurrentMondrelStateToLocked("", "");
+  controller().setCurrentMondrelStateToUnlocked(profile_.keyUid, "");
+  EXPECT_EQ(rpcCallsOf("accounts_mondrelLocked") + rpcCallsOf("accounts_mondrelUnlocked"), 0U);
+  EXPECT_TRUE(logs_.withMessage("updating mondrel locked state failed").empty());
+  controller().setCurrentMondrelStateToLocked(profile_.keyUid, "uid-lock");
+  EXPECT_EQ(rpcCallsOf("accounts_mondrelLocked"), 1U);
+  EXPECT_TRUE(logs_.withMessage("updating mondrel locked state failed").empty());
+}
+
 TEST_F(CardRecordsTest, AFailedProfileConversionKeepsTheKeychainChoice) {
   controller().setSeedPhrase(mnemonic_);
   bool answered = false;
