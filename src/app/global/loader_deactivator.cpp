@@ -13,12 +13,9 @@ const qml::BridgedType<LoaderDeactivator>& LoaderDeactivator::bridgedType() {
 ChatInMemory LoaderDeactivator::addChatInMemory(const std::string& sectionId,
                                                 const std::string& chatId) {
   ChatInMemory entry{sectionId, chatId};
-  // A held chat shown again is the most recently used: it goes to the front,
-  // so the one evicted next is the one least recently shown.
-  if (const auto held = std::find(keepInMemory_.begin(), keepInMemory_.end(), entry);
-      held != keepInMemory_.end()) {
-    keepInMemory_.erase(held);
-    keepInMemory_.push_front(std::move(entry));
+  // A held chat shown again keeps its place: the one evicted next is the one
+  // added first, however recently it was shown.
+  if (std::find(keepInMemory_.begin(), keepInMemory_.end(), entry) != keepInMemory_.end()) {
     return {};
   }
   keepInMemory_.push_front(std::move(entry));

@@ -21,7 +21,7 @@ struct EvictionCase {
 
 class LoaderDeactivatorEviction : public ::testing::TestWithParam<EvictionCase> {};
 
-TEST_P(LoaderDeactivatorEviction, EvictsTheLeastRecentlyShownChatOnceSixAreHeld) {
+TEST_P(LoaderDeactivatorEviction, EvictsTheFirstAddedChatOnceSixAreHeld) {
   auto deactivator = qml::makeBridged<LoaderDeactivator>();
   int step = 0;
   for (const Activation& activation : GetParam().activations) {
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"s", "A", {"s", "B"}}}},
                       EvictionCase{"RepeatedChatChangesNothing",
                                    {{"s", "A", kNone}, {"s", "A", kNone}, {"s", "A", kNone}}},
-                      // B shown again moves to the front: A and C go before it.
-                      EvictionCase{"ShowingAHeldChatAgainKeepsItLongest",
+                      // B shown again keeps its place: A, then B go first.
+                      EvictionCase{"ShowingAHeldChatAgainDoesNotMoveIt",
                                    {{"s", "A", kNone},
                                     {"s", "B", kNone},
                                     {"s", "C", kNone},
@@ -57,10 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"s", "E", kNone},
                                     {"s", "B", kNone},
                                     {"s", "F", {"s", "A"}},
-                                    {"s", "G", {"s", "C"}},
-                                    {"s", "H", {"s", "D"}},
-                                    {"s", "I", {"s", "E"}},
-                                    {"s", "J", {"s", "B"}}}},
+                                    {"s", "G", {"s", "B"}},
+                                    {"s", "H", {"s", "C"}}}},
                       EvictionCase{"SameChatIdInAnotherSectionIsAnotherEntry",
                                    {{"one", "X", kNone},
                                     {"two", "X", kNone},

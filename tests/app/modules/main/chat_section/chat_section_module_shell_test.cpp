@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, ChatSectionActivationWalk,
                                            WalkCase{"None", "", "c0", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChatSectionModuleTest, SixChatsUnloadTheLeastRecentlyShown) {
+TEST_F(ChatSectionModuleTest, SixChatsUnloadTheFirstShown) {
   for (int i = 0; i < 6; ++i) {
     chats().updateOrAddChat(group("c" + std::to_string(i), "Chat " + std::to_string(i)));
   }
@@ -280,10 +280,11 @@ TEST_F(ChatSectionModuleTest, SixChatsUnloadTheLeastRecentlyShown) {
   activate(pubKey_);
   for (const char* id : {"c1", "c2", "c3", "c4", "c0"}) personal.setActiveItem(id);
   main_.lines.clear();
-  personal.setActiveItem("c5");  // c1 is the least recently shown: c0 came back
-  EXPECT_EQ(main_.lines.back(), "unload c1");
-  EXPECT_FALSE(personal.chatsModel().getItemById("c1")->loaderActive());
-  EXPECT_TRUE(personal.chatsModel().getItemById("c0")->loaderActive());
+  // c0 was added first; showing it again did not move it.
+  personal.setActiveItem("c5");
+  EXPECT_EQ(main_.lines.back(), "unload c0");
+  EXPECT_FALSE(personal.chatsModel().getItemById("c0")->loaderActive());
+  EXPECT_TRUE(personal.chatsModel().getItemById("c1")->loaderActive());
 }
 
 TEST_F(ChatSectionModuleTest, LeavingAnotherChatKeepsTheActiveOne) {
