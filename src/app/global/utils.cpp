@@ -31,7 +31,6 @@ const qml::BridgedType<Utils>& Utils::bridgedType() {
        B::slot("readTextFile", &Utils::readTextFile, {"filepath"}),
        B::slot("writeTextFile", &Utils::writeTextFile, {"filepath", "text"}),
        B::slot("copyToClipboard", &Utils::copyToClipboard, {"content"}),
-       B::slot("restartApplication", &Utils::restartApplication),
        B::slot("getFromClipboard", &Utils::getFromClipboard),
        B::slot("copyImageToClipboard", &Utils::copyImageToClipboard, {"content"}),
        B::slot("copyImageToClipboardByUrl", &Utils::copyImageToClipboardByUrl, {"url"}),
@@ -49,7 +48,9 @@ const qml::BridgedType<Utils>& Utils::bridgedType() {
        B::slot("compressCommunityKey", &Utils::compressCommunityKey, {"publicKey"}),
        B::slot("isCompressedPubKey", &Utils::isCompressedPubKey, {"publicKey"}),
        B::slot("changeCommunityKeyCompression", &Utils::changeCommunityKeyCompression,
-               {"publicKey"})},
+               {"publicKey"}),
+       // After the shared ones: the language page offers a restart to apply a new language.
+       B::slot("restartApplication", &Utils::restartApplication)},
       {}};
   return type;
 }

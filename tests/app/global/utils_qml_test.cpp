@@ -39,6 +39,46 @@ TEST(UtilsFromQml, AmountHelpersAreExactThroughTheBridge) {
   }
 }
 
+TEST(UtilsFromQml, DeclaresTheSharedSlotsInTheirOrderWithTheRestartLast) {
+  auto utils = Utils::newUtils();
+  std::vector<std::string> names;
+  for (const auto& slot : utils->metaObject().slotDefinitions()) names.push_back(slot.name);
+  const std::vector<std::string> expected{"isAlias",
+                                          "urlFromUserInput",
+                                          "eth2Wei",
+                                          "eth2Hex",
+                                          "wei2Eth",
+                                          "hex2Ascii",
+                                          "ascii2Hex",
+                                          "hex2Eth",
+                                          "hex2Gwei",
+                                          "gwei2Hex",
+                                          "hex2Dec",
+                                          "generateAlias",
+                                          "readTextFile",
+                                          "writeTextFile",
+                                          "copyToClipboard",
+                                          "getFromClipboard",
+                                          "copyImageToClipboard",
+                                          "copyImageToClipboardByUrl",
+                                          "downloadImage",
+                                          "downloadImageByUrl",
+                                          "qrCode",
+                                          "plainText",
+                                          "escapeHtml",
+                                          "getEmojiHashAsJson",
+                                          "getColorHashAsJson",
+                                          "getColorId",
+                                          "getCompressedPk",
+                                          "getDecompressedPk",
+                                          "decompressCommunityKey",
+                                          "compressCommunityKey",
+                                          "isCompressedPubKey",
+                                          "changeCommunityKeyCompression",
+                                          "restartApplication"};
+  EXPECT_EQ(names, expected);
+}
+
 TEST(UtilsFromQml, InputItCannotReadGivesAnEmptyResultAndALogLine) {
   test::LogCapture capture;
   auto utils = Utils::newUtils();
