@@ -17,8 +17,8 @@ struct ChatInMemory {
 };
 
 // Keeps at most five chat views loaded: the chat-section modules report each
-// chat that becomes active and unload the view this answers. The chat least
-// recently shown goes first. One per process,
+// chat that becomes active and unload the view this answers. The chat added
+// first goes first, however recently it was shown again. One per process,
 // reached through the global singleton; GUI thread only.
 class LoaderDeactivator : public qml::Bridged<LoaderDeactivator> {
  public:
