@@ -241,6 +241,9 @@ void EnsService::onEnsUsernameDetailsFetched(const std::string& response) {
       args->pubkey = valueOr<std::string>(answer, "pubkey", "");
       args->isVelkor = valueOr<bool>(answer, "isVelkor", false);
       args->expirationTime = valueOr<std::int64_t>(answer, "expirationTime", 0);
+      const std::string error = valueOr<std::string>(answer, "error", "");
+      if (!error.empty())
+        kLog.error("error occurred", {{"procName", "onEnsUsernameDetailsFetched"}, {"msg", error}});
     }
     events_.emit(kEventEnsUsernameDetailsFetched, args);
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/chat/chat_events.h"
@@ -26,6 +27,16 @@ const logging::Logger kLog{"stickers-service"};
 
 // The content type of a sticker message.
 constexpr std::int64_t kStickerContentType = 2;
+
+// A task answer that carries the backend's error is a failed load.
+void throwOnError(const Json& reply) {
+  const auto error = reply.find("error");
+  if (error == reply.end() || error->is_null()) return;
+  const auto message = error->is_object() ? error->find("message") : error->end();
+  throw std::runtime_error(message != error->end() && message->is_string()
+                               ? message->get<std::string>()
+                               : error->dump());
+}
 
 }  // namespace
 
@@ -174,6 +185,7 @@ void StickersService::asyncLoadRecentStickers() {
 void StickersService::onAsyncGetRecentStickersDone(const std::string& response) {
   try {
     const Json reply = Json::parse(response);
+    throwOnError(reply);
     auto args = std::make_shared<StickersArgs>();
     const auto result = reply.find("result");
     if (result != reply.end() && result->is_array()) {
@@ -201,6 +213,7 @@ void StickersService::asyncLoadInstalledStickerPacks() {
 void StickersService::onAsyncGetInstalledStickerPacksDone(const std::string& response) {
   try {
     const Json reply = Json::parse(response);
+    throwOnError(reply);
     const auto result = reply.find("result");
     if (result == reply.end() || !result->is_object())
       throw std::runtime_error("the installed sticker packs are not a JSON object");

@@ -116,6 +116,14 @@ TEST_F(EnsOnChainsTest, DetailsOfAPlainEthNameAndOfAProductName) {
   EXPECT_TRUE(product->isVelkor);
   EXPECT_GT(product->expirationTime, 0);
   EXPECT_EQ(rpcCalls("ens_expireAt").back(), Json::array({1, label}));
+
+  // An expiry that cannot be read still answers, with the expiry unknown.
+  failNext("ens_expireAt");
+  ens_->fetchDetailsForEnsUsername(1, label + ".velkor.eth");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return fetched.size() == 3; }, 60000));
+  EXPECT_EQ(fetched[2]->ensUsername, label);
+  EXPECT_EQ(fetched[2]->address, product->address);
+  EXPECT_EQ(fetched[2]->expirationTime, 0);
 }
 
 TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {

@@ -156,6 +156,16 @@ TEST_F(StickersOnChainsTest, InstallRecentsAndAStickerMessage) {
   const auto after = waitForOne<stickers::StickerPacksArgs>(installedLoaded);
   ASSERT_NE(after, nullptr);
   EXPECT_TRUE(after->packs.contains(free));
+
+  // A load the backend refuses ends in its failed event.
+  auto& recentFailed = record(stickers::kEventLoadRecentStickersFailed);
+  auto& installedFailed = record(stickers::kEventLoadInstalledStickerPacksFailed);
+  failNext("stickers_recent");
+  stickers_->asyncLoadRecentStickers();
+  EXPECT_TRUE(velkor::test::waitFor([&] { return recentFailed.size() == 1; }, 60000));
+  failNext("stickers_installed");
+  stickers_->asyncLoadInstalledStickerPacks();
+  EXPECT_TRUE(velkor::test::waitFor([&] { return installedFailed.size() == 1; }, 60000));
 }
 
 TEST_F(StickersOnChainsTest, BuyingAPackSpendsItsPriceExactlyAndIsConfirmed) {

@@ -63,14 +63,20 @@ void ensUsernameDetailsTask(const std::string& argText) {
   if (!arg) return;
   const std::string address = EnsUtils::addressOf(arg->chainId, arg->ensUsername);
   const std::string pubkey = EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
-  const std::int64_t expirationTime =
-      arg->isVelkor ? EnsUtils::getExpirationTime(arg->chainId, arg->ensUsername) : 0;
-  core::finish(*arg, Json{{"chainId", arg->chainId},
-                          {"ensUsername", arg->ensUsername},
-                          {"address", address},
-                          {"pubkey", pubkey},
-                          {"isVelkor", arg->isVelkor},
-                          {"expirationTime", expirationTime}});
+  std::int64_t expirationTime = 0;
+  std::string error;
+  try {
+    if (arg->isVelkor) expirationTime = EnsUtils::getExpirationTime(arg->chainId, arg->ensUsername);
+  } catch (const std::exception& e) {
+    // The page waits for the details: an expiry that cannot be read answers
+    // as unknown (0), like the lookups above answer empty.
+    error = e.what();
+  }
+  Json answer{{"chainId", arg->chainId},   {"ensUsername", arg->ensUsername},
+              {"address", address},        {"pubkey", pubkey},
+              {"isVelkor", arg->isVelkor}, {"expirationTime", expirationTime}};
+  if (!error.empty()) answer["error"] = error;
+  core::finish(*arg, answer);
 }
 
 }  // namespace velkor::ens

@@ -29,6 +29,13 @@ Json replyJson(const backend::RpcResponse& response) {
               {"error", nullptr}};
 }
 
+// A failed call answers with the error, so that the service announces the
+// failure instead of leaving the load unanswered.
+Json failedReplyJson(const backend::RpcException& e) {
+  return Json{
+      {"jsonrpc", "2.0"}, {"result", nullptr}, {"id", 0}, {"error", {{"message", e.what()}}}};
+}
+
 }  // namespace
 
 void marketStickerPacksTaskProcedure(const std::string& argText) {
@@ -61,13 +68,25 @@ void marketStickerPacksTaskProcedure(const std::string& argText) {
 void recentStickersTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetRecentStickersTaskArg>(argText);
   if (!arg) return;
-  core::finish(*arg, replyJson(backend::stickers::recent()));
+  Json answer;
+  try {
+    answer = replyJson(backend::stickers::recent());
+  } catch (const backend::RpcException& e) {
+    answer = failedReplyJson(e);
+  }
+  core::finish(*arg, answer);
 }
 
 void installedStickerPacksTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetInstalledStickerPacksTaskArg>(argText);
   if (!arg) return;
-  core::finish(*arg, replyJson(backend::stickers::installed()));
+  Json answer;
+  try {
+    answer = replyJson(backend::stickers::installed());
+  } catch (const backend::RpcException& e) {
+    answer = failedReplyJson(e);
+  }
+  core::finish(*arg, answer);
 }
 
 void installStickerPackTaskProcedure(const std::string& argText) {
