@@ -111,6 +111,11 @@ Json watchTransaction(Backend& b, const Json& params) {
   auto& rt = Runtime::instance();
   const auto deadline = std::chrono::steady_clock::now() + watchLimit();
   while (true) {
+    {
+      // A logout ends the wait: the app is closing and waits for its watches.
+      std::lock_guard lock(b.mutex());
+      if (!b.loggedIn()) throw ApiError("no profile is logged in");
+    }
     try {
       const Json receipt = rt.call(chainId, "eth_getTransactionReceipt", Json::array({hash}));
       if (receipt.is_object()) return nullptr;

@@ -130,6 +130,24 @@ TEST_F(WalletTest, AWaitingWatchStallsNoOtherCall) {
             std::string::npos);
 }
 
+TEST_F(WalletTest, ALogoutEndsAWaitingWatch) {
+  const std::string never = "0x" + std::string(64, 'c');
+  auto watch = std::async(std::launch::async, [&] {
+    return rpc("wallet_watchTransactionByChainID", Json::array({10, never}));
+  });
+  ASSERT_TRUE(waitUntil([] {
+    return take(VelkorTestRequestLog()).find("wallet_watchTransactionByChainID") !=
+           std::string::npos;
+  }));
+  Free(Logout());
+  // Well before the two minutes a watch otherwise waits.
+  ASSERT_TRUE(waitUntil(
+      [&] { return watch.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  const Json reply = watch.get();
+  ASSERT_TRUE(reply.contains("error")) << reply.dump();
+  EXPECT_EQ(reply.at("error").at("message"), "no profile is logged in");
+}
+
 TEST_F(WalletTest, PendingTransactionsAreStoredListedAndDeleted) {
   const Json stored = {{"hash", "0x" + std::string(64, 'b')},
                        {"from", profile.walletAddress},
