@@ -112,7 +112,14 @@ ChatsAndMessages ChatService::parseChatResponse(const RpcResponse& response) {
   }
   if (chats != nullptr) {
     for (const auto& element : *chats) {
-      ChatDto chat = toChatDto(element);
+      // One chat that cannot be read must not cost the rest of the reply.
+      ChatDto chat;
+      try {
+        chat = toChatDto(element);
+      } catch (const std::exception& e) {
+        kLog.warn("skipping a chat that cannot be read", {{"error", e.what()}});
+        continue;
+      }
       updateOrAddChat(chat);
       parsed.first.push_back(std::move(chat));
     }

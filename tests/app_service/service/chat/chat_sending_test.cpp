@@ -94,6 +94,11 @@ TEST_F(ChatSendingTest, TheEventsOfASendReplyFollowTheReply) {
        .result = "nothing",
        .events = {"messageSendingFailed"},
        .successChats = {}},
+      {.name = "one chat unreadable",
+       .result = {{"chats", Json::array({chatJson("X", 9), chatJson("A", 1)})},
+                  {"messages", Json::array({message("m1", "A")})}},
+       .events = {"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess"},
+       .successChats = {"A"}},
   };
   auto& names = recordNames();
   auto& success = record(kEventMessageSendingSuccess);
@@ -116,6 +121,8 @@ TEST_F(ChatSendingTest, TheEventsOfASendReplyFollowTheReply) {
     }
     EXPECT_EQ(logs_.withMessage("no chats or messages in the parsed response").size(),
               failed.size());
+    EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a chat that cannot be read"}),
+              c.name == std::string_view("one chat unreadable") ? 1 : 0);
   }
 }
 
