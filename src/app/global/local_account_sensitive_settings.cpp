@@ -8,6 +8,7 @@
 #include "app/global/safe_file_name.h"
 #include "app/global/settings_file_guard.h"
 #include "constants/process_values.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::global {
 namespace {
@@ -180,6 +181,8 @@ void LocalAccountSensitiveSettings::closeFile() noexcept {
 
 void LocalAccountSensitiveSettings::setFileName(const std::string& name) {
   closeFile();
+  // Another file is not announced, but QML's next read must see its values.
+  qml::forgetReadValues(*this);
   const std::string component = encodeFileNameComponent(name);
   if (component.empty()) return;
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();

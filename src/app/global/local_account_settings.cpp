@@ -6,6 +6,7 @@
 #include "app/global/safe_file_name.h"
 #include "app/global/settings_file_guard.h"
 #include "constants/process_values.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::global {
 namespace {
@@ -54,6 +55,8 @@ void LocalAccountSettings::setFileName(const std::string& profileName) {
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
   dropStreamedSettingsValues(filePath_);
   settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
+  // The switch is not announced, but QML's next read must see the new file.
+  qml::forgetReadValues(*this);
 }
 
 void LocalAccountSettings::setEncodedFileName(const std::string& encodedProfileName) {

@@ -1,6 +1,7 @@
 #include "app/global/user_profile.h"
 
 #include "app/global/local_account_settings.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::global {
 
@@ -53,6 +54,8 @@ void UserProfile::setFixedData(const std::string& username, const std::string& k
   keyUid_ = keyUid;
   pubKey_ = pubKey;
   isMondrelUser_ = isMondrelUser;
+  // Nothing is announced, but QML's next read must see the new values.
+  qml::forgetReadValues(*this);
 }
 
 void UserProfile::change(std::string& field, const std::string& value, std::string_view signal) {

@@ -133,6 +133,22 @@ TEST_F(SensitiveSettingsTest, LastOpenChatLivesOnlyInItsGroup) {
   EXPECT_EQ(settings_->getSectionLastOpenChat("section"), "");
 }
 
+// Opening another file announces nothing, but a later read from QML gets its values.
+TEST_F(SensitiveSettingsTest, QmlReadsTheNewFilesValuesAfterAnotherFileIsOpened) {
+  settings_->setFileName("0x04abc");
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.fontSize").value.toInt(), 2);
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.activeSection").value.toString(), "");
+  settings_->setFileName("0x04def");
+  (void)callSlot("setfontSize", {qml::QVariant(std::int64_t{4})});
+  (void)callSlot("setActiveSection", {qml::QVariant("wallet")});
+  settings_->setFileName("0x04abc");
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.fontSize").value.toInt(), 2);
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.activeSection").value.toString(), "");
+  settings_->setFileName("0x04def");
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.fontSize").value.toInt(), 4);
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.activeSection").value.toString(), "wallet");
+}
+
 TEST_F(SensitiveSettingsTest, UnknownSlotChangesNothing) {
   settings_->setFileName("0x04abc");
   const auto result = callSlot("setNoSuchSetting", {qml::QVariant(true)});

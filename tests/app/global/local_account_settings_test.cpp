@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/global/qml_expression.h"
 #include "app/global/settings_fixture.h"
 #include "app/global/signal_recorder.h"
 
@@ -56,6 +57,25 @@ TEST_F(LocalAccountSettingsTest, SwitchingAccountsSwitchesFilesWithoutASignal) {
   EXPECT_EQ(settings_->getStoreToKeychainValue(), "");
   settings_->setFileName("alice");
   EXPECT_EQ(settings_->getStoreToKeychainValue(), "store");
+}
+
+// The switch announces nothing, but a later read from QML gets the new file's value.
+TEST_F(LocalAccountSettingsTest, QmlReadsTheNewAccountsValueAfterASwitch) {
+  const qml::QVariant variant(*settings_);
+  const auto qmlValue = [&] {
+    return test::evaluateQml("localAccountSettings.storeToKeychainValue",
+                             {{"localAccountSettings", &variant}})
+        .value.toString()
+        .toStdString();
+  };
+  settings_->setFileName("alice");
+  settings_->setStoreToKeychainValue("store");
+  settings_->setFileName("bob");
+  settings_->setStoreToKeychainValue("never");
+  settings_->setFileName("alice");
+  EXPECT_EQ(qmlValue(), "store");
+  settings_->setFileName("bob");
+  EXPECT_EQ(qmlValue(), "never");
 }
 
 struct FileNameCase {

@@ -82,5 +82,21 @@ TEST_F(UserProfileTest, QmlReadsTheProfileAsReadOnlyProperties) {
   EXPECT_EQ(profile_->getDisplayName(), "Alice");
 }
 
+// The fixed data announces nothing, but a later read from QML gets it.
+TEST_F(UserProfileTest, QmlReadsNewFixedDataAlthoughNothingWasAnnounced) {
+  const qml::QVariant variant(*profile_);
+  const auto read = [&](const std::string& expression) {
+    return test::evaluateQml(expression, {{"userProfile", &variant}})
+        .value.toString()
+        .toStdString();
+  };
+  EXPECT_EQ(read("userProfile.username"), "");
+  EXPECT_EQ(read("userProfile.name"), "");
+  profile_->setFixedData("Brave Quick Fox", "0xkey", "0x04pub", false);
+  EXPECT_EQ(nameChanged_->count, 0);
+  EXPECT_EQ(read("userProfile.username"), "Brave Quick Fox");
+  EXPECT_EQ(read("userProfile.name"), "Brave Quick Fox");
+}
+
 }  // namespace
 }  // namespace velkor::global
