@@ -389,7 +389,9 @@ void Module::onNodeLogin(const std::string& error) {
     logoutAndDisplayError(err, StartupErrorType::GeneralError);
     return;
   }
-  if (flow != StartupFlowType::AppLogin) {
+  // Only a new profile was named (and pictured) on these screens; a card
+  // replacement or a profile received from another device keeps its own.
+  if (flow != StartupFlowType::AppLogin && !getDisplayName().empty()) {
     const auto images = controller_->storeIdentityImage();
     accountsService_.updateLoggedInAccount(getDisplayName(), images);
   }

@@ -16,6 +16,7 @@
 #include "app/modules/startup/module.h"
 #include "app/modules/startup/states_fixture.h"
 #include "app/modules/startup/view.h"
+#include "app_service/service/accounts/service.h"
 #include "app_service/service/general/service.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
@@ -258,6 +259,34 @@ TEST_F(RestoreHandOverTest, ARefusedRestoredLoginStopsWaitingForItsData) {
   EXPECT_EQ(current(), toString(S::ProfileFetchingSuccess));
   endOfWait();
   EXPECT_EQ(view().appState(), AppState::StartupState);
+}
+
+// Only a new profile is named on the startup screens: a login after a card
+// replacement or a device sync hands over with the profile's own name and
+// pictures, not an empty name.
+TEST_F(RestoreHandOverTest, OnlyANewProfileTakesTheNameTypedOnTheScreens) {
+  accounts::IdentityImage picture;
+  picture.imgType = "thumbnail";
+  picture.uri = "file:///alice.png";
+  struct Case {
+    F flow;
+    const char* typedName;
+    const char* expectedName;
+    std::size_t expectedImages;
+  };
+  for (const Case& c : {Case{F::LostMondrelReplacement, "", "Alice", 1},
+                        Case{F::FirstRunOldUserSyncCode, "", "Alice", 1},
+                        Case{F::FirstRunNewUserNewKeys, "Bob", "Bob", 0}}) {
+    SCOPED_TRACE(std::string(toString(c.flow)));
+    accounts_->updateLoggedInAccount("Alice", {picture});
+    module_->setDisplayName(c.typedName);
+    delegate_.calls.clear();
+    view().setCurrentStartupState(createState(S::Biometrics, c.flow, nullptr));
+    module_->onNodeLogin("");
+    EXPECT_TRUE(delegate_.handedOver());
+    EXPECT_EQ(accounts_->getLoggedInAccount().name, c.expectedName);
+    EXPECT_EQ(accounts_->getLoggedInAccount().images.size(), c.expectedImages);
+  }
 }
 
 }  // namespace
