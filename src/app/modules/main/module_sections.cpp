@@ -227,8 +227,8 @@ void Module::checkIfModuleDidLoad() {
   if (!profileSectionModule_->isLoaded()) return;
   if (!stickersModule_->isLoaded()) return;
   if (!activityCenterModule_->isLoaded()) return;
-  if (!appSearchModule_->isLoaded()) return;
   if (!communitiesModule_->isLoaded()) return;
+  if (!appSearchModule_->isLoaded()) return;
   if (!networkConnectionModule_->isLoaded()) return;
   moduleLoaded_ = true;
   delegate_.mainDidLoad();
