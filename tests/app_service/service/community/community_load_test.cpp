@@ -25,14 +25,22 @@ CommunityMembershipRequestDto request(const std::string& id, const std::string& 
 
 TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
   const auto& meta = CommunityService::bridgedType().metaObject();
-  std::vector<std::string> names;
-  for (const auto& slot : meta.slotDefinitions()) names.push_back(slot.name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "asyncCommunitiesDataLoaded", "onAsyncRequestToJoinCommunityDone",
-                       "onAsyncAcceptRequestToJoinCommunityDone",
-                       "onAsyncCheckPermissionsToJoinDone", "onAsyncCheckChannelPermissionsDone",
-                       "onAsyncCheckAllChannelsPermissionsDone", "asyncCommunityInfoLoaded",
-                       "onAsyncLoadCuratedCommunitiesDone", "isCommunityRequestPending"}));
+  std::vector<std::string> offered;
+  for (const auto& slot : meta.slotDefinitions()) {
+    std::string line = slot.name + "(";
+    for (const auto& parameter : slot.parameters) line += parameter.name;
+    offered.push_back(line + ")");
+  }
+  EXPECT_EQ(offered, (std::vector<std::string>{
+                         "asyncCommunitiesDataLoaded(response)",
+                         "asyncCommunityInfoLoaded(communityIdAndRpcResponse)",
+                         "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
+                         "onAsyncCheckChannelPermissionsDone(rpcResponse)",
+                         "onAsyncCheckAllChannelsPermissionsDone(rpcResponse)",
+                         "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
+                         "onAsyncAcceptRequestToJoinCommunityDone(response)",
+                         "onAsyncLoadCuratedCommunitiesDone(response)",
+                         "isCommunityRequestPending(communityId)"}));
 
   std::vector<qml::QVariant> arguments;
   arguments.emplace_back();
