@@ -96,7 +96,7 @@ std::string SavedAddressService::deleteSavedAddress(const std::string& address,
     updateAddresses();
     return "";
   } catch (const std::exception& e) {
-    kLog.error("error deleting a saved address", {{"errDesription", e.what()}});
+    // The caller shows the message; nothing is logged here.
     return e.what();
   }
 }

@@ -104,7 +104,10 @@ TEST_F(SavedAddressServiceTest, FailedChangesAnswerTheMessageAndAnnounceNothing)
   EXPECT_NE(removal.find("no saved address"), std::string::npos);
   EXPECT_TRUE(changed_->empty());
   EXPECT_TRUE(rpcCalls("wallet_getSavedAddresses").size() == 1u);  // the load of init only
-  EXPECT_EQ(logs_.withMessage("error deleting a saved address").size(), 1u);
+  // Only the upsert logs; the removal's message goes to its caller alone.
+  const auto lines = logs_.topicLines("saved-address-service");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].message(), "error:");
 }
 
 TEST_F(SavedAddressServiceTest, EnsNamesAreRefreshedOnTheEnsChain) {
