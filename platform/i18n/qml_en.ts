@@ -6121,17 +6121,6 @@
     </message>
 </context>
 <context>
-    <name>VelkorMinLengthValidator</name>
-    <message>
-        <source>Please enter a value</source>
-        <translation>Please enter a value</translation>
-    </message>
-    <message>
-        <source>The value must be at least %1 characters.</source>
-        <translation>The value must be at least %1 characters.</translation>
-    </message>
-</context>
-<context>
     <name>VelkorPasswordStrengthIndicator</name>
     <message>
         <source>Very weak</source>

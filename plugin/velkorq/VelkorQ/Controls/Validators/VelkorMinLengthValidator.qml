@@ -4,8 +4,9 @@ VelkorValidator {
     property int minLength: 0
 
     name: "minLength"
-    errorMessage: minLength === 1 ? qsTr("Please enter a value")
-                                  : qsTr("The value must be at least %1 characters.").arg(minLength)
+    // Plain English in every language.
+    errorMessage: minLength === 1 ? "Please enter a value"
+                                  : "The value must be at least " + minLength + " characters."
 
     function validate(value) {
         var text = String(value)
