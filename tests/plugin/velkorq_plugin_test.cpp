@@ -29,7 +29,7 @@ TEST(VelkorQPluginTest, OneInstanceWithOnlyTheInterfaceInItsMetadata) {
   EXPECT_TRUE(metaData.value(QStringLiteral("MetaData")).toObject().isEmpty());
 }
 
-TEST(VelkorQPluginTest, InternalModuleHoldsOnlyTheNativeModelUtils) {
+TEST(VelkorQPluginTest, InternalModuleGivesTheNativeModelUtilsAndNoLibraryType) {
   QQmlEngine engine;
   engine.addImportPath(QString::fromLocal8Bit(qgetenv("VELKOR_BUILD_DIR")) +
                        QStringLiteral("/bin"));
