@@ -191,6 +191,19 @@ TestCase {
         verify(!m.d.isFallback)
     }
 
+    function test_aFailingFallbackIsNotLoadedAgain() {
+        var m = createTemporaryObject(media, testCase, {
+            mediaType: "image/gif",
+            fallbackImageUrl: "file:///velkor-test/no/such/fallback.png",
+            mediaUrl: broken
+        })
+        // Animated image, still image, fallback: three failures, then nothing.
+        tryCompare(m.d, "errorCounter", 3, 5000)
+        tryCompare(m.d, "source", "")
+        verify(m.d.isFallback)
+        compare(m.d.errorCounter, 3)
+    }
+
     function test_centeredFlowCentresTheRow() {
         var f = createTemporaryObject(flow, testCase)
         var items = f.content
