@@ -5,6 +5,8 @@
 # resource file, each at its path below ROOT (after PREFIX). EXTRA adds generated files
 # under the aliases given. The file list is made at configure time, so the
 # bundle holds exactly what the folder holds.
+set(VELKOR_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(velkor_qml_bundle target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ROOT;OUTPUT;PREFIX" "EXTRA")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ARG_ROOT}
@@ -38,4 +40,41 @@ function(velkor_qml_bundle target)
     DEPENDS ${qrc} ${depends}
     COMMENT "Bundling ${ARG_ROOT} into ${ARG_OUTPUT}")
   add_custom_target(${target} ALL DEPENDS ${ARG_OUTPUT})
+  set_target_properties(${target} PROPERTIES VELKOR_BUNDLE_QRC ${qrc} VELKOR_BUNDLE_SOURCES "${depends}")
+endfunction()
+
+# velkor_qml_bundle_units(<target> BUNDLE <bundle target>)
+#
+# The QML and JavaScript of a bundle made by velkor_qml_bundle compiled ahead
+# of time (qmlcachegen), as the object library <target>: a program linking it
+# takes the compiled unit of a file instead of compiling the file at start,
+# as long as the registered bundle holds the very source the unit was made
+# from (a bundle with another version of a file gets that file compiled).
+function(velkor_qml_bundle_units target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "BUNDLE" "")
+  find_program(VELKOR_QMLCACHEGEN qmlcachegen PATHS /usr/lib/qt5/bin REQUIRED NO_DEFAULT_PATH)
+  get_target_property(qrc ${ARG_BUNDLE} VELKOR_BUNDLE_QRC)
+  get_target_property(sources ${ARG_BUNDLE} VELKOR_BUNDLE_SOURCES)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(units "")
+  foreach(f IN LISTS sources)
+    if(f MATCHES "\\.(qml|js)$")
+      string(MAKE_C_IDENTIFIER ${f} id)
+      set(out ${dir}/${id}.cpp)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${VELKOR_QMLCACHEGEN} --resource=${qrc} ${f} -o ${out}
+        DEPENDS ${f} ${qrc} VERBATIM)
+      list(APPEND units ${out})
+    endif()
+  endforeach()
+  set(loader ${dir}/bundle_units_loader.cpp)
+  add_custom_command(OUTPUT ${loader}
+    COMMAND ${CMAKE_COMMAND} -DQMLCACHEGEN=${VELKOR_QMLCACHEGEN} -DQRC=${qrc} -DOUT=${loader}
+            -P ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
+    DEPENDS ${qrc} ${sources} ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
+    VERBATIM)
+  set_source_files_properties(${units} ${loader} PROPERTIES COMPILE_OPTIONS "-w" SKIP_AUTOMOC ON)
+  add_library(${target} OBJECT ${units} ${loader})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Qml)
 endfunction()
