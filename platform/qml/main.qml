@@ -10,7 +10,6 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 import "common"
-import "mondrel"
 import "startup"
 
 // The app's window: the startup screens of the startup view's current state
@@ -79,19 +78,24 @@ VelkorWindow {
         function onAppStateChanged(state) { if (state === 2) mainWindow.mainReached = true }
         function onDisplayMondrelSharedModuleFlow() {
             mainWindow.cardPopup = mainWindow.startup.mondrelSharedModule
-            cardPopupDialog.open()
+            cardPopupLoader.active = true
+            cardPopupLoader.item.open()
         }
         // Comes before the popup module is released: stop reading it now.
         function onDestroyMondrelSharedModuleFlow() {
             mainWindow.cardPopup = null
-            cardPopupDialog.close()
+            if (cardPopupLoader.item)
+                cardPopupLoader.item.close()
         }
     }
 
-    // The startup screens' smart-card popup (the factory reset).
-    MondrelPopup {
-        id: cardPopupDialog
-        flow: mainWindow.cardPopup
+    // The startup screens' smart-card popup (the factory reset), made at the
+    // first card flow: the first screen has no use for it.
+    Loader {
+        id: cardPopupLoader
+        active: false
+        source: "mondrel/MondrelPopup.qml"
+        onLoaded: item.flow = Qt.binding(function() { return mainWindow.cardPopup })
     }
 
     // Everything the window shows, under one item.

@@ -5,7 +5,6 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 import "StartupScreenTable.js" as ScreenTable
 
 // The startup screen of the view's current state: its title, the error of
@@ -55,6 +54,8 @@ VelkorScrollView {
             lastError = qsTr("The passwords differ"); return false
         }
         if (hasInput("seedPhrase")) {
+            var seedField = seedLoader.item
+            if (!seedField) { lastError = qsTr("This seed phrase is not valid"); return false }
             var words = seedField.text.trim().split(/\s+/).join(" ")
             if (seedField.problem !== "") { lastError = seedField.problem; return false }
             if (!startup.validMnemonic(words)) { lastError = qsTr("This seed phrase is not valid"); return false }
@@ -94,7 +95,8 @@ VelkorScrollView {
 
     // Typed secrets leave the fields as soon as their screen is left.
     onStateTypeChanged: {
-        seedField.text = ""
+        if (seedLoader.item)
+            seedLoader.item.text = ""
         passwordFields.password.text = ""
         passwordFields.confirmation.text = ""
         cardCodes.pin.statesInitialization()
@@ -237,13 +239,20 @@ VelkorScrollView {
             page: page
             Layout.fillWidth: true
         }
-        SeedPhraseGrid {
-            id: seedField
-            objectName: "seedPhraseField"
-            visible: page.hasInput("seedPhrase")
+        // Made for the screen that asks for the phrase and gone with it: the
+        // grid and its word list would cost every other screen time.
+        Loader {
+            id: seedLoader
+            active: page.hasInput("seedPhrase")
+            visible: active
+            source: "../common/SeedPhraseGrid.qml"
             Layout.fillWidth: true
-            onTextChanged: page.lastError = ""
-            onAccepted: page.act("primary")
+            onLoaded: item.objectName = "seedPhraseField"
+        }
+        Connections {
+            target: seedLoader.item
+            function onTextChanged() { page.lastError = "" }
+            function onAccepted() { page.act("primary") }
         }
         CardCodeFields {
             id: cardCodes
