@@ -84,6 +84,9 @@ class GuardedNetworkAccessManager : public QNetworkAccessManager {
         noteRefused(url);
         return new RefusedReply(operation, request, this);
       }
+      // Only a TLS connection needs the trust store: data images and the
+      // app's resources load before it is built.
+      if (scheme == QLatin1String("https")) awaitTrustStore();
       QNetworkRequest checked(request);
       checked.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                            QNetworkRequest::ManualRedirectPolicy);
@@ -101,7 +104,6 @@ class GuardedNetworkAccessManager : public QNetworkAccessManager {
 QString QMLNetworkAccessFactory::tmpPath;
 
 QNetworkAccessManager* QMLNetworkAccessFactory::create(QObject* parent) {
-  awaitTrustStore();
   auto* manager = new GuardedNetworkAccessManager(parent);
   auto* cache = new QNetworkDiskCache(manager);
   bridgeDebug(QStringLiteral("Network Cache Dir: ") + tmpPath);
