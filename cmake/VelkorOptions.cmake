@@ -35,9 +35,24 @@ endif()
 # good part of every start before the first frame.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VELKOR_HAS_PACKED_RELOCS)
-if(VELKOR_HAS_PACKED_RELOCS)
-  add_link_options(LINKER:-z,pack-relative-relocs)
+
+# lld links the big test programs in a fraction of ld's time; the machine's
+# lld (14) cannot pack relocations in the form glibc takes, so what it links
+# goes without (velkor_use_lld in VelkorHelpers.cmake).
+check_linker_flag(CXX "-fuse-ld=lld" VELKOR_HAS_LLD)
+# The sanitizer tree links instrumented code (large objects) that only the
+# tests run: lld throughout.
+if(VELKOR_SANITIZE AND VELKOR_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+elseif(VELKOR_HAS_PACKED_RELOCS)
+  add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:VELKOR_LLD>>>:LINKER:-z,pack-relative-relocs>)
 endif()
+
+# Sources of a library or test program compiled in batches (one compile parses
+# the shared headers once for several files): about half the CPU of a clean
+# build. For CI; per-file builds rebuild less after an edit.
+option(VELKOR_UNITY "Compile the libraries' and tests' sources in batches (unity build)" OFF)
+set(VELKOR_UNITY_BATCH 12 CACHE STRING "With VELKOR_UNITY, how many sources share a compile at most")
 
 if(VELKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
