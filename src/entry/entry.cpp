@@ -11,11 +11,13 @@
 #include "app/global/restart_request.h"
 #include "entry/initialisation.h"
 #include "entry/main_proc.h"
+#include "entry/malloc_arenas.h"
 #include "logging/logger.h"
 
 namespace velkor::entry {
 
 int runProgram(int argc, char** argv, ProgramHooks hooks) {
+  capMallocArenas();
   // Before any file or folder exists: what the app writes (profiles, logs,
   // settings, caches) is for this user only.
   ::umask(077);

@@ -42,10 +42,34 @@ MessageModelItem::Quote& MessageModelItem::editQuote() {
   return *quote_;
 }
 
+const MessageModelItem::Rare& MessageModelItem::rare() const {
+  static const Rare kNone;
+  return rare_ == nullptr ? kNone : *rare_;
+}
+
+MessageModelItem::Rare& MessageModelItem::editRare() {
+  if (rare_ == nullptr) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+MessageModelItem::Sender& MessageModelItem::editSender() {
+  // Another row holds the record too: this row's change is its own.
+  if (sender_.use_count() > 1) sender_ = std::make_shared<const Sender>(*sender_);
+  return const_cast<Sender&>(*sender_);
+}
+
 // A chat of thousands of rows shows a few dozen at a time, and few are
 // reacted to: a row keeps no model (a Qt object) until one of them needs it.
 const MessageReactionModelPtr& MessageModelItem::reactionsModel() const {
-  if (reactionsModel_ == nullptr) reactionsModel_ = MessageReactionModel::newMessageReactionModel();
+  if (!ownReactions_) {
+    reactionsModel_ = MessageReactionModel::newMessageReactionModel();
+    ownReactions_ = true;
+  }
+  return reactionsModel_;
+}
+
+const MessageReactionModelPtr& MessageModelItem::shownReactionsModel() const {
+  if (reactionsModel_ == nullptr) reactionsModel_ = MessageReactionModel::sharedEmptyModel();
   return reactionsModel_;
 }
 
@@ -66,23 +90,23 @@ MessageModelItemPtr MessageModelItem::initItem(
     const DiscordMessage& quotedMessageDiscordMessage, ContactDetails quotedMessageAuthorDetails,
     std::string albumId, std::vector<std::string> albumMessageImages,
     std::vector<std::string> albumMessageIds, std::int64_t albumImagesCount) {
-  MessageModelItemPtr row(new MessageModelItem());
+  auto row = std::make_shared<MessageModelItem>(Private{});
   MessageModelItem& r = *row;
   r.id_ = std::move(id);
   r.communityId_ = std::move(communityId);
-  r.responseToMessageWithId_ = std::move(responseToMessageWithId);
-  r.senderId_ = std::move(senderId);
-  r.senderDisplayName_ = std::move(senderDisplayName);
-  r.senderOptionalName_ = std::move(senderOptionalName);
-  r.senderIcon_ = std::move(senderIcon);
-  r.senderColorHash_ = std::move(senderColorHash);
+  r.sender_ = std::make_shared<const Sender>(Sender{.id = std::move(senderId),
+                                                    .displayName = std::move(senderDisplayName),
+                                                    .optionalName = std::move(senderOptionalName),
+                                                    .icon = std::move(senderIcon),
+                                                    .colorHash = std::move(senderColorHash),
+                                                    .isAdded = senderIsAdded,
+                                                    .trustDuduve = senderTrustDuduve,
+                                                    .ensVerified = senderEnsVerified});
   r.amISender_ = amISender;
-  r.senderIsAdded_ = senderIsAdded;
   r.outgoingDuduve_ = std::move(outgoingDuduve);
   r.messageText_ = std::move(messageText);
   r.unparsedText_ = std::move(unparsedText);
   r.parsedText_ = std::move(parsedText);
-  r.messageImage_ = std::move(messageImage);
   r.messageContainsMentions_ = messageContainsMentions;
   r.seen_ = seen;
   r.timestamp_ = timestamp;
@@ -90,19 +114,19 @@ MessageModelItemPtr MessageModelItem::initItem(
   r.contentType_ = contentType;
   r.messageType_ = messageType;
   r.contactRequestState_ = contactRequestState;
-  r.sticker_ = std::move(sticker);
-  r.stickerPack_ = stickerPack;
-  r.links_ = std::move(links);
   r.transactionParameters_ = std::move(transactionParameters);
-  r.mentionedUsersPks_ = std::move(mentionedUsersPks);
-  r.senderTrustDuduve_ = senderTrustDuduve;
-  r.senderEnsVerified_ = senderEnsVerified;
-  r.resendError_ = std::move(resendError);
   r.mentioned_ = mentioned;
-  r.albumId_ = std::move(albumId);
-  r.albumMessageImages_ = std::move(albumMessageImages);
-  r.albumMessageIds_ = std::move(albumMessageIds);
-  r.albumImagesCount_ = albumImagesCount;
+  r.setRare(&Rare::responseToMessageWithId, std::move(responseToMessageWithId));
+  r.setRare(&Rare::messageImage, std::move(messageImage));
+  r.setRare(&Rare::sticker, std::move(sticker));
+  r.setRare(&Rare::stickerPack, stickerPack);
+  r.setRare(&Rare::links, std::move(links));
+  r.setRare(&Rare::mentionedUsersPks, std::move(mentionedUsersPks));
+  r.setRare(&Rare::resendError, std::move(resendError));
+  r.setRare(&Rare::albumId, std::move(albumId));
+  r.setRare(&Rare::albumMessageImages, std::move(albumMessageImages));
+  r.setRare(&Rare::albumMessageIds, std::move(albumMessageIds));
+  r.setRare(&Rare::albumImagesCount, albumImagesCount);
 
   if (!quotedMessageFrom.empty() || !quotedMessageText.empty() ||
       !quotedMessageParsedText.empty() || quotedMessageContentType != ContentType::Unknown ||
@@ -133,9 +157,10 @@ void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage)
     messageText_ = discordMessage.content;
     unparsedText_ = discordMessage.content;
   }
-  senderId_ = discordMessage.author.id;
-  senderDisplayName_ = discordMessage.author.name;
-  senderIcon_ = discordMessage.author.localUrl;
+  Sender& sender = editSender();
+  sender.id = discordMessage.author.id;
+  sender.displayName = discordMessage.author.name;
+  sender.icon = discordMessage.author.localUrl;
   // One unreadable time keeps the message's own rather than losing the row.
   if (const auto time = importedTime(discordMessage.timestamp)) {
     timestamp_ = *time;
@@ -143,7 +168,7 @@ void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage)
     log().warn("imported message has an unreadable timestamp",
                {{"messageId", id_}, {"timestamp", discordMessage.timestamp}});
   }
-  if (senderIcon_.empty()) senderIcon_ = discordMessage.author.avatarUrl;
+  if (sender.icon.empty()) sender.icon = discordMessage.author.avatarUrl;
   if (!discordMessage.timestampEdited.empty()) {
     if (const auto time = importedTime(discordMessage.timestampEdited)) {
       timestamp_ = *time;
@@ -154,7 +179,7 @@ void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage)
   }
   for (const auto& attachment : discordMessage.attachments) {
     if (attachment.contentType.find("image") != std::string::npos) {
-      messageAttachments_.push_back(attachment.localUrl);
+      editRare().messageAttachments.push_back(attachment.localUrl);
     }
   }
 }
@@ -172,37 +197,37 @@ nlohmann::ordered_json MessageModelItem::toJsonNode() const {
   return nlohmann::ordered_json{
       {"id", id_},
       {"communityId", communityId_},
-      {"responseToMessageWithId", responseToMessageWithId_},
-      {"senderId", senderId_},
-      {"senderDisplayName", senderDisplayName_},
-      {"senderOptionalName", senderOptionalName_},
+      {"responseToMessageWithId", responseToMessageWithId()},
+      {"senderId", senderId()},
+      {"senderDisplayName", senderDisplayName()},
+      {"senderOptionalName", senderOptionalName()},
       {"amISender", amISender_},
-      {"senderIsAdded", senderIsAdded_},
-      {"senderIcon", senderIcon_},
-      {"senderColorHash", senderColorHash_},
+      {"senderIsAdded", senderIsAdded()},
+      {"senderIcon", senderIcon()},
+      {"senderColorHash", senderColorHash()},
       {"seen", seen_},
       {"outgoingDuduve", outgoingDuduve_},
       {"messageText", messageText_},
       {"unparsedText", unparsedText_},
-      {"messageImage", messageImage_},
+      {"messageImage", messageImage()},
       {"messageContainsMentions", messageContainsMentions_},
-      {"sticker", sticker_},
-      {"stickerPack", stickerPack_},
-      {"gapFrom", gapFrom_},
-      {"gapTo", gapTo_},
+      {"sticker", sticker()},
+      {"stickerPack", stickerPack()},
+      {"gapFrom", gapFrom()},
+      {"gapTo", gapTo()},
       {"timestamp", timestamp_},
       {"clock", clock_},
       {"contentType", static_cast<int>(contentType_)},
       {"messageType", messageType_},
       {"contactRequestState", contactRequestState_},
       {"pinned", pinned_},
-      {"pinnedBy", pinnedBy_},
+      {"pinnedBy", pinnedBy()},
       {"editMode", editMode_},
       {"isEdited", isEdited_},
-      {"links", links_},
-      {"mentionedUsersPks", mentionedUsersPks_},
-      {"senderEnsVerified", senderEnsVerified_},
-      {"resendError", resendError_},
+      {"links", links()},
+      {"mentionedUsersPks", mentionedUsersPks()},
+      {"senderEnsVerified", senderEnsVerified()},
+      {"resendError", resendError()},
       {"mentioned", mentioned_},
       {"quotedMessageFrom", quote().from},
       {"quotedMessageText", quote().text},
@@ -211,10 +236,10 @@ nlohmann::ordered_json MessageModelItem::toJsonNode() const {
       {"quotedMessageDeleted", quote().deleted},
       {"quotedMessageAuthorDisplayName", quote().authorDisplayName},
       {"quotedMessageAuthorAvatar", quote().authorAvatar},
-      {"albumId", albumId_},
-      {"albumMessageImages", albumMessageImages_},
-      {"albumMessageIds", albumMessageIds_},
-      {"albumImagesCount", albumImagesCount_},
+      {"albumId", albumId()},
+      {"albumMessageImages", albumMessageImages()},
+      {"albumMessageIds", albumMessageIds()},
+      {"albumImagesCount", albumImagesCount()},
   };
 }
 
@@ -226,20 +251,17 @@ void MessageModelItem::addReaction(EmojiId emojiId, bool didIReactWithThisEmoji,
 }
 
 bool MessageModelItem::shouldAddReaction(EmojiId emojiId, std::string_view userPublicKey) const {
-  // Without a model there is no reaction yet.
-  return reactionsModel_ == nullptr || reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
+  // Without a model of its own there is no reaction yet.
+  return !ownReactions_ || reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
 }
 
 std::string MessageModelItem::getReactionId(EmojiId emojiId, std::string_view userPublicKey) const {
-  return reactionsModel_ == nullptr ? std::string()
-                                    : reactionsModel_->getReactionId(emojiId, userPublicKey);
+  return ownReactions_ ? reactionsModel_->getReactionId(emojiId, userPublicKey) : std::string();
 }
 
 void MessageModelItem::removeReaction(EmojiId emojiId, std::string_view reactionId,
                                       bool didIRemoveThisReaction) {
-  if (reactionsModel_ != nullptr) {
-    reactionsModel_->removeReaction(emojiId, reactionId, didIRemoveThisReaction);
-  }
+  if (ownReactions_) reactionsModel_->removeReaction(emojiId, reactionId, didIRemoveThisReaction);
 }
 
 }  // namespace velkor::shared_models

@@ -31,9 +31,27 @@ using MessageModelItemPtr = std::shared_ptr<MessageModelItem>;
 // button, the chat identifier), told apart by contentType. A shared record:
 // the message list, the code that changes it and a MessageItem wrapping it
 // hold the same row. It owns its reactions model, made when the row is first
-// reacted to or asked for it. GUI thread only.
+// reacted to or asked for it; until then a list shows one shared empty model
+// for it. A chat holds thousands of rows, so a row keeps little of its own:
+// its sender's fields sit in a record the rows of that sender share, and the
+// fields few messages set (reply, image, sticker, album, ...) in a side
+// record made for the rows that set one. GUI thread only.
 class MessageModelItem {
  public:
+  // Who sent the message, as the row shows them. Rows share a record only
+  // while it is the same; a change through one row copies it first.
+  struct Sender {
+    std::string id;
+    std::string displayName;
+    std::string optionalName;
+    std::string icon;
+    std::string colorHash;
+    bool isAdded = false;
+    TrustDuduve trustDuduve = TrustDuduve::Unknown;
+    bool ensVerified = false;
+    bool operator==(const Sender&) const = default;
+  };
+
   // Builds a row; a message imported from a Discord archive takes its sender,
   // time, text and image attachments from `discordMessage`, and a reply's
   // author name and avatar come from the quoted author (or, for a quoted
@@ -80,50 +98,59 @@ class MessageModelItem {
   [[nodiscard]] const std::string& id() const { return id_; }
   [[nodiscard]] const std::string& communityId() const { return communityId_; }
   [[nodiscard]] const std::string& responseToMessageWithId() const {
-    return responseToMessageWithId_;
+    return rare().responseToMessageWithId;
   }
-  [[nodiscard]] const std::string& senderId() const { return senderId_; }
-  [[nodiscard]] const std::string& senderDisplayName() const { return senderDisplayName_; }
-  [[nodiscard]] const std::string& senderOptionalName() const { return senderOptionalName_; }
+  [[nodiscard]] const std::string& senderId() const { return sender_->id; }
+  [[nodiscard]] const std::string& senderDisplayName() const { return sender_->displayName; }
+  [[nodiscard]] const std::string& senderOptionalName() const { return sender_->optionalName; }
   [[nodiscard]] bool amISender() const { return amISender_; }
-  [[nodiscard]] bool senderIsAdded() const { return senderIsAdded_; }
-  [[nodiscard]] const std::string& senderIcon() const { return senderIcon_; }
-  [[nodiscard]] const std::string& senderColorHash() const { return senderColorHash_; }
+  [[nodiscard]] bool senderIsAdded() const { return sender_->isAdded; }
+  [[nodiscard]] const std::string& senderIcon() const { return sender_->icon; }
+  [[nodiscard]] const std::string& senderColorHash() const { return sender_->colorHash; }
+  // The record this row shares with the other rows of its sender.
+  [[nodiscard]] const std::shared_ptr<const Sender>& sender() const { return sender_; }
+  // Takes `other` when it holds what this row's record holds (no change shows).
+  void shareSender(const std::shared_ptr<const Sender>& other) {
+    if (other != nullptr && other != sender_ && *other == *sender_) sender_ = other;
+  }
   [[nodiscard]] bool seen() const { return seen_; }
   [[nodiscard]] const std::string& outgoingDuduve() const { return outgoingDuduve_; }
   [[nodiscard]] const std::string& messageText() const { return messageText_; }
   [[nodiscard]] const std::string& unparsedText() const { return unparsedText_; }
   [[nodiscard]] const std::vector<ParsedText>& parsedText() const { return parsedText_; }
-  [[nodiscard]] const std::string& messageImage() const { return messageImage_; }
+  [[nodiscard]] const std::string& messageImage() const { return rare().messageImage; }
   [[nodiscard]] bool messageContainsMentions() const { return messageContainsMentions_; }
-  [[nodiscard]] const std::string& sticker() const { return sticker_; }
-  [[nodiscard]] std::int64_t stickerPack() const { return stickerPack_; }
-  [[nodiscard]] std::int64_t gapFrom() const { return gapFrom_; }
-  [[nodiscard]] std::int64_t gapTo() const { return gapTo_; }
+  [[nodiscard]] const std::string& sticker() const { return rare().sticker; }
+  [[nodiscard]] std::int64_t stickerPack() const { return rare().stickerPack; }
+  [[nodiscard]] std::int64_t gapFrom() const { return rare().gapFrom; }
+  [[nodiscard]] std::int64_t gapTo() const { return rare().gapTo; }
   [[nodiscard]] std::int64_t timestamp() const { return timestamp_; }
   [[nodiscard]] std::int64_t clock() const { return clock_; }
   [[nodiscard]] ContentType contentType() const { return contentType_; }
   [[nodiscard]] std::int64_t messageType() const { return messageType_; }
   [[nodiscard]] std::int64_t contactRequestState() const { return contactRequestState_; }
-  // Never null: made here on the first request.
+  // The row's own model, never null: made here on the first request.
   [[nodiscard]] const MessageReactionModelPtr& reactionsModel() const;
+  // What a list shows: the row's own model, or while it has none the empty
+  // model every such row shares. Never null.
+  [[nodiscard]] const MessageReactionModelPtr& shownReactionsModel() const;
   [[nodiscard]] bool pinned() const { return pinned_; }
-  [[nodiscard]] const std::string& pinnedBy() const { return pinnedBy_; }
+  [[nodiscard]] const std::string& pinnedBy() const { return rare().pinnedBy; }
   [[nodiscard]] bool editMode() const { return editMode_; }
   [[nodiscard]] bool isEdited() const { return isEdited_; }
-  [[nodiscard]] const std::vector<std::string>& links() const { return links_; }
+  [[nodiscard]] const std::vector<std::string>& links() const { return rare().links; }
   [[nodiscard]] const TransactionParametersItemPtr& transactionParameters() const {
     return transactionParameters_;
   }
   [[nodiscard]] const std::vector<std::string>& mentionedUsersPks() const {
-    return mentionedUsersPks_;
+    return rare().mentionedUsersPks;
   }
-  [[nodiscard]] TrustDuduve senderTrustDuduve() const { return senderTrustDuduve_; }
-  [[nodiscard]] bool senderEnsVerified() const { return senderEnsVerified_; }
+  [[nodiscard]] TrustDuduve senderTrustDuduve() const { return sender_->trustDuduve; }
+  [[nodiscard]] bool senderEnsVerified() const { return sender_->ensVerified; }
   [[nodiscard]] const std::vector<std::string>& messageAttachments() const {
-    return messageAttachments_;
+    return rare().messageAttachments;
   }
-  [[nodiscard]] const std::string& resendError() const { return resendError_; }
+  [[nodiscard]] const std::string& resendError() const { return rare().resendError; }
   [[nodiscard]] bool mentioned() const { return mentioned_; }
   [[nodiscard]] const std::string& quotedMessageFrom() const { return quote().from; }
   [[nodiscard]] const std::string& quotedMessageText() const { return quote().text; }
@@ -139,41 +166,47 @@ class MessageModelItem {
   [[nodiscard]] const ContactDetails& quotedMessageAuthorDetails() const {
     return quote().authorDetails;
   }
-  [[nodiscard]] const std::string& albumId() const { return albumId_; }
+  [[nodiscard]] const std::string& albumId() const { return rare().albumId; }
   [[nodiscard]] const std::vector<std::string>& albumMessageImages() const {
-    return albumMessageImages_;
+    return rare().albumMessageImages;
   }
-  [[nodiscard]] const std::vector<std::string>& albumMessageIds() const { return albumMessageIds_; }
-  [[nodiscard]] std::int64_t albumImagesCount() const { return albumImagesCount_; }
+  [[nodiscard]] const std::vector<std::string>& albumMessageIds() const {
+    return rare().albumMessageIds;
+  }
+  [[nodiscard]] std::int64_t albumImagesCount() const { return rare().albumImagesCount; }
 
   // Plain stores: whoever changes a row that a list shows tells the list.
   // The album fields of a row that a MessageModel already holds change only
   // through its updateAlbumIfExists (the model indexes them).
-  void setSenderId(std::string value) { senderId_ = std::move(value); }
-  void setSenderDisplayName(std::string value) { senderDisplayName_ = std::move(value); }
-  void setSenderOptionalName(std::string value) { senderOptionalName_ = std::move(value); }
-  void setSenderIsAdded(bool value) { senderIsAdded_ = value; }
-  void setSenderIcon(std::string value) { senderIcon_ = std::move(value); }
-  void setSenderColorHash(std::string value) { senderColorHash_ = std::move(value); }
+  void setSenderId(std::string value) { setSender(&Sender::id, std::move(value)); }
+  void setSenderDisplayName(std::string value) {
+    setSender(&Sender::displayName, std::move(value));
+  }
+  void setSenderOptionalName(std::string value) {
+    setSender(&Sender::optionalName, std::move(value));
+  }
+  void setSenderIsAdded(bool value) { setSender(&Sender::isAdded, value); }
+  void setSenderIcon(std::string value) { setSender(&Sender::icon, std::move(value)); }
+  void setSenderColorHash(std::string value) { setSender(&Sender::colorHash, std::move(value)); }
   void setSeen(bool value) { seen_ = value; }
   void setOutgoingDuduve(std::string value) { outgoingDuduve_ = std::move(value); }
   void setMessageText(std::string value) { messageText_ = std::move(value); }
   void setUnparsedText(std::string value) { unparsedText_ = std::move(value); }
   void setParsedText(std::vector<ParsedText> value) { parsedText_ = std::move(value); }
   void setMessageContainsMentions(bool value) { messageContainsMentions_ = value; }
-  void setGapFrom(std::int64_t value) { gapFrom_ = value; }
-  void setGapTo(std::int64_t value) { gapTo_ = value; }
+  void setGapFrom(std::int64_t value) { setRare(&Rare::gapFrom, value); }
+  void setGapTo(std::int64_t value) { setRare(&Rare::gapTo, value); }
   void setPinned(bool value) { pinned_ = value; }
-  void setPinnedBy(std::string value) { pinnedBy_ = std::move(value); }
+  void setPinnedBy(std::string value) { setRare(&Rare::pinnedBy, std::move(value)); }
   void setEditMode(bool value) { editMode_ = value; }
   void setIsEdited(bool value) { isEdited_ = value; }
-  void setLinks(std::vector<std::string> value) { links_ = std::move(value); }
+  void setLinks(std::vector<std::string> value) { setRare(&Rare::links, std::move(value)); }
   void setMentionedUsersPks(std::vector<std::string> value) {
-    mentionedUsersPks_ = std::move(value);
+    setRare(&Rare::mentionedUsersPks, std::move(value));
   }
-  void setSenderTrustDuduve(TrustDuduve value) { senderTrustDuduve_ = value; }
-  void setSenderEnsVerified(bool value) { senderEnsVerified_ = value; }
-  void setResendError(std::string value) { resendError_ = std::move(value); }
+  void setSenderTrustDuduve(TrustDuduve value) { setSender(&Sender::trustDuduve, value); }
+  void setSenderEnsVerified(bool value) { setSender(&Sender::ensVerified, value); }
+  void setResendError(std::string value) { setRare(&Rare::resendError, std::move(value)); }
   void setMentioned(bool value) { mentioned_ = value; }
   void setQuotedMessageFrom(std::string value) { editQuote().from = std::move(value); }
   void setQuotedMessageText(std::string value) { editQuote().text = std::move(value); }
@@ -189,11 +222,13 @@ class MessageModelItem {
   void setQuotedMessageAuthorDetails(ContactDetails value) {
     editQuote().authorDetails = std::move(value);
   }
-  void setAlbumId(std::string value) { albumId_ = std::move(value); }
+  void setAlbumId(std::string value) { setRare(&Rare::albumId, std::move(value)); }
   void setAlbumMessageImages(std::vector<std::string> value) {
-    albumMessageImages_ = std::move(value);
+    setRare(&Rare::albumMessageImages, std::move(value));
   }
-  void setAlbumMessageIds(std::vector<std::string> value) { albumMessageIds_ = std::move(value); }
+  void setAlbumMessageIds(std::vector<std::string> value) {
+    setRare(&Rare::albumMessageIds, std::move(value));
+  }
 
  private:
   // What a reply keeps of the message it quotes. Most rows quote nothing, and
@@ -209,56 +244,79 @@ class MessageModelItem {
     ContactDetails authorDetails;
   };
 
-  MessageModelItem() = default;
+  // The fields few messages set. Rows that set none keep none.
+  struct Rare {
+    std::string responseToMessageWithId;
+    std::string messageImage;
+    std::string sticker;
+    std::int64_t stickerPack = 0;
+    std::int64_t gapFrom = 0;
+    std::int64_t gapTo = 0;
+    std::string pinnedBy;
+    std::vector<std::string> links;
+    std::vector<std::string> mentionedUsersPks;
+    std::vector<std::string> messageAttachments;
+    std::string resendError;
+    std::string albumId;
+    std::vector<std::string> albumMessageImages;
+    std::vector<std::string> albumMessageIds;
+    std::int64_t albumImagesCount = 0;
+  };
+
+  struct Private {};
+
+ public:
+  // For make_shared only: rows are made by initItem.
+  explicit MessageModelItem(Private) {}
+
+ private:
   void takeImportedMessage(const DiscordMessage& discordMessage);
   // The row's quote, or an empty one.
   [[nodiscard]] const Quote& quote() const;
   [[nodiscard]] Quote& editQuote();
+  // The row's side record, or an empty one.
+  [[nodiscard]] const Rare& rare() const;
+  [[nodiscard]] Rare& editRare();
+  // Stores a value in the side record; a row without one makes one only for
+  // a value other than the empty one.
+  template <class Value>
+  void setRare(Value Rare::*field, Value value) {
+    if (rare_ == nullptr && value == Value{}) return;
+    editRare().*field = std::move(value);
+  }
+  // The sender's record for a change: this row's own copy once shared.
+  [[nodiscard]] Sender& editSender();
+  template <class Value>
+  void setSender(Value Sender::*field, Value value) {
+    if ((*sender_).*field == value) return;
+    editSender().*field = std::move(value);
+  }
 
   std::string id_;
   std::string communityId_;
-  std::string responseToMessageWithId_;
-  std::string senderId_;
-  std::string senderDisplayName_;
-  std::string senderOptionalName_;
+  std::shared_ptr<const Sender> sender_;
   bool amISender_ = false;
-  bool senderIsAdded_ = false;
-  std::string senderIcon_;
-  std::string senderColorHash_;
   bool seen_ = false;
+  bool messageContainsMentions_ = false;
+  bool pinned_ = false;
+  bool editMode_ = false;
+  bool isEdited_ = false;
+  bool mentioned_ = false;
+  ContentType contentType_ = ContentType::Unknown;
   std::string outgoingDuduve_;
   std::string messageText_;
   std::string unparsedText_;
   std::vector<ParsedText> parsedText_;
-  std::string messageImage_;
-  bool messageContainsMentions_ = false;
-  std::string sticker_;
-  std::int64_t stickerPack_ = 0;
-  std::int64_t gapFrom_ = 0;
-  std::int64_t gapTo_ = 0;
   std::int64_t timestamp_ = 0;
   std::int64_t clock_ = 0;
-  ContentType contentType_ = ContentType::Unknown;
   std::int64_t messageType_ = 0;
   std::int64_t contactRequestState_ = 0;
+  // The row's own model, or the shared empty one (ownReactions_ says which).
   mutable MessageReactionModelPtr reactionsModel_;
-  bool pinned_ = false;
-  std::string pinnedBy_;
-  bool editMode_ = false;
-  bool isEdited_ = false;
-  std::vector<std::string> links_;
+  mutable bool ownReactions_ = false;
   TransactionParametersItemPtr transactionParameters_;
-  std::vector<std::string> mentionedUsersPks_;
-  TrustDuduve senderTrustDuduve_ = TrustDuduve::Unknown;
-  bool senderEnsVerified_ = false;
-  std::vector<std::string> messageAttachments_;
-  std::string resendError_;
-  bool mentioned_ = false;
   std::unique_ptr<Quote> quote_;
-  std::string albumId_;
-  std::vector<std::string> albumMessageImages_;
-  std::vector<std::string> albumMessageIds_;
-  std::int64_t albumImagesCount_ = 0;
+  std::unique_ptr<Rare> rare_;
 };
 
 }  // namespace velkor::shared_models

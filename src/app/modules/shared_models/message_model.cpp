@@ -238,7 +238,7 @@ void MessageModel::data(const qml::QModelIndex& index, int role, qml::QVariant& 
       result.setStringVal(item.pinnedBy());
       break;
     case Reactions:
-      result.assign(qml::QVariant(*item.reactionsModel()));
+      result.assign(qml::QVariant(*item.shownReactionsModel()));
       break;
     case EditMode:
       result.setBoolVal(item.editMode());

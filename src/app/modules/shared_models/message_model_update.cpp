@@ -178,6 +178,8 @@ void MessageModel::itemsForContactUpdate(std::string_view contactId,
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const MessageModelItemPtr item = rows_.at(row);
     change(*item);
+    // A changed sender is a copy per row until the rows share it again.
+    rows_.shareSender(row);
     roles.clear();
     if (item->senderId() == contact) {
       roles.insert(roles.end(), {SenderDisplayName, SenderOptionalName, SenderIcon, SenderColorHash,

@@ -19,6 +19,16 @@ std::shared_ptr<MessageReactionModel> MessageReactionModel::newMessageReactionMo
   return qml::makeBridged<MessageReactionModel>();
 }
 
+std::shared_ptr<MessageReactionModel> MessageReactionModel::sharedEmptyModel() {
+  // Thousands of rows of a chat would otherwise each hold a Qt object that
+  // lists nothing.
+  static std::weak_ptr<MessageReactionModel> kept;
+  if (auto model = kept.lock()) return model;
+  auto model = newMessageReactionModel();
+  kept = model;
+  return model;
+}
+
 int MessageReactionModel::rowCount(const qml::QModelIndex& parent) const {
   // A list: the rows are the root's children and have none of their own.
   return parent.isValid() ? 0 : getCount();

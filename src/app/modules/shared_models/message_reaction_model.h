@@ -27,6 +27,9 @@ class MessageReactionModel : public qml::Bridged<MessageReactionModel, qml::QAbs
 
   [[nodiscard]] static const qml::BridgedType<MessageReactionModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<MessageReactionModel> newMessageReactionModel();
+  // The model the rows without a model of their own show, one while any holds
+  // it. Never given a reaction: a row's first one goes to a model of its own.
+  [[nodiscard]] static std::shared_ptr<MessageReactionModel> sharedEmptyModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;

@@ -38,17 +38,16 @@ void MessageRows::index(Row* row) {
   if (item.id().empty()) {
     emptyIds_.push_back(row);
   } else {
-    byId_.emplace(item.id(), row);
+    byId_.emplace(std::string_view(item.id()), row);
   }
   if (!item.albumId().empty()) {
-    row->albumId = item.albumId();
-    byAlbum_[row->albumId].push_back(row);
+    row->album = std::make_unique<Album>();
+    row->album->id = item.albumId();
+    byAlbum_[row->album->id].push_back(row);
+    auto& members = row->album->members;
     for (const auto& member : item.albumMessageIds()) {
-      if (std::find(row->albumMembers.begin(), row->albumMembers.end(), member) !=
-          row->albumMembers.end()) {
-        continue;
-      }
-      row->albumMembers.push_back(member);
+      if (std::find(members.begin(), members.end(), member) != members.end()) continue;
+      members.push_back(member);
       byAlbumMember_[member].push_back(row);
     }
   }
@@ -56,7 +55,20 @@ void MessageRows::index(Row* row) {
     byRepliedTo_[item.responseToMessageWithId()].push_back(row);
   }
   if (item.contentType() == ContentType::NewMessagesMarker) markers_.push_back(row);
+  shareSender(*row);
 }
+
+void MessageRows::shareSender(Row& row) {
+  MessageModelItem& item = *row.item;
+  auto& kept = senders_[item.senderId()];
+  if (auto shared = kept.lock(); shared != nullptr && *shared == *item.sender()) {
+    item.shareSender(shared);
+  } else {
+    kept = item.sender();
+  }
+}
+
+void MessageRows::shareSender(std::size_t position) { shareSender(*rows_[position]); }
 
 void MessageRows::unindex(Row* row) {
   const MessageModelItem& item = *row->item;
@@ -66,9 +78,9 @@ void MessageRows::unindex(Row* row) {
     const auto at = byId_.find(item.id());
     if (at != byId_.end() && at->second == row) byId_.erase(at);
   }
-  if (!row->albumId.empty()) {
-    eraseFrom(byAlbum_, row->albumId, row);
-    for (const auto& member : row->albumMembers) eraseFrom(byAlbumMember_, member, row);
+  if (row->album != nullptr) {
+    eraseFrom(byAlbum_, row->album->id, row);
+    for (const auto& member : row->album->members) eraseFrom(byAlbumMember_, member, row);
   }
   if (!item.responseToMessageWithId().empty()) {
     eraseFrom(byRepliedTo_, item.responseToMessageWithId(), row);
@@ -137,6 +149,7 @@ void MessageRows::clear() {
   byAlbumMember_.clear();
   byRepliedTo_.clear();
   markers_.clear();
+  senders_.clear();
   breaks_.clear();
   rows_.clear();
   base_ = 0;
@@ -174,12 +187,10 @@ int MessageRows::firstAlbumRow(std::string_view albumId) const {
 
 void MessageRows::addAlbumMember(std::size_t position, const std::string& messageId) {
   Row* row = rows_[position].get();
-  if (row->albumId.empty()) return;
-  if (std::find(row->albumMembers.begin(), row->albumMembers.end(), messageId) !=
-      row->albumMembers.end()) {
-    return;
-  }
-  row->albumMembers.push_back(messageId);
+  if (row->album == nullptr) return;
+  auto& members = row->album->members;
+  if (std::find(members.begin(), members.end(), messageId) != members.end()) return;
+  members.push_back(messageId);
   byAlbumMember_[messageId].push_back(row);
 }
 

@@ -54,6 +54,10 @@ class MessageRows {
   [[nodiscard]] int findIndexForMessageId(std::string_view id) const;
   // The first row of the album; -1 when none.
   [[nodiscard]] int firstAlbumRow(std::string_view albumId) const;
+  // The row at `position` takes the record its sender's other rows share,
+  // when its own holds the same; a row with other details becomes the one
+  // later rows share.
+  void shareSender(std::size_t position);
   // Records that the album row at `position` now holds `messageId` too.
   void addAlbumMember(std::size_t position, const std::string& messageId);
   // The rows replying to `id`, from row 0 down.
@@ -66,12 +70,15 @@ class MessageRows {
   [[nodiscard]] std::size_t firstRowBelow(const MessageModelItem& row, std::size_t from) const;
 
  private:
+  // What the album indexes hold for an album row, to take it out again.
+  struct Album {
+    std::string id;
+    std::vector<std::string> members;
+  };
   struct Row {
     MessageModelItemPtr item;
     std::int64_t key = 0;
-    // What the indexes hold for this row, to take it out again.
-    std::string albumId;
-    std::vector<std::string> albumMembers;
+    std::unique_ptr<Album> album;  // album rows only
   };
   struct TextHash {
     using is_transparent = void;
@@ -88,17 +95,22 @@ class MessageRows {
   [[nodiscard]] int firstOf(const std::vector<Row*>& rows) const;
   void index(Row* row);
   void unindex(Row* row);
+  void shareSender(Row& row);
   // Keeps `breaks_` right for the pair (position, position + 1).
   void checkBreak(std::size_t position);
 
   std::deque<std::unique_ptr<Row>> rows_;
   std::int64_t base_ = 0;
-  TextMap<Row*> byId_;  // ids are unique in a list; the empty id is not here
+  // Keyed by the row's own id (fixed while the row is here); ids are unique
+  // in a list; the empty id is not here.
+  std::unordered_map<std::string_view, Row*> byId_;
   std::vector<Row*> emptyIds_;
   TextMap<std::vector<Row*>> byAlbum_;
   TextMap<std::vector<Row*>> byAlbumMember_;
   TextMap<std::vector<Row*>> byRepliedTo_;
   std::vector<Row*> markers_;
+  // The sender record rows of each sender share while it is the same.
+  TextMap<std::weak_ptr<const MessageModelItem::Sender>> senders_;
   // Rows that are below the next row in the order: only a marker placed above
   // an older row with its clock leaves one. Usually empty.
   std::unordered_set<Row*> breaks_;

@@ -239,6 +239,64 @@ TEST(MessageRowTest, ReactionsGoToTheRowsOwnModel) {
   EXPECT_EQ(row->reactionsModel()->getCount(), 0);
 }
 
+// A row's change to a sender record it shares with another row is its own.
+TEST(MessageRowTest, ASharedSenderRecordIsCopiedOnAChange) {
+  RowSpec spec;
+  spec.id = "a";
+  spec.senderId = "0xk";
+  spec.senderDisplayName = "Kay";
+  spec.senderIcon = "icon";
+  auto first = buildRow(spec);
+  spec.id = "b";
+  auto second = buildRow(spec);
+  ASSERT_NE(first->sender(), second->sender());
+  second->shareSender(first->sender());
+  EXPECT_EQ(first->sender(), second->sender());
+
+  struct Case {
+    const char* name;
+    void (*change)(MessageModelItem&);
+    bool (*changed)(const MessageModelItem&);
+  };
+  const Case cases[] = {
+      {"id", [](MessageModelItem& r) { r.setSenderId("0xj"); },
+       [](const MessageModelItem& r) { return r.senderId() == "0xj"; }},
+      {"display name", [](MessageModelItem& r) { r.setSenderDisplayName("Jay"); },
+       [](const MessageModelItem& r) { return r.senderDisplayName() == "Jay"; }},
+      {"optional name", [](MessageModelItem& r) { r.setSenderOptionalName("jay.eth"); },
+       [](const MessageModelItem& r) { return r.senderOptionalName() == "jay.eth"; }},
+      {"icon", [](MessageModelItem& r) { r.setSenderIcon("other"); },
+       [](const MessageModelItem& r) { return r.senderIcon() == "other"; }},
+      {"colour hash", [](MessageModelItem& r) { r.setSenderColorHash("[[1,2]]"); },
+       [](const MessageModelItem& r) { return r.senderColorHash() == "[[1,2]]"; }},
+      {"added", [](MessageModelItem& r) { r.setSenderIsAdded(true); },
+       [](const MessageModelItem& r) { return r.senderIsAdded(); }},
+      {"trust", [](MessageModelItem& r) { r.setSenderTrustDuduve(TrustDuduve::Trusted); },
+       [](const MessageModelItem& r) { return r.senderTrustDuduve() == TrustDuduve::Trusted; }},
+      {"ens", [](MessageModelItem& r) { r.setSenderEnsVerified(true); },
+       [](const MessageModelItem& r) { return r.senderEnsVerified(); }},
+  };
+  for (const Case& c : cases) {
+    auto changing = buildRow(spec);
+    changing->shareSender(first->sender());
+    c.change(*changing);
+    EXPECT_TRUE(c.changed(*changing)) << c.name;
+    EXPECT_FALSE(c.changed(*first)) << c.name;
+    EXPECT_FALSE(c.changed(*second)) << c.name;
+    EXPECT_NE(changing->sender(), first->sender()) << c.name;
+  }
+  EXPECT_EQ(first->sender(), second->sender());
+
+  // A value the record holds already copies nothing.
+  second->setSenderDisplayName("Kay");
+  EXPECT_EQ(first->sender(), second->sender());
+  // A record with other details is not taken.
+  auto other = buildRow(spec);
+  other->setSenderIcon("mine");
+  other->shareSender(first->sender());
+  EXPECT_EQ(other->senderIcon(), "mine");
+}
+
 // Asked before any reaction, a row answers as an empty model would.
 TEST(MessageRowTest, ReactionQuestionsBeforeTheFirstReactionFindNone) {
   auto row = message("m", 1);

@@ -98,8 +98,70 @@ TEST_F(MessageModelTest, JoinedAndJsonRoles) {
   EXPECT_EQ(
       roleAt(*model, 0, MessageModel::TransactionParameters).toString(),
       R"({"id":"","fromAddress":"","address":"","contract":"","value":"","transactionHash":"","commandState":-1,"signature":""})");
-  EXPECT_EQ(roleAt(*model, 0, MessageModel::Reactions).value<QObject*>(),
-            reinterpret_cast<QObject*>(model->items()[0]->reactionsModel()->vptr()));
+}
+
+// Rows without reactions show one shared empty model; a row's first reaction
+// gives it a model of its own, which the other rows do not show.
+TEST_F(MessageModelTest, RowsShareAnEmptyReactionsModelUntilTheirFirstReaction) {
+  fill({message("a", 3), message("b", 2), message("c", 1)});
+  const auto shown = [&](int row) {
+    return reinterpret_cast<QAbstractItemModel*>(
+        roleAt(*model, row, MessageModel::Reactions).value<QObject*>());
+  };
+  QAbstractItemModel* empty = shown(0);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(shown(1), empty);
+  EXPECT_EQ(empty->rowCount(), 0);
+
+  model->addReaction("b", EmojiId::Heart, true, "0xme", "me", "r1");
+  EXPECT_EQ(log.take(), (Lines{"data 1 288"}));
+  QAbstractItemModel* own = shown(1);
+  EXPECT_NE(own, empty);
+  EXPECT_EQ(own,
+            reinterpret_cast<QAbstractItemModel*>(model->items()[1]->reactionsModel()->vptr()));
+  EXPECT_EQ(own->rowCount(), 1);
+  for (int row : {0, 2}) {
+    EXPECT_EQ(shown(row), empty) << row;
+    EXPECT_TRUE(
+        model->items()[static_cast<std::size_t>(row)]->shouldAddReaction(EmojiId::Heart, "0xme"))
+        << row;
+  }
+  EXPECT_EQ(empty->rowCount(), 0);
+
+  // The row keeps its model when its last reaction goes.
+  model->removeReaction("b", EmojiId::Heart, "r1", true);
+  EXPECT_EQ(shown(1), own);
+  EXPECT_EQ(own->rowCount(), 0);
+}
+
+// Rows of one sender share its record; a contact change rewrites it for
+// the sender's rows alone and leaves them sharing the new one.
+TEST_F(MessageModelTest, RowsOfOneSenderShareItsRecordThroughAContactChange) {
+  const auto row = [](std::string id, std::int64_t clock, std::string sender) {
+    RowSpec s = spec(std::move(id), clock);
+    s.senderId = std::move(sender);
+    s.senderDisplayName = "Kay";
+    return buildRow(s);
+  };
+  fill({row("a", 4, "0xk"), row("b", 3, "0xk"), row("c", 2, "0xo"), row("d", 1, "0xk")});
+  const auto rows = model->items();
+  EXPECT_EQ(rows[0]->sender(), rows[1]->sender());
+  EXPECT_EQ(rows[0]->sender(), rows[3]->sender());
+  EXPECT_NE(rows[0]->sender(), rows[2]->sender());
+  const auto before = rows[0]->sender();
+
+  model->itemsForContactUpdate("0xk", [](MessageModelItem& item) {
+    if (item.senderId() == "0xk") item.setSenderDisplayName("Kay K");
+  });
+  for (std::size_t i : {0u, 1u, 3u}) {
+    EXPECT_EQ(roleAt(*model, static_cast<int>(i), MessageModel::SenderDisplayName).toString(),
+              "Kay K")
+        << i;
+    EXPECT_EQ(rows[i]->sender(), rows[0]->sender()) << i;
+  }
+  EXPECT_NE(rows[0]->sender(), before);
+  EXPECT_EQ(before->displayName, "Kay");
+  EXPECT_EQ(rows[2]->senderDisplayName(), "Kay");
 }
 
 TEST_F(MessageModelTest, MergeAnnouncesOneSpanPerRunWithNeighbourRefreshes) {

@@ -7,7 +7,9 @@
 // characters, and every string made counts towards the next collection.
 var entries = {}
 var count = 0
-var limit = 2000
+// Enough for the rows around the view as it scrolls; a long scroll-back would
+// otherwise keep thousands of rendered texts alive.
+var limit = 256
 // Variants kept per id: a link hovered and left, the body shown elsewhere.
 var perId = 4
 
