@@ -161,6 +161,52 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    Component {
+        id: categoryButton
+        VelkorChatListCategoryItemButton { icon.name: "add" }
+    }
+    Component {
+        id: secondaryFlatButton
+        VelkorFlatRoundButton { type: VelkorFlatRoundButton.Type.Secondary; icon.name: "add" }
+    }
+
+    // The type colours the icon unless the icon is given a colour of its own.
+    function test_flatRoundIconColour_data() {
+        return [
+            { tag: "type colour", component: secondaryFlatButton, color: Theme.palette.directColor1 },
+            { tag: "category item button", component: categoryButton, color: Theme.palette.directColor4 }
+        ]
+    }
+    function test_flatRoundIconColour(data) {
+        var b = createTemporaryObject(data.component, testCase)
+        var icon = findChild(b, "add-icon")
+        verify(Qt.colorEqual(icon.color, data.color), String(icon.color))
+        b.enabled = false
+        verify(Qt.colorEqual(icon.color, Theme.palette.baseColor1))
+    }
+
+    Component {
+        id: tagItem
+        VelkorTagItem { text: "Alice" }
+    }
+
+    function test_tagItemCloseSitsEightPastTheText() {
+        var t = createTemporaryObject(tagItem, testCase)
+        var close = findChild(t, "close-icon")
+        var label = null
+        for (var i = 0; i < t.contentItem.children.length; ++i)
+            if (t.contentItem.children[i].text === "Alice")
+                label = t.contentItem.children[i]
+        compare(close.mapToItem(t.contentItem, 0, 0).x - (label.x + label.width), 8)
+        compare(close.width, 20)
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"closed\" }", testCase)
+        spy.target = t
+        mouseClick(close)
+        compare(spy.count, 1)
+        t.isReadonly = true
+        compare(close.visible, false)
+    }
+
     function test_disabledSecondaryRoundButton() {
         var b = createTemporaryObject(roundButton, testCase, { type: VelkorRoundButton.Type.Secondary, enabled: false })
         verify(Qt.colorEqual(b.color, Theme.palette.baseColor1))
@@ -182,6 +228,11 @@ TestCase {
         slider.value = 2
         compare(slider.currentText, "c")
         compare(slider.to, 2)
+        // One mark per choice at (track width - mark width / 2) / (count - 1) * index.
+        slider.width = 360
+        compare(findChild(slider, "choice0").x, 0)
+        compare(findChild(slider, "choice1").x, 177.5)
+        compare(findChild(slider, "choice2").x, 355)
     }
 
     function test_navBarBadgeOffset_data() {

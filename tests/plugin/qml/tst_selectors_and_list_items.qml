@@ -118,6 +118,26 @@ TestCase {
         verify(!w.isSelected(colors[0]))
     }
 
+    function iconsNamed(item, name, found) {
+        if (item.objectName === name)
+            found.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            iconsNamed(item.children[i], name, found)
+        return found
+    }
+
+    function test_walletColourButtonsShowTheirColours() {
+        var colors = Theme.palette.userCustomizationColors.slice(0, 3)
+        var w = createTemporaryObject(walletSelect, testCase, { model: colors })
+        var icons = iconsNamed(w, "filled-account-icon", [])
+        compare(icons.length, 3)
+        for (var i = 0; i < icons.length; ++i)
+            verify(Qt.colorEqual(icons[i].color, colors[i]), "button " + i + " has " + icons[i].color)
+        w.enabled = false
+        for (var j = 0; j < icons.length; ++j)
+            verify(Qt.colorEqual(icons[j].color, Theme.palette.baseColor1))
+    }
+
     function test_accountBalanceAgainstMinimum_data() {
         return [
             { tag: "4 below 5", balance: "4", minimum: 5, valid: false, shown: "Balance: 4 VLK" },

@@ -10,5 +10,6 @@ VelkorFlatRoundButton {
     implicitHeight: 22
     radius: 4
     icon.width: 20
+    icon.color: Theme.palette.directColor4
     color: hovered || highlighted ? Theme.palette.velkorChatListCategoryItem.buttonHoverBackgroundColor : "transparent"
 }

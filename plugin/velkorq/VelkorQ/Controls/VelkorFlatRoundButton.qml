@@ -14,9 +14,11 @@ Rectangle {
         Quaternary
     }
 
+    // A colour given to the icon wins over the type's colours while enabled.
     property VelkorAssetSettings icon: VelkorAssetSettings {
         width: 23
         height: 23
+        color: "transparent"
     }
     property bool loading: false
     property alias hovered: mouse.containsMouse
@@ -36,6 +38,8 @@ Rectangle {
             var p = Theme.palette
             if (!root.enabled)
                 return p.baseColor1
+            if (!Qt.colorEqual(root.icon.color, "transparent"))
+                return root.icon.color
             switch (root.type) {
             case VelkorFlatRoundButton.Type.Secondary:
                 return p.directColor1

@@ -44,7 +44,8 @@ VelkorSlider {
         Repeater {
             model: root.count
             delegate: Item {
-                x: root.count > 1 ? (root.availableWidth - mark.width / 2) / (root.count - 1) * index - mark.width / 2 : 0
+                objectName: "choice" + index
+                x: root.count > 1 ? (root.availableWidth - mark.width / 2) / (root.count - 1) * index : 0
                 anchors.verticalCenter: parent.verticalCenter
 
                 Rectangle {

@@ -42,25 +42,27 @@ Control {
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.indirectColor1
         }
+        // The close icon sits 8 past the text: the row's 4 and 4 of its own.
         Item {
-            visible: !root.isReadonly
-            width: 4
-            height: 1
-        }
-        VelkorIcon {
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.isReadonly
-            width: 20
+            width: 24
             height: 20
-            icon: "close"
-            color: Theme.palette.indirectColor1
 
-            MouseArea {
-                id: closeMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.closed()
+            VelkorIcon {
+                x: 4
+                width: 20
+                height: 20
+                icon: "close"
+                color: Theme.palette.indirectColor1
+
+                MouseArea {
+                    id: closeMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.closed()
+                }
             }
         }
     }
