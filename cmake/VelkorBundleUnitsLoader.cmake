@@ -1,7 +1,9 @@
-# Writes OUT: the registration of a bundle's compiled units (see
-# velkor_qml_bundle_units). qmlcachegen names the unit of each resource path;
-# beside each unit goes the MD5 of the source it was compiled from, so that a
-# unit serves only a bundle holding that same source.
+# Writes OUT: the registration of compiled units (see velkor_qml_units).
+# qmlcachegen names the unit of each path of QRC; beside each unit goes the
+# MD5 of the source it was compiled from, so that a unit serves only a file
+# holding that same source: a resource of the registered bundles (SCHEME
+# "qrc") or a file on disk at that path (SCHEME "file").
+cmake_policy(SET CMP0054 NEW)
 # qmlcachegen writes a loader only to a file named "*qmlcache_loader.cpp".
 get_filename_component(dir ${OUT} DIRECTORY)
 set(generated ${dir}/generated_qmlcache_loader.cpp)
@@ -31,6 +33,11 @@ foreach(insert IN LISTS inserts)
   string(APPEND entries "    {\"${path}\", QmlCacheGeneratedCode::${space}::qmlData, \"${md5}\"},\n")
 endforeach()
 
+if(SCHEME STREQUAL "qrc")
+  set(source_prefix "QLatin1Char(':') + ")
+else()
+  set(source_prefix "")
+endif()
 file(WRITE ${OUT} "// Generated from ${QRC}.
 #include <QtQml/qqmlprivate.h>
 
@@ -41,7 +48,7 @@ file(WRITE ${OUT} "// Generated from ${QRC}.
 #include <QHash>
 #include <QString>
 #include <QUrl>
-#include <iterator>
+#include <vector>
 
 namespace QmlCacheGeneratedCode {
 ${declarations}}
@@ -54,17 +61,18 @@ struct CompiledFile {
   const char* md5;
 };
 
+// Ends with an empty entry: the list may be empty.
 const CompiledFile kFiles[] = {
-${entries}};
+${entries}    {nullptr, nullptr, nullptr}};
 
 struct Units {
   QHash<QString, int> byPath;
-  QQmlPrivate::CachedQmlUnit units[std::size(kFiles)];
+  std::vector<QQmlPrivate::CachedQmlUnit> units;
   Units() {
-    for (int i = 0; i < int(std::size(kFiles)); ++i) {
+    for (int i = 0; kFiles[i].path != nullptr; ++i) {
       byPath.insert(QString::fromLatin1(kFiles[i].path), i);
-      units[i] = {reinterpret_cast<const QV4::CompiledData::Unit*>(kFiles[i].data), nullptr,
-                  nullptr};
+      units.push_back({reinterpret_cast<const QV4::CompiledData::Unit*>(kFiles[i].data), nullptr,
+                       nullptr});
     }
   }
 };
@@ -74,16 +82,15 @@ const Units& compiledUnits() {
   return units;
 }
 
-// The unit of a bundle file, when the registered bundle holds the source it
-// was compiled from.
+// The unit of a file, when the file holds the source it was compiled from.
 const QQmlPrivate::CachedQmlUnit* lookup(const QUrl& url) {
-  if (url.scheme() != QLatin1String(\"qrc\")) return nullptr;
+  if (url.scheme() != QLatin1String(\"${SCHEME}\")) return nullptr;
   QString path = QDir::cleanPath(url.path());
   if (!path.startsWith(QLatin1Char('/'))) path.prepend(QLatin1Char('/'));
   const Units& units = compiledUnits();
   const auto found = units.byPath.constFind(path);
   if (found == units.byPath.cend()) return nullptr;
-  QFile source(QLatin1Char(':') + path);
+  QFile source(${source_prefix}path);
   if (!source.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray md5 = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Md5).toHex();
   if (md5 != QByteArray(kFiles[*found].md5)) return nullptr;

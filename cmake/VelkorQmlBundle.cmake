@@ -52,26 +52,50 @@ endfunction()
 # from (a bundle with another version of a file gets that file compiled).
 function(velkor_qml_bundle_units target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "BUNDLE" "")
-  find_program(VELKOR_QMLCACHEGEN qmlcachegen PATHS /usr/lib/qt5/bin REQUIRED NO_DEFAULT_PATH)
   get_target_property(qrc ${ARG_BUNDLE} VELKOR_BUNDLE_QRC)
   get_target_property(sources ${ARG_BUNDLE} VELKOR_BUNDLE_SOURCES)
+  velkor_qml_units(${target} QRC ${qrc} SOURCES ${sources} SCHEME qrc)
+endfunction()
+
+# velkor_qml_file_units(<target> FILES <file>...)
+#
+# The same for QML files installed on this machine (the toolkit's own), each
+# taken for its file while the file holds the source it was compiled from.
+function(velkor_qml_file_units target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FILES")
+  set(entries "")
+  foreach(f IN LISTS ARG_FILES)
+    string(REGEX REPLACE "^/" "" alias ${f})
+    string(APPEND entries "  <file alias=\"${alias}\">${f}</file>\n")
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT
+    "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n" @ONLY)
+  velkor_qml_units(${target} QRC ${qrc} SOURCES ${ARG_FILES} SCHEME file)
+endfunction()
+
+# The object library <target> of the units of SOURCES, listed in QRC, looked
+# up by SCHEME ("qrc": in the registered resources; "file": on disk).
+function(velkor_qml_units target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "QRC;SCHEME" "SOURCES")
+  find_program(VELKOR_QMLCACHEGEN qmlcachegen PATHS /usr/lib/qt5/bin REQUIRED NO_DEFAULT_PATH)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(units "")
-  foreach(f IN LISTS sources)
+  foreach(f IN LISTS ARG_SOURCES)
     if(f MATCHES "\\.(qml|js)$")
       string(MAKE_C_IDENTIFIER ${f} id)
       set(out ${dir}/${id}.cpp)
       add_custom_command(OUTPUT ${out}
-        COMMAND ${VELKOR_QMLCACHEGEN} --resource=${qrc} ${f} -o ${out}
-        DEPENDS ${f} ${qrc} VERBATIM)
+        COMMAND ${VELKOR_QMLCACHEGEN} --resource=${ARG_QRC} ${f} -o ${out}
+        DEPENDS ${f} ${ARG_QRC} VERBATIM)
       list(APPEND units ${out})
     endif()
   endforeach()
-  set(loader ${dir}/bundle_units_loader.cpp)
+  set(loader ${dir}/units_loader.cpp)
   add_custom_command(OUTPUT ${loader}
-    COMMAND ${CMAKE_COMMAND} -DQMLCACHEGEN=${VELKOR_QMLCACHEGEN} -DQRC=${qrc} -DOUT=${loader}
-            -P ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
-    DEPENDS ${qrc} ${sources} ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
+    COMMAND ${CMAKE_COMMAND} -DQMLCACHEGEN=${VELKOR_QMLCACHEGEN} -DQRC=${ARG_QRC} -DOUT=${loader}
+            -DSCHEME=${ARG_SCHEME} -P ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
+    DEPENDS ${ARG_QRC} ${ARG_SOURCES} ${VELKOR_CMAKE_DIR}/VelkorBundleUnitsLoader.cmake
     VERBATIM)
   set_source_files_properties(${units} ${loader} PROPERTIES COMPILE_OPTIONS "-w" SKIP_AUTOMOC ON)
   add_library(${target} OBJECT ${units} ${loader})
