@@ -34,6 +34,7 @@ TestCase {
     }
     SignalSpy { id: activatedSpy; signalName: "activated" }
     Component { id: note; VelkorNote { width: 200 } }
+    Component { id: itemPicker; VelkorItemPicker { width: 448 } }
 
     // An asset list as the wallet's token model answers it.
     Component {
@@ -124,6 +125,29 @@ TestCase {
         for (var i = 0; i < item.children.length; ++i)
             iconsNamed(item.children[i], name, found)
         return found
+    }
+
+    // The name is as wide as its text but leaves the short name at least 50;
+    // the short name takes the rest of the room.
+    function test_itemPickerSharesTheRoom_data() {
+        var longText = "A name far too long to fit beside anything else in the row at all"
+        return [
+            { tag: "short name takes the rest", name: "Ether", shortName: "ETH", longName: false },
+            { tag: "long name leaves 50", name: longText, shortName: "ETH", longName: true },
+            { tag: "no short name", name: longText, shortName: "", longName: true }
+        ]
+    }
+    function test_itemPickerSharesTheRoom(data) {
+        var p = createTemporaryObject(itemPicker, testCase, { name: data.name, shortName: data.shortName })
+        var name = findChild(p, "itemPickerName")
+        var shortName = findChild(p, "itemPickerShortName")
+        var minimum = data.shortName !== "" ? 50 : 0
+        if (data.longName)
+            compare(name.width, p.textRoom - minimum)
+        else
+            compare(name.width, name.implicitWidth)
+        compare(shortName.width, Math.max(minimum, p.textRoom - name.width))
+        compare(name.width + shortName.width, p.textRoom)
     }
 
     function test_walletColourButtonsShowTheirColours() {

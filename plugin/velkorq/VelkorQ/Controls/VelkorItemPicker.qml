@@ -31,11 +31,11 @@ Rectangle {
     implicitHeight: 48
     color: "transparent"
 
-    readonly property real nameRoom: {
-        var available = width - iconLoader.width - 8 - 10 - selector.width - 18 - 24
-        var m = shortName !== "" ? 50 : 0
-        return available - m
-    }
+    // The room of the name and the short name together; the short name keeps
+    // at least 50 of it.
+    readonly property real textRoom: width - iconLoader.width - 8 - 10 - selector.width - 18 - 24
+    readonly property real shortNameMinimum: shortName !== "" ? 50 : 0
+    readonly property real nameRoom: textRoom - shortNameMinimum
 
     Row {
         x: 18
@@ -51,6 +51,8 @@ Rectangle {
         Text {
             font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
+            id: nameText
+            objectName: "itemPickerName"
             width: Math.min(implicitWidth, Math.max(0, root.nameRoom))
             text: root.name
             textFormat: Text.PlainText
@@ -66,7 +68,8 @@ Rectangle {
         anchors.right: selector.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(root.shortName !== "" ? 50 : 0, root.width - 18 - iconLoader.width - 8 - Math.min(implicitWidth, root.nameRoom) - 10 - selector.width - 18 - 24)
+        objectName: "itemPickerShortName"
+        width: Math.max(root.shortNameMinimum, root.textRoom - nameText.width)
         horizontalAlignment: Text.AlignRight
         text: root.shortName
         textFormat: Text.PlainText
