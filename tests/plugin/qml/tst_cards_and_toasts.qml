@@ -20,6 +20,8 @@ TestCase {
     Component { id: header; VelkorSortableColumnHeader { text: "Name" } }
     Component { id: stepper; VelkorStepper { width: 300; totalSteps: 4; completedSteps: 2 } }
     Component { id: tags; VelkorCommunityTags { width: 500 } }
+    Component { id: contentBlock; Rectangle { height: 120 } }
+    Component { id: expandable; VelkorExpandableItem { primaryText: "Advanced"; expandableComponent: contentBlock } }
     ListModel {
         id: tagModel
         ListElement { name: "Gaming"; emoji: "🎮"; selected: false }
@@ -213,5 +215,23 @@ TestCase {
         verify(repeater)
         compare(repeater.count, data.count)
         verify(t.itemsWidth > 0)
+    }
+
+    // 82 collapsed, 82 plus the content expanded, the content inside it.
+    function test_expandableItemHeight_data() {
+        return [
+            { tag: "primary", type: VelkorExpandableItem.Type.Primary },
+            { tag: "secondary", type: VelkorExpandableItem.Type.Secondary },
+            { tag: "tertiary", type: VelkorExpandableItem.Type.Tertiary }
+        ]
+    }
+    function test_expandableItemHeight(data) {
+        var e = createTemporaryObject(expandable, testCase, { type: data.type })
+        compare(e.height, 82)
+        mouseClick(findChild(e, "ExpandableItem"))
+        verify(e.expanded)
+        tryCompare(e, "height", 82 + 120)
+        var content = findChild(e, "expandableContent")
+        verify(content.y + content.height <= e.height)
     }
 }

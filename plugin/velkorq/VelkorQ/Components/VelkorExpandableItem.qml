@@ -41,7 +41,8 @@ Rectangle {
     }
 
     implicitWidth: 718
-    height: 82 + (expanded ? contentLoader.height + (d.tertiary ? 24 : 16) : 0)
+    // The 82 of the header row hold the content's top margin too.
+    height: 82 + (expanded ? contentLoader.height : 0)
     Behavior on height { NumberAnimation { duration: 200 } }
     clip: true
     radius: 8
@@ -132,6 +133,7 @@ Rectangle {
 
     Loader {
         id: contentLoader
+        objectName: "expandableContent"
         anchors.top: header.bottom
         anchors.topMargin: root.d.tertiary ? 24 : 8
         x: root.d.primary ? 48 : (root.d.tertiary ? 0 : 16)
