@@ -157,6 +157,9 @@ TestCase {
         verify(p.isTodaySelected)
         var text = findChild(p, "datePickerText")
         compare(text.text, "Today")
+        // The box's paddings: 12, and 16 on the left before the text.
+        compare(p.control.height, 44)
+        compare(text.mapToItem(p.control, 0, 0).x + text.leftPadding, 16)
         p.selectedDate = new Date(2024, 2, 5)
         verify(!p.isTodaySelected)
         verify(/2024/.test(text.text), text.text)

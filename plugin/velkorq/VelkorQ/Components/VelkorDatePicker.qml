@@ -61,7 +61,6 @@ VelkorComboBox {
 
     contentItem: VelkorBaseText {
         objectName: "datePickerText"
-        leftPadding: 16
         verticalAlignment: Text.AlignVCenter
         text: root.isTodaySelected && root.customTodayText !== "" ? root.customTodayText
                                                                   : LocaleUtils.formatDate(root.selectedDate, root.dateFormat)
