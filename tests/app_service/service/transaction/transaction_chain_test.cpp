@@ -195,13 +195,14 @@ TEST_F(TransactionOnChainsTest, ATokenBridgedWithItsApprovalAndASendThatReverts)
 
 TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
   struct Case {
-    const char* address;
+    std::string address;
     int counts[3];
     bool allLoaded;
   };
   const std::int64_t chains[3] = {1, 10, 42161};
-  for (const Case& c : {Case{"0x7e57000000000000000000000000000000002073", {20, 7, 3}, false},
-                        Case{"0x7e57000000000000000000000000000000000573", {5, 7, 3}, true}}) {
+  const std::string first = velkor::test::freshAddress();
+  for (const Case& c :
+       {Case{first, {20, 7, 3}, false}, Case{velkor::test::freshAddress(), {5, 7, 3}, true}}) {
     SCOPED_TRACE(c.address);
     for (int i = 0; i < 3; ++i) {
       for (int n = 0; n < c.counts[i]; ++n) fund(chains[i], c.address, "ETH", "0.001");
@@ -216,7 +217,6 @@ TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
   }
   // The next page of each chain starts at that chain's own oldest block:
   // nothing older is left, and nothing is missed or doubled.
-  const std::string first = "0x7e57000000000000000000000000000000002073";
   clearCalls();
   const std::size_t before = complete_.size();
   service_->loadTransactions(first, 0, 20, true);
