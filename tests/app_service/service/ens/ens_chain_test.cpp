@@ -277,6 +277,10 @@ TEST_F(EnsOnChainsTest, AnOutcomeSettlesTheNameOnTheChainItWasMinedOn) {
   EXPECT_EQ(restored->getAllMyEnsUsernames(true).size(), 1u);
   restored->confirmTransaction("SetPubKey", 1, "late", "0x01");
   EXPECT_TRUE(restored->getMyPendingEnsUsernames().empty());
+  // Each watch reads its limit when its thread gets to the backend, which
+  // may be after the test's last line.
+  EXPECT_TRUE(
+      velkor::test::waitFor([&] { return transactions_->watcher().running() == 0; }, 30000));
   unsetenv("VELKOR_WATCH_TIMEOUT_MS");
 }
 
