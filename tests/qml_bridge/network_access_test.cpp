@@ -9,8 +9,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <future>
 #include <memory>
 
 #include "local_file_guard.h"
@@ -19,6 +21,7 @@
 #include "qml_bridge/logic/q_network_access_manager_factory.h"
 #include "qml_fixture.h"
 #include "qml_network_access_factory.h"
+#include "trust_store.h"
 
 namespace velkor::test {
 namespace {
@@ -176,6 +179,29 @@ TEST_F(NetworkAccess, NoOtherSchemeConnectsAndNoLocalPipeOrDeviceIsWaitedOn) {
   // Once for the host, whatever the scheme (127.0.0.1 was refused before).
   EXPECT_EQ(logs.count("refused a network request of the screens", "host=localhost"), 1);
   EXPECT_EQ(logs.count("refused a local address of the screens"), 1);
+}
+
+// Only a TLS connection waits for the trust store: a data image (the first
+// screen's tinted icons) loads while the store is still being built.
+TEST_F(NetworkAccess, ADataImageLoadsWhileTheTrustStoreIsStillBeingBuilt) {
+  const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
+  std::promise<void> gate;
+  std::shared_future<void> open = gate.get_future().share();
+  QB::loadTrustStore([open] {
+    open.wait();
+    return QByteArray();
+  });
+  QB::startTrustStore();
+  QObject* image = harness.create("import QtQuick 2.15\nImage { source: 'data:image/png;base64," +
+                                  png().toBase64() + "' }\n");
+  ASSERT_NE(image, nullptr) << harness.lastErrors.toStdString();
+  const bool loaded = waitUntil([&] { return image->property("status").toInt() == 1; });
+  gate.set_value();
+  QB::awaitTrustStore();
+  EXPECT_TRUE(loaded) << "the data image waited for the trust store";
+  QSslConfiguration restored = QSslConfiguration::defaultConfiguration();
+  restored.setCaCertificates(before);
+  QSslConfiguration::setDefaultConfiguration(restored);
 }
 
 }  // namespace
