@@ -114,8 +114,14 @@ Column {
             model: root.counts
             delegate: VelkorSwitchTabButton {
                 text: qsTr("%1 words").arg(modelData)
+                // The words typed so far stay in their boxes: a person who
+                // finds the phrase longer than chosen keeps what they typed.
                 onClicked: {
+                    var typed = root.text === "" ? [] : root.text.split(" ")
+                    root.d.spreading = true
                     root.wordCount = modelData
+                    root.d.boxes().forEach(function(box, i) { box.text = i < typed.length ? typed[i] : "" })
+                    root.d.spreading = false
                     root.d.collect()
                 }
             }
