@@ -10,7 +10,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,13 +243,28 @@ class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstr
 
 // ---- side by side ---------------------------------------------------------------------
 
+// The middle value (the mean of the middle two for an even count); 0 for none.
+double medianOf(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  if (values.size() % 2 != 0) return *middle;
+  const double below = *std::max_element(values.begin(), middle);
+  return (below + *middle) / 2.0;
+}
+
 // `native` and `bridged` run in turn in every iteration (which goes first
 // alternates), so that the machine's changing load falls on both alike;
-// "ratio" is the bridged time over the native one.
+// "ratio" is the bridged time over the native one. "median_ratio" is the
+// median of the iterations' own ratios: a burst of load on a shared machine
+// that hits one of the pair skews that iteration only, not the figure.
 template <class Native, class Bridged>
 void sideBySide(benchmark::State& state, Native&& native, Bridged&& bridged) {
   qint64 nativeNs = 0;
   qint64 bridgedNs = 0;
+  std::vector<double> ratios;
+  ratios.reserve(
+      static_cast<std::size_t>(std::min<benchmark::IterationCount>(state.max_iterations, 100000)));
   QElapsedTimer timer;
   const auto timed = [&timer](auto& run) {
     timer.start();
@@ -256,16 +273,22 @@ void sideBySide(benchmark::State& state, Native&& native, Bridged&& bridged) {
   };
   bool nativeFirst = true;
   for (auto _ : state) {
+    qint64 n = 0;
+    qint64 b = 0;
     if (nativeFirst) {
-      nativeNs += timed(native);
-      bridgedNs += timed(bridged);
+      n = timed(native);
+      b = timed(bridged);
     } else {
-      bridgedNs += timed(bridged);
-      nativeNs += timed(native);
+      b = timed(bridged);
+      n = timed(native);
     }
+    nativeNs += n;
+    bridgedNs += b;
+    if (n > 0) ratios.push_back(double(b) / double(n));
     nativeFirst = !nativeFirst;
   }
   state.counters["ratio"] = nativeNs > 0 ? double(bridgedNs) / double(nativeNs) : 0.0;
+  state.counters["median_ratio"] = medianOf(ratios);
 }
 
 // ---- property read from QML --------------------------------------------------------
