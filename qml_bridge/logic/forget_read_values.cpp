@@ -8,4 +8,8 @@ void forgetReadValues(const QObject& object) {
   if (object.vptr() != nullptr) qb_qobject_forget_kept_values(object.vptr());
 }
 
+void keepNoReadValues(const QObject& object) {
+  if (object.vptr() != nullptr) qb_qobject_keep_no_values(object.vptr());
+}
+
 }  // namespace velkor::qml

@@ -26,6 +26,8 @@ class QbIQObjectImpl {
   // Drops the property values kept since their notify signals: the next
   // reads ask the logic again.
   virtual void forgetKeptValues() = 0;
+  // Drops them and keeps none from now on: every read asks the logic.
+  virtual void keepNoValues() = 0;
   // True while a call into the logic runs on this object (it must not be
   // deleted under that call).
   [[nodiscard]] virtual bool isInLogicCall() const = 0;

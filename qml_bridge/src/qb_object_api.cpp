@@ -66,6 +66,10 @@ void qb_qobject_forget_kept_values(QbObject* object) {
   if (auto* impl = dynamic_cast<QB::QbIQObjectImpl*>(QB::toQt(object))) impl->forgetKeptValues();
 }
 
+void qb_qobject_keep_no_values(QbObject* object) {
+  if (auto* impl = dynamic_cast<QB::QbIQObjectImpl*>(QB::toQt(object))) impl->keepNoValues();
+}
+
 bool qb_qobject_signal_connect(QbObject* sender, const char* signal, QbObject* receiver,
                                const char* method, int32_t connectionType) {
   if (sender == nullptr || receiver == nullptr) return false;

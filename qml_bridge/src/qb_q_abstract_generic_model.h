@@ -58,6 +58,7 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
   }
   [[nodiscard]] bool isInLogicCall() const override { return impl_->isInLogicCall(); }
   void forgetKeptValues() override { impl_->forgetKeptValues(); }
+  void keepNoValues() override { impl_->keepNoValues(); }
 
   // ---- the twelve questions, answered by the logic ----------------------------
   // A detached model (its logic object is gone) answers the presets. Entries

@@ -31,6 +31,7 @@ class QbQObject : public QObject, public QbIQObjectImpl {
   void detachFromLogic() override { impl_->detachFromLogic(); }
   [[nodiscard]] bool isInLogicCall() const override { return impl_->isInLogicCall(); }
   void forgetKeptValues() override { impl_->forgetKeptValues(); }
+  void keepNoValues() override { impl_->keepNoValues(); }
 
  private:
   std::unique_ptr<QbQObjectImpl> impl_;

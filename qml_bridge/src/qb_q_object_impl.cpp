@@ -200,7 +200,7 @@ void QbQObjectImpl::readProperty(int index, void** arguments) {
     return;
   }
   const int notifier = metaObject_->notifySignalIndex(index);
-  if (notifier < 0 || reader->isSignal || !reader->parameterTypes.empty() ||
+  if (notifier < 0 || keepNothing_ || reader->isSignal || !reader->parameterTypes.empty() ||
       reader->returnType == QMetaType::Void || reader->returnType == QMetaType::UnknownType ||
       arguments[0] == nullptr) {
     execute(*reader, arguments, 1);

@@ -39,6 +39,10 @@ class QbQObjectImpl final : public QbIQObjectImpl {
   }
   [[nodiscard]] bool isInLogicCall() const override { return callDepth_ > 0; }
   void forgetKeptValues() override { kept_.clear(); }
+  void keepNoValues() override {
+    keepNothing_ = true;
+    kept_.clear();
+  }
 
   // Executes the method at an absolute index with Qt's argument array.
   void executeSlot(int index, void** arguments);
@@ -82,6 +86,7 @@ class QbQObjectImpl final : public QbIQObjectImpl {
   void* logicObject_;
   QbQObjectCallback callback_;
   KeptPropertyValues kept_;
+  bool keepNothing_ = false;  // every read asks the logic
   mutable int callDepth_ = 0;
 };
 

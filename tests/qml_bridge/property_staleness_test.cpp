@@ -249,6 +249,26 @@ TEST_F(PropertyStaleness, ForgottenValuesAreAskedForAgainOnThatObjectOnly) {
   EXPECT_EQ(probes[5]->textReads, asked);
 }
 
+// An object whose values a service changes underneath it: every read asks,
+// also after a read that would otherwise have been kept; others keep theirs.
+TEST_F(PropertyStaleness, ObjectThatKeepsNoValuesIsAskedOnEveryRead) {
+  readAll("text");
+  readAll("count");
+  qml::keepNoReadValues(*probes[4]);
+  for (auto& probe : probes) {
+    probe->text_ = "quietly changed";
+    probe->count_ = 9;
+  }
+  EXPECT_EQ(read(4, "text").toString(), "quietly changed");
+  EXPECT_EQ(read(4, "count").toInt(), 9);
+  const int asked = probes[4]->textReads;
+  probes[4]->text_ = "again";
+  EXPECT_EQ(read(4, "text").toString(), "again");
+  EXPECT_EQ(probes[4]->textReads, asked + 1);
+  EXPECT_EQ(read(5, "text").toString(), "same");
+  EXPECT_EQ(read(5, "count").toInt(), 1);
+}
+
 TEST_F(PropertyStaleness, ReadThroughQtPropertyFollowsTheSameRule) {
   auto* qt = reinterpret_cast<QObject*>(probes[0]->vptr());
   EXPECT_EQ(qt->property("text").toString(), "same");

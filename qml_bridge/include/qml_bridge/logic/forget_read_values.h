@@ -9,4 +9,9 @@ namespace velkor::qml {
 // properties asks the object again. Nothing is announced.
 void forgetReadValues(const QObject& object);
 
+// For an object whose values live in a service that can change them without
+// telling it: from now on each read of its properties asks the object, as if
+// nothing were ever kept. Call it once the object is set up.
+void keepNoReadValues(const QObject& object);
+
 }  // namespace velkor::qml

@@ -4,6 +4,8 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "qml_bridge/logic/forget_read_values.h"
+
 namespace velkor::activity_center {
 
 namespace {
@@ -86,6 +88,9 @@ std::shared_ptr<ActivityCenterView> ActivityCenterView::newView(ActivityCenterIn
   view->releaseLater_ = shared_models::ReleaseLater::create();
   view->model_ = ActivityCenterModel::newModel(view->releaseLater_);
   view->modelVariant_ = qml::QVariant(*view->model_);
+  // The paging cursor, the unread count and the filters live in the service
+  // and change without a signal of this view: each read asks again.
+  qml::keepNoReadValues(*view);
   return view;
 }
 

@@ -1,5 +1,7 @@
 #include "app/modules/main/stickers/view.h"
 
+#include "qml_bridge/logic/forget_read_values.h"
+
 namespace velkor::stickers_module {
 
 const qml::BridgedType<StickersView>& StickersView::bridgedType() {
@@ -57,7 +59,10 @@ const qml::BridgedType<StickersView>& StickersView::bridgedType() {
 }
 
 std::shared_ptr<StickersView> StickersView::newView(StickersInterface& delegate) {
-  return qml::makeBridged<StickersView>(delegate);
+  auto view = qml::makeBridged<StickersView>(delegate);
+  // The installed-pack count is the backend's, asked at each read.
+  qml::keepNoReadValues(*view);
+  return view;
 }
 
 StickersView::StickersView(StickersInterface& delegate)

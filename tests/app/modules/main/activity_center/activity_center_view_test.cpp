@@ -37,11 +37,15 @@ class RecordingModule final : public ActivityCenterInterface {
     }
   }
   void markAsSeenActivityCenterNotifications() override { calls.push_back("seen"); }
+  bool hasMoreToShow() override { return moreToShow; }
+  int unreadActivityCenterNotificationsCount() override { return unread; }
 
   ActivityCenterView* view = nullptr;
   std::vector<std::string> calls;
   std::vector<Ids> received;
   std::string failWith;
+  bool moreToShow = true;
+  int unread = 0;
 };
 
 TEST(ActivityCenterViewTest, IdListsFromJson) {
@@ -90,6 +94,21 @@ TEST(ActivityCenterViewTest, CountersReadZeroUntilDelivered) {
   EXPECT_EQ(qt->property("adminCount").toInt(), 3);
   EXPECT_EQ(qt->property("contactRequestsCount").toInt(), 1);
   EXPECT_EQ(qt->property("mentionsCount").toInt(), 0);
+  view->dispose();
+}
+
+// The paging cursor and the unread count change in the service without a
+// signal of the view: QML's next read still sees the service's answer.
+TEST(ActivityCenterViewTest, QmlReadsTheServicesAnswersAtEachRead) {
+  RecordingModule module;
+  auto view = ActivityCenterView::newView(module);
+  auto* qt = reinterpret_cast<QObject*>(view->vptr());
+  EXPECT_TRUE(qt->property("hasMoreToShow").toBool());
+  EXPECT_EQ(qt->property("unreadActivityCenterNotificationsCount").toInt(), 0);
+  module.moreToShow = false;  // the last page came without a cursor
+  module.unread = 4;
+  EXPECT_FALSE(qt->property("hasMoreToShow").toBool());
+  EXPECT_EQ(qt->property("unreadActivityCenterNotificationsCount").toInt(), 4);
   view->dispose();
 }
 

@@ -146,6 +146,17 @@ TEST_F(StickersViewTest, InstalledPacksAskOnceDeliveredAndSkipListedPacks) {
   EXPECT_TRUE(module_.take().empty());
 }
 
+// The count is the backend's and is asked at each read: packs installed
+// elsewhere show at QML's next read, although nothing announced them.
+TEST_F(StickersViewTest, InstalledPackCountIsAskedAtEachRead) {
+  module_.installedCount = 1;
+  EXPECT_EQ(qt()->property("numInstalledStickerPacks").toInt(), 1);
+  module_.installedCount = 3;
+  view_->populateInstalledStickerPacks({pack("1"), pack("2"), pack("3")});
+  EXPECT_TRUE(trail_->take().empty());
+  EXPECT_EQ(qt()->property("numInstalledStickerPacks").toInt(), 3);
+}
+
 TEST_F(StickersViewTest, SendPutsTheStickerOnTopOnceAndAlwaysSends) {
   view_->send("chat-1", "0xa", "", "7", "https://img/a");
   view_->send("chat-1", "0xb", "", "7", "https://img/b");

@@ -1,5 +1,7 @@
 #include "app/modules/main/chat_section/chat_content/chat_details.h"
 
+#include "qml_bridge/logic/forget_read_values.h"
+
 namespace velkor::chat_section {
 
 const qml::BridgedType<ChatDetails>& ChatDetails::bridgedType() {
@@ -52,6 +54,8 @@ std::shared_ptr<ChatDetails> ChatDetails::newDetails() { return qml::makeBridged
 void ChatDetails::setChatDetails(Values values) {
   v_ = std::move(values);
   active_ = false;
+  // Announced by the chat's view, not here: QML's next reads get the new chat.
+  qml::forgetReadValues(*this);
 }
 
 }  // namespace velkor::chat_section

@@ -1,5 +1,7 @@
 #include "app/modules/main/profile_section/advanced/view.h"
 
+#include "qml_bridge/logic/forget_read_values.h"
+
 namespace velkor::profile_section::advanced {
 
 const qml::BridgedType<AdvancedView>& AdvancedView::bridgedType() {
@@ -53,7 +55,10 @@ const qml::BridgedType<AdvancedView>& AdvancedView::bridgedType() {
 }
 
 std::shared_ptr<AdvancedView> AdvancedView::newView(AdvancedInterface& delegate) {
-  return qml::makeBridged<AdvancedView>(delegate);
+  auto view = qml::makeBridged<AdvancedView>(delegate);
+  // Every value lives in the services, which may change one without a report.
+  qml::keepNoReadValues(*view);
+  return view;
 }
 
 }  // namespace velkor::profile_section::advanced

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "logging/logger.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::profile_section::devices {
 
@@ -53,6 +54,15 @@ void DevicesModule::updateOrAddDevice(const ::velkor::devices::InstallationDto& 
   } else {
     model.addItem(initItem(installation, isMyDevice(installation.id)));
   }
+  // Whether this device is set up follows its row; it is announced only after
+  // a load, but QML's next read must see the row as it is now.
+  qml::forgetReadValues(*view_);
+}
+
+void DevicesModule::updateInstallationName(const std::string& installationId,
+                                           const std::string& name) {
+  view_->model().updateItemName(installationId, name);
+  qml::forgetReadValues(*view_);
 }
 
 void DevicesModule::onDevicesLoaded(

@@ -29,9 +29,7 @@ class DevicesModule final : public DevicesInterface {
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
   [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void updateOrAddDevice(const ::velkor::devices::InstallationDto& installation) override;
-  void updateInstallationName(const std::string& installationId, const std::string& name) override {
-    view_->model().updateItemName(installationId, name);
-  }
+  void updateInstallationName(const std::string& installationId, const std::string& name) override;
   void viewDidLoad() override;
   [[nodiscard]] std::string getMyInstallationId() override {
     return controller_->getMyInstallationId();

@@ -351,6 +351,22 @@ TEST_F(AdvancedPageTest, DebugIsOnOnlyAtExactlyDebugAndTogglesToInfoOrDebug) {
   }
 }
 
+// The page keeps no copy: a value the services change without a report to
+// the page is what QML reads next, although no signal announced it.
+TEST_F(AdvancedPageTest, QmlReadsAValueChangedInTheServicesWithoutAReport) {
+  const QObject* qt = qtObject(view());
+  SignalLog log(view(), kViewSignals);
+  ASSERT_TRUE(nodeConfig().setLogLevel(logging::LogLevel::Debug));
+  ASSERT_TRUE(nodeConfig().setMaxLogBackups(3));
+  EXPECT_TRUE(qt->property("isDebugEnabled").toBool());
+  EXPECT_EQ(qt->property("logMaxBackups").toInt(), 3);
+  ASSERT_TRUE(nodeConfig().setLogLevel(logging::LogLevel::Info));
+  ASSERT_TRUE(nodeConfig().setMaxLogBackups(7));
+  EXPECT_FALSE(qt->property("isDebugEnabled").toBool());
+  EXPECT_EQ(qt->property("logMaxBackups").toInt(), 7);
+  EXPECT_TRUE(log.take().empty());
+}
+
 TEST_F(AdvancedPageTest, TheStoreToggleKeepsTheConfiguredCapacityAndDuration) {
   ASSERT_TRUE(nodeConfig().setZuvoV2StoreEnabled(false, 5000, 86400));
   for (const bool expected : {true, false}) {

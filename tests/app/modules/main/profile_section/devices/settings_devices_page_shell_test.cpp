@@ -228,11 +228,14 @@ TEST_F(DevicesPageTest, TheListLoadsOnlyWhenAskedAndMarksThisDevice) {
   EXPECT_EQ(model().items()[0].installation().id, myId());
   EXPECT_TRUE(model().items()[0].isCurrentDevice());
   EXPECT_FALSE(view().getIsDeviceSetup()) << "this device has no name yet";
+  EXPECT_FALSE(qtObject(view())->property("isDeviceSetup").toBool());
 
-  // A name the backend took shows in the row; set-up is told at the next load.
+  // A name the backend took shows in the row; set-up is told at the next load,
+  // but QML reading before that already sees it.
   callSlot(view(), "setInstallationName", myId(), "Desk");
   EXPECT_EQ(model().items()[0].name(), "Desk");
   EXPECT_EQ(setup.size(), 1);
+  EXPECT_TRUE(qtObject(view())->property("isDeviceSetup").toBool());
   loadAndWait();
   EXPECT_EQ(setup.size(), 2);
   EXPECT_TRUE(view().getIsDeviceSetup());
@@ -270,6 +273,10 @@ TEST_F(DevicesPageTest, ReportedDevicesAreAddedOrUpdatedInPlace) {
   ASSERT_EQ(model().getCount(), 2);
   EXPECT_FALSE(model().items()[0].isCurrentDevice());
   EXPECT_TRUE(model().items()[1].isCurrentDevice());
+  EXPECT_FALSE(qtObject(view())->property("isDeviceSetup").toBool());
+  // This device named elsewhere: not announced, yet QML's next read sees it.
+  report(installation(myId(), true, "Desk"));
+  EXPECT_TRUE(qtObject(view())->property("isDeviceSetup").toBool());
 
   report(installation("other", true, "Laptop 2"));
   ASSERT_EQ(model().getCount(), 2);
