@@ -156,9 +156,12 @@ TEST(StartupStateWrapperTest, ReadsTheCurrentStateAndFallsBackWithoutOne) {
   EXPECT_EQ(wrapper->getStateObj(), state);
   EXPECT_EQ(wrapper->getStateType(), "UserProfileImportSeedPhrase");
   EXPECT_TRUE(wrapper->getDisplayBackButton());
-  // A flow change is read on the next look, without a notification.
+  EXPECT_EQ(qt->property("flowType").toString(), "General");
+  // A flow change is read on the next look, without a notification; QML's
+  // too.
   state->setFlowType(F::FirstRunNewUserImportSeedPhraseIntoMondrel);
   EXPECT_EQ(wrapper->getFlowType(), "FirstRunNewUserImportSeedPhraseIntoMondrel");
+  EXPECT_EQ(qt->property("flowType").toString(), "FirstRunNewUserImportSeedPhraseIntoMondrel");
   EXPECT_EQ(changed.count(), 2);
   wrapper->doPrimaryAction();
   EXPECT_EQ(primary.count(), 1);

@@ -6,6 +6,7 @@
 
 #include "app/modules/shared/state_machine/state_wrapper.h"
 #include "app/modules/startup/internal/state.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::startup {
 
@@ -37,12 +38,23 @@ class StartupStateWrapper final
   [[nodiscard]] static std::string_view nameOf(StartupStateType state) { return toString(state); }
   [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
 
+  // A state changes its own flow without telling the wrapper, and QML reads
+  // the new flow at its next look: nothing read is kept.
+  void setup() override {
+    if (vptr() != nullptr) return;
+    Base::setup();
+    qml::keepNoReadValues(*this);
+  }
+
   void backAction() const { emitSignal(kBackActionClicked); }
   void doPrimaryAction() const { emitSignal(kPrimaryActionClicked); }
   void doSecondaryAction() const { emitSignal(kSecondaryActionClicked); }
   void doTertiaryAction() const { emitSignal(kTertiaryActionClicked); }
   void doQuaternaryAction() const { emitSignal(kQuaternaryActionClicked); }
   void doQuinaryAction() const { emitSignal(kQuinaryActionClicked); }
+
+ private:
+  using Base = state_machine::StateWrapper<StartupStateWrapper, StartupFlowState>;
 };
 
 }  // namespace velkor::startup
