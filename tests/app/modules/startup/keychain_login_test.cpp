@@ -15,6 +15,11 @@ namespace {
 using F = StartupFlowType;
 using S = StartupStateType;
 
+// One keyring daemon serves every test of the run and syncs its file to disk
+// on each store: on a disk busy with builds an answer can take many seconds,
+// and the app's own calls to it may each take ten before they fail.
+constexpr int kKeychainAnswerMs = 60000;
+
 class StartupKeychainStatesTest : public StartupStatesTest {
  protected:
   void SetUp() override {
@@ -35,7 +40,7 @@ class StartupKeychainStatesTest : public StartupStatesTest {
     bool answered = false;
     const auto id = events_.onWithUUID(keychain::kKeychainServiceSuccess, [&] { answered = true; });
     keychain_->storeData(keyUid, secret);
-    EXPECT_TRUE(velkor::test::waitFor([&] { return answered; }, 10000));
+    EXPECT_TRUE(velkor::test::waitFor([&] { return answered; }, kKeychainAnswerMs));
     events_.disconnect(id);
   }
 
@@ -58,7 +63,8 @@ TEST_F(StartupKeychainStatesTest, TheSelectedProfilesSecretIsRead) {
   controller_->setSelectedLoginAccount(alice, false);
   choose("store");
   controller_->tryToObtainDataFromKeychain();
-  ASSERT_TRUE(velkor::test::waitFor([&] { return !startup_.keychainSecrets.empty(); }, 10000));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return !startup_.keychainSecrets.empty(); }, kKeychainAnswerMs));
   velkor::test::drainEvents();
   EXPECT_EQ(startup_.keychainSecrets, std::vector<std::string>{kPassword});
   EXPECT_FALSE(startup_.called("emitObtainingPasswordError"));
@@ -78,8 +84,8 @@ TEST_F(StartupKeychainStatesTest, AMissingSecretIsAnErrorAndBlocksTheLoginButton
   controller_->setSelectedLoginAccount(alice, false);
   choose("store");
   controller_->tryToObtainDataFromKeychain();
-  ASSERT_TRUE(
-      velkor::test::waitFor([&] { return startup_.called("emitObtainingPasswordError"); }, 10000));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return startup_.called("emitObtainingPasswordError"); },
+                                    kKeychainAnswerMs));
   EXPECT_TRUE(startup_.keychainSecrets.empty());
   EXPECT_TRUE(controller_->keychainErrorOccurred());
 
@@ -125,7 +131,7 @@ TEST_F(StartupKeychainStatesTest, AnAnswerForAnEarlierSelectionIsDropped) {
     choose(c.secondReads ? "store" : "never");
     controller_->tryToObtainDataFromKeychain();
     const int reads = c.secondReads ? 2 : 1;
-    EXPECT_TRUE(velkor::test::waitFor([&] { return answered == reads; }, 10000));
+    EXPECT_TRUE(velkor::test::waitFor([&] { return answered == reads; }, kKeychainAnswerMs));
     velkor::test::drainEvents();
     events_.disconnect(success);
     events_.disconnect(error);
