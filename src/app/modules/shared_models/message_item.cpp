@@ -106,7 +106,6 @@ MessageModelItemPtr MessageModelItem::initItem(
   r.outgoingDuduve_ = std::move(outgoingDuduve);
   r.messageText_ = std::move(messageText);
   r.unparsedText_ = std::move(unparsedText);
-  r.parsedText_ = std::move(parsedText);
   r.messageContainsMentions_ = messageContainsMentions;
   r.seen_ = seen;
   r.timestamp_ = timestamp;
@@ -116,6 +115,7 @@ MessageModelItemPtr MessageModelItem::initItem(
   r.contactRequestState_ = contactRequestState;
   r.transactionParameters_ = std::move(transactionParameters);
   r.mentioned_ = mentioned;
+  r.setParsedText(std::move(parsedText));
   r.setRare(&Rare::responseToMessageWithId, std::move(responseToMessageWithId));
   r.setRare(&Rare::messageImage, std::move(messageImage));
   r.setRare(&Rare::sticker, std::move(sticker));

@@ -117,7 +117,9 @@ class MessageModelItem {
   [[nodiscard]] const std::string& outgoingDuduve() const { return outgoingDuduve_; }
   [[nodiscard]] const std::string& messageText() const { return messageText_; }
   [[nodiscard]] const std::string& unparsedText() const { return unparsedText_; }
-  [[nodiscard]] const std::vector<ParsedText>& parsedText() const { return parsedText_; }
+  // The text's tree, kept only while the text mentions someone: such a text
+  // is rendered again when a mentioned contact changes. Empty otherwise.
+  [[nodiscard]] const std::vector<ParsedText>& parsedText() const { return rare().parsedText; }
   [[nodiscard]] const std::string& messageImage() const { return rare().messageImage; }
   [[nodiscard]] bool messageContainsMentions() const { return messageContainsMentions_; }
   [[nodiscard]] const std::string& sticker() const { return rare().sticker; }
@@ -192,8 +194,15 @@ class MessageModelItem {
   void setOutgoingDuduve(std::string value) { outgoingDuduve_ = std::move(value); }
   void setMessageText(std::string value) { messageText_ = std::move(value); }
   void setUnparsedText(std::string value) { unparsedText_ = std::move(value); }
-  void setParsedText(std::vector<ParsedText> value) { parsedText_ = std::move(value); }
-  void setMessageContainsMentions(bool value) { messageContainsMentions_ = value; }
+  // Set the mention flag first: a row without mentions keeps no tree.
+  void setParsedText(std::vector<ParsedText> value) {
+    setRare(&Rare::parsedText,
+            messageContainsMentions_ ? std::move(value) : std::vector<ParsedText>{});
+  }
+  void setMessageContainsMentions(bool value) {
+    messageContainsMentions_ = value;
+    if (!value) setRare(&Rare::parsedText, {});
+  }
   void setGapFrom(std::int64_t value) { setRare(&Rare::gapFrom, value); }
   void setGapTo(std::int64_t value) { setRare(&Rare::gapTo, value); }
   void setPinned(bool value) { pinned_ = value; }
@@ -247,6 +256,7 @@ class MessageModelItem {
   // The fields few messages set. Rows that set none keep none.
   struct Rare {
     std::string responseToMessageWithId;
+    std::vector<ParsedText> parsedText;
     std::string messageImage;
     std::string sticker;
     std::int64_t stickerPack = 0;
@@ -306,7 +316,6 @@ class MessageModelItem {
   std::string outgoingDuduve_;
   std::string messageText_;
   std::string unparsedText_;
-  std::vector<ParsedText> parsedText_;
   std::int64_t timestamp_ = 0;
   std::int64_t clock_ = 0;
   std::int64_t messageType_ = 0;

@@ -331,13 +331,24 @@ TEST_F(MessageModelTest, EditsReachTheRowAndItsReplies) {
   RowSpec reply = spec("reply", 9);
   reply.responseTo = "a";
   fill({buildRow(reply), message("a", 3)});
-  model->updateEditedMsg("a", "<b>new</b>", "new", {}, ContentType::Message, true, true,
+  ParsedText mention;
+  mention.type = "mention";
+  mention.literal = "0xk";
+  ParsedText paragraph;
+  paragraph.type = "paragraph";
+  paragraph.children = {mention};
+  const std::vector<ParsedText> tree{paragraph};
+  model->updateEditedMsg("a", "<b>new</b>", "new", tree, ContentType::Message, true, true,
                          {"l1", "l2"}, {"0xk"});
   EXPECT_EQ(log.take(), (Lines{"data 1 275 276 298 278 290 291 293", "data 0 300 301 302"}));
   EXPECT_TRUE(model->items()[1]->isEdited());
   EXPECT_EQ(model->items()[1]->unparsedText(), "new");
   EXPECT_EQ(model->items()[0]->quotedMessageText(), "new");
   EXPECT_EQ(model->items()[0]->quotedMessageParsedText(), "<b>new</b>");
+  // The text's tree stays while the text mentions someone, for rendering it again.
+  EXPECT_EQ(model->items()[1]->parsedText(), tree);
+  model->updateEditedMsg("a", "plain", "plain", tree, ContentType::Message, false, false, {}, {});
+  EXPECT_TRUE(model->items()[1]->parsedText().empty());
 }
 
 TEST_F(MessageModelTest, SeenMarksAndLookups) {
