@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Popups 0.1
 import "../mondrel"
 import VelkorQ.Core.Theme 0.1
+import "accountColours.js" as AccountColours
 
 // The add and edit account dialog over the wallet section's add-account view:
 // one screen per state of the dialog, a back button while the state has a
@@ -214,7 +215,7 @@ VelkorModal {
                     Rectangle {
                         objectName: "colour-" + modelData
                         width: 24; height: 24; radius: 12
-                        color: Theme.palette.primaryColor1
+                        color: AccountColours.colourOf(Theme.palette, modelData)
                         opacity: dialog.module && dialog.module.selectedColorId.toLowerCase() === modelData ? 1.0 : 0.35
                         MouseArea { anchors.fill: parent; onClicked: dialog.module.selectedColorId = modelData }
                     }

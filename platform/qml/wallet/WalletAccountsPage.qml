@@ -7,6 +7,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
 import "../common/AccountRules.js" as AccountRules
+import "accountColours.js" as AccountColours
 
 // The wallet's accounts: add one (or a watch-only one), show, receive into,
 // rename, recolour or edit one, and delete one after confirming. Each
@@ -47,8 +48,9 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 8
                 Rectangle {
+                    objectName: "accountColour-" + model.address
                     width: 16; height: 16; radius: 8
-                    color: Theme.palette.primaryColor1
+                    color: AccountColours.colourOf(Theme.palette, model.colorId)
                 }
                 VelkorInput {
                     id: nameField
@@ -85,7 +87,7 @@ ColumnLayout {
                     text: qsTr("Recolour")
                     size: VelkorBaseButton.Size.Small
                     onClicked: {
-                        var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
+                        var colours = AccountColours.ids
                         var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
                         page.accounts.updateAccount(model.address, model.name, next, model.emoji)
                     }
