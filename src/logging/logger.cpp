@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "logging/cut_for_log.h"
@@ -20,7 +22,8 @@ namespace {
 
 struct Sinks {
   std::mutex mutex;
-  LineForwarder forwarder;
+  // Shared with the writers calling it, so a replaced one can be waited out.
+  std::shared_ptr<const LineForwarder> forwarder;
   std::FILE* file = nullptr;
   // Lines kept while no file is open yet, for the file once it is.
   bool keepingEarly = false;
@@ -168,9 +171,23 @@ LogLevel logLevel() { return static_cast<LogLevel>(activeLevel.load()); }
 
 bool isEnabled(LogLevel level) { return static_cast<int>(level) >= activeLevel.load(); }
 
+namespace {
+// How deep this thread is inside forwarder calls.
+thread_local int forwardingDepth = 0;
+}  // namespace
+
+// Once this returns, the old forwarder runs nowhere and is called no more
+// (its owner may be gone next), unless it is this thread's own caller.
 void setLineForwarder(LineForwarder forwarder) {
-  std::lock_guard lock(sinks().mutex);
-  sinks().forwarder = std::move(forwarder);
+  std::shared_ptr<const LineForwarder> old;
+  {
+    std::lock_guard lock(sinks().mutex);
+    old = std::exchange(
+        sinks().forwarder,
+        forwarder ? std::make_shared<const LineForwarder>(std::move(forwarder)) : nullptr);
+  }
+  if (forwardingDepth > 0) return;
+  while (old && old.use_count() > 1) std::this_thread::yield();
 }
 
 namespace {
@@ -284,7 +301,7 @@ void Logger::write(LogLevel level, std::string_view message, Fields fields,
   try {
     const std::string line = formatLine(level, message, topic_, fields, currentTimestamp(),
                                         currentThreadId(), fileAndLine(where));
-    LineForwarder forwarder;
+    std::shared_ptr<const LineForwarder> forwarder;
     {
       std::lock_guard lock(sinks().mutex);
       if (sinks().standardOutput) {
@@ -297,7 +314,14 @@ void Logger::write(LogLevel level, std::string_view message, Fields fields,
     }
     // Outside the lock: the forwarder may log a failure of its own.
     if (forwarder) {
-      forwarder(level, line);
+      struct Depth {
+        Depth() { ++forwardingDepth; }
+        ~Depth() { --forwardingDepth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+      } depth;
+      (*forwarder)(level, line);
+      forwarder.reset();
     }
     std::lock_guard lock(sinks().mutex);
     if (sinks().file == nullptr && sinks().keepingEarly) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "logging/log_level.h"
 #include "support/test_paths.h"
@@ -83,6 +88,59 @@ TEST(LogLine, LongTextsAreCutToTheirStartWithTheirLength) {
 TEST(LogLine, EmptyMessageAndTopicAreLeftOut) {
   EXPECT_EQ(formatLine(LogLevel::Debug, "", "", {}, "T", 7, "f.cpp:2"),
             "DBG T tid=7 file=f.cpp:2\n");
+}
+
+// A forwarder's owner may go as soon as it is replaced, so replacing it waits
+// for a call another thread is making; a forwarder replacing itself does not.
+TEST(Logger, ReplacingTheForwarderWaitsOutACallInProgress) {
+  setStandardOutputEnabled(false);
+  setLogLevel(LogLevel::None);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool release = false;
+  std::atomic<bool> callEnded{false};
+  setLineForwarder([&](LogLevel, const std::string&) {
+    std::unique_lock lock(mutex);
+    entered = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return release; });
+    callEnded = true;
+  });
+  std::thread writer([] { Logger("t").info("held in the forwarder"); });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return entered; });
+  }
+  std::atomic<bool> replaced{false};
+  std::thread replacer([&] {
+    setLineForwarder(nullptr);
+    replaced = true;
+    // Whatever the forwarder touched is no longer in use.
+    EXPECT_TRUE(callEnded.load());
+  });
+  // While the call runs, the replacement does not return.
+  for (int i = 0; i < 50 && !replaced; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_FALSE(replaced.load());
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  changed.notify_all();
+  replacer.join();
+  writer.join();
+  EXPECT_TRUE(replaced.load());
+
+  int calls = 0;
+  setLineForwarder([&](LogLevel, const std::string&) {
+    ++calls;
+    setLineForwarder(nullptr);
+  });
+  Logger("t").info("replaces its own forwarder");
+  Logger("t").info("goes to no forwarder");
+  EXPECT_EQ(calls, 1);
+  setStandardOutputEnabled(true);
 }
 
 TEST(Logger, ThresholdForwarderAndFile) {
