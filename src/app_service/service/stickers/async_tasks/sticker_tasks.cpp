@@ -36,6 +36,15 @@ Json failedReplyJson(const backend::RpcException& e) {
       {"jsonrpc", "2.0"}, {"result", nullptr}, {"id", 0}, {"error", {{"message", e.what()}}}};
 }
 
+template <class Call>
+Json replyOrFailureJson(Call call) {
+  try {
+    return replyJson(call());
+  } catch (const backend::RpcException& e) {
+    return failedReplyJson(e);
+  }
+}
+
 }  // namespace
 
 void marketStickerPacksTaskProcedure(const std::string& argText) {
@@ -68,25 +77,13 @@ void marketStickerPacksTaskProcedure(const std::string& argText) {
 void recentStickersTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetRecentStickersTaskArg>(argText);
   if (!arg) return;
-  Json answer;
-  try {
-    answer = replyJson(backend::stickers::recent());
-  } catch (const backend::RpcException& e) {
-    answer = failedReplyJson(e);
-  }
-  core::finish(*arg, answer);
+  core::finish(*arg, replyOrFailureJson([] { return backend::stickers::recent(); }));
 }
 
 void installedStickerPacksTaskProcedure(const std::string& argText) {
   const auto arg = core::decode<AsyncGetInstalledStickerPacksTaskArg>(argText);
   if (!arg) return;
-  Json answer;
-  try {
-    answer = replyJson(backend::stickers::installed());
-  } catch (const backend::RpcException& e) {
-    answer = failedReplyJson(e);
-  }
-  core::finish(*arg, answer);
+  core::finish(*arg, replyOrFailureJson([] { return backend::stickers::installed(); }));
 }
 
 void installStickerPackTaskProcedure(const std::string& argText) {
