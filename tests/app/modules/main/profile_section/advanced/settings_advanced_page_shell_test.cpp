@@ -505,6 +505,12 @@ void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
 class AdvancedExitTest : public AdvancedPageTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(AdvancedExitTest, EndsWithZeroAfterSyncingLocalSettingsAndTheLog) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The child is a fork of the running app: the sanitizer's allocator keeps
+  // locks no fork handler can see, so the child may hang in it while another
+  // thread of the app was allocating.
+  GTEST_SKIP() << "a fork of the running app is not safe under AddressSanitizer";
+#endif
   GTEST_FLAG_SET(death_test_style, "fast");
   const ExitCase& c = GetParam();
   if (c.arrange) c.arrange(*this);
