@@ -446,21 +446,29 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   velkor::test::drainEvents();
   const char* buttons[] = {"mondrelPopupBack", "mondrelPopupCancel", "mondrelPopupSecondary",
                            "mondrelPopupPrimary"};
-  for (const char* a : buttons) {
-    for (const char* b : buttons) {
-      if (std::string(a) >= b) continue;
-      QObject* first = screen->findChild<QObject*>(a);
-      QObject* second = screen->findChild<QObject*>(b);
-      ASSERT_NE(first, nullptr) << a;
-      ASSERT_NE(second, nullptr) << b;
-      QVariant covered;
-      ASSERT_TRUE(QMetaObject::invokeMethod(holder.get(), "overlap",
-                                            Q_RETURN_ARG(QVariant, covered),
-                                            Q_ARG(QVariant, QVariant::fromValue(first)),
-                                            Q_ARG(QVariant, QVariant::fromValue(second))));
-      EXPECT_FALSE(covered.toBool()) << a << " covers " << b;
+  for (const char* name : buttons) ASSERT_NE(screen->findChild<QObject*>(name), nullptr) << name;
+  // The row lays itself out again as the step's texts arrive: what counts is
+  // where the buttons settle.
+  std::string covering;
+  const auto anyCovers = [&] {
+    for (const char* a : buttons) {
+      for (const char* b : buttons) {
+        if (std::string(a) >= b) continue;
+        QVariant covered;
+        QMetaObject::invokeMethod(
+            holder.get(), "overlap", Q_RETURN_ARG(QVariant, covered),
+            Q_ARG(QVariant, QVariant::fromValue(screen->findChild<QObject*>(a))),
+            Q_ARG(QVariant, QVariant::fromValue(screen->findChild<QObject*>(b))));
+        if (covered.toBool()) {
+          covering = std::string(a) + " covers " + b;
+          return true;
+        }
+      }
     }
-  }
+    covering.clear();
+    return false;
+  };
+  EXPECT_TRUE(velkor::test::waitFor([&] { return !anyCovers(); }, 5000)) << covering;
   // The creation of the accounts is a step the screen starts by itself.
   auto accounts = popup().getKeyPairForProcessing()->getAccountsModel()->getItems();
   ASSERT_EQ(accounts.size(), 1U);
