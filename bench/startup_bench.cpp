@@ -14,8 +14,11 @@
 // quaternion, where installed) in turn under one Xvfb, each with a fresh
 // home, and times each from fork to the first frame it drew, seen from
 // outside: its window's pixels no longer the black of the empty screen.
-// Counters: the medians and velkor-desktop's time over each of the others
-// (the goals: at most 1.05 over the minimal application, 0.5 over a client).
+// The minimal application runs twice: as Qt starts it, and on Qt Quick's
+// software renderer, which velkor-desktop picks where OpenGL is a software
+// rasteriser (as under Xvfb). Counters: the medians and velkor-desktop's time
+// over each of the others (the goals: at most 1.05 over the minimal
+// application, 0.5 over a client).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -477,14 +480,23 @@ void FirstFrameUnderX(benchmark::State& state) {
     std::vector<double> times;
     bool velkor = false;
     bool minimal = false;
+    std::vector<std::string> environment;
   };
   std::vector<Program> programs;
-  programs.push_back({"velkor", {layout.executable().string()}, {}, true, false});
+  programs.push_back({"velkor", {layout.executable().string()}, {}, true, false, {}});
   programs.push_back(
-      {"minimal", {minimalApp.string(), layout.qmlFile().string()}, {}, false, true});
+      {"minimal", {minimalApp.string(), layout.qmlFile().string()}, {}, false, true, {}});
+  // Where OpenGL is a software rasteriser velkor-desktop draws with Qt Quick's
+  // software renderer: the minimal application on that renderer too.
+  programs.push_back({"minimal_software",
+                      {minimalApp.string(), layout.qmlFile().string()},
+                      {},
+                      false,
+                      true,
+                      {"QT_QUICK_BACKEND=software"}});
   for (const char* client : {"nheko", "quaternion"}) {
     const fs::path path = fs::path("/usr/bin") / client;
-    if (fs::exists(path)) programs.push_back({client, {path.string()}, {}, false, false});
+    if (fs::exists(path)) programs.push_back({client, {path.string()}, {}, false, false, {}});
   }
   int run = 0;
   for (auto _ : state) {
@@ -500,6 +512,7 @@ void FirstFrameUnderX(benchmark::State& state) {
       if (program.velkor) argv.push_back("--dataDir=" + (home / "velkor").string());
       if (program.minimal)
         env.push_back("QML2_IMPORT_PATH=" + (layout.root.path() / "bin").string());
+      env.insert(env.end(), program.environment.begin(), program.environment.end());
       const double ms = millisecondsToFirstFrame(server, argv, env);
       program.times.push_back(ms);
       total += ms;

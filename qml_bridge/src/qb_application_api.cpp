@@ -19,6 +19,7 @@
 #include "handles.h"
 #include "message_output.h"
 #include "qml_load_failure.h"
+#include "scene_graph_backend.h"
 #include "trust_store.h"
 #include "web_engine_setup.h"
 
@@ -106,6 +107,7 @@ void qb_qguiapplication_create(void) {
   }
   QB::initialiseWebEngine();
   new QGuiApplication(argc, argv);
+  QB::chooseSceneGraphBackend();
   QB::app_delegate::install();
   QB::CursorBlinkRest::install();
   qRegisterMetaType<QVector<int>>();
