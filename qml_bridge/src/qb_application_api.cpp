@@ -72,6 +72,8 @@ void qb_qguiapplication_try_enable_threaded_renderer(void) {
 }
 
 void qb_qguiapplication_initialize_opengl(void) {
+  // Nothing shares a context where nothing draws with OpenGL.
+  if (QB::chooseSoftwareRendererForDisplay()) return;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
 }
 

@@ -1,5 +1,7 @@
 #include "scene_graph_backend.h"
 
+#include <xcb/xcb.h>
+
 #include <QByteArray>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -7,6 +9,10 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "bridge_log.h"
 
@@ -23,11 +29,76 @@ bool isSoftwareRasteriser(const QString& renderer) {
   return name == QLatin1String("swr") || name.startsWith(QLatin1String("swr "));
 }
 
+bool xServerOffersOnlySoftwareOpenGL(const QStringList& extensions) {
+  for (const char* hardware : {"DRI3", "DRI2", "NV-GLX"}) {
+    if (extensions.contains(QLatin1String(hardware))) return false;
+  }
+  return true;
+}
+
 namespace {
 
-// The renderer of the context every window's context shares with (the web
-// view needs one, so the application made it already); empty when there is
-// none or it cannot be made current.
+bool userChoseBackend() {
+  return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+         qEnvironmentVariableIsSet("QMLSCENE_DEVICE");
+}
+
+// Mesa's own switch to its software rasteriser.
+bool mesaToldSoftware() {
+  const QByteArray value = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+  return !value.isEmpty() && value != "0" && value.toLower() != "false";
+}
+
+// Whether Qt will draw on the X server of $DISPLAY: the platform is xcb, by
+// choice or as Qt's default on Linux.
+bool onX() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return !qEnvironmentVariableIsEmpty("DISPLAY") &&
+         (platform.isEmpty() || platform.startsWith("xcb"));
+}
+
+// Which of the extensions that tell a graphics card apart the X server of
+// $DISPLAY has; `reached` is false when it could not be asked (Qt then meets
+// the failure itself).
+QStringList hardwareExtensionsOfDisplay(bool& reached) {
+  reached = false;
+  QStringList found;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection) == 0) {
+    reached = true;
+    const std::array<const char*, 3> names{"DRI3", "DRI2", "NV-GLX"};
+    std::array<xcb_query_extension_cookie_t, 3> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      cookies[i] = xcb_query_extension(connection,
+                                       static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      xcb_query_extension_reply_t* reply =
+          xcb_query_extension_reply(connection, cookies[i], nullptr);
+      if (reply == nullptr) {
+        reached = false;
+      } else if (reply->present != 0) {
+        found.append(QString::fromLatin1(names[i]));
+      }
+      std::free(reply);
+    }
+  }
+  xcb_disconnect(connection);
+  return found;
+}
+
+void useSoftwareRenderer(std::string_view why) {
+  QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+  // Drawn on the GUI thread: the threaded software loop gains nothing here
+  // and can hold a closing window up at the teardown.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  bridgeLog().info(
+      "OpenGL is only a software rasteriser: Qt Quick draws with its software renderer",
+      {{"reason", std::string(why)}});
+}
+
+// The renderer of the context every window's context shares with; empty when
+// there is none or it cannot be made current.
 QString sharedContextRenderer() {
   QOpenGLContext* shared = QOpenGLContext::globalShareContext();
   if (shared == nullptr || !shared->isValid()) return {};
@@ -43,16 +114,23 @@ QString sharedContextRenderer() {
 
 }  // namespace
 
-void chooseSceneGraphBackend() {
-  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
-      qEnvironmentVariableIsSet("QMLSCENE_DEVICE")) {
-    return;
+bool chooseSoftwareRendererForDisplay() {
+  if (userChoseBackend() || !onX()) return false;
+  if (mesaToldSoftware()) {
+    useSoftwareRenderer("LIBGL_ALWAYS_SOFTWARE");
+    return true;
   }
+  bool reached = false;
+  const QStringList found = hardwareExtensionsOfDisplay(reached);
+  if (!reached || !xServerOffersOnlySoftwareOpenGL(found)) return false;
+  useSoftwareRenderer("the X server offers no direct rendering");
+  return true;
+}
+
+void chooseSceneGraphBackend() {
+  if (userChoseBackend() || QQuickWindow::sceneGraphBackend() == QLatin1String("software")) return;
   const QString renderer = sharedContextRenderer();
-  if (!isSoftwareRasteriser(renderer)) return;
-  QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-  bridgeLog().info("OpenGL is a software rasteriser: Qt Quick draws with its software renderer",
-                   {{"renderer", renderer.toStdString()}});
+  if (isSoftwareRasteriser(renderer)) useSoftwareRenderer(renderer.toStdString());
 }
 
 }  // namespace QB

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QQuickWindow>
 
 #include "bridge_log.h"
 
@@ -18,6 +19,9 @@ void initialiseWebEngine() {
   // context shared with it, which the application then makes. The web
   // engine itself comes with its QML module when the browser first shows,
   // so a start that never opens the browser does not load it.
+  // Where the screens draw in software, the web view composes its pages in
+  // software too and shares no context.
+  if (QQuickWindow::sceneGraphBackend() == QLatin1String("software")) return;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageLogger>
 #include <QMetaType>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QVector>
 #include <string>
@@ -95,6 +96,8 @@ TEST(ApplicationExitTest, ScaleFileContentBecomesTheScaleFactorUnparsed) {
 
 void renderLoopAndOpenGlSharingAreSetBeforeTheApplicationChild() {
   qunsetenv("QSG_RENDER_LOOP");
+  qunsetenv("LIBGL_ALWAYS_SOFTWARE");
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display to ask
   qml::tryEnableThreadedRenderer();
   qml::initializeOpenGL();
   childCheck(qgetenv("QSG_RENDER_LOOP") == "threaded", "render loop");  // not macOS
@@ -105,6 +108,37 @@ void renderLoopAndOpenGlSharingAreSetBeforeTheApplicationChild() {
 TEST(ApplicationExitTest, RenderLoopAndOpenGlSharingAreSetBeforeTheApplication) {
   EXPECT_EXIT(renderLoopAndOpenGlSharingAreSetBeforeTheApplicationChild(),
               testing::ExitedWithCode(0), "");
+}
+
+// A display whose OpenGL Mesa was told to give in software only: the software
+// renderer on the GUI thread, and no context to share; a backend the user
+// chose is kept, with sharing.
+void softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(bool userChoseBackend) {
+  qputenv("DISPLAY", ":4711");  // never reached: Mesa's switch decides first
+  qunsetenv("QT_QPA_PLATFORM");
+  qunsetenv("QMLSCENE_DEVICE");
+  qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+  if (userChoseBackend) {
+    qputenv("QT_QUICK_BACKEND", "openvg");
+  } else {
+    qunsetenv("QT_QUICK_BACKEND");
+  }
+  qml::tryEnableThreadedRenderer();
+  qml::initializeOpenGL();
+  const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+  childCheck(software != userChoseBackend, "backend");
+  childCheck(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) == userChoseBackend,
+             "gl sharing");
+  childCheck(qgetenv("QSG_RENDER_LOOP") == (userChoseBackend ? "threaded" : "basic"),
+             "render loop");
+  childDone();
+}
+
+TEST(ApplicationExitTest, SoftwareOnlyOpenGlDrawsWithTheSoftwareRendererUnlessTheUserChose) {
+  EXPECT_EXIT(softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(false),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(true), testing::ExitedWithCode(0),
+              "");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Which OpenGL renderers count as software rasterisers, for which the app
 // draws with Qt Quick's software renderer instead.
+#include "scene_graph_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
-
-#include "scene_graph_backend.h"
+#include <QStringList>
 
 namespace velkor::test {
 namespace {
@@ -33,6 +34,25 @@ TEST(SceneGraphBackend, SoftwareRasterisersAreToldFromGraphicsCards) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QB::isSoftwareRasteriser(QString::fromUtf8(c.renderer)), c.software) << c.renderer;
+  }
+}
+
+TEST(SceneGraphBackend, AnXServerWithoutDirectRenderingGivesOnlySoftwareOpenGL) {
+  const struct {
+    QStringList extensions;
+    bool onlySoftware;
+  } cases[] = {
+      // Xvfb, Xvnc: GLX, but no direct rendering.
+      {{"GLX", "MIT-SHM", "RANDR", "RENDER", "XFIXES"}, true},
+      {{}, true},
+      // Xorg or Xwayland on a graphics card, and NVIDIA's own GLX.
+      {{"GLX", "DRI3", "Present"}, false},
+      {{"GLX", "DRI2"}, false},
+      {{"GLX", "NV-GLX", "NV-CONTROL"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QB::xServerOffersOnlySoftwareOpenGL(c.extensions), c.onlySoftware)
+        << c.extensions.join(QLatin1Char(' ')).toStdString();
   }
 }
 
