@@ -109,11 +109,18 @@ void typedDataCallback(void* logicModel, const QbModelIndex* index, QbModelIndex
 
 // The same for a model known to be a T itself: T's data() is called without
 // the virtual call and, where its body is in sight, compiled into this entry,
-// so the cell's index and result views stay in registers.
+// so the cell's index and result views stay in registers. Optimised at link
+// time, the compiler inlines across files by itself (and GCC 12 fails on
+// flatten there).
+#ifdef VELKOR_LTO
+#define VELKOR_MODEL_ENTRY_FLATTEN
+#else
+#define VELKOR_MODEL_ENTRY_FLATTEN [[gnu::flatten]]
+#endif
 template <class T>
-[[gnu::flatten]] void exactDataCallback(void* logicModel, const QbModelIndex* index,
-                                        QbModelIndexPosition position, std::int32_t role,
-                                        QbVariant* result) noexcept {
+VELKOR_MODEL_ENTRY_FLATTEN void exactDataCallback(void* logicModel, const QbModelIndex* index,
+                                                  QbModelIndexPosition position, std::int32_t role,
+                                                  QbVariant* result) noexcept {
   const T& model = static_cast<const T&>(*static_cast<QObject*>(logicModel));
   try {
     QVariant view = QVariant::borrow(result);
