@@ -43,10 +43,10 @@ bool userChoseBackend() {
          qEnvironmentVariableIsSet("QMLSCENE_DEVICE");
 }
 
-// Mesa's own switch to its software rasteriser.
+// Mesa's own switch to its software rasteriser, read as Mesa reads it.
 bool mesaToldSoftware() {
-  const QByteArray value = qgetenv("LIBGL_ALWAYS_SOFTWARE");
-  return !value.isEmpty() && value != "0" && value.toLower() != "false";
+  const QByteArray value = qgetenv("LIBGL_ALWAYS_SOFTWARE").toLower();
+  return value == "1" || value == "true" || value == "y" || value == "yes";
 }
 
 // Whether Qt will draw on the X server of $DISPLAY: the platform is xcb, by

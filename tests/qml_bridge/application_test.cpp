@@ -111,34 +111,47 @@ TEST(ApplicationExitTest, RenderLoopAndOpenGlSharingAreSetBeforeTheApplication) 
 }
 
 // A display whose OpenGL Mesa was told to give in software only: the software
-// renderer on the GUI thread, and no context to share; a backend the user
-// chose is kept, with sharing.
-void softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(bool userChoseBackend) {
-  qputenv("DISPLAY", ":4711");  // never reached: Mesa's switch decides first
+// renderer on the GUI thread, and no context to share. A backend the user
+// chose is kept, with sharing, and so is OpenGL where Mesa was told otherwise
+// (the display itself cannot be reached here, so it tells nothing).
+struct SoftwareOpenGlCase {
+  const char* libglAlwaysSoftware;
+  const char* quickBackend;  // nullptr: none chosen
+  bool software;
+};
+
+void softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(const SoftwareOpenGlCase& c) {
+  qputenv("DISPLAY", ":4711");
   qunsetenv("QT_QPA_PLATFORM");
   qunsetenv("QMLSCENE_DEVICE");
-  qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-  if (userChoseBackend) {
-    qputenv("QT_QUICK_BACKEND", "openvg");
+  qputenv("LIBGL_ALWAYS_SOFTWARE", c.libglAlwaysSoftware);
+  if (c.quickBackend != nullptr) {
+    qputenv("QT_QUICK_BACKEND", c.quickBackend);
   } else {
     qunsetenv("QT_QUICK_BACKEND");
   }
   qml::tryEnableThreadedRenderer();
   qml::initializeOpenGL();
   const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
-  childCheck(software != userChoseBackend, "backend");
-  childCheck(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) == userChoseBackend,
+  childCheck(software == c.software, "backend");
+  childCheck(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) != c.software,
              "gl sharing");
-  childCheck(qgetenv("QSG_RENDER_LOOP") == (userChoseBackend ? "threaded" : "basic"),
-             "render loop");
+  childCheck(qgetenv("QSG_RENDER_LOOP") == (c.software ? "basic" : "threaded"), "render loop");
   childDone();
 }
 
 TEST(ApplicationExitTest, SoftwareOnlyOpenGlDrawsWithTheSoftwareRendererUnlessTheUserChose) {
-  EXPECT_EXIT(softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(false),
-              testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(true), testing::ExitedWithCode(0),
-              "");
+  const SoftwareOpenGlCase cases[] = {
+      {"1", nullptr, true},
+      {"Yes", nullptr, true},
+      {"1", "openvg", false},
+      {"no", nullptr, false},
+  };
+  for (const SoftwareOpenGlCase& c : cases) {
+    EXPECT_EXIT(softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(c), testing::ExitedWithCode(0),
+                "")
+        << c.libglAlwaysSoftware << " " << (c.quickBackend ? c.quickBackend : "(none)");
+  }
 }
 
 }  // namespace
