@@ -17,6 +17,12 @@
 #include "bridge_log.h"
 
 namespace QB {
+namespace {
+
+// The X extensions that only a server with a graphics card behind it offers.
+constexpr std::array<const char*, 3> kHardwareExtensions{"DRI3", "DRI2", "NV-GLX"};
+
+}  // namespace
 
 bool isSoftwareRasteriser(const QString& renderer) {
   static constexpr std::array<const char*, 6> kSoftware{
@@ -30,7 +36,7 @@ bool isSoftwareRasteriser(const QString& renderer) {
 }
 
 bool xServerOffersOnlySoftwareOpenGL(const QStringList& extensions) {
-  for (const char* hardware : {"DRI3", "DRI2", "NV-GLX"}) {
+  for (const char* hardware : kHardwareExtensions) {
     if (extensions.contains(QLatin1String(hardware))) return false;
   }
   return true;
@@ -66,8 +72,8 @@ QStringList hardwareExtensionsOfDisplay(bool& reached) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection) == 0) {
     reached = true;
-    const std::array<const char*, 3> names{"DRI3", "DRI2", "NV-GLX"};
-    std::array<xcb_query_extension_cookie_t, 3> cookies{};
+    const auto& names = kHardwareExtensions;
+    std::array<xcb_query_extension_cookie_t, kHardwareExtensions.size()> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i) {
       cookies[i] = xcb_query_extension(connection,
                                        static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
