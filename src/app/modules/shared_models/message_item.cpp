@@ -1,6 +1,7 @@
 #include "app/modules/shared_models/message_item.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -28,29 +29,27 @@ std::optional<std::int64_t> importedTime(std::string_view text) {
   return millis;
 }
 
+// A side record a row keeps only once one of its fields is set: read, an
+// absent one answers the defaults; edited, it is made.
+template <class Side>
+const Side& sideOrNone(const std::unique_ptr<Side>& side) {
+  static const Side kNone;
+  return side == nullptr ? kNone : *side;
+}
+template <class Side>
+Side& sideToEdit(std::unique_ptr<Side>& side) {
+  if (side == nullptr) side = std::make_unique<Side>();
+  return *side;
+}
+
 }  // namespace
 
 MessageModelItem::~MessageModelItem() = default;
 
-const MessageModelItem::Quote& MessageModelItem::quote() const {
-  static const Quote kNone;
-  return quote_ == nullptr ? kNone : *quote_;
-}
-
-MessageModelItem::Quote& MessageModelItem::editQuote() {
-  if (quote_ == nullptr) quote_ = std::make_unique<Quote>();
-  return *quote_;
-}
-
-const MessageModelItem::Rare& MessageModelItem::rare() const {
-  static const Rare kNone;
-  return rare_ == nullptr ? kNone : *rare_;
-}
-
-MessageModelItem::Rare& MessageModelItem::editRare() {
-  if (rare_ == nullptr) rare_ = std::make_unique<Rare>();
-  return *rare_;
-}
+const MessageModelItem::Quote& MessageModelItem::quote() const { return sideOrNone(quote_); }
+MessageModelItem::Quote& MessageModelItem::editQuote() { return sideToEdit(quote_); }
+const MessageModelItem::Rare& MessageModelItem::rare() const { return sideOrNone(rare_); }
+MessageModelItem::Rare& MessageModelItem::editRare() { return sideToEdit(rare_); }
 
 MessageModelItem::Sender& MessageModelItem::editSender() {
   // Another row holds the record too: this row's change is its own.
