@@ -114,6 +114,32 @@ class CommunityDiscordTest : public MessengerTest {
     return {};
   }
 
+  // Every error and warning the import of `id` reported for `task`, over
+  // all its reports, in order.
+  std::vector<std::string> reportedLines(const std::string& id, const std::string& task) {
+    VelkorTestFlushSignals();
+    std::vector<std::string> lines;
+    for (const auto& s : signalsOf("community.discordCommunityImportProgress")) {
+      const Json& p = s["event"]["importProgress"];
+      if (p.value("communityId", "") != id) continue;
+      for (const auto& t : p["tasks"])
+        if (t["type"] == task)
+          for (const auto& e : t["errors"]) lines.push_back(e.value("message", ""));
+    }
+    return lines;
+  }
+  // A message in DiscordChatExporter's shape.
+  static Json exported(const std::string& id, const std::string& type, std::int64_t second,
+                       const std::string& content, const std::string& replyTo = "") {
+    Json m = {{"id", id},
+              {"type", type},
+              {"timestamp", 1700000000 + second},
+              {"content", content},
+              {"author", {{"id", "1"}, {"name", "ada"}}}};
+    if (!replyTo.empty()) m["reference"] = {{"messageId", replyTo}, {"channelId", "x"}};
+    return m;
+  }
+
   TempDir exports{"discord-exports"};
   fs::path folder;
 };
@@ -170,6 +196,9 @@ TEST_F(CommunityDiscordTest, ImportMakesAnOwnedCommunityWithTheMessagesInChunks)
   EXPECT_EQ(last["importProgress"]["totalChunksCount"], 3);
   EXPECT_EQ(last["importProgress"]["currentChunk"], 3);
   EXPECT_EQ(last["importProgress"]["warningsCount"], 1);
+  // Told once over the four reports, as the app adds each report's to what it shows.
+  EXPECT_EQ(reportedLines(id, "channels.create"),
+            (std::vector<std::string>{"the channel has no messages"}));
   EXPECT_EQ(last["importProgress"]["communityName"], "From Discord");
   const auto inBig = texts(channelNamed(id, "big"));
   ASSERT_EQ(inBig.size(), 240u);
@@ -383,6 +412,169 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
   EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", ""}));
   // The pictures the screens cannot show from disk are named below the words.
   EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png");
+}
+
+// A fixture written as DiscordChatExporter writes a channel: one message
+// of each kind, read back through the RPC after the import.
+TEST_F(CommunityDiscordTest, EveryKindOfExportedMessageReadsBackAsDiscordShowedIt) {
+  const fs::path fixture = velkor::test::sourceDir() / "tests/platform/libvelkor/discord-export";
+  const std::string file = (fixture / "every-kind.json").string();
+  const std::string id = importRequest({file})["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  const std::string chatId = channelNamed(id, "kinds");
+  const Json page = pageOf(chatId);
+  std::map<std::string, Json> byDiscordId;  // the written messages
+  std::vector<std::string> shown;
+  for (const auto& m : page) {
+    shown.push_back(std::to_string(m["contentType"].get<int>()) + " " + m.value("text", ""));
+    if (m["contentType"] == 12) byDiscordId[m["discordMessage"].value("id", "")] = m;
+  }
+  // No pin notice, no notice of an unknown type, no empty message; notices
+  // as lines in words, never as their author's message.
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "12 Welcome! Read the notes below.",
+                       "6 Brook joined the server.",
+                       "12 Thanks, glad to be here!",
+                       "12 https://example.org/notes\n> Release notes\n> Version 2 is out.\n> It "
+                       "brings replies.\n📎 notes.pdf",
+                       "12 📎 Wave",
+                       "12 Old news, that one.",
+                       "6 Ada started a call that lasted 5 minutes.",
+                       "6 Ada changed the channel name: kinds",
+                       "6 Brook started a thread.",
+                       "12 > Daily digest\n> 3 new members today.",
+                       "12 Nice wave!",
+                   }));
+  const auto idOf = [&](const std::string& n) { return byDiscordId["11000000000000000" + n]; };
+  // Replies answer the stored messages and quote them.
+  EXPECT_EQ(idOf("03")["responseTo"], idOf("01")["id"]);
+  EXPECT_EQ(idOf("03")["quotedMessage"]["text"], "Welcome! Read the notes below.");
+  EXPECT_EQ(idOf("03")["quotedMessage"]["discordMessage"]["author"]["name"], "ada");
+  EXPECT_EQ(idOf("14")["responseTo"], idOf("06")["id"]);
+  EXPECT_EQ(idOf("14")["quotedMessage"]["text"], "📎 Wave");
+  // One outside the export answers nothing.
+  EXPECT_EQ(idOf("07")["responseTo"], "");
+  EXPECT_TRUE(idOf("07")["quotedMessage"].is_null());
+  // The sticker-only message keeps its empty content on record.
+  EXPECT_EQ(idOf("06")["discordMessage"]["content"], "");
+  EXPECT_EQ(idOf("06")["discordMessage"]["author"]["nickname"], "Cy");
+  EXPECT_EQ(idOf("04")["editedAt"], 1709283870000);
+  // The pin is the message's, not the notice's.
+  const Json pinned =
+      rpcResult("zuvoext_chatPinnedMessages", Json::array({chatId, "", 10}))["pinnedMessages"];
+  ASSERT_EQ(pinned.size(), 1u);
+  EXPECT_EQ(pinned[0]["message"]["id"], idOf("04")["id"]);
+
+  // Each thing left out has its line, once, as a warning of the import.
+  EXPECT_EQ(reportedLines(id, "import.messages"),
+            (std::vector<std::string>{
+                "Left out: 1 pin notice (the pinned messages keep their pins), 1 message with "
+                "nothing in it, 1 notice of a type not known here (\"8\").",
+                "1 reply answers a message that was not imported: it shows without it.",
+                "7 reactions were left out: the people who gave them have no profile here."}));
+  EXPECT_EQ(done["importProgress"]["warningsCount"], 3);
+  EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
+}
+
+TEST_F(CommunityDiscordTest, RepliesFindTheirMessageAcrossChunksAndChannels) {
+  const Json guild = {{"id", "9"}, {"name", "Server"}};
+  Json first = {{"guild", guild}, {"channel", {{"id", "1"}, {"name", "first"}}}};
+  for (int i = 0; i < 230; ++i)
+    first["messages"].push_back(
+        exported("a" + std::to_string(i), "Default", i, "a" + std::to_string(i)));
+  // In the third chunk, to the first; to a message before the start time.
+  first["messages"].push_back(exported("late", "Reply", 300, "to a2", "a2"));
+  first["messages"].push_back(exported("early", "Reply", 301, "to a0", "a0"));
+  Json second = {{"guild", guild}, {"channel", {{"id", "2"}, {"name", "second"}}}};
+  second["messages"] = Json::array({exported("b0", "Reply", 400, "to a150", "a150"),
+                                    exported("b1", "Reply", 401, "to nothing"),
+                                    exported("b2", "Reply", 402, "to itself", "b2")});
+  const std::string id =
+      importRequest({write("first.json", first.dump()), write("second.json", second.dump())},
+                    1700000001)["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  std::map<std::string, Json> byDiscordId;
+  for (const char* channel : {"first", "second"})
+    for (const auto& m : pageOf(channelNamed(id, channel)))
+      byDiscordId[m["discordMessage"].value("id", "")] = m;
+  ASSERT_EQ(byDiscordId.size(), 234u);
+  EXPECT_EQ(byDiscordId["late"]["responseTo"], byDiscordId["a2"]["id"]);
+  EXPECT_EQ(byDiscordId["late"]["quotedMessage"]["text"], "a2");
+  EXPECT_EQ(byDiscordId["b0"]["responseTo"], byDiscordId["a150"]["id"]);
+  for (const char* unlinked : {"early", "b1", "b2"})
+    EXPECT_EQ(byDiscordId[unlinked]["responseTo"], "") << unlinked;
+  EXPECT_EQ(reportedLines(id, "import.messages"),
+            (std::vector<std::string>{
+                "3 replies answer messages that were not imported: they show without them."}));
+}
+
+TEST_F(CommunityDiscordTest, NoticesAreToldInWordsNamingWhoDidIt) {
+  const Json brook = {{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}};
+  const Json ada = {{"id", "1"}, {"name", "ada"}, {"nickname", nullptr}};
+  struct Case {
+    std::string type;
+    std::string content;
+    Json mentions;
+    Json callEnded;  // seconds after the start, or null
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"GuildMemberJoin", "Joined the server.", Json::array(), nullptr, "ada joined the server."},
+      {"RecipientAdd",
+       "Added Brook to the group.",
+       {brook},
+       nullptr,
+       "ada added Brook to the group."},
+      {"RecipientAdd", "Added a recipient.", Json::array(), nullptr,
+       "ada added someone to the group."},
+      {"RecipientRemove", "Left the group.", {ada}, nullptr, "ada left the group."},
+      {"RecipientRemove",
+       "Removed Brook from the group.",
+       {brook},
+       nullptr,
+       "ada removed Brook from the group."},
+      {"Call", "Started a call.", Json::array(), nullptr, "ada started a call."},
+      {"Call", "", Json::array(), 30, "ada started a call that lasted less than a minute."},
+      {"Call", "", Json::array(), 61, "ada started a call that lasted 1 minute."},
+      {"ChannelNameChange", "Changed the channel name: news", Json::array(), nullptr,
+       "ada changed the channel name: news"},
+      // Discord's own content, as older exports give it: the new name.
+      {"ChannelNameChange", "news-2", Json::array(), nullptr,
+       "ada changed the channel name: news-2"},
+      {"ChannelIconChange", "Changed the channel icon.", Json::array(), nullptr,
+       "ada changed the channel icon."},
+      {"ThreadCreated", "Plans", Json::array(), nullptr, "ada started a thread: Plans"},
+  };
+  Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+              {"channel", {{"id", "1"}, {"name", "notices"}}},
+              {"messages", Json::array()}};
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::int64_t start = 1685620800 + static_cast<std::int64_t>(i) * 1000;
+    doc["messages"].push_back(
+        {{"id", std::to_string(i)},
+         {"type", c.type},
+         {"timestamp", start},
+         {"callEndedTimestamp",
+          c.callEnded.is_null() ? Json() : Json(start + c.callEnded.get<int>())},
+         {"content", c.content},
+         {"author", ada},
+         {"mentions", c.mentions}});
+    expected.push_back(c.line);
+  }
+  const std::string id = importRequest({write("notices.json", doc.dump())})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  std::vector<std::string> lines;
+  for (const auto& m : pageOf(channelNamed(id, "notices"))) {
+    EXPECT_EQ(m["contentType"], 6) << m.dump();
+    lines.push_back(m.value("text", ""));
+  }
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

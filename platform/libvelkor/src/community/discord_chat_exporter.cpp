@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "community/discord_message_kinds.h"
+
 namespace velkor::standin::community::discord {
 
 namespace {
@@ -96,6 +98,91 @@ std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
+Author readAuthor(const Json& author, const fs::path& folder) {
+  Author a;
+  a.id = textOf(author, "id");
+  a.name = textOf(author, "name");
+  a.nickname = textOf(author, "nickname");
+  a.avatarUrl = textOf(author, "avatarUrl");
+  a.localUrl = localCopy(a.avatarUrl, folder);
+  return a;
+}
+
+// The members of `key` that are objects.
+std::vector<Json> objectsIn(const Json& m, const char* key) {
+  std::vector<Json> out;
+  if (const auto list = m.find(key); list != m.end() && list->is_array())
+    for (const auto& o : *list)
+      if (o.is_object()) out.push_back(o);
+  return out;
+}
+
+// How many people gave a reaction: its count, else those it lists.
+std::int64_t reactionCount(const Json& reaction) {
+  const auto count = reaction.find("count");
+  if (count != reaction.end() && count->is_number_integer() && count->get<std::int64_t>() > 0)
+    return count->get<std::int64_t>();
+  const auto users = reaction.find("users");
+  return users != reaction.end() && users->is_array() ? static_cast<std::int64_t>(users->size())
+                                                      : 1;
+}
+
+// The rest of one exported message (its time is read); false when it is
+// left out, which `leftOut` then counts.
+bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& leftOut) {
+  // An edit time that does not read leaves the message as written.
+  if (const auto edited = m.find("timestampEdited"); edited != m.end())
+    if (!readTime(*edited, one.editedTimestamp)) one.editedTimestamp = 0;
+  one.id = textOf(m, "id");
+  one.type = textOf(m, "type");
+  one.pinned = m.value("isPinned", Json()).is_boolean() && m["isPinned"].get<bool>();
+  const Json author = m.value("author", Json::object());
+  if (author.is_object()) one.author = readAuthor(author, folder);
+  const Kind kind = kindOf(one.type);
+  if (kind == Kind::kPinNotice) {
+    ++leftOut.pinNotices;
+    return false;
+  }
+  if (kind == Kind::kUnknown) {
+    ++leftOut.unknownTypes[one.type];
+    return false;
+  }
+  // Nobody here is the person who gave a reaction on Discord.
+  for (const auto& reaction : objectsIn(m, "reactions"))
+    leftOut.reactions += reactionCount(reaction);
+  if (kind == Kind::kNotice) {
+    one.notice = noticeWords(one.type, m, shownName(author), one.timestamp);
+    return true;
+  }
+  one.content = textOf(m, "content");
+  if (kind == Kind::kReply) {
+    one.reply = true;
+    one.replyTo = textOf(m.value("reference", Json::object()), "messageId");
+  }
+  for (const auto& f : objectsIn(m, "attachments")) {
+    if (textOf(f, "fileName").empty()) continue;
+    Attachment a;
+    a.id = textOf(f, "id");
+    a.url = textOf(f, "url");
+    a.fileName = textOf(f, "fileName");
+    a.contentType = contentTypeOf(a.fileName);
+    a.localUrl = localCopy(a.url, folder);
+    one.attachments.push_back(std::move(a));
+  }
+  for (const auto& sticker : objectsIn(m, "stickers"))
+    if (!textOf(sticker, "name").empty()) one.stickers.push_back(textOf(sticker, "name"));
+  for (const auto& e : objectsIn(m, "embeds")) {
+    Embed embed{textOf(e, "title"), textOf(e, "description")};
+    if (!embed.title.empty() || !embed.description.empty()) one.embeds.push_back(std::move(embed));
+  }
+  if (one.content.empty() && one.attachments.empty() && one.stickers.empty() &&
+      one.embeds.empty()) {
+    ++leftOut.emptyMessages;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> isoSeconds(std::string_view text) {
@@ -166,34 +253,7 @@ void readChatExporterChannel(const Json& doc, const fs::path& folder, Channel& c
       badTimes = true;
       continue;
     }
-    // An edit time that does not read leaves the message as written.
-    if (const auto edited = m.find("timestampEdited"); edited != m.end())
-      if (!readTime(*edited, one.editedTimestamp)) one.editedTimestamp = 0;
-    one.id = textOf(m, "id");
-    one.type = textOf(m, "type");
-    one.pinned = m.value("isPinned", Json()).is_boolean() && m["isPinned"].get<bool>();
-    one.content = textOf(m, "content");
-    if (const auto author = m.find("author"); author != m.end() && author->is_object()) {
-      one.author.id = textOf(*author, "id");
-      one.author.name = textOf(*author, "name");
-      one.author.nickname = textOf(*author, "nickname");
-      one.author.avatarUrl = textOf(*author, "avatarUrl");
-      one.author.localUrl = localCopy(one.author.avatarUrl, folder);
-    }
-    if (const auto files = m.find("attachments"); files != m.end() && files->is_array()) {
-      for (const auto& f : *files) {
-        if (!f.is_object() || textOf(f, "fileName").empty()) continue;
-        Attachment a;
-        a.id = textOf(f, "id");
-        a.url = textOf(f, "url");
-        a.fileName = textOf(f, "fileName");
-        a.contentType = contentTypeOf(a.fileName);
-        a.localUrl = localCopy(a.url, folder);
-        one.attachments.push_back(std::move(a));
-      }
-    }
-    if (one.content.empty() && one.attachments.empty()) continue;
-    c.messages.push_back(std::move(one));
+    if (readMessage(m, folder, one, c.leftOut)) c.messages.push_back(std::move(one));
   }
   if (badTimes) worse(c, kWarning, "messages whose time does not read were left out");
 }

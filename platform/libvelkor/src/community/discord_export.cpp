@@ -71,7 +71,10 @@ void readOwnChannel(const Json& doc, Channel& c) {
         one.attachments.push_back(std::move(named));
       }
     }
-    if (one.content.empty() && one.attachments.empty()) continue;
+    if (one.content.empty() && one.attachments.empty()) {
+      ++c.leftOut.emptyMessages;
+      continue;
+    }
     c.messages.push_back(std::move(one));
   }
   if (badTimes) worse(c, kWarning, "messages with bad timestamps were left out");

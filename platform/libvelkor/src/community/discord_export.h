@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 //     {"guild": {...}, "channel": {"id", "type", "categoryId", "category",
 //      "name", "topic"}, "messages": [{"id", "type", "timestamp",
 //      "timestampEdited", "isPinned", "content", "author": {"id", "name",
-//      "nickname", "avatarUrl"}, "attachments": [{"id", "url", "fileName"}]}]}
-//   with ISO 8601 times; its messages become imported Discord messages.
+//      "nickname", "avatarUrl"}, "attachments": [{"id", "url", "fileName"}],
+//      "stickers", "embeds", "reactions", "mentions", "reference"}]}
+//   with ISO 8601 times; its messages become imported Discord messages and
+//   its server notices lines in words.
 // - our own small one, which the older tests write:
 //     {"channel": {"id": "c1", "name": "general", "topic": "…",
 //                  "category": {"id": "k1", "name": "Text"}},
@@ -49,6 +52,11 @@ struct Attachment {
   std::string contentType;  // from the file name's suffix, "" when unknown
 };
 
+struct Embed {
+  std::string title;
+  std::string description;
+};
+
 struct Message {
   std::string id;
   std::string type;
@@ -58,6 +66,23 @@ struct Message {
   Author author;
   std::string content;
   std::vector<Attachment> attachments;
+  std::vector<std::string> stickers;  // their names
+  std::vector<Embed> embeds;          // those with a title or a description
+  std::string notice;                 // the words of a server notice; "" for a written message
+  bool reply = false;  // a reply, to the message of id `replyTo` ("" when it names none)
+  std::string replyTo;
+  // Set by the import: the stored message's id, and the stored id of the
+  // message it answers ("" when that was not imported).
+  std::string storedId;
+  std::string responseTo;
+};
+
+// What reading an export left out, told in the import's summary.
+struct LeftOut {
+  std::int64_t pinNotices = 0;  // their pins are the pinned messages' own
+  std::int64_t emptyMessages = 0;
+  std::int64_t reactions = 0;  // the reactions' counts: who gave them has no profile here
+  std::map<std::string, std::int64_t> unknownTypes;  // notices by type
 };
 
 struct Channel {
@@ -68,6 +93,7 @@ struct Channel {
   std::string categoryId;
   std::string categoryName;
   std::vector<Message> messages;
+  LeftOut leftOut;
   std::optional<Problem> problem;  // the worst found; messages are read only without an error
   bool fromChatExporter = false;
 };

@@ -14,6 +14,7 @@
 #include "community/community_store.h"
 #include "community/community_view.h"
 #include "community/discord_export.h"
+#include "community/discord_summary.h"
 #include "key_manager.h"
 #include "messenger/chat_store.h"
 #include "messenger/messenger.h"
@@ -25,7 +26,10 @@ namespace {
 struct Task {
   std::string type;
   double progress = 0;
+  // Each report carries the errors met since the one before: the app adds
+  // what it is told to what it shows.
   Json errors = Json::array();
+  std::size_t reported = 0;
   std::int64_t errorsCount = 0;
   std::int64_t warningsCount = 0;
   std::string state = "in-progress";
@@ -84,18 +88,21 @@ class Registry {
   std::vector<std::thread> threads_;
 };
 
-Json progressEvent(const Job& job) {
+Json progressEvent(Job& job) {
   Json tasks = Json::array();
   double sum = 0;
   std::int64_t errors = 0;
   std::int64_t warnings = 0;
-  for (const auto& t : job.tasks) {
+  for (auto& t : job.tasks) {
     sum += t.progress;
     errors += t.errorsCount;
     warnings += t.warningsCount;
+    Json news = Json::array();
+    for (std::size_t i = t.reported; i < t.errors.size(); ++i) news.push_back(t.errors[i]);
+    t.reported = t.errors.size();
     tasks.push_back({{"type", t.type},
                      {"progress", t.progress},
-                     {"errors", t.errors},
+                     {"errors", std::move(news)},
                      {"errorsCount", t.errorsCount},
                      {"warningsCount", t.warningsCount},
                      {"stopped", job.stopped},
@@ -134,7 +141,7 @@ void pauseBetweenChunks() {
   if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
 }
 
-void report(Backend& b, const Job& job) {
+void report(Backend& b, Job& job) {
   b.emitSignal("community.discordCommunityImportProgress", progressEvent(job));
 }
 
@@ -230,6 +237,32 @@ Json discordRecord(const Message& d) {
               {"attachments", std::move(attachments)}};
 }
 
+void addLine(std::string& text, const std::string& line) {
+  text += (text.empty() ? "" : "\n") + line;
+}
+
+// What the screens show of an exported message: its words, each embed's
+// title and description as a quote, then a line for each attachment not
+// shown as a picture and for each sticker, so that none is lost from sight.
+std::string shownText(const Message& d) {
+  std::string text = d.content;
+  for (const auto& e : d.embeds) {
+    for (const std::string* part : {&e.title, &e.description}) {
+      if (part->empty()) continue;
+      for (std::size_t start = 0;;) {
+        const std::size_t end = part->find('\n', start);
+        addLine(text, "> " + part->substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+      }
+    }
+  }
+  for (const auto& a : d.attachments)
+    if (!shownAsImage(a)) addLine(text, "📎 " + a.fileName);
+  for (const auto& sticker : d.stickers) addLine(text, "📎 " + sticker);
+  return text;
+}
+
 void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, std::size_t begin,
                 std::size_t end) {
   messenger::Messenger m(b);
@@ -240,7 +273,7 @@ void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, s
   for (std::size_t i = begin; i < end; ++i) {
     const Message& d = channel.messages[i];
     messenger::Message msg;
-    msg.id = relay::newId();
+    msg.id = d.storedId;
     msg.chatId = chatId;
     msg.from = m.profile().chatKey;
     msg.timestamp = d.timestamp * 1000;
@@ -248,13 +281,12 @@ void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, s
     msg.messageType = 3;
     msg.seen = true;
     msg.outgoing = "sent";
-    if (channel.fromChatExporter) {
-      // An attachment the screens cannot show as a picture is named below
-      // the words, so it is not lost from sight.
-      std::string text = d.content;
-      for (const auto& a : d.attachments)
-        if (!shownAsImage(a)) text += (text.empty() ? "" : "\n") + std::string("📎 ") + a.fileName;
-      msg.text = text;
+    if (!d.notice.empty()) {
+      msg.text = d.notice;
+      msg.contentType = messenger::kSystemMessageGroup;
+    } else if (channel.fromChatExporter) {
+      msg.text = shownText(d);
+      msg.responseTo = d.responseTo;
       msg.contentType = messenger::kDiscordMessage;
       msg.editedAt = d.editedTimestamp * 1000;
       if (d.pinned) {
@@ -269,11 +301,37 @@ void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, s
       msg.contentType = messenger::kText;
     }
     store.insertMessage(msg);
-    if (channel.fromChatExporter) store.saveDiscordRecord(msg, discordRecord(d));
+    if (msg.contentType == messenger::kDiscordMessage)
+      store.saveDiscordRecord(msg, discordRecord(d));
     store.noteMessage(*chat, msg);
   }
   store.saveChat(*chat);
   tx.commit();
+}
+
+// Gives each message its stored id and each reply the id of the message it
+// answers, wherever in the import that lies; answers how many replies name
+// a message that is not imported.
+std::int64_t linkReplies(std::vector<Channel>& channels) {
+  std::map<std::string, std::string> storedIdOf;
+  for (auto& c : channels) {
+    for (auto& d : c.messages) {
+      d.storedId = relay::newId();
+      if (!d.id.empty()) storedIdOf.emplace(d.id, d.storedId);
+    }
+  }
+  std::int64_t unlinked = 0;
+  for (auto& c : channels) {
+    for (auto& d : c.messages) {
+      if (!d.reply) continue;
+      const auto it = storedIdOf.find(d.replyTo);
+      if (it != storedIdOf.end() && it->second != d.storedId)
+        d.responseTo = it->second;
+      else
+        ++unlinked;
+    }
+  }
+  return unlinked;
 }
 
 void run(std::shared_ptr<Job> job) {
@@ -307,6 +365,10 @@ void run(std::shared_ptr<Job> job) {
       job->done = true;
       return;
     }
+    const std::int64_t unlinked = linkReplies(channels);
+    LeftOut leftOut;
+    for (const auto& c : channels) addLeftOut(leftOut, c.leftOut);
+    for (const auto& line : leftOutLines(leftOut, unlinked)) note(import, {kWarning, line}, "");
     chatOf = makeChannels(b, channels, job->communityId);
     create.progress = 1.0;
     create.state = "completed";
