@@ -437,14 +437,14 @@ TEST_F(CommunityDiscordTest, EveryKindOfExportedMessageReadsBackAsDiscordShowedI
                        "12 Welcome! Read the notes below.",
                        "6 Brook joined the server.",
                        "12 Thanks, glad to be here!",
-                       "12 https://example.org/notes\n> Release notes\n> Version 2 is out.\n> It "
-                       "brings replies.\n📎 notes.pdf",
+                       "12 https://example.org/notes\n\n**Release notes**\nVersion 2 is out.\nIt "
+                       "brings replies.\n\n📎 notes.pdf",
                        "12 📎 Wave",
                        "12 Old news, that one.",
                        "6 Ada started a call that lasted 5 minutes.",
                        "6 Ada changed the channel name: kinds",
                        "6 Brook started a thread.",
-                       "12 > Daily digest\n> 3 new members today.",
+                       "12 **Daily digest**\n3 new members today.",
                        "12 Nice wave!",
                    }));
   const auto idOf = [&](const std::string& n) { return byDiscordId["11000000000000000" + n]; };

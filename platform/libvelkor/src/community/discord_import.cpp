@@ -241,25 +241,36 @@ void addLine(std::string& text, const std::string& line) {
   text += (text.empty() ? "" : "\n") + line;
 }
 
-// What the screens show of an exported message: its words, each embed's
-// title and description as a quote, then a line for each attachment not
-// shown as a picture and for each sticker, so that none is lost from sight.
+// An embed's title in bold, where its own marks cannot undo that.
+std::string boldTitle(const std::string& title) {
+  const bool plain = title.find('*') != std::string::npos || title.front() == ' ' ||
+                     title.back() == ' ' || title.find('\n') != std::string::npos;
+  return plain ? title : "**" + title + "**";
+}
+
+// What the screens show of an exported message: its words, then each
+// embed as a paragraph of its own (the title in bold over the
+// description), then a line for each attachment not shown as a picture
+// and for each sticker, so that none is lost from sight.
 std::string shownText(const Message& d) {
   std::string text = d.content;
+  const auto addParagraph = [&text](const std::string& paragraph) {
+    text += (text.empty() ? "" : "\n\n") + paragraph;
+  };
   for (const auto& e : d.embeds) {
-    for (const std::string* part : {&e.title, &e.description}) {
-      if (part->empty()) continue;
-      for (std::size_t start = 0;;) {
-        const std::size_t end = part->find('\n', start);
-        addLine(text, "> " + part->substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-      }
-    }
+    std::string paragraph = e.title.empty() ? "" : boldTitle(e.title);
+    addLine(paragraph, e.description);
+    addParagraph(paragraph);
   }
+  std::string named;
   for (const auto& a : d.attachments)
-    if (!shownAsImage(a)) addLine(text, "📎 " + a.fileName);
-  for (const auto& sticker : d.stickers) addLine(text, "📎 " + sticker);
+    if (!shownAsImage(a)) addLine(named, "📎 " + a.fileName);
+  for (const auto& sticker : d.stickers) addLine(named, "📎 " + sticker);
+  if (named.empty()) return text;
+  if (d.embeds.empty())
+    addLine(text, named);
+  else
+    addParagraph(named);
   return text;
 }
 
