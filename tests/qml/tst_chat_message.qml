@@ -116,6 +116,10 @@ TestCase {
             { tag: "own text", extra: { quotedMessageFrom: "0x04me", quotedMessageAuthorDisplayName: "Me",
                                         quotedMessageText: "mine" },
               name: "You", text: "mine" },
+            // Imported messages are stored as one's own; each is its Discord author's.
+            { tag: "imported", extra: { quotedMessageFrom: "0x04me", quotedMessageContentType: 12,
+                                        quotedMessageAuthorDisplayName: "ada", quotedMessageText: "hello" },
+              name: "ada", text: "hello" },
             { tag: "deleted", extra: { quotedMessageDeleted: true, quotedMessageAuthorDisplayName: "Peer" },
               name: "Peer", text: "Message deleted" },
             { tag: "sticker", extra: { quotedMessageContentType: 2, quotedMessageAuthorDisplayName: "Peer" },

@@ -129,7 +129,9 @@ VelkorMessage {
     replyDetails: isAReply ? quoted : null
     VelkorMessageDetails {
         id: quoted
+        // An imported message is stored as ours but is its Discord author's.
         amISender: root.myKey !== "" && root.r.quotedMessageFrom === root.myKey
+                   && root.r.quotedMessageContentType !== ContentTypes.app.DiscordMessage
         contentType: ContentTypes.toKit(root.r.quotedMessageContentType) === ContentTypes.kit.Emoji
                      ? ContentTypes.kit.Emoji : ContentTypes.kit.Text
         messageText: root.isAReply ? root.quotedText() : ""
