@@ -4,11 +4,16 @@ import QtQuick 2.15
 // script: {"folder": an export folder, "name": the new community's name,
 // "uncheck": a channel id to leave out, "cancel": true to cancel the running
 // import, "pauseMs": a pause on each shown step, so that the screen can be
-// pictured (xwd under Xvfb)}. On the portal's wizard it types the folder and
-// lists its files, checks them, leaves one channel out, names the community
-// and starts the import (cancelling it with "cancel"). The result's
-// "discord" holds the wizard's models after each step (files, channels,
-// tasks), the texts it showed, and whether the portal lists the community.
+// pictured (xwd under Xvfb), "open": a channel to open after the import,
+// "openMessages": how many messages it holds, "screenshots": a folder for
+// pictures of it}. On the portal's wizard it types the folder and lists its
+// files, checks them, leaves one channel out, names the community and
+// starts the import (cancelling it with "cancel"); with "open" it then
+// opens the community from the wizard, and the channel, and reads its
+// messages as the view shows them. The result's "discord" holds the
+// wizard's models after each step (files, channels, tasks with the warnings
+// each shows), the texts it showed, whether the portal lists the community,
+// and the opened channel's messages.
 Item {
     id: discordDriver
     readonly property string topic: "discord"
@@ -18,6 +23,12 @@ Item {
     property int step: 0
     property double holdUntil: 0
     property double listWaitUntil: 0
+    property bool grabbing: false
+
+    Conversation {
+        id: chat
+        driver: discordDriver.driver
+    }
 
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
@@ -37,6 +48,34 @@ Item {
     function listed(name) {
         return driver.rowsOf(portalModule.model).some(function(r) { return r.name === name })
     }
+    function find(name) { return driver.shownIn(shell, name) }
+    // The open channel's messages, oldest first, with what their rows show:
+    // a line's words, a reply's quote and whom it names.
+    function shownMessages() {
+        var view = find("channelView")
+        return chat.messages(view).reverse().map(function(m) {
+            var item = driver.shownIn(view, "message-" + m.id)
+            var replyName = item ? driver.findIn(item, "replySenderName") : null
+            var state = item ? driver.findIn(item, "sendState") : null
+            return { contentType: m.contentType, text: m.text, sender: m.sender, quoted: m.quoted,
+                     replyTo: m.responseTo !== "" ? replyName ? replyName.text : "(not drawn)" : "",
+                     line: m.contentType === 6 && item ? item.text : "", sendState: !!state && state.visible }
+        })
+    }
+    // A picture of the shell, then `nextStep`.
+    function snapshot(name, nextStep) {
+        step = nextStep
+        if (!plan.screenshots)
+            return
+        grabbing = true
+        var taken = shell.grabToImage(function(result) {
+            result.saveToFile(plan.screenshots + "/" + (driver.script.theme ? driver.script.theme + "-" : "")
+                              + "text" + (driver.script.textSize !== undefined ? driver.script.textSize : "") + "-discord-" + name + ".png")
+            grabbing = false
+        })
+        if (!taken)
+            grabbing = false
+    }
 
     function start(driverItem, shellItem, script) {
         driver = driverItem
@@ -47,7 +86,7 @@ Item {
 
     // One step per call while its condition holds; true once finished.
     function tick() {
-        if (Date.now() < holdUntil)
+        if (Date.now() < holdUntil || grabbing)
             return false
         switch (step) {
         case 0:
@@ -135,8 +174,10 @@ Item {
             record("outcome", outcome)
             record("cancelled", portalModule.discordImportCancelled)
             record("tasks", driver.rowsOf(portalModule.discordImportTasks).map(function(r) {
-                return { type: r.type, progress: r.progress, state: r.state, stopped: r.stopped }
+                return { type: r.type, progress: r.progress, state: r.state, stopped: r.stopped,
+                         shown: driver.rowsOf(r.errors).map(function(e) { return e.message }) }
             }))
+            snapshot("outcome", 14)
             hold(14)
             return false
         case 14:
@@ -146,6 +187,45 @@ Item {
             if (!plan.cancel && !listed(plan.name) && Date.now() < listWaitUntil)
                 return false
             record("communityListed", listed(plan.name))
+            if (!plan.open || plan.cancel)
+                return true
+            step = 15
+            return false
+        case 15:
+            // The wizard's own button opens the community and closes it.
+            if (!driver.press("discordOpenCommunityButton"))
+                return false
+            step = 16
+            return false
+        case 16:
+            var channel = find("channel-" + plan.open)
+            if (!channel || driver.shownIn(null, "discordImportWizard"))
+                return false
+            channel.clicked(null)
+            step = 17
+            return false
+        case 17:
+            var view = find("channelView")
+            if (!view || !view.messages || view.messages.loading || chat.messages(view).length < plan.openMessages)
+                return false
+            hold(18)
+            return false
+        case 18:
+            record("opened", shownMessages())
+            snapshot("channel", 19)
+            return false
+        case 19:
+            // The older half, scrolled to.
+            var list = driver.findIn(find("channelView"), "messageList")
+            if (list)
+                list.positionViewAtEnd()
+            hold(20)
+            return false
+        case 20:
+            record("openedTop", shownMessages())
+            snapshot("channel-older", 21)
+            return false
+        case 21:
             return true
         }
         return false
