@@ -218,6 +218,7 @@ Item {
                 objectName: "browserAddressField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Enter an address")
+                valid: browser.addressError === ""
                 text: browser.currentView ? browser.currentView.url.toString() : ""
                 onKeyPressed: function(event) {
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
