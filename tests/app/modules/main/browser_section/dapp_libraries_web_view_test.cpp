@@ -146,6 +146,18 @@ TEST_F(DappLibrariesTest, EthersAndWeb3ConnectSignReadSendAndHearTheirAccounts) 
   // Another account chosen in the picker: sites see that one. Not granted
   // to it, the page sees none; connected again, it sees it; back to the
   // first account, granted both, it sees the first.
+  // The provider's listener methods, as EIP-1193 gives them.
+  EXPECT_EQ(pageValue(tab, "window.ethereum.isConnected()"), "true");
+  run(tab, QStringLiteral(R"JS(
+window.heard = { once: 0, off: 0, all: 0 };
+var dropped = function () { heard.off++; };
+ethereum.once('accountsChanged', function () { heard.once++; });
+ethereum.on('accountsChanged', dropped);
+ethereum.off('accountsChanged', dropped);
+ethereum.addListener('accountsChanged', function () { heard.all++; });
+ethereum.on('chainChanged', dropped);
+ethereum.removeAllListeners('chainChanged');
+)JS"));
   chooseAccount(1);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(common::checksumAddress(provider().view().dappsAddress()),
@@ -159,6 +171,10 @@ TEST_F(DappLibrariesTest, EthersAndWeb3ConnectSignReadSendAndHearTheirAccounts) 
   chooseAccount(0);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(heard(tab, accountsEvent({address_}))) << lastEvent(tab).toStdString();
+  // Three changes heard: the "once" listener heard the first only, the one
+  // taken off none.
+  EXPECT_EQ(pageValue(tab, "JSON.stringify(heard)"), R"({"once":1,"off":0,"all":3})");
+  EXPECT_EQ(pageValue(tab, "ethereum.listenerCount('chainChanged')"), "0");
 
   // The page disconnects itself: its grant goes for both accounts.
   click(tab, "disconnect");
