@@ -152,20 +152,25 @@ Json deleteDappPermissions(Backend& b, const Json& params) {
   return nullptr;
 }
 
+std::string dappsAddress(Backend& b) {
+  auto& s = b.session();
+  const auto value = b.setting(b.db(), s.keyUid, "dapps-address", s.dataKey);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// Whether the dapp holds the permission for the address sites see: a grant
+// for another account of the wallet does not answer for this one.
 bool permissionGranted(Backend& b, const std::string& dapp, const std::string& permission) {
+  const std::string address = wallet::lower(dappsAddress(b));
+  if (address.empty()) return false;
   for (const auto& entry : stored(b, kPermissions)) {
     if (entry.value("dapp", "") != dapp || !entry.contains("permissions")) continue;
+    if (wallet::lower(entry.value("address", "")) != address) continue;
     for (const auto& p : entry["permissions"]) {
       if (p == permission) return true;
     }
   }
   return false;
-}
-
-std::string dappsAddress(Backend& b) {
-  auto& s = b.session();
-  const auto value = b.setting(b.db(), s.keyUid, "dapps-address", s.dataKey);
-  return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 // A web3 call of a page, answered as the node would answer it: the chain's

@@ -110,6 +110,9 @@ WebEngineView {
             case "eth_accounts":
                 if (!view.permitted()) { view.answer(id, []); return }
                 break
+            case "eth_coinbase":
+                if (!view.permitted()) { view.answer(id, null); return }
+                break
             }
             view.ask(id, method, params)
         }
