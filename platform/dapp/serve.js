@@ -16,6 +16,11 @@ const files = {
   "/dapp.js": path.join(here, "dapp.js"),
   "/recover.js": path.join(here, "recover.js"),
   "/sha3.min.js": path.join(here, "..", "chain", "node_modules", "js-sha3", "build", "sha3.min.js"),
+  // The dapp libraries, their single-file browser builds as npm ships them.
+  "/libraries.html": path.join(here, "libraries.html"),
+  "/libraries.js": path.join(here, "libraries.js"),
+  "/ethers.umd.min.js": path.join(here, "node_modules", "ethers", "dist", "ethers.umd.min.js"),
+  "/web3.min.js": path.join(here, "node_modules", "web3", "dist", "web3.min.js"),
 };
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
 

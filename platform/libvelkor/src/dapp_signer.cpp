@@ -33,6 +33,16 @@ chain::U256 quantity(const Json& tx, const char* name) {
   return *value;
 }
 
+// The call data, under either of the names libraries give it.
+std::string callData(const Json& tx) {
+  const std::string data = textMember(tx, "data");
+  const std::string input = textMember(tx, "input");
+  if (!data.empty() && !input.empty() && wallet::lower(data) != wallet::lower(input)) {
+    throw ApiError("the transaction's \"data\" and \"input\" differ");
+  }
+  return data.empty() ? input : data;
+}
+
 }  // namespace
 
 std::string personalSign(Backend& b, const std::string& address, const std::string& message,
@@ -88,16 +98,18 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
     t.to = *parsed;
   }
   t.value = quantity(tx, "value");
-  if (const std::string data = textMember(tx, "data"); !data.empty() && data != "0x") {
+  const std::string data = callData(tx);
+  if (!data.empty() && data != "0x") {
     const auto bytes = keys::fromHex(data);
     if (!bytes) throw ApiError("\"data\" is not hex data");
     t.data = *bytes;
   }
   // The node refuses empty fields: only what the page gave goes along.
   Json call{{"from", address}};
-  for (const char* field : {"to", "value", "data"}) {
+  for (const char* field : {"to", "value"}) {
     if (const std::string value = textMember(tx, field); !value.empty()) call[field] = value;
   }
+  if (!data.empty()) call["data"] = data;
   const chain::U256 gas = quantity(tx, "gas");
   t.gas = gas != 0
               ? gas.convert_to<std::uint64_t>()

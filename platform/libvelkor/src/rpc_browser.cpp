@@ -1,10 +1,9 @@
 // Browser methods: bookmarks, dapp permissions and the web3 provider.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 
 #include "backend.h"
+#include "chain_reads.h"
 #include "dapp_signer.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
@@ -153,9 +152,20 @@ Json deleteDappPermissions(Backend& b, const Json& params) {
   return nullptr;
 }
 
+std::string dappsAddress(Backend& b) {
+  auto& s = b.session();
+  const auto value = b.setting(b.db(), s.keyUid, "dapps-address", s.dataKey);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// Whether the dapp holds the permission for the address sites see: a grant
+// for another account of the wallet does not answer for this one.
 bool permissionGranted(Backend& b, const std::string& dapp, const std::string& permission) {
+  const std::string address = wallet::lower(dappsAddress(b));
+  if (address.empty()) return false;
   for (const auto& entry : stored(b, kPermissions)) {
     if (entry.value("dapp", "") != dapp || !entry.contains("permissions")) continue;
+    if (wallet::lower(entry.value("address", "")) != address) continue;
     for (const auto& p : entry["permissions"]) {
       if (p == permission) return true;
     }
@@ -163,47 +173,35 @@ bool permissionGranted(Backend& b, const std::string& dapp, const std::string& p
   return false;
 }
 
-std::string dappsAddress(Backend& b) {
-  auto& s = b.session();
-  const auto value = b.setting(b.db(), s.keyUid, "dapps-address", s.dataKey);
-  return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-// Reads a page may make of the browser's chain.
-constexpr const char* kChainReads[] = {"eth_blockNumber", "eth_getBalance",
-                                       "eth_call",        "eth_estimateGas",
-                                       "eth_gasPrice",    "eth_getTransactionReceipt"};
-
-// A web3 call of a page, answered as the node would answer it. The accounts
+// A web3 call of a page, answered as the node would answer it: the chain's
+// reads go to the browser's chain once their parameters read; the accounts
 // and signing answer only a page whose origin holds the "web3" grant, as the
-// app's own gate does.
+// app's own gate does. Nothing else that signs or spends is offered.
 Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
   const bool connected = !origin.empty() && permissionGranted(b, origin, "web3");
   const Json id = payload.contains("id") ? payload["id"] : Json(nullptr);
   const std::string method = textMember(payload, "method");
   Json reply = {{"jsonrpc", "2.0"}, {"id", id}};
   const std::int64_t chainId = intMember(payload, "chainId", 1);
-  if (method == "eth_chainId") {
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%llx", static_cast<unsigned long long>(chainId));
-    reply["result"] = hex;
-  } else if (method == "net_version") {
-    reply["result"] = std::to_string(chainId);
-  } else if (method == "eth_accounts" || method == "eth_requestAccounts") {
-    reply["result"] = connected ? Json::array({dappsAddress(b)}) : Json::array();
-  } else if (method == "web3_clientVersion") {
-    reply["result"] = "VelkorStandIn/v0.1.0";
-  } else if (method == "personal_sign" || method == "eth_sendTransaction" ||
-             std::find(std::begin(kChainReads), std::end(kChainReads), method) !=
-                 std::end(kChainReads)) {
-    const Json params = payload.contains("params") && payload["params"].is_array()
-                            ? payload["params"]
-                            : Json::array();
-    const std::string password = textMember(payload, "password");
-    const std::string address = dappsAddress(b);
-    try {
-      const bool signs = method == "personal_sign" || method == "eth_sendTransaction";
-      if (signs && !connected) throw ApiError("the page is not connected to this account", 4100);
+  const Json params = payload.contains("params") ? payload["params"] : Json::array();
+  try {
+    if (method == "eth_chainId") {
+      char hex[32];
+      std::snprintf(hex, sizeof hex, "0x%llx", static_cast<unsigned long long>(chainId));
+      reply["result"] = hex;
+    } else if (method == "net_version") {
+      reply["result"] = std::to_string(chainId);
+    } else if (method == "eth_accounts" || method == "eth_requestAccounts") {
+      reply["result"] = connected ? Json::array({dappsAddress(b)}) : Json::array();
+    } else if (method == "eth_coinbase") {
+      reply["result"] = connected ? Json(dappsAddress(b)) : Json(nullptr);
+    } else if (method == "web3_clientVersion") {
+      reply["result"] = "VelkorStandIn/v0.1.0";
+    } else if (method == "personal_sign" || method == "eth_sendTransaction") {
+      if (!connected) throw ApiError("the page is not connected to this account", 4100);
+      if (!params.is_array()) throw ApiError("params must be a list", rpc::kInvalidParams);
+      const std::string password = textMember(payload, "password");
+      const std::string address = dappsAddress(b);
       if (method == "personal_sign") {
         if (params.size() > 1 && params[1].is_string() &&
             wallet::lower(params[1].get<std::string>()) != wallet::lower(address)) {
@@ -212,19 +210,19 @@ Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
         const std::string message =
             !params.empty() && params[0].is_string() ? params[0].get<std::string>() : "";
         reply["result"] = personalSign(b, address, message, password);
-      } else if (method == "eth_sendTransaction") {
+      } else {
         reply["result"] =
             sendDappTransaction(b, address, params.empty() ? Json() : params[0], chainId, password);
-      } else {
-        reply["result"] = chainRead(chainId, method, params);
       }
-    } catch (const ApiError& e) {
-      reply["error"] = {{"code", e.code()}, {"message", e.what()}};
-    } catch (const std::exception& e) {
-      reply["error"] = {{"code", -32000}, {"message", e.what()}};
+    } else {
+      reply["result"] = checkedChainRead(chainId, method, params);
     }
-  } else {
-    reply["error"] = {{"code", -32601}, {"message", "method not supported: " + method}};
+  } catch (const ApiError& e) {
+    reply.erase("result");
+    reply["error"] = {{"code", e.code()}, {"message", e.what()}};
+  } catch (const std::exception& e) {
+    reply.erase("result");
+    reply["error"] = {{"code", -32000}, {"message", e.what()}};
   }
   return reply;
 }

@@ -8,6 +8,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 import "../common"
 import "../common/TransactionErrors.js" as Errors
+import "Addresses.js" as Addresses
 import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
@@ -32,14 +33,8 @@ Item {
     readonly property alias webProfile: webProfile
     property string addressError: ""
 
-    function normalised(text) {
-        var t = text.trim()
-        if (t === "")
-            return ""
-        return /^[a-zA-Z][a-zA-Z0-9+.-]*:/.test(t) ? t : "https://" + t
-    }
     function openUrl(text) {
-        var url = normalised(text)
+        var url = Addresses.typedAddress(text)
         if (url === "")
             return
         if (!provider || !provider.isLoadableUrl(url)) {
@@ -62,17 +57,7 @@ Item {
             tabBar.currentIndex = tabs.count - 1
     }
 
-    // The dapps address follows the account the browser shows.
-    function useAccount(address) {
-        if (!account || !provider)
-            return
-        account.switchAccountByAddress(address)
-        if (provider.dappsAddress !== account.address)
-            provider.setDappsAddress(account.address)
-    }
     Component.onCompleted: {
-        if (account && provider && account.address && provider.dappsAddress === "")
-            provider.setDappsAddress(account.address)
         if (section && section.homePage !== "")
             newTab(section.homePage)
     }
@@ -103,6 +88,12 @@ Item {
     }
     // The transaction confirmed last, until its answer: {payloadMethod, from}.
     property var sentRequest: null
+    // What it came to belongs to the page that sent it, shown while that
+    // page is: a reload or another page of its tab counts as another page.
+    property string outcomeTab: ""
+    property int outcomePage: -1
+    readonly property bool outcomeHere: currentView !== null && currentView.tabKey === outcomeTab
+                                        && currentView.page === outcomePage
     // Why a request came to nothing; what its transaction came to is the
     // follower's, as on the send page.
     property string outcome: ""
@@ -132,6 +123,9 @@ Item {
         shownRequest = null
         if (accepted && request.kind === "send") {
             sentRequest = { payloadMethod: request.payloadMethod, from: request.account || "" }
+            // "<tab>/<page>/<id>", as the tab names its requests.
+            outcomeTab = request.tab
+            outcomePage = parseInt(String(request.payloadMethod).split("/")[1])
             outcome = ""
             sent.clear()
         }
@@ -224,6 +218,7 @@ Item {
                 objectName: "browserAddressField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Enter an address")
+                valid: browser.addressError === ""
                 text: browser.currentView ? browser.currentView.url.toString() : ""
                 onKeyPressed: function(event) {
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
@@ -237,18 +232,11 @@ Item {
                 onClicked: browser.bookmarks.addBookmark(browser.currentView.url.toString(),
                                                          browser.currentView.title)
             }
-            VelkorComboBox {
-                id: accountPicker
-                objectName: "browserAccountPicker"
+            BrowserAccountPicker {
                 Layout.preferredWidth: 220
-                model: browser.modules.walletAccounts ? browser.modules.walletAccounts.accounts : null
-                control.textRole: "name"
-                control.displayText: browser.account ? String(browser.account.name) : ""
-                control.onActivated: {
-                    var row = control.model && control.model.rowData ? control.model.rowData(index, "address") : ""
-                    if (row)
-                        browser.useAccount(row)
-                }
+                accounts: browser.modules.walletAccounts ? browser.modules.walletAccounts.accounts : null
+                account: browser.account
+                provider: browser.provider
             }
             VelkorFlatRoundButton {
                 objectName: "browserNewTab"
@@ -271,7 +259,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            text: sent.text !== "" ? sent.text : browser.outcome
+            text: !browser.outcomeHere ? "" : sent.text !== "" ? sent.text : browser.outcome
             failed: sent.text !== "" ? sent.failed : browser.outcomeFailed
             address: browser.outcomeFrom
             txHash: browser.outcomeHash

@@ -24,6 +24,11 @@ WebEngineView {
     property int page: 0
     property string pageOrigin: ""
     readonly property string requestPrefix: tabKey + "/" + page + "/"
+    // The longest request text a page may hand over: anything longer is
+    // refused before it is read on the GUI thread.
+    readonly property int maxRequestLength: 1024 * 1024
+    // The accounts the page was told of last, as eth_accounts answers them.
+    property string accountsTold: "[]"
 
     function answer(id, result) {
         channelObject.answered(id, JSON.stringify({ result: result }))
@@ -34,6 +39,18 @@ WebEngineView {
     function permitted() {
         return dapps !== null && provider !== null && provider.dappsAddress !== ""
             && view.origin !== "" && dapps.hasPermission(view.origin, provider.dappsAddress, "web3")
+    }
+    function accountsNow() {
+        return JSON.stringify(view.permitted() ? [view.provider.dappsAddress] : [])
+    }
+    // "accountsChanged" whenever what the page may see changed: a grant, a
+    // disconnection wherever it was made, another account chosen.
+    function tellAccounts() {
+        var now = view.accountsNow()
+        if (now === view.accountsTold)
+            return
+        view.accountsTold = now
+        channelObject.event("accountsChanged", now)
     }
     function message(id, method, params) {
         return JSON.stringify({
@@ -55,6 +72,7 @@ WebEngineView {
     function newPage() {
         view.page += 1
         view.pageOrigin = view.origin
+        view.accountsTold = view.accountsNow()
         if (view.provider)
             view.provider.pageChanged(view.tabKey, view.url.toString())
     }
@@ -73,6 +91,10 @@ WebEngineView {
         signal event(string name, string text)
 
         function request(id, text) {
+            if (typeof text !== "string" || text.length > view.maxRequestLength) {
+                view.refuse(id, -32600, "the request is larger than the browser takes")
+                return
+            }
             var args
             try { args = JSON.parse(text) } catch (e) { view.refuse(id, -32700, "unreadable request"); return }
             var method = String(args.method || "")
@@ -88,6 +110,9 @@ WebEngineView {
             case "eth_accounts":
                 if (!view.permitted()) { view.answer(id, []); return }
                 break
+            case "eth_coinbase":
+                if (!view.permitted()) { view.answer(id, null); return }
+                break
             }
             view.ask(id, method, params)
         }
@@ -96,17 +121,23 @@ WebEngineView {
     Connections {
         target: view.provider
         ignoreUnknownSignals: true
+        // An answer may follow a grant or a revocation, of this tab or
+        // another of the same site.
         function onPostMessageResult(payloadMethod, result, chainId) {
-            if (payloadMethod.indexOf(view.requestPrefix) !== 0)
-                return
-            channelObject.answered(parseInt(payloadMethod.substr(view.requestPrefix.length)), result)
+            if (payloadMethod.indexOf(view.requestPrefix) === 0)
+                channelObject.answered(parseInt(payloadMethod.substr(view.requestPrefix.length)), result)
+            view.tellAccounts()
         }
         function onChainIdChanged(chainId) {
             channelObject.event("chainChanged", JSON.stringify("0x" + chainId.toString(16)))
         }
-        function onDappsAddressChanged(value) {
-            channelObject.event("accountsChanged", JSON.stringify(view.permitted() ? [value] : []))
-        }
+        function onDappsAddressChanged(value) { view.tellAccounts() }
+    }
+    // A disconnection in Settings rebuilds the dapps' list.
+    Connections {
+        target: view.dapps ? view.dapps.dapps : null
+        ignoreUnknownSignals: true
+        function onCountChanged() { view.tellAccounts() }
     }
 
     webChannel: WebChannel { registeredObjects: [channelObject] }

@@ -5,6 +5,7 @@
 
 #include "app_service/common/pcre_regex.h"
 #include "app_service/common/signing_words.h"
+#include "backend/keccak.h"
 #include "logging/cut_for_log.h"
 #include "logging/logger.h"
 
@@ -29,6 +30,25 @@ std::string hashedPasswordToUpperCase(std::string_view hashedPassword) {
   }
   for (char c : hashedPassword.substr(2)) {
     out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  return out;
+}
+
+std::string checksumAddress(std::string_view address) {
+  if (address.size() != 42 || !address.starts_with("0x") ||
+      address.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string_view::npos) {
+    return std::string(address);
+  }
+  std::string lower(address.substr(2));
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  }
+  const auto hash = backend::keccak256(lower);
+  std::string out = "0x";
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    const unsigned nibble = (i % 2 == 0 ? hash[i / 2] >> 4 : hash[i / 2]) & 0xfu;
+    const char c = lower[i];
+    out.push_back(c >= 'a' && nibble >= 8 ? static_cast<char>(c - 'a' + 'A') : c);
   }
   return out;
 }

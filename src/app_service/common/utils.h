@@ -13,6 +13,10 @@ namespace velkor::common {
 // The older upper-case form of a hashed password: "0x" kept, a-z raised.
 [[nodiscard]] std::string hashedPasswordToUpperCase(std::string_view hashedPassword);
 
+// The EIP-55 mixed-case form of "0x" + 40 hex digits, in which a person reads
+// an address; any other text comes back as it is.
+[[nodiscard]] std::string checksumAddress(std::string_view address);
+
 // Key of a community-token contract: "<chainId>_<address>".
 [[nodiscard]] std::string contractUniqueKey(std::int64_t chainId, std::string_view contractAddress);
 

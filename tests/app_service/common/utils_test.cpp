@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +26,27 @@ TEST(HashedPasswordToUpperCase, RaisesOnlyTheDigitsAfterThePrefix) {
 TEST(ContractUniqueKey, JoinsChainAndAddressUnchanged) {
   EXPECT_EQ(contractUniqueKey(1, "0xAbC"), "1_0xAbC");
   EXPECT_EQ(contractUniqueKey(10, ""), "10_");
+}
+
+// The EIP-55 examples, from any letter case; what is no address stays as it is.
+TEST(ChecksumAddress, GivesTheMixedCaseFormOfAnyCase) {
+  for (const std::string expected :
+       {"0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359",
+        "0xdbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB",
+        "0xD1220A0cf47c7B9Be7A2E6BA89F429762e7b9aDb"}) {
+    std::string lower = expected;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string upper = "0x" + lower.substr(2);
+    std::transform(upper.begin() + 2, upper.end(), upper.begin() + 2,
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_EQ(checksumAddress(lower), expected);
+    EXPECT_EQ(checksumAddress(upper), expected);
+  }
+  for (const std::string other : {"", "0x", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAe",
+                                  "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAeg", "vitalik.eth"}) {
+    EXPECT_EQ(checksumAddress(other), other);
+  }
 }
 
 TEST(DerivationTree, OnlyTheDefaultWalletBranchIsInside) {

@@ -98,7 +98,7 @@ TEST_F(AuxiliaryRpcTest, ProviderAnswersReadsAndPermissionRequests) {
 }
 
 // The app's own gate is not the only one: the accounts and signing answer
-// only a page whose origin holds the grant.
+// only a page whose origin holds the grant for the address sites see.
 TEST_F(AuxiliaryRpcTest, ProviderAccountsAndSigningNeedTheOriginsGrant) {
   const auto call = [&](const char* method, const std::string& origin) {
     Json request = {{"payload",
@@ -121,6 +121,13 @@ TEST_F(AuxiliaryRpcTest, ProviderAccountsAndSigningNeedTheOriginsGrant) {
   EXPECT_EQ(call("eth_accounts", "http://127.0.0.1:5173")["result"],
             Json::array({created.walletAddress}));
   EXPECT_TRUE(call("personal_sign", "http://127.0.0.1:5173").contains("result"));
+  // A grant for another address does not answer for the one sites see.
+  rpcResult("permissions_addDappPermissions",
+            {{{"dapp", "http://127.0.0.1:6000"},
+              {"address", "0x00000000000000000000000000000000000000aa"},
+              {"permissions", {"web3"}}}});
+  EXPECT_EQ(call("eth_accounts", "http://127.0.0.1:6000")["result"], Json::array());
+  EXPECT_EQ(call("personal_sign", "http://127.0.0.1:6000")["error"]["code"], 4100);
 }
 
 TEST_F(AuxiliaryRpcTest, ProviderSignsOnlyWithTheProfilePassword) {

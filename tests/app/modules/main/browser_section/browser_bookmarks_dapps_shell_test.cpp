@@ -151,6 +151,31 @@ TEST_F(BrowserSectionTest, DappRowsGroupByExactNameWithOneAccountPerGrant) {
   EXPECT_FALSE(callSlot(view, "hasPermission", "dapp.example", first, "web3").boolVal());
 }
 
+// The module leaves fetchPermissions to its interface, which refuses it; its
+// controller answers to the module and goes when the module is deleted.
+TEST_F(BrowserSectionTest, DappsModuleRefusesFetchPermissionsAndReleasesItsController) {
+  browser_section::DappsInterface& shown = dapps();
+  try {
+    shown.fetchPermissions("dapp.example", walletAddress(0));
+    ADD_FAILURE() << "fetchPermissions answered";
+  } catch (const shared::ValueError& e) {
+    EXPECT_STREQ(e.what(), "No implementation available");
+  }
+  ASSERT_NE(dapps().controller(), nullptr);
+  EXPECT_EQ(&dapps().controller()->delegate(), &shown);
+
+  struct Parent final : browser_section::BrowserSectionInterface {
+    int loaded = 0;
+    void dappsDidLoad() override { ++loaded; }
+  } parent;
+  browser_section::DappsModule module(parent, services().dappPermissionsService,
+                                      services().walletAccountService);
+  EXPECT_EQ(&module.controller()->delegate(), &module);
+  module.dispose();
+  EXPECT_EQ(module.controller(), nullptr);
+  EXPECT_EQ(parent.loaded, 0);
+}
+
 TEST_F(BrowserSectionTest, CurrentAccountFollowsSwitchesAndDeletion) {
   const std::string first = walletAddress(0);
   ASSERT_FALSE(first.empty());

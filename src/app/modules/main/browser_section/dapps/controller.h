@@ -15,13 +15,17 @@ class WalletAccountService;
 
 namespace velkor::browser_section {
 
+class DappsInterface;
+
 // The dapps module's road to the dapp permissions and wallet account
-// services.
+// services, neither of which it owns.
 class DappsController {
  public:
-  DappsController(dapp_permissions::DappPermissionsService& dappPermissionsService,
+  DappsController(DappsInterface& delegate,
+                  dapp_permissions::DappPermissionsService& dappPermissionsService,
                   wallet_account::WalletAccountService& walletAccountService)
-      : dappPermissionsService_(dappPermissionsService),
+      : delegate_(delegate),
+        dappPermissionsService_(dappPermissionsService),
         walletAccountService_(walletAccountService) {}
 
   [[nodiscard]] std::vector<dapp_permissions::DappDto> getDapps();
@@ -36,7 +40,10 @@ class DappsController {
   void disconnectAddress(const std::string& dapp, const std::string& address);
   void disconnect(const std::string& dapp);
 
+  [[nodiscard]] DappsInterface& delegate() const { return delegate_; }
+
  private:
+  DappsInterface& delegate_;
   dapp_permissions::DappPermissionsService& dappPermissionsService_;
   wallet_account::WalletAccountService& walletAccountService_;
 };

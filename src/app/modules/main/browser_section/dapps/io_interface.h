@@ -35,6 +35,10 @@ class DappsInterface {
   }
   virtual void disconnect(const std::string& /*dapp*/) { unimplemented(); }
   virtual void fetchDapps() { unimplemented(); }
+  // Not offered by the module: a call fails as every base operation does.
+  virtual void fetchPermissions(const std::string& /*dapp*/, const std::string& /*address*/) {
+    unimplemented();
+  }
   virtual void viewDidLoad() { unimplemented(); }
   virtual void addPermission(const std::string& /*dapp*/, const std::string& /*address*/,
                              const std::string& /*permission*/) {

@@ -15,8 +15,8 @@ DappsModule::DappsModule(BrowserSectionInterface& delegate,
     : delegate_(delegate),
       view_(DappsView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<DappsController>(dappPermissionsService, walletAccountService)) {
-}
+      controller_(
+          std::make_unique<DappsController>(*this, dappPermissionsService, walletAccountService)) {}
 
 DappsModule::~DappsModule() { dispose(); }
 
@@ -25,6 +25,7 @@ void DappsModule::dispose() {
   disposed_ = true;
   view_->dispose();
   viewVariant_.dispose();
+  controller_.reset();
 }
 
 void DappsModule::load() {

@@ -37,13 +37,15 @@ class DappsModule final : public DappsInterface {
                      const std::string& permission) override;
 
   [[nodiscard]] DappsView& view() const { return *view_; }
+  // Null once the module is deleted.
+  [[nodiscard]] DappsController* controller() const { return controller_.get(); }
 
  private:
   BrowserSectionInterface& delegate_;
-  bool moduleLoaded_ = false;
-  bool dappsLoaded_ = false;
   std::shared_ptr<DappsView> view_;
   qml::QVariant viewVariant_;
+  bool moduleLoaded_ = false;
+  bool dappsLoaded_ = false;
   std::unique_ptr<DappsController> controller_;
   bool disposed_ = false;
 };

@@ -93,6 +93,19 @@ bool ProviderController::grantWeb3(const std::string& origin, const std::string&
       .ok();
 }
 
+bool ProviderController::revokeWeb3(const std::string& origin) {
+  bool stored = true;
+  for (const dapp_permissions::DappDto& dapp : dappPermissionsService_.getDapps()) {
+    if (dapp.name != origin || !dapp.permissions.contains(dapp_permissions::DappPermission::Web3)) {
+      continue;
+    }
+    stored = dappPermissionsService_.removePermission(origin, dapp.address,
+                                                      dapp_permissions::DappPermission::Web3) &&
+             stored;
+  }
+  return stored;
+}
+
 std::string ProviderController::chainName(std::int64_t chainId) {
   const auto network = networkService_.getNetwork(chainId);
   return network == nullptr ? std::string() : network->chainName;

@@ -56,6 +56,9 @@ class ProviderController {
   [[nodiscard]] bool hasWeb3Permission(const std::string& origin, const std::string& address);
   // Grants "web3" to the origin for the address; false when it was not stored.
   [[nodiscard]] bool grantWeb3(const std::string& origin, const std::string& address);
+  // Takes "web3" from the origin for every address; false when a removal was
+  // not stored.
+  [[nodiscard]] bool revokeWeb3(const std::string& origin);
   // The name of a chain the wallet knows; empty for another.
   [[nodiscard]] std::string chainName(std::int64_t chainId);
   [[nodiscard]] std::optional<KnownToken> token(std::int64_t chainId, const std::string& contract);

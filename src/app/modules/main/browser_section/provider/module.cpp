@@ -2,6 +2,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
+#include "app_service/common/utils.h"
 #include "app_service/service/provider/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/url_helpers.h"
@@ -13,7 +14,6 @@ namespace {
 // Answers to the module's own fee lookups carry this payload method; they
 // never reach a page.
 constexpr std::string_view kFeeLookupPrefix = "browser-fee/";
-constexpr int kUnsupportedMethod = 4200;
 constexpr int kInvalidParams = -32602;
 constexpr int kInternalError = -32603;
 constexpr std::string_view kRejected = "User rejected the request.";
@@ -260,11 +260,66 @@ void ProviderModule::postAuthenticated(const Authentication& authentication,
   controller_->postMessage(request.payloadMethod, request.requestType, compact(parsed));
 }
 
+void ProviderModule::answerResult(const PageRequestDetails& request, const PageJson& parsed,
+                                  const PageJson& result) const {
+  view_->postMessageResult(request.payloadMethod, resultText(parsed, result),
+                           answerChainId(request.requestType, parsed));
+}
+
+void ProviderModule::switchChain(const PageRequestDetails& request, const PageJson& parsed) {
+  const std::string asked = textOf(firstParam(parsed), "chainId");
+  const auto chainId = asked.empty() ? std::nullopt : hexQuantity(asked);
+  if (!chainId) {
+    answerError(request, parsed, kInvalidParams,
+                "wallet_switchEthereumChain takes {chainId} as a hex number");
+    return;
+  }
+  const std::int64_t current = view_->chainId();
+  if (*chainId == codecs::UInt256(current)) {
+    answerResult(request, parsed, nullptr);
+    return;
+  }
+  const std::string name = view_->chainName().empty()
+                               ? "chain " + std::to_string(current)
+                               : view_->chainName() + " (chain " + std::to_string(current) + ")";
+  answerError(request, parsed, kUnrecognizedChain,
+              "This browser works on " + name + " only; chain " + exactAmount(*chainId, 0) +
+                  " is not available here");
+}
+
+void ProviderModule::revokeAccounts(const std::string& tab, const PageRequestDetails& request,
+                                    const PageJson& parsed) {
+  const PageJson asked = firstParam(parsed);
+  if (!asked.is_object() || !asked.contains("eth_accounts")) {
+    answerError(request, parsed, kInvalidParams,
+                "wallet_revokePermissions revokes {eth_accounts: {}} only");
+    return;
+  }
+  const std::string origin = requestOrigin(parsed);
+  if (origin.empty() || origin != requests_.page(tab)) {
+    answerError(request, parsed, kUserRejected, kPageGone);
+    return;
+  }
+  if (!controller_->revokeWeb3(origin)) {
+    answerError(request, parsed, kInternalError, "the connection could not be removed");
+    return;
+  }
+  answerResult(request, parsed, nullptr);
+}
+
 void ProviderModule::askUser(const std::string& tab, const std::string& payloadMethod,
                              const std::string& requestType, const std::string& message) {
   const PageJson parsed = parse(message);
   const PageRequestDetails request{payloadMethod, requestType, message};
   const std::string method = requestMethod(parsed);
+  if (requestType == provider::kReadOnlyRequestType && method == "wallet_switchEthereumChain") {
+    switchChain(request, parsed);
+    return;
+  }
+  if (requestType == provider::kReadOnlyRequestType && method == "wallet_revokePermissions") {
+    revokeAccounts(tab, request, parsed);
+    return;
+  }
   if (requestType != provider::kReadOnlyRequestType || methodNeed(method) == MethodNeed::Nothing ||
       (methodNeed(method) == MethodNeed::Permission && method != "eth_requestAccounts")) {
     postMessage(payloadMethod, requestType, message);
@@ -324,7 +379,7 @@ void ProviderModule::askUser(const std::string& tab, const std::string& payloadM
       }
     }
   } else {
-    answerError(request, parsed, kUnsupportedMethod, "the wallet does not sign this request");
+    answerError(request, parsed, kUnsupportedMethod, unsupportedMethodText(method));
     return;
   }
   if (requests_.count(tab) >= kMaxWaitingRequestsPerTab) {
@@ -450,8 +505,12 @@ void ProviderModule::lookUpFee(UserRequest& request) {
     request.gas = *value;
   } else {
     PageJson call{{"from", textOf(tx, "from")}};
-    for (const char* field : {"to", "value", "data"}) {
+    for (const char* field : {"to", "value"}) {
       if (const std::string value = textOf(tx, field); !value.empty()) call[field] = value;
+    }
+    const std::string data = textOf(tx, "data");
+    if (const std::string given = data.empty() ? textOf(tx, "input") : data; !given.empty()) {
+      call["data"] = given;
     }
     postFeeLookup(request, true, PageJson::array({call}), chainId);
   }
@@ -513,12 +572,13 @@ PageJson ProviderModule::describe(const UserRequest& request) {
                {"method", requestMethod(parsed)}};
   switch (request.kind) {
     case UserRequestKind::Connect:
-      out["account"] = view_->dappsAddress();
+      out["account"] = common::checksumAddress(view_->dappsAddress());
       break;
     case UserRequestKind::Sign: {
       const SignedMessage message = signedMessage(params.empty() ? PageJson() : params[0]);
-      out["account"] = params.size() > 1 && params[1].is_string() ? params[1].get<std::string>()
-                                                                  : view_->dappsAddress();
+      out["account"] = common::checksumAddress(params.size() > 1 && params[1].is_string()
+                                                   ? params[1].get<std::string>()
+                                                   : view_->dappsAddress());
       out["message"] = message.text;
       out["messageIsText"] = message.isText;
       break;
@@ -542,10 +602,11 @@ PageJson ProviderModule::describe(const UserRequest& request) {
       } else if (!request.feeError.empty()) {
         fee = {{"state", "failed"}, {"error", request.feeError}};
       }
-      out["account"] = summary->from;
-      out["transaction"] = {{"from", summary->from},
-                            {"to", summary->to},
-                            {"contract", summary->contract},
+      // Every address in one form, the one a person compares.
+      out["account"] = common::checksumAddress(summary->from);
+      out["transaction"] = {{"from", common::checksumAddress(summary->from)},
+                            {"to", common::checksumAddress(summary->to)},
+                            {"contract", common::checksumAddress(summary->contract)},
                             {"amounts", amounts},
                             {"data", summary->data},
                             {"chainId", chainId},

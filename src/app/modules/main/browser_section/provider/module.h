@@ -92,6 +92,15 @@ class ProviderModule final : public ProviderInterface {
   void answerError(const PageRequestDetails& request, const PageJson& parsed, int code,
                    std::string_view text) const;
   void answerError(const PageRequestDetails& request, int code, std::string_view text) const;
+  void answerResult(const PageRequestDetails& request, const PageJson& parsed,
+                    const PageJson& result) const;
+  // The browser works on one chain: a switch to it answers null, to another
+  // 4902 naming it.
+  void switchChain(const PageRequestDetails& request, const PageJson& parsed);
+  // The page gives up its accounts: its origin's grant goes, for every
+  // account.
+  void revokeAccounts(const std::string& tab, const PageRequestDetails& request,
+                      const PageJson& parsed);
   [[nodiscard]] bool connected(const std::string& origin);
   // Shows the tab's next request, first settling what needs no one.
   void showNext(const std::string& tab);

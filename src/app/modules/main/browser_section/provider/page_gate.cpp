@@ -12,11 +12,13 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kAccountMethods{"eth_accounts", "eth_requestAccounts",
                                                           "eth_coinbase"};
-constexpr std::array<std::string_view, 7> kSigningMethods{
+// Also what the wallet does not offer: none of them reaches the chain
+// without the person's dialog.
+constexpr std::array<std::string_view, 8> kSigningMethods{
     "personal_sign",        "eth_sign",
     "eth_signTypedData",    "eth_signTypedData_v3",
     "eth_signTypedData_v4", "eth_sendTransaction",
-    "eth_signTransaction"};
+    "eth_signTransaction",  "eth_sendRawTransaction"};
 
 std::string lowered(std::string_view text) {
   std::string out(text);
@@ -30,6 +32,15 @@ bool isLoopbackHost(const std::string& host) {
   return host.rfind("127.", 0) == 0 && std::all_of(host.begin(), host.end(), [](char c) {
            return c == '.' || std::isdigit(static_cast<unsigned char>(c));
          });
+}
+
+// The id of a request's payload, which its answer carries.
+PageJson payloadId(const PageJson& message) {
+  if (!message.is_object()) return nullptr;
+  const auto payload = message.find("payload");
+  if (payload == message.end() || !payload->is_object()) return nullptr;
+  const auto it = payload->find("id");
+  return it != payload->end() ? *it : PageJson(nullptr);
 }
 
 }  // namespace
@@ -68,15 +79,19 @@ std::string requestOrigin(const PageJson& message) {
 }
 
 std::string errorResult(const PageJson& message, int code, std::string_view text) {
-  PageJson id = nullptr;
-  if (message.is_object()) {
-    if (const auto payload = message.find("payload");
-        payload != message.end() && payload->is_object()) {
-      if (const auto it = payload->find("id"); it != payload->end()) id = *it;
-    }
-  }
-  return PageJson{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", text}}}}
+  return PageJson{{"jsonrpc", "2.0"},
+                  {"id", payloadId(message)},
+                  {"error", {{"code", code}, {"message", text}}}}
       .dump(-1, ' ', false, PageJson::error_handler_t::replace);
+}
+
+std::string resultText(const PageJson& message, const PageJson& result) {
+  return PageJson{{"jsonrpc", "2.0"}, {"id", payloadId(message)}, {"result", result}}.dump(
+      -1, ' ', false, PageJson::error_handler_t::replace);
+}
+
+std::string unsupportedMethodText(std::string_view method) {
+  return "The method " + std::string(method) + " does not exist / is not available";
 }
 
 bool isLoadableUrl(std::string_view url) {

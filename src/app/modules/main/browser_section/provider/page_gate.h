@@ -16,6 +16,8 @@ inline constexpr int kUserRejected = 4001;
 inline constexpr std::size_t kMaxWaitingRequestsPerTab = 10;
 inline constexpr std::size_t kMaxWaitingMessageBytes = 64u * 1024u;
 inline constexpr int kUnauthorized = 4100;
+inline constexpr int kUnsupportedMethod = 4200;
+inline constexpr int kUnrecognizedChain = 4902;
 
 // What a page's web3 method needs before it may reach the backend.
 enum class MethodNeed {
@@ -35,6 +37,11 @@ enum class MethodNeed {
 [[nodiscard]] std::string requestOrigin(const PageJson& message);
 // The JSON-RPC error answer for a request, answering its payload's id.
 [[nodiscard]] std::string errorResult(const PageJson& message, int code, std::string_view text);
+// The JSON-RPC answer with a result, answering its payload's id.
+[[nodiscard]] std::string resultText(const PageJson& message, const PageJson& result);
+// The words of the answer to a method the wallet does not offer, which
+// libraries read (code 4200).
+[[nodiscard]] std::string unsupportedMethodText(std::string_view method);
 
 // Whether the browser may load the address: https anywhere, http only on
 // this machine's loopback, and the blank page.

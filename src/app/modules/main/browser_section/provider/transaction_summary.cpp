@@ -132,15 +132,21 @@ std::optional<TransactionSummary> summariseTransaction(const PageJson& tx,
   const auto from = address(tx, "from", true);
   const auto to = address(tx, "to", false);
   const auto valueText = textMember(tx, "value");
+  // Libraries name the call data "data" or "input"; two that differ do not read.
   const auto dataText = textMember(tx, "data");
-  if (!from || !to || !valueText || !dataText) return std::nullopt;
+  const auto inputText = textMember(tx, "input");
+  if (!from || !to || !valueText || !dataText || !inputText) return std::nullopt;
+  if (!dataText->empty() && !inputText->empty() && lowered(*dataText) != lowered(*inputText)) {
+    return std::nullopt;
+  }
+  const std::string& given = dataText->empty() ? *inputText : *dataText;
   codecs::UInt256 value = 0;
   if (!valueText->empty()) {
     const auto read = hexQuantity(*valueText);
     if (!read) return std::nullopt;
     value = *read;
   }
-  std::string data = *dataText == "0x" ? std::string() : *dataText;
+  std::string data = given == "0x" ? std::string() : given;
   if (!data.empty() && (data.rfind("0x", 0) != 0 || !hexBytes(data.substr(2)))) {
     return std::nullopt;
   }

@@ -46,7 +46,7 @@ struct TransactionSummary {
 };
 
 // Nothing when the transaction is no object or an address, quantity or the
-// data in it does not read.
+// data in it does not read ("data" and "input" name the same data).
 [[nodiscard]] std::optional<TransactionSummary> summariseTransaction(const PageJson& tx,
                                                                      const TokenLookup& tokens);
 

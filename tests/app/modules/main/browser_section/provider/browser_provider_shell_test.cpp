@@ -9,6 +9,7 @@
 #include "app/modules/main/browser_section/provider/page_gate.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/common/utils.h"
 #include "app_service/service/dapp_permissions/service.h"
 #include "support/slot_call.h"
 
@@ -303,7 +304,19 @@ TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
       {.what = "a raw hash to sign",
        .method = "eth_sign",
        .params = Json::array({"0x01", "0x02"}),
-       .code = 4200},  // unsupported method
+       .code = browser_section::kUnsupportedMethod},
+      {.what = "typed data to sign",
+       .method = "eth_signTypedData_v4",
+       .params = Json::array({"0x01", "{}"}),
+       .code = browser_section::kUnsupportedMethod},
+      {.what = "a transaction signed elsewhere",
+       .method = "eth_sendRawTransaction",
+       .params = Json::array({"0x02f8"}),
+       .code = browser_section::kUnsupportedMethod},
+      {.what = "a transaction whose data and input differ",
+       .method = "eth_sendTransaction",
+       .params = Json::array({{{"from", "0x01"}, {"data", "0x01"}, {"input", "0x02"}}}),
+       .code = -32602},
       {.what = "a message for another account",
        .method = "personal_sign",
        .params = Json::array({"0x6f6e65", "0x0000000000000000000000000000000000000001"}),
@@ -322,7 +335,12 @@ TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ask(++id, c.method, c.params);
-    EXPECT_EQ(answerTo(key(id))["error"]["code"], c.code);
+    const Json answer = answerTo(key(id));
+    EXPECT_EQ(answer["error"]["code"], c.code);
+    if (c.code == browser_section::kUnsupportedMethod) {
+      EXPECT_EQ(answer["error"]["message"],
+                "The method " + std::string(c.method) + " does not exist / is not available");
+    }
   }
   EXPECT_TRUE(shown().is_null());
   EXPECT_EQ(shown_->count(), 0);
@@ -338,8 +356,10 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   ask(1, "eth_sendTransaction", Json::array({tx}));
   const Json shownTx = shown()["transaction"];
   EXPECT_EQ(shown()["kind"], "send");
-  EXPECT_EQ(shownTx["from"], address_);
-  EXPECT_EQ(shownTx["to"], "0x00000000000000000000000000000000000000aa");
+  // Addresses in the one form a person compares.
+  EXPECT_EQ(shownTx["from"], common::checksumAddress(address_));
+  EXPECT_EQ(shownTx["to"], "0x00000000000000000000000000000000000000AA");
+  EXPECT_EQ(shown()["account"], common::checksumAddress(address_));
   EXPECT_EQ(shownTx["amounts"],
             Json::array({{{"amount", "1.000000000000000001"}, {"symbol", "ETH"}}}));
   EXPECT_EQ(shownTx["chainId"], 1);
@@ -370,6 +390,45 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   callSlot(provider().view(), "answerUserRequest", kTab, key(2), true);
   EXPECT_EQ(authentications_, 1);
   EXPECT_EQ(shown()["payloadMethod"], key(2));
+}
+
+// The browser works on one chain: a switch to it answers null, to another
+// 4902 in words naming the chain in use; a page that gives up its accounts
+// loses its grant for every account.
+TEST_F(ProviderBridgeTest, ASwitchToTheChainInUseAnswersNullAndAPageMayRevokeItsAccounts) {
+  const std::string chainName = provider().view().chainName();
+  ASSERT_FALSE(chainName.empty());
+  ask(1, "wallet_switchEthereumChain", Json::array({{{"chainId", "0x1"}}}));
+  EXPECT_EQ(answerTo(key(1)), (Json{{"jsonrpc", "2.0"}, {"id", 1}, {"result", nullptr}}));
+  ask(2, "wallet_switchEthereumChain", Json::array({{{"chainId", "0xa"}}}));
+  EXPECT_EQ(answerTo(key(2))["error"]["code"], browser_section::kUnrecognizedChain);
+  EXPECT_EQ(
+      answerTo(key(2))["error"]["message"],
+      "This browser works on " + chainName + " (chain 1) only; chain 10 is not available here");
+  ask(3, "wallet_switchEthereumChain", Json::array({{{"chainId", 10}}}));
+  EXPECT_EQ(answerTo(key(3))["error"]["code"], -32602);
+
+  grant();
+  const std::string other = "0x00000000000000000000000000000000000000bb";
+  ASSERT_TRUE(services()
+                  .dappPermissionsService
+                  .addPermission(kOrigin, other, dapp_permissions::DappPermission::Web3)
+                  .ok());
+  ask(4, "wallet_revokePermissions", Json::array({{{"eth_accounts", Json::object()}}}));
+  EXPECT_EQ(answerTo(key(4)), (Json{{"jsonrpc", "2.0"}, {"id", 4}, {"result", nullptr}}));
+  auto& permissions = services().dappPermissionsService;
+  EXPECT_FALSE(
+      permissions.hasPermission(kOrigin, address_, dapp_permissions::DappPermission::Web3));
+  EXPECT_FALSE(permissions.hasPermission(kOrigin, other, dapp_permissions::DappPermission::Web3));
+  ask(5, "wallet_revokePermissions", Json::array({"eth_accounts"}));
+  EXPECT_EQ(answerTo(key(5))["error"]["code"], -32602);
+  // Asked by a page the tab no longer shows: nothing is revoked.
+  grant();
+  callSlot(provider().view(), "askUser", kTab, key(6), kReadOnly,
+           request("wallet_revokePermissions", 6, Json::array({{{"eth_accounts", Json::object()}}}),
+                   "http://127.0.0.1:9999"));
+  EXPECT_EQ(answerTo(key(6))["error"]["code"], browser_section::kUserRejected);
+  EXPECT_TRUE(permissions.hasPermission(kOrigin, address_, dapp_permissions::DappPermission::Web3));
 }
 
 TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {

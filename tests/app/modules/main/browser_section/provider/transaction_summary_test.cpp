@@ -91,6 +91,18 @@ TEST(TransactionSummary, ShowsWhatIsSentExactly) {
        .contract = kToken,
        .amounts = "1.000001 VLK + 0.000000000000000002 ETH",
        .data = ""},
+      {.what = "call data named \"input\", as some libraries name it, is shown the same",
+       .tx = {{"from", kFrom}, {"to", kToken}, {"input", transferData(oneWordOfUnits)}},
+       .to = kTo,
+       .contract = kToken,
+       .amounts = "1.000001 VLK",
+       .data = ""},
+      {.what = "the same data under both names reads",
+       .tx = {{"from", kFrom}, {"to", kTo}, {"data", "0x6000"}, {"input", "0x6000"}},
+       .to = kTo,
+       .contract = "",
+       .amounts = "0 ETH",
+       .data = "0x6000"},
       {.what = "a transfer on a contract the wallet does not know stays call data",
        .tx = {{"from", kFrom}, {"to", kTo}, {"data", transferData(oneWordOfUnits)}},
        .to = kTo,
@@ -120,6 +132,9 @@ TEST(TransactionSummary, RefusesWhatDoesNotRead) {
        {{"from", kFrom}, {"to", kTo}, {"value", "0x1" + std::string(64, '0')}}},
       {"odd call data", {{"from", kFrom}, {"to", kTo}, {"data", "0x123"}}},
       {"value not a text", {{"from", kFrom}, {"to", kTo}, {"value", 5}}},
+      {"data and input that differ",
+       {{"from", kFrom}, {"to", kTo}, {"data", "0x6000"}, {"input", "0x6001"}}},
+      {"input not a text", {{"from", kFrom}, {"to", kTo}, {"input", 1}}},
   };
   for (const auto& [what, tx] : cases) {
     EXPECT_FALSE(summariseTransaction(tx, knownTokens).has_value()) << what;
