@@ -8,10 +8,11 @@
 // lower-case hex, canonical sender and recipient keys, an object body and a
 // signature by its sender; sealing it again opens to the same envelope.
 // The mailbox intake over the same text (addressee, own sender, the caps on
-// a peer's texts and on a community description's lists, colours and image
-// addresses) takes exactly the opened envelopes it should, with fields
-// within their caps, and refuses the others with a short line that quotes
-// none of the envelope's texts.
+// a peer's texts and on a community description's lists, colours, image
+// addresses and field types) takes exactly the opened envelopes it should,
+// with fields within their caps and a description without the members no
+// field names, and refuses the others with a short line that quotes none of
+// the envelope's texts.
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -79,12 +80,13 @@ bool isColour(const std::string& c) {
   return true;
 }
 
-// No image, or one given as data of at most the cap.
+// No image, or a PNG or JPEG given as data of at most the cap.
 bool isImageUri(const velkor::standin::Json* uri) {
   if (uri == nullptr) return true;
   const auto& text = uri->get_ref<const std::string&>();
-  return text.empty() ||
-         (text.starts_with("data:image/") && text.size() <= relay::kMaxImageUriBytes);
+  return text.empty() || ((text.starts_with("data:image/png;base64,") ||
+                           text.starts_with("data:image/jpeg;base64,")) &&
+                          text.size() <= relay::kMaxImageUriBytes);
 }
 
 bool entriesWithin(const velkor::standin::Json& d, const char* key, std::size_t limit) {
@@ -172,8 +174,11 @@ void checkIntake(const std::string& fileText, const relay::Envelope* opened) {
   if (intake.envelope.has_value() != expected) __builtin_trap();
   if (intake.envelope) {
     if (!intake.refusal.empty() || !withinCaps(*intake.envelope)) __builtin_trap();
-    if (intake.envelope->body != opened->body || intake.envelope->id != opened->id)
-      __builtin_trap();
+    // The body as sent, less the members of a description no field names.
+    relay::Envelope kept = *opened;
+    relay::keepNamedFields(kept);
+    if (intake.envelope->body != kept.body || intake.envelope->id != opened->id) __builtin_trap();
+    if (kept.kind != "communityDescription" && kept.body != opened->body) __builtin_trap();
     return;
   }
   // One short line: a reason and at most a key and a field name.

@@ -63,6 +63,26 @@ bool isSvg(const QString& mimeName) {
   return mimeName.startsWith(QLatin1String("image/svg"), Qt::CaseInsensitive);
 }
 
+// A reader of `bytes` whose format the content alone decides, when that
+// format is a raster one: SVG and other documents are no pictures.
+std::unique_ptr<QImageReader> rasterReader(QBuffer& buffer, const QByteArray& bytes) {
+  static const QList<QByteArray> raster = {"png", "jpeg", "jpg",  "gif",
+                                           "bmp", "webp", "tiff", "ico"};
+  if (bytes.isEmpty() || bytes.size() > kMaxImageBytes) return nullptr;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  auto reader = std::make_unique<QImageReader>(&buffer);
+  reader->setDecideFormatFromContent(true);
+  if (!raster.contains(reader->format().toLower())) return nullptr;
+  const QSize size = reader->size();
+  if (!size.isValid() || size.isEmpty() || size.width() > kMaxImageSide ||
+      size.height() > kMaxImageSide ||
+      static_cast<qint64>(size.width()) * size.height() > kMaxImagePixels) {
+    return nullptr;
+  }
+  return reader;
+}
+
 }  // namespace
 
 bool isAllowedImageUrl(const QUrl& url) {
@@ -78,23 +98,17 @@ bool isImageDataUrl(const QString& text) {
          !isSvg(text.mid(5, text.indexOf(QLatin1Char(';')) - 5));
 }
 
-QImage decodeRasterImage(const QByteArray& bytes) {
-  if (bytes.isEmpty() || bytes.size() > kMaxImageBytes) return {};
-  // Decided by the content alone: SVG and other documents are no pictures.
-  static const QList<QByteArray> raster = {"png", "jpeg", "jpg",  "gif",
-                                           "bmp", "webp", "tiff", "ico"};
+std::optional<QSize> rasterImageSize(const QByteArray& bytes) {
   QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
-  if (!raster.contains(reader.format().toLower())) return {};
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide ||
-      static_cast<qint64>(size.width()) * size.height() > kMaxImagePixels) {
-    return {};
-  }
-  return reader.read();
+  const auto reader = rasterReader(buffer, bytes);
+  if (!reader) return std::nullopt;
+  return reader->size();
+}
+
+QImage decodeRasterImage(const QByteArray& bytes) {
+  QBuffer buffer;
+  const auto reader = rasterReader(buffer, bytes);
+  return reader ? reader->read() : QImage();
 }
 
 void capImageReply(QNetworkReply* reply) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -23,6 +24,10 @@ inline constexpr qint64 kMaxImagePixels = 64 * 1024 * 1024;
 [[nodiscard]] bool isAllowedImageUrl(const QUrl& url);
 // Whether `text` is a data URL of an image type other than SVG.
 [[nodiscard]] bool isImageDataUrl(const QString& text);
+// The size a raster image in `bytes` announces, told by its content: none
+// for anything else (SVG, which is a document, included), for more than
+// kMaxImageBytes, and for a picture beyond the caps. Nothing is decoded.
+[[nodiscard]] std::optional<QSize> rasterImageSize(const QByteArray& bytes);
 // The raster image in `bytes`; a null image for anything else (SVG, which is
 // a document, included), for more than kMaxImageBytes, and for a picture the
 // reader says is beyond the caps, before anything is decoded.

@@ -8,8 +8,10 @@
 #include <QNetworkRequest>
 #include <QSet>
 #include <QTimer>
+#include <atomic>
 
 #include "bridge_log.h"
+#include "image_download.h"
 #include "message_output.h"
 #include "network_origins.h"
 #include "trust_store.h"
@@ -67,6 +69,37 @@ bool isDataImage(const QUrl& url) {
          url.path(QUrl::FullyEncoded).startsWith(QLatin1String("image/"), Qt::CaseInsensitive);
 }
 
+// How much longer than wide (or wider than long) a drawn picture may be:
+// an image drawn to fit or fill a box is decoded to cover the box, so a
+// picture of one row of pixels would be decoded the box's height over.
+constexpr qint64 kMaxImageAspect = 32;
+
+// Whether the screens may decode the data image at `url`: an SVG, as the
+// app writes its tinted icons and codes (peers' images are PNG or JPEG), or
+// a raster picture told by its bytes, not its name (a "PNG" whose bytes are
+// an SVG document is none), within the caps on pictures from outside.
+bool drawableDataImage(const QUrl& url) {
+  const QByteArray encoded = url.toEncoded();
+  const int comma = encoded.indexOf(',');
+  if (comma < 0) return false;
+  const QByteArray header = encoded.mid(5, comma - 5).toLower();
+  if (header.startsWith("image/svg")) return true;
+  const QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+  const auto size =
+      rasterImageSize(header.endsWith(";base64") ? QByteArray::fromBase64(payload) : payload);
+  if (!size) return false;
+  const qint64 longer = qMax(size->width(), size->height());
+  const qint64 shorter = qMin(size->width(), size->height());
+  return longer <= shorter * kMaxImageAspect;
+}
+
+// Once per process: a page of a peer's pictures would otherwise fill the log.
+void noteRefusedPicture() {
+  static std::atomic<bool> noted{false};
+  if (!noted.exchange(true))
+    bridgeLog().warn("refused a data image of the screens: not a picture within the caps", {});
+}
+
 // The engine's manager: http(s) only to an allowed origin, redirects only
 // as new requests that pass the same check; besides only the app's own
 // resources and data images. Every other scheme (ftp:, file:, ...) is refused.
@@ -92,8 +125,14 @@ class GuardedNetworkAccessManager : public QNetworkAccessManager {
                            QNetworkRequest::ManualRedirectPolicy);
       return QNetworkAccessManager::createRequest(operation, checked, outgoingData);
     }
-    if (scheme == QLatin1String("qrc") || isDataImage(url))
+    if (scheme == QLatin1String("qrc"))
       return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    if (isDataImage(url)) {
+      if (drawableDataImage(url))
+        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+      noteRefusedPicture();
+      return new RefusedReply(operation, request, this);
+    }
     noteRefused(url);
     return new RefusedReply(operation, request, this);
   }

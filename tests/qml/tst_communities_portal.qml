@@ -74,6 +74,26 @@ TestCase {
         compare(findChild(portal, "community-0xb").communityState, "joined")
     }
 
+    // A community's description that would reverse what follows it shows
+    // without the override, set apart in an isolate, in its row.
+    function test_aReversingDescriptionIsShownIsolated() {
+        known.add("0xa", "Joined", true, false)
+        known.setProperty(0, "description", "Join\u202Egnp.exe now")
+        var portal = createTemporaryObject(portalComponent, testCase)
+        waitForRendering(portal)
+        var row = findChild(portal, "community-0xa")
+        verify(row !== null)
+        var texts = []
+        var walk = function (item) {
+            if (typeof item.text === "string")
+                texts.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(row)
+        verify(texts.indexOf("\u2068Joingnp.exe now\u2069") >= 0, JSON.stringify(texts))
+    }
+
     function test_anInvitationAloneLeavesTheListEmpty() {
         known.add("0xb", "Invited by a stranger", false, false)
         var portal = createTemporaryObject(portalComponent, testCase)

@@ -77,6 +77,14 @@ TestCase {
         compare(shown(card, "invitationMembers").text, "2 members")
     }
 
+    // A description that would reverse what follows it shows without the
+    // override, set apart in an isolate.
+    function test_aReversingDescriptionIsShownIsolated() {
+        fakeModel.rows[communityId] = community({ description: "Join\u202Egnp.exe now" })
+        var card = make()
+        compare(shown(card, "invitationDescription").text, "\u2068Joingnp.exe now\u2069")
+    }
+
     function test_theButtonFitsTheCommunity_data() {
         return [
             { tag: "open", extra: { access: 1 }, join: "Join" },

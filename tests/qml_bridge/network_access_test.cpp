@@ -15,12 +15,14 @@
 #include <future>
 #include <memory>
 
+#include "image_support.h"
 #include "local_file_guard.h"
 #include "local_http_server.h"
 #include "network_origins.h"
 #include "qml_bridge/logic/q_network_access_manager_factory.h"
 #include "qml_fixture.h"
 #include "qml_network_access_factory.h"
+#include "support/hostile_pictures.h"
 #include "trust_store.h"
 
 namespace velkor::test {
@@ -179,6 +181,75 @@ TEST_F(NetworkAccess, NoOtherSchemeConnectsAndNoLocalPipeOrDeviceIsWaitedOn) {
   // Once for the host, whatever the scheme (127.0.0.1 was refused before).
   EXPECT_EQ(logs.count("refused a network request of the screens", "host=localhost"), 1);
   EXPECT_EQ(logs.count("refused a local address of the screens"), 1);
+}
+
+// A raster data image is drawn only when its bytes are a picture within the
+// caps, whatever its address names it: an SVG document named PNG (whose
+// reader would wait on the FIFO it names) and a 20,000 x 20,000 PNG of
+// 1.17 MB are refused without being decoded, as is a picture so thin that
+// fitting it to a box would decode it larger than the caps. The app's own
+// SVG icons still draw. One line is logged.
+TEST_F(NetworkAccess, ADataImageIsDrawnOnlyWhenItsBytesAreAPictureWithinTheCaps) {
+  QTemporaryDir files;
+  const QString fifo = files.filePath(QStringLiteral("never.fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const std::string svg = svgNaming(fifo.toStdString());
+  const auto uri = [](const char* type, const QByteArray& bytes) {
+    return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) +
+           QString::fromLatin1(bytes.toBase64());
+  };
+  const auto raw = [](const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+  };
+  struct Case {
+    const char* what;
+    QString source;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a PNG", uri("image/png", png()), true},
+      {"a JPEG", uri("image/jpeg", encodedImage(8, 6, "JPEG")), true},
+      {"a PNG named JPEG", uri("image/jpeg", png()), true},
+      {"the app's tinted icon",
+       QStringLiteral("data:image/svg+xml;utf8,%3Csvg xmlns='http://www.w3.org/2000/svg' "
+                      "width='8' height='8'%3E%3Crect width='8' height='8'/%3E%3C/svg%3E"),
+       true},
+      {"an SVG named PNG", uri("image/png", raw(svg)), false},
+      {"an SVG named JPEG", uri("image/jpeg", raw(svgNaming("/proc/self/fd/0"))), false},
+      {"a PNG of 20,000 x 20,000", uri("image/png", raw(blackPng(20000, 20000))), false},
+      {"a PNG of one row", uri("image/png", encodedImage(1000, 1, "PNG")), false},
+      {"no picture", uri("image/png", "hello"), false},
+  };
+  LogCapture logs;
+  QByteArray qml = "import QtQuick 2.15\nItem {\n  property var images: [";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    qml += (i ? ", " : "") + ("i" + QByteArray::number(int(i)));
+  qml += "]\n  property var sources: []\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    qml += "  Image { id: i" + QByteArray::number(int(i)) +
+           "; sourceSize: Qt.size(64, 64); fillMode: Image.PreserveAspectFit; source: "
+           "parent.sources[" +
+           QByteArray::number(int(i)) + "] || '' }\n";
+  qml += "}\n";
+  QObject* root = harness.create(qml);
+  ASSERT_NE(root, nullptr) << harness.lastErrors.toStdString();
+  QVariantList sources;
+  for (const auto& c : cases) sources.push_back(c.source);
+  root->setProperty("sources", sources);
+  const QVariantList images = root->property("images").toList();
+  const auto status = [&](std::size_t i) {
+    return images[static_cast<int>(i)].value<QObject*>()->property("status").toInt();
+  };
+  constexpr int kReady = 1;
+  constexpr int kError = 3;
+  ASSERT_TRUE(waitUntil([&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      if (status(i) != (cases[i].shown ? kReady : kError)) return false;
+    return true;
+  })) << "an image is still loading";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(status(i) == kReady, cases[i].shown) << cases[i].what;
+  EXPECT_EQ(logs.count("refused a data image of the screens: not a picture within the caps"), 1);
 }
 
 // Only a TLS connection waits for the trust store: a data image (the first

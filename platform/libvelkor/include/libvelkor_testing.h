@@ -81,13 +81,15 @@ long long VelkorTestRelayThreadPasses(void);
  * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |
  * "groupCreate" | "groupRename" | "groupAdd" | "groupRemove" |
  * "groupMakeAdmin" | "groupLeave" | "inbox" | "post" (an envelope of "kind"
- * with "body" as given, e.g. to a community's mailbox), "to": chat key (default: the
+ * with "body" as given, e.g. to a community's mailbox) | "publishDescription"
+ * ("body" filed on the board as the description of the community whose key is
+ * the peer's; answers its "communityId"), "to": chat key (default: the
  * logged-in profile), "chatId" (a group; default the one-to-one chat),
  * "text", "responseTo", "messageId", "emojiId", "name", "members", "member",
  * "contentType", "commandParameters", "replaces",
  * "forge": "signature" | "recipient" (signed with another key / addressed to
  * another profile)}. Answers {"peer": its chat key, "messageId",
- * "reactionId", "chatId", "envelopeIds", "envelopes" (of "inbox": what
+ * "reactionId", "chatId", "envelopeIds", "communityId", "envelopes" (of "inbox": what
  * reached the peer, messages acknowledged)} as they apply, or {"error"}. */
 char* VelkorTestPeerAct(const char* actionJson);
 

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "picture_data.h"
 #include "regular_file.h"
 
 namespace velkor::standin {
@@ -19,7 +20,6 @@ struct Target {
 constexpr Target kTargets[] = {{"thumbnail", 80}, {"large", 240}};
 
 constexpr std::size_t kMaxPictureFileBytes = 5u * 1024u * 1024u;
-constexpr long long kMaxPicturePixels = 50LL * 1000 * 1000;
 
 QByteArray pictureBytes(const std::string& source) {
   constexpr std::string_view kData = "data:image/";
@@ -38,13 +38,13 @@ QByteArray pictureBytes(const std::string& source) {
 
 std::string pictureDataUri(const std::string& source, int size) {
   QByteArray bytes = pictureBytes(source);
-  if (bytes.isEmpty()) return {};
+  // Told by the bytes, and only that format's reader sees them.
+  const auto header = readPictureHeader(std::string_view(bytes.constData(), bytes.size()));
+  if (!header || header->width * header->height > kMaxPicturePixels) return {};
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QSize found = reader.size();
-  if (found.isValid() && static_cast<long long>(found.width()) * found.height() > kMaxPicturePixels)
-    return {};
+  QImageReader reader(&buffer, header->format == PictureFormat::Png ? "png" : "jpeg");
+  reader.setDecideFormatFromContent(false);
   QImage image = reader.read();
   if (image.isNull()) return {};
   if (image.width() > size || image.height() > size)

@@ -13,7 +13,8 @@ namespace velkor::standin {
 
 // A picture for others to see, as a PNG data URI at most `size` pixels on
 // its longer side: from a data:image URI or a local image file (a path or
-// file:// URL) that decodes. Empty when there is none.
+// file:// URL) whose bytes are a PNG or JPEG of at most kMaxPicturePixels
+// that decodes. Empty when there is none.
 [[nodiscard]] std::string pictureDataUri(const std::string& source, int size);
 
 // PEM certificate of the local image server (made once per process).

@@ -204,7 +204,14 @@ Json createCommunity(Backend& b, const Json& params) {
 Json communities(Backend& b, const Json&) {
   Session s(b);
   Json out = Json::array();
-  for (const auto& r : s.store.all()) out.push_back(s.view(r));
+  for (const auto& r : s.store.all()) {
+    // One community that does not read costs only itself.
+    try {
+      out.push_back(s.view(r));
+    } catch (const std::exception& ex) {
+      messenger::warn("left out community " + r.id + ": " + ex.what());
+    }
+  }
   return out;
 }
 

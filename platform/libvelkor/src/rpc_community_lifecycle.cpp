@@ -81,10 +81,14 @@ Json spectateCommunity(Backend& b, const Json& params) {
   if (community::isBanned(r->description, s.me)) throw ApiError("banned from this community");
   const bool member = r->joined && community::isMember(r->description, s.me);
   if (!member) r->spectated = true;
+  // "Spectated" is kept only with its channels and the reply made: a
+  // community that fails here is not opened again at every start.
+  Transaction tx(b.db());
   s.store.save(*r);
   const auto sync = community::syncChannels(s.m.store(), *r);
   Json reply = s.reply(*r);
   reply["chats"] = sync.chats;
+  tx.commit();
   return reply;
 }
 

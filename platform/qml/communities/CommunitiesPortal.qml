@@ -223,7 +223,7 @@ Item {
                             }
                             VelkorBaseText {
                                 Layout.fillWidth: true
-                                text: model.description
+                                text: Utils.isolatedName(model.description)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.tertiaryTextFontSize
@@ -324,7 +324,7 @@ Item {
                             }
                             VelkorBaseText {
                                 Layout.fillWidth: true
-                                text: model.description
+                                text: Utils.isolatedName(model.description)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.tertiaryTextFontSize

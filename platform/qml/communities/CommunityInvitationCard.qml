@@ -85,7 +85,7 @@ Control {
             visible: text !== ""
             Layout.fillWidth: true
             Layout.preferredWidth: 100
-            text: invitation.description
+            text: Utils.isolatedName(invitation.description)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 3

@@ -165,7 +165,7 @@ Item {
                 }
                 VelkorBaseText {
                     Layout.fillWidth: true
-                    text: page.details ? page.details.description : ""
+                    text: page.details ? Utils.isolatedName(page.details.description) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 3

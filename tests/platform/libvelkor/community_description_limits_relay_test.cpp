@@ -1,9 +1,11 @@
 // What a community's control node may put in its description: a field over
 // its cap or of another form (a colour that is no "#rrggbb", an image that is
-// no data:image URI) drops the whole description with one warning naming the
-// community and the field; fields at their caps arrive. The owner's own
+// no data:image URI of a PNG or JPEG within the pixel cap, told by its bytes)
+// drops the whole description with one warning naming the community and the
+// field; fields at their caps arrive. The owner's own
 // change over a cap is refused where it is made, so no member drops it.
 #include "community_relay_fixture.h"
+#include "support/hostile_pictures.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/chat_key.h"
 #include "velkor_keys/public_key.h"
@@ -33,6 +35,12 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
   ASSERT_TRUE(bytes);
   const std::string id = keys::toHex0x(keys::compressPublicKey(*bytes));
   const Json channel = {{"name", "general"}, {"emoji", ""}, {"color", "#4360df"}};
+  const std::string svg = svgNaming("/proc/self/fd/0");
+  // A JPEG's start: its frame of 2 x 1 pixels.
+  const std::string jpeg = dataUri(
+      "image/jpeg",
+      std::string("\xff\xd8\xff\xe0\x00\x04JF\xff\xc0\x00\x0b\x08\x00\x01\x00\x02\x01\x01\x11\x00",
+                  21));
   struct Case {
     const char* what;
     Json patch;         // merged into the description
@@ -59,6 +67,25 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
        {{"chats", {{"c", {{"name", "c"}, {"color", "#12345g"}}}}}},
        "community.chats.*.color"},
       {"data image", {{"images", {{"thumbnail", {{"uri", kPng}}}}}}, nullptr},
+      {"JPEG image", {{"images", {{"thumbnail", {{"uri", jpeg}}}}}}, nullptr},
+      {"SVG image",
+       {{"images", {{"thumbnail", {{"uri", dataUri("image/svg+xml", svg)}}}}}},
+       "community.images.*.uri"},
+      {"SVG named PNG",
+       {{"images", {{"banner", {{"uri", dataUri("image/png", svg)}}}}}},
+       "community.images.*.uri"},
+      {"PNG named JPEG",
+       {{"images", {{"large", {{"uri", "data:image/jpeg" + std::string(kPng).substr(14)}}}}}},
+       "community.images.*.uri"},
+      {"PNG of 20,000 x 20,000 pixels",
+       {{"images", {{"large", {{"uri", dataUri("image/png", pngHeader(20000, 20000))}}}}}},
+       "community.images.*.uri"},
+      {"GIF image",
+       {{"images", {{"large", {{"uri", dataUri("image/gif", "GIF89a")}}}}}},
+       "community.images.*.uri"},
+      {"SVG token image",
+       {{"communityTokensMetadata", {{{"name", "T"}, {"image", dataUri("image/svg+xml", svg)}}}}},
+       "community.communityTokensMetadata.*.image"},
       {"file image",
        {{"images", {{"thumbnail", {{"uri", "file:///tmp/fifo.png"}}}}}},
        "community.images.*.uri"},

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
+import VelkorQ.Components.private 0.1 as Private
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
@@ -17,6 +18,8 @@ TestCase {
     Component { id: smart; VelkorSmartIdenticon {} }
     Component { id: media; VelkorRoundedMedia {} }
     Component { id: icon; VelkorIcon {} }
+    Component { id: roundedImage; VelkorRoundedImage { width: 40; height: 40 } }
+    Component { id: imageMessage; Private.VelkorImageMessage { imageWidth: 350 } }
     Component { id: assetSettings; VelkorAssetSettings {} }
     Component { id: ringSettings; VelkorIdenticonRingSettings {} }
     Component {
@@ -202,6 +205,35 @@ TestCase {
         tryCompare(m.d, "source", "")
         verify(m.d.isFallback)
         compare(m.d.errorCounter, 3)
+    }
+
+    // A peer's picture, small on disk and huge once decoded, is decoded at
+    // twice the size it is drawn: an avatar of 40 pixels holds no 24
+    // megapixels.
+    function test_aLargePictureIsDecodedAtTwiceItsShownSize() {
+        var r = createTemporaryObject(roundedImage, testCase)
+        r.image.source = pictures.blackPng(6000, 4000)
+        tryCompare(r.image, "status", Image.Ready, 10000)
+        verify(r.image.implicitWidth * r.image.implicitHeight <= 2 * 80 * 80,
+               r.image.implicitWidth + "x" + r.image.implicitHeight)
+    }
+
+    // A message's still image is decoded at most at twice its width, a small
+    // one as it is; either shows at most `imageWidth` wide, in proportion.
+    function test_aMessageImageIsDecodedAtMostAtTwiceItsWidth_data() {
+        return [
+            { tag: "6,000 x 4,000", width: 6000, height: 4000, decoded: [700, 467], shown: [350, 234] },
+            { tag: "100 x 80", width: 100, height: 80, decoded: [100, 80], shown: [100, 80] },
+        ]
+    }
+    function test_aMessageImageIsDecodedAtMostAtTwiceItsWidth(data) {
+        var m = createTemporaryObject(imageMessage, testCase, { source: pictures.blackPng(data.width, data.height) })
+        var still = findChild(m, "messageImage")
+        tryCompare(still, "status", Image.Ready, 10000)
+        compare([still.implicitWidth, still.implicitHeight], data.decoded)
+        compare([Math.round(m.implicitWidth), Math.round(m.implicitHeight)], data.shown)
+        verify(still.visible)
+        verify(!findChild(m, "messageAnimation").visible)
     }
 
     function test_centeredFlowCentresTheRow() {

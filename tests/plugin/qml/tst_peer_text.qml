@@ -207,6 +207,8 @@ TestCase {
             { tag: "list row", component: listItem, props: { title: reversing } },
             { tag: "search result's community and channel", component: listItemBadge,
               props: { primaryText: reversing, secondaryText: reversing } },
+            { tag: "community card's name and description", component: communityCard,
+              props: { name: reversing, description: reversing } },
         ]
     }
 

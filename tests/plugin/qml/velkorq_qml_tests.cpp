@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
+
+#include "support/hostile_pictures.h"
 
 #ifdef VELKOR_VIEW_TABLES
 #include <cstdio>
@@ -43,6 +47,27 @@ class PeerTrap : public QObject {
   int connections_ = 0;
 };
 
+// Pictures a peer may send, as files: small on disk, huge once decoded.
+class Pictures : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Pictures(QObject* parent) : QObject(parent) {}
+  // The file URL of a black PNG of `width` x `height`.
+  Q_INVOKABLE QString blackPng(int width, int height) {
+    const QString path = dir_.filePath(QStringLiteral("black-%1x%2.png").arg(width).arg(height));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+      const std::string& bytes = velkor::test::blackPng(width, height);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    return QUrl::fromLocalFile(path).toString();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
 class Setup : public QObject {
   Q_OBJECT
 
@@ -55,6 +80,7 @@ class Setup : public QObject {
         table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
     engine->rootContext()->setContextProperty(QStringLiteral("peerTrap"), new PeerTrap(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("pictures"), new Pictures(engine));
 #ifdef VELKOR_VIEW_TABLES
     // The views' slot tables, for the screens' fake views.
     if (!FakeView::loadTables(QStringLiteral(VELKOR_VIEW_TABLES)))

@@ -237,11 +237,11 @@ std::optional<Json> readPublishedDescription(const std::string& communityId) {
   }
   if (!filed) return std::nullopt;
   try {
-    const relay::Envelope e = relay::open(*filed);
+    relay::Envelope e = relay::open(*filed);
     if (e.kind != "communityDescription" || communityIdOf(e.from) != communityId)
       throw Refusal("a description filed under another community");
-    if (const auto field = relay::oversizeField(e))
-      throw Refusal("\"" + *field + "\" is too large");
+    if (const auto found = relay::oversize(e)) throw Refusal(relay::refusal(*found));
+    relay::keepNamedFields(e);
     const Json& d = object(e.body, "community");
     checkDescription(d);
     if (text(d, "id") != communityId) throw Refusal("a description of another community");

@@ -20,6 +20,11 @@ std::string text(const Json& o, const char* key) {
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+std::int64_t integer(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
 // Description members copied as they are into the app's record.
 constexpr const char* kCopied[] = {"id",
                                    "name",
@@ -102,6 +107,7 @@ Json communityJson(const Record& r, const std::string& me) {
   j["members"] = member(d, "members");
   Json chats = Json::object();
   for (const auto& [uuid, c] : member(d, "chats").items()) {
+    if (!c.is_object()) continue;
     Json chat = c;
     chat["id"] = uuid;
     chat["canPost"] = memberOf;
@@ -142,20 +148,20 @@ Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
   }
   const Json view = communityJson(r, me);
   return Json{{"id", r.id},
-              {"name", view.value("name", "")},
+              {"name", text(view, "name")},
               {"channelGroupType", "community"},
               {"memberRole", view["memberRole"]},
               {"verified", false},
-              {"description", view.value("description", "")},
-              {"introMessage", view.value("introMessage", "")},
-              {"outroMessage", view.value("outroMessage", "")},
+              {"description", text(view, "description")},
+              {"introMessage", text(view, "introMessage")},
+              {"outroMessage", text(view, "outroMessage")},
               {"chats", std::move(chats)},
               {"categories", view.value("categories", Json::object())},
               {"images", view.value("images", Json::object())},
               {"permissions", view.value("permissions", Json::object())},
               {"members", view["members"]},
               {"canManageUsers", view["canManageUsers"]},
-              {"color", view.value("color", "")},
+              {"color", text(view, "color")},
               {"muted", r.muted},
               {"banList", view.value("banList", Json::array())},
               {"encrypted", false},
@@ -165,9 +171,15 @@ Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
 
 Json joinedChannelGroups(Database& db, const std::string& owner, messenger::ChatStore& chats) {
   Json groups = Json::object();
-  for (const auto& r : CommunityStore(db, owner).all())
-    if ((r.joined && isMember(r.description, chats.me())) || r.spectated)
+  for (const auto& r : CommunityStore(db, owner).all()) {
+    if (!(r.joined && isMember(r.description, chats.me())) && !r.spectated) continue;
+    // One community that does not read costs only its own section.
+    try {
       groups[r.id] = channelGroupJson(r, chats);
+    } catch (const std::exception& ex) {
+      messenger::warn("left out the channel group of community " + r.id + ": " + ex.what());
+    }
+  }
   return groups;
 }
 
@@ -232,9 +244,10 @@ void fillChannelFields(Database& db, const std::string& owner, const std::string
       member(member(record->description, "chats"), channelUuid(communityId, chatId).c_str());
   chat["communityId"] = communityId;
   chat["categoryId"] = text(channel, "categoryID");
-  chat["position"] = channel.value("position", 0);
+  chat["position"] = integer(channel, "position");
   chat["canPost"] = isMember(record->description, me);
-  chat["permissions"] = channel.value("permissions", Json{{"access", 1}});
+  const Json& permissions = member(channel, "permissions");
+  chat["permissions"] = permissions.empty() ? Json{{"access", 1}} : permissions;
 }
 
 }  // namespace velkor::standin::community

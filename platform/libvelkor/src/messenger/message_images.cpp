@@ -1,7 +1,5 @@
 #include "messenger/message_images.h"
 
-#include <openssl/evp.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -18,28 +16,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long long kMaxPixels = 50LL * 1000 * 1000;
+const char* qtFormat(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return "png";
+    case PictureFormat::Jpeg:
+      return "jpeg";
+    case PictureFormat::Gif:
+      return "gif";
+    case PictureFormat::WebP:
+      return "webp";
+  }
+  return "";
+}
 
-// The image's format when the bytes decode as an image of sane size.
-std::string decodedFormat(const std::string& bytes) {
+// The picture's format when its bytes begin as one and decode, announcing at
+// most kMaxPicturePixels first. Only that format's reader sees the bytes: an
+// SVG reader would follow the files a document names.
+std::optional<PictureFormat> decodedFormat(const std::string& bytes) {
+  const auto format = sniffPictureFormat(bytes);
+  if (!format) return std::nullopt;
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  QImageReader reader(&buffer, qtFormat(*format));
+  reader.setDecideFormatFromContent(false);
   const QSize size = reader.size();
-  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPixels)
-    return {};
-  const std::string format = reader.format().toStdString();
-  const QImage image = reader.read();
-  if (image.isNull()) return {};
+  if (!size.isValid() || static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
+    return std::nullopt;
+  if (reader.read().isNull()) return std::nullopt;
   return format;
 }
 
-std::string suffixFor(const std::string& format) {
-  if (format == "jpeg" || format == "jpg") return ".jpg";
-  if (format == "png") return ".png";
-  if (format == "gif") return ".gif";
-  if (format == "webp") return ".webp";
+std::string suffixFor(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return ".png";
+    case PictureFormat::Jpeg:
+      return ".jpg";
+    case PictureFormat::Gif:
+      return ".gif";
+    case PictureFormat::WebP:
+      return ".webp";
+  }
   return {};
 }
 
@@ -50,8 +69,9 @@ std::string localPath(const std::string& pathOrUrl) {
 
 std::string store(const fs::path& dataDir, const std::string& bytes) {
   if (bytes.size() > kMaxImageBytes) throw ApiError("image is too large");
-  const std::string suffix = suffixFor(decodedFormat(bytes));
-  if (suffix.empty()) throw ApiError("image does not decode");
+  const auto format = decodedFormat(bytes);
+  if (!format) throw ApiError("image does not decode");
+  const std::string suffix = suffixFor(*format);
   const fs::path folder = dataDir / "messages" / "images";
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -88,30 +108,6 @@ std::string imageBytes(const std::string& url) {
   return content.str();
 }
 
-std::string toBase64(const std::string& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()),
-                                static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
-
-bool fromBase64(const std::string& text, std::string& out) {
-  if (text.size() % 4 != 0) return false;
-  out.assign(3 * (text.size() / 4) + 1, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
-  if (n < 0) return false;
-  std::size_t size = static_cast<std::size_t>(n);
-  // EVP_DecodeBlock counts the padding as zero bytes.
-  if (!text.empty() && text.back() == '=') --size;
-  if (text.size() > 1 && text[text.size() - 2] == '=') --size;
-  out.resize(size);
-  return true;
-}
-
 void checkGroupImage(const std::string& dataUri) {
   if (dataUri.empty()) return;
   if (dataUri.size() > kMaxGroupImageBytes * 2) throw ApiError("group image is too large");
@@ -120,8 +116,11 @@ void checkGroupImage(const std::string& dataUri) {
     if (dataUri.starts_with(prefix)) payload = dataUri.substr(std::string_view(prefix).size());
   }
   std::string bytes;
-  if (payload.empty() || !fromBase64(payload, bytes) || bytes.size() > kMaxGroupImageBytes ||
-      decodedFormat(bytes).empty()) {
+  const auto decoded =
+      payload.empty() || !fromBase64(payload, bytes) || bytes.size() > kMaxGroupImageBytes
+          ? std::nullopt
+          : decodedFormat(bytes);
+  if (decoded != PictureFormat::Png && decoded != PictureFormat::Jpeg) {
     throw ApiError("group image does not decode");
   }
 }

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "picture_data.h"
+
 // Message images kept by the stand-in: copied into the data folder under a
-// name made here, kept only when they decode as an image, within size caps.
+// name made here, kept only when their bytes are a PNG, JPEG, GIF or WebP
+// that decodes within the byte and pixel caps.
 namespace velkor::standin::messenger {
 
 inline constexpr std::size_t kMaxImageBytes = 5u * 1024u * 1024u;
@@ -21,12 +24,8 @@ inline constexpr std::size_t kMaxGroupImageBytes = 1024u * 1024u;
 // The bytes of a kept image (by its URL); empty when it is gone.
 [[nodiscard]] std::string imageBytes(const std::string& url);
 
-// Base64 without line breaks, and back (nullopt-like empty on bad input).
-[[nodiscard]] std::string toBase64(const std::string& bytes);
-[[nodiscard]] bool fromBase64(const std::string& text, std::string& out);
-
 // A group image received from a peer: a PNG or JPEG data URI that decodes,
-// at most kMaxGroupImageBytes. Throws ApiError otherwise.
+// at most kMaxGroupImageBytes and kMaxPicturePixels. Throws ApiError otherwise.
 void checkGroupImage(const std::string& dataUri);
 
 }  // namespace velkor::standin::messenger

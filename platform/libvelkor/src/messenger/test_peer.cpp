@@ -113,6 +113,27 @@ class Acting {
     return {{{"chatId", chatId}, {"chatType", kPrivateGroupChat}}, recipients};
   }
 
+  // Files "body" on the board of community descriptions as the
+  // description of the community whose key is this peer's.
+  Json publishDescription(const Json& a, Json out) {
+    relay::Envelope e;
+    e.id = relay::newId();
+    e.from = peer_.chatKey;
+    e.to = peer_.chatKey;
+    e.sentAt = nowMillis();
+    e.kind = "communityDescription";
+    e.senderName = peer_.name;
+    e.body = a.value("body", Json::object());
+    const std::string id = keys::toHex0x(keys::compressPublicKey(*keys::fromHex(peer_.chatKey)));
+    try {
+      relay::publishDescription(id, relay::seal(e, peer_.key));
+    } catch (const std::exception& ex) {
+      throw ApiError(std::string("cannot publish: ") + ex.what());
+    }
+    out["communityId"] = id;
+    return out;
+  }
+
   Json message(const std::string& text, std::int64_t contentType, const std::string& responseTo,
                std::int64_t messageType) {
     const std::int64_t clock = nextClock();
@@ -144,6 +165,7 @@ class Acting {
       out["envelopeIds"] = post(str(a, "kind"), a.value("body", Json::object()), {to_});
       return out;
     }
+    if (act == "publishDescription") return publishDescription(a, out);
     if (act == "groupCreate") return groupCreate(a, out);
     if (act.starts_with("group")) return groupChange(act, a, out);
     auto [body, recipients] = chat(a);

@@ -1,6 +1,9 @@
 #include "relay/envelope_limits.h"
 
 #include <cctype>
+#include <vector>
+
+#include "picture_data.h"
 
 namespace velkor::standin::relay {
 
@@ -8,8 +11,9 @@ namespace {
 
 // What a cap measures at its path: a text's bytes or characters, the
 // entries of a list or object, the characters of an object's keys, every
-// text and key below (characters), a colour "#rrggbb" or "#rgb" (or none), an image as
-// a data:image URI of at most `limit` bytes (or none).
+// text and key below (characters), a colour "#rrggbb" or "#rgb" (or none), an
+// image as a PNG or JPEG data:image URI of at most `limit` bytes and
+// kMaxPicturePixels pixels (or none).
 enum class Unit { Bytes, Characters, Entries, KeyCharacters, AllTexts, Colour, ImageUri };
 
 // A field of the body of envelopes of `kind`: its path from the body, with
@@ -134,6 +138,131 @@ constexpr Cap kCaps[] = {
     {kDescription, "community.communityTokensMetadata.*.contract_addresses", T, kShort},
 };
 
+// The JSON type a field must have where it is present.
+enum class Type { Text, Integer, Boolean, List, Object };
+
+struct Typed {
+  std::string_view kind;
+  std::string_view path;
+  Type type;
+};
+
+constexpr Type S = Type::Text;
+constexpr Type I = Type::Integer;
+constexpr Type F = Type::Boolean;
+constexpr Type L = Type::List;
+constexpr Type O = Type::Object;
+
+// Every field of a community description: a description with one of
+// another type is refused whole (every screen and call of the community
+// reads them typed), and a member that neither this table nor the caps name
+// is dropped from it.
+constexpr Typed kTypes[] = {
+    {kDescription, "community", O},
+    {kDescription, "community.id", S},
+    {kDescription, "community.clock", I},
+    {kDescription, "community.name", S},
+    {kDescription, "community.description", S},
+    {kDescription, "community.introMessage", S},
+    {kDescription, "community.outroMessage", S},
+    {kDescription, "community.color", S},
+    {kDescription, "community.tags", L},
+    {kDescription, "community.tags.*", S},
+    {kDescription, "community.images", O},
+    {kDescription, "community.images.*", O},
+    {kDescription, "community.images.*.uri", S},
+    {kDescription, "community.permissions", O},
+    {kDescription, "community.permissions.access", I},
+    {kDescription, "community.permissions.ens_only", F},
+    {kDescription, "community.adminSettings", O},
+    {kDescription, "community.adminSettings.pinMessageAllMembersEnabled", F},
+    {kDescription, "community.members", O},
+    {kDescription, "community.members.*", O},
+    {kDescription, "community.members.*.roles", L},
+    {kDescription, "community.members.*.roles.*", I},
+    {kDescription, "community.members.*.accounts", L},
+    {kDescription, "community.members.*.accounts.*", S},
+    {kDescription, "community.banList", L},
+    {kDescription, "community.banList.*", S},
+    {kDescription, "community.chats", O},
+    {kDescription, "community.chats.*", O},
+    {kDescription, "community.chats.*.id", S},
+    {kDescription, "community.chats.*.name", S},
+    {kDescription, "community.chats.*.description", S},
+    {kDescription, "community.chats.*.emoji", S},
+    {kDescription, "community.chats.*.color", S},
+    {kDescription, "community.chats.*.position", I},
+    {kDescription, "community.chats.*.categoryID", S},
+    {kDescription, "community.chats.*.permissions", O},
+    {kDescription, "community.chats.*.permissions.access", I},
+    {kDescription, "community.categories", O},
+    {kDescription, "community.categories.*", O},
+    {kDescription, "community.categories.*.id", S},
+    {kDescription, "community.categories.*.category_id", S},
+    {kDescription, "community.categories.*.name", S},
+    {kDescription, "community.categories.*.position", I},
+    {kDescription, "community.tokenPermissions", O},
+    {kDescription, "community.tokenPermissions.*", O},
+    {kDescription, "community.tokenPermissions.*.id", S},
+    {kDescription, "community.tokenPermissions.*.type", I},
+    {kDescription, "community.tokenPermissions.*.is_private", F},
+    {kDescription, "community.tokenPermissions.*.chat_ids", L},
+    {kDescription, "community.tokenPermissions.*.chat_ids.*", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria", L},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*", O},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.type", I},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.symbol", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.name", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.amount", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.decimals", I},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.ens_pattern", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.tokenIds", L},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.tokenIds.*", S},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.contract_addresses", O},
+    {kDescription, "community.tokenPermissions.*.token_criteria.*.contract_addresses.*", S},
+    {kDescription, "community.communityTokensMetadata", L},
+    {kDescription, "community.communityTokensMetadata.*", O},
+    {kDescription, "community.communityTokensMetadata.*.name", S},
+    {kDescription, "community.communityTokensMetadata.*.symbol", S},
+    {kDescription, "community.communityTokensMetadata.*.description", S},
+    {kDescription, "community.communityTokensMetadata.*.image", S},
+    {kDescription, "community.communityTokensMetadata.*.tokenType", I},
+    {kDescription, "community.communityTokensMetadata.*.contract_addresses", O},
+    {kDescription, "community.communityTokensMetadata.*.contract_addresses.*", S},
+};
+
+bool hasType(const Json& node, Type type) {
+  switch (type) {
+    case Type::Text:
+      return node.is_string();
+    case Type::Integer:
+      return node.is_number_integer();
+    case Type::Boolean:
+      return node.is_boolean();
+    case Type::List:
+      return node.is_array();
+    case Type::Object:
+      return node.is_object();
+  }
+  return false;
+}
+
+const char* typeInWords(Type type) {
+  switch (type) {
+    case Type::Text:
+      return "must be a text";
+    case Type::Integer:
+      return "must be an integer";
+    case Type::Boolean:
+      return "must be true or false";
+    case Type::List:
+      return "must be a list";
+    case Type::Object:
+      return "must be an object";
+  }
+  return "";
+}
+
 bool fits(std::string_view text, Unit unit, std::size_t limit) {
   // A character takes at least one byte: most texts need no count.
   if (text.size() <= limit) return true;
@@ -150,7 +279,7 @@ bool isColour(std::string_view text) {
 }
 
 bool isImageUri(std::string_view text, std::size_t limit) {
-  return text.empty() || (text.size() <= limit && text.starts_with("data:image/"));
+  return text.empty() || isPictureDataUri(text, limit);
 }
 
 bool anyTextOver(const Json& node, std::size_t limit) {
@@ -189,9 +318,10 @@ bool breaks(const Json& node, const Cap& cap) {
   return false;
 }
 
-// Whether some field at `path` under `node` breaks the cap.
-bool over(const Json& node, std::string_view path, const Cap& cap) {
-  if (path.empty()) return breaks(node, cap);
+// Whether some field at `path` under `node` is one `breaks` answers true for.
+template <class Breaks>
+bool anyAt(const Json& node, std::string_view path, const Breaks& breaks) {
+  if (path.empty()) return breaks(node);
   const std::size_t dot = path.find('.');
   const std::string_view head = path.substr(0, dot);
   const std::string_view rest =
@@ -199,12 +329,59 @@ bool over(const Json& node, std::string_view path, const Cap& cap) {
   if (head == "*") {
     if (!node.is_object() && !node.is_array()) return false;
     for (const auto& child : node)
-      if (over(child, rest, cap)) return true;
+      if (anyAt(child, rest, breaks)) return true;
     return false;
   }
   if (!node.is_object()) return false;
   const auto it = node.find(head);
-  return it != node.end() && over(*it, rest, cap);
+  return it != node.end() && anyAt(*it, rest, breaks);
+}
+
+bool over(const Json& node, std::string_view path, const Cap& cap) {
+  return anyAt(node, path, [&cap](const Json& field) { return breaks(field, cap); });
+}
+
+using Path = std::vector<std::string_view>;
+
+Path split(std::string_view path) {
+  Path out;
+  while (true) {
+    const std::size_t dot = path.find('.');
+    out.push_back(path.substr(0, dot));
+    if (dot == std::string_view::npos) return out;
+    path.remove_prefix(dot + 1);
+  }
+}
+
+// Drops from `node`, which stands at `depth` along each of `named`, the
+// members and elements that no path of `named` reaches; a field a path ends
+// at is kept whole.
+void keepNamed(Json& node, const std::vector<const Path*>& named, std::size_t depth) {
+  std::vector<const Path*> deeper;
+  for (const Path* path : named)
+    if (path->size() > depth) deeper.push_back(path);
+  if (deeper.empty() || (!node.is_object() && !node.is_array())) return;
+  const auto along = [&](std::string_view key) {
+    std::vector<const Path*> next;
+    for (const Path* path : deeper)
+      if ((*path)[depth] == "*" || (*path)[depth] == key) next.push_back(path);
+    return next;
+  };
+  if (node.is_array()) {
+    const auto next = along("*");
+    if (next.empty()) node = Json::array();
+    for (auto& element : node) keepNamed(element, next, depth + 1);
+    return;
+  }
+  for (auto it = node.begin(); it != node.end();) {
+    const auto next = along(it.key());
+    if (next.empty()) {
+      it = node.erase(it);
+    } else {
+      keepNamed(*it, next, depth + 1);
+      ++it;
+    }
+  }
 }
 
 std::string inWords(const Cap& cap) {
@@ -223,7 +400,8 @@ std::string inWords(const Cap& cap) {
     case Unit::Colour:
       return "must be a colour written #rrggbb";
     case Unit::ImageUri:
-      return "must be a data:image address of at most " + n + " bytes";
+      return "must be a PNG or JPEG data:image address of at most " + n + " bytes and " +
+             std::to_string(kMaxPicturePixels) + " pixels";
   }
   return {};
 }
@@ -241,11 +419,33 @@ std::optional<Oversize> oversize(const Envelope& envelope) {
   if (!fits(envelope.senderName, Unit::Characters, kMaxNameCharacters))
     return Oversize{"sender.displayName",
                     "may hold at most " + std::to_string(kMaxNameCharacters) + " characters"};
+  for (const Typed& typed : kTypes) {
+    if (typed.kind != envelope.kind) continue;
+    const auto other = [&typed](const Json& field) { return !hasType(field, typed.type); };
+    if (anyAt(envelope.body, typed.path, other))
+      return Oversize{std::string(typed.path), typeInWords(typed.type), true};
+  }
   for (const Cap& cap : kCaps) {
     if (cap.kind == envelope.kind && over(envelope.body, cap.path, cap))
       return Oversize{std::string(cap.path), inWords(cap)};
   }
   return std::nullopt;
+}
+
+std::string refusal(const Oversize& found) {
+  return "\"" + found.field + (found.ofAnotherType ? "\" is of another type" : "\" is too large");
+}
+
+void keepNamedFields(Envelope& envelope) {
+  if (envelope.kind != kDescription) return;
+  std::vector<Path> paths;
+  for (const Typed& typed : kTypes)
+    if (typed.kind == envelope.kind) paths.push_back(split(typed.path));
+  for (const Cap& cap : kCaps)
+    if (cap.kind == envelope.kind) paths.push_back(split(cap.path));
+  std::vector<const Path*> named;
+  for (const Path& path : paths) named.push_back(&path);
+  keepNamed(envelope.body, named, 0);
 }
 
 std::optional<std::string> oversizeField(const Envelope& envelope) {

@@ -8,8 +8,9 @@
 #include "relay/envelope.h"
 
 // How long the texts a peer chooses may be, how many entries its lists hold
-// and what form colours and image addresses have. An envelope with one field
-// over its cap or of another form is dropped whole where it is applied:
+// and what form colours and image addresses have; of a community
+// description, also the type of every field. An envelope with one field over
+// its cap or of another form or type is dropped whole where it is applied:
 // nothing of it is stored.
 namespace velkor::standin::relay {
 
@@ -41,11 +42,21 @@ inline constexpr std::size_t kMaxListedItems = 64;
 // when every field fits.
 [[nodiscard]] std::optional<std::string> oversizeField(const Envelope& envelope);
 
-// A field over its cap and the cap in words ("may hold at most 32 entries").
+// A field over its cap or of another type, and the cap or type in words
+// ("may hold at most 32 entries", "must be an integer").
 struct Oversize {
   std::string field;
   std::string limit;
+  bool ofAnotherType = false;
 };
 [[nodiscard]] std::optional<Oversize> oversize(const Envelope& envelope);
+// The refusal of a log line: "\"community.name\" is of another type" or
+// "\"message.text\" is too large"; it quotes none of the envelope's texts.
+[[nodiscard]] std::string refusal(const Oversize& found);
+
+// Drops from a community description (an envelope of another kind stays as
+// it is) every member no cap or type names: what no screen reads does not
+// reach them. For an envelope `oversize` takes.
+void keepNamedFields(Envelope& envelope);
 
 }  // namespace velkor::standin::relay

@@ -36,11 +36,11 @@ Intake checkArrival(std::string_view fileText, const std::string& mailboxKey, bo
     out.refusal = "dropped an envelope: envelope comes from this profile itself";
     return out;
   }
-  if (const auto field = oversizeField(e)) {
-    out.refusal =
-        "dropped an envelope from " + shownKey(e.from) + ": \"" + *field + "\" is too large";
+  if (const auto found = oversize(e)) {
+    out.refusal = "dropped an envelope from " + shownKey(e.from) + ": " + refusal(*found);
     return out;
   }
+  keepNamedFields(e);
   out.envelope = std::move(e);
   return out;
 }

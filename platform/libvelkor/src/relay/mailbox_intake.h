@@ -8,7 +8,9 @@
 
 // The checks a mailbox file passes before anything of it is applied, made
 // without the backend lock: the envelope itself (size, nesting, shape,
-// signature), its addressee, and the length of the texts a peer chose.
+// signature), its addressee, the length of the texts a peer chose and, of a
+// community description, the type of every field (what no field names is
+// dropped from it).
 namespace velkor::standin::relay {
 
 struct Intake {

@@ -58,10 +58,12 @@ Item {
             clip: true
             color: !root.loaded ? Theme.palette.baseColor4
                  : bannerImage.status === Image.Ready ? "transparent" : root.communityColor
+            // A peer's picture: decoded at twice the size it is drawn.
             Image {
                 id: bannerImage
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
+                sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
                 source: root.loaded ? root.banner : ""
                 visible: status === Image.Ready
             }
@@ -84,15 +86,16 @@ Item {
                 VelkorBaseText {
                     objectName: "communityName"
                     width: parent.width
-                    text: root.name
+                    text: Utils.isolatedName(root.name)
                     elide: Text.ElideRight
                     font.pixelSize: Theme.primaryTextFontSize + 4
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
                 VelkorBaseText {
+                    objectName: "communityDescription"
                     width: parent.width
-                    text: root.description
+                    text: Utils.isolatedName(root.description)
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
-// An image drawn sharp: vector images at the item's size, small raster
-// images at twice it.
+// An image drawn sharp and decoded no larger than it is drawn: vector images
+// at the item's size, raster images at twice it (a small file can hold a
+// huge picture, which is never decoded whole); before the item has a size,
+// at one pixel.
 Image {
     id: root
 
@@ -9,19 +11,7 @@ Image {
     readonly property bool isError: status === Image.Error
 
     fillMode: Image.PreserveAspectFit
-
-    onSourceChanged: {
-        if (String(source).toLowerCase().endsWith(".svg")) {
-            sourceSize = Qt.size(width, height)
-        } else {
-            sourceSize = undefined
-        }
-    }
-
-    onStatusChanged: {
-        if (status !== Image.Ready || String(source).toLowerCase().endsWith(".svg"))
-            return
-        if (implicitWidth < width || implicitHeight < height)
-            sourceSize = Qt.size(width * 2, height * 2)
-    }
+    sourceSize: String(source).toLowerCase().endsWith(".svg")
+                ? Qt.size(width, height)
+                : Qt.size(Math.max(1, Math.ceil(width * 2)), Math.max(1, Math.ceil(height * 2)))
 }

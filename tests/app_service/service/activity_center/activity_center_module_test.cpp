@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/support/log_capture.h"
 #include "app/modules/main/activity_center/module.h"
 #include "app/modules/main/io_interface.h"
 #include "app_service/service/chat/chat_events.h"
@@ -193,7 +194,10 @@ TEST_F(ActivityCenterModuleTest, RowsByNotificationType) {
     if (c.carriesReply) n->replyMessage = messageOf("q1", myKey_);
     records.push_back(std::move(n));
   }
+  const velkor::test::LogCapture logs;
   const auto rows = module_->convertToItems(records);
+  // A personal chat's notice asks for no community.
+  EXPECT_TRUE(logs.withMessage("requested community doesn't exists").empty());
   ASSERT_EQ(rows.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -258,7 +262,7 @@ TEST_F(ActivityCenterModuleTest, QuotedAuthorsAndAlbums) {
     m.quotedMessage.text = c.quotedFrom.empty() ? "" : "quoted";
     m.image = "image.png";
     m.albumId = c.albumId;
-    const auto item = module_->createMessageItemFromDto(m, myKey_);
+    const auto item = module_->createMessageItemFromDto(m, myKey_, {});
     const auto& row = *item->messageItem();
     EXPECT_EQ(row.senderDisplayName(), senderName);
     EXPECT_EQ(row.quotedMessageAuthorDetails().defaultDisplayName, c.quotedAuthorName)

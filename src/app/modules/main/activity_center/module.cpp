@@ -175,12 +175,17 @@ std::vector<ActivityCenterItemPtr> ActivityCenterModule::convertToItems(
     MessageItemPtr messageItem;
     MessageItemPtr repliedMessageItem;
     if (!n.message.id.empty()) {
-      messageItem = createMessageItemFromDto(n.message, sectionId);
+      // A personal chat's section is the profile's own: no community's
+      // channels to look up (asking would log a missing community).
+      const std::vector<chat::ChatDto> channels =
+          n.communityId.empty() ? std::vector<chat::ChatDto>{}
+                                : controller_->getCommunityById(n.communityId).chats;
+      messageItem = createMessageItemFromDto(n.message, sectionId, channels);
       if (n.notificationType == ActivityCenterNotificationType::Reply &&
           !n.message.responseTo.empty()) {
-        repliedMessageItem = createMessageItemFromDto(n.replyMessage, sectionId);
+        repliedMessageItem = createMessageItemFromDto(n.replyMessage, sectionId, channels);
       } else if (n.notificationType == ActivityCenterNotificationType::ContactVerification) {
-        repliedMessageItem = createMessageItemFromDto(n.replyMessage, sectionId);
+        repliedMessageItem = createMessageItemFromDto(n.replyMessage, sectionId, channels);
       }
     }
     items.push_back(initItem(n.id, n.chatId, n.communityId, n.membershipDuduve,
@@ -191,10 +196,10 @@ std::vector<ActivityCenterItemPtr> ActivityCenterModule::convertToItems(
   return items;
 }
 
-MessageItemPtr ActivityCenterModule::createMessageItemFromDto(const message::MessageDto& message,
-                                                              const std::string& communityId) {
+MessageItemPtr ActivityCenterModule::createMessageItemFromDto(
+    const message::MessageDto& message, const std::string& communityId,
+    const std::vector<chat::ChatDto>& chats) {
   const contacts::ContactDetails sender = controller_->getContactDetails(message.from);
-  const std::vector<chat::ChatDto> chats = controller_->getCommunityById(communityId).chats;
   contacts::ContactDetails quotedAuthor;
   if (message.quotedMessage.from.empty()) {
     // no quoted message: empty details

@@ -101,8 +101,10 @@ class ActivityCenterModule final : public ActivityCenterInterface {
     view_->setActivityGroupCounters(counters);
   }
 
+  // `chats`: the channels of the message's community (none outside one).
   [[nodiscard]] MessageItemPtr createMessageItemFromDto(const message::MessageDto& message,
-                                                        const std::string& communityId);
+                                                        const std::string& communityId,
+                                                        const std::vector<chat::ChatDto>& chats);
   [[nodiscard]] ActivityCenterView& view() const { return *view_; }
   [[nodiscard]] ActivityCenterController& controller() const { return *controller_; }
 

@@ -5,6 +5,8 @@ import VelkorQ.Core.Theme 0.1
 
 // An image of a message: at most `imageWidth` wide, rounded with one
 // smaller corner; a GIF plays while the window is active and not paused.
+// A still image is decoded at most at twice the width it is shown at, so a
+// peer's picture of many megapixels is not decoded whole.
 Item {
     id: root
 
@@ -14,7 +16,7 @@ Item {
         RIGHT_ROUNDED
     }
 
-    readonly property alias imageAlias: image
+    readonly property Item imageAlias: root.image
     property bool isAppWindowActive: false
     property string source
     property bool allCornersRounded: false
@@ -29,28 +31,51 @@ Item {
     readonly property QtObject d: QtObject {
         readonly property bool gif: root.source.toLowerCase().endsWith(".gif")
         property bool paused: false
-        readonly property bool ready: image.status === Image.Ready
+        readonly property bool ready: root.image.status === Image.Ready
+        readonly property int decodedSide: Math.ceil(root.imageWidth * 2)
     }
 
-    implicitWidth: d.ready ? image.width : 144
-    implicitHeight: d.ready ? image.height : 144
+    readonly property Image image: d.gif ? animated : still
 
-    AnimatedImage {
-        id: image
-        objectName: "messageImage"
-        width: Math.min(root.imageWidth, sourceSize.width > 0 ? sourceSize.width : root.imageWidth)
-        height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : width
-        fillMode: Image.PreserveAspectFit
-        cache: false
-        source: root.source
-        visible: root.d.ready
-        playing: root.d.gif && root.isAppWindowActive && !root.d.paused
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: VelkorRoundedMask {
+    implicitWidth: d.ready ? root.image.width : 144
+    implicitHeight: d.ready ? root.image.height : 144
+
+    Component {
+        id: roundedMask
+        VelkorRoundedMask {
             radius: 16
             smallCornerRadius: 4
             shapeType: root.allCornersRounded ? VelkorImageMessage.ShapeType.ROUNDED : root.shapeType
         }
+    }
+
+    // Its width keeps the picture's proportions: decoding it to fit (or
+    // fill) a box would enlarge a small one to the box.
+    Image {
+        id: still
+        objectName: "messageImage"
+        width: Math.min(root.imageWidth, implicitWidth > 0 ? implicitWidth : root.imageWidth)
+        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : width
+        sourceSize: Qt.size(root.d.decodedSide, root.d.decodedSide)
+        cache: false
+        source: root.d.gif ? "" : root.source
+        visible: root.d.ready && !root.d.gif
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: roundedMask
+    }
+
+    AnimatedImage {
+        id: animated
+        objectName: "messageAnimation"
+        width: Math.min(root.imageWidth, sourceSize.width > 0 ? sourceSize.width : root.imageWidth)
+        height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : width
+        fillMode: Image.PreserveAspectFit
+        cache: false
+        source: root.d.gif ? root.source : ""
+        visible: root.d.ready && root.d.gif
+        playing: root.d.gif && root.isAppWindowActive && !root.d.paused
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: roundedMask
     }
 
     Rectangle {
@@ -67,9 +92,9 @@ Item {
             width: parent.width - 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: image.status === Image.Error ? root.errorLoadingImageText : root.loadingImageText
+            text: root.image.status === Image.Error ? root.errorLoadingImageText : root.loadingImageText
             font.pixelSize: Theme.additionalTextFontSize
-            color: image.status === Image.Error ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+            color: root.image.status === Image.Error ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
         }
     }
 
@@ -80,7 +105,7 @@ Item {
             if (root.d.gif)
                 root.d.paused = !root.d.paused
             else
-                root.clicked(image, mouse, root.source)
+                root.clicked(root.image, mouse, root.source)
         }
     }
 }

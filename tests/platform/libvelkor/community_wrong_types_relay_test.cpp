@@ -1,0 +1,255 @@
+// A community description with a field of the wrong type (a name that is
+// no text, a channel position that is no integer, ...) is refused whole
+// wherever it comes from, with one warning naming the field: from the board
+// when the profile opens the community from the directory, and from its
+// mailbox. The profile's chats, sections and settings stay loadable, also
+// at the next login; a stored description that does not read costs only its
+// own community. What no field names is dropped before it is stored.
+#include <sqlite3.h>
+
+#include "messenger_fixture.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/chat_key.h"
+#include "velkor_keys/public_key.h"
+
+namespace velkor::test {
+namespace {
+
+struct Case {
+  const char* what;
+  Json patch;         // merged into the description
+  const char* field;  // named in the warning
+};
+
+// Each wrong type a description's fields can come in.
+std::vector<Case> wrongTypes() {
+  const Json channel = {{"name", "general"}, {"position", 0}, {"categoryID", ""}};
+  const auto inChannel = [&](const char* key, const Json& value) {
+    Json c = channel;
+    c[key] = value;
+    return Json{{"chats", {{"general", c}}}};
+  };
+  return {
+      {"a name that is a number", {{"name", 123}}, "community.name"},
+      {"a colour that is a number", {{"color", 7}}, "community.color"},
+      {"a description that is an object",
+       {{"description", {{"text", "x"}}}},
+       "community.description"},
+      {"an intro message that is a list",
+       {{"introMessage", Json::array({"a"})}},
+       "community.introMessage"},
+      {"an outro message that is true", {{"outroMessage", true}}, "community.outroMessage"},
+      {"an id that is a number", {{"id", 5}}, "community.id"},
+      {"a clock that is a text", {{"clock", "9"}}, "community.clock"},
+      {"a channel position that is a text", inChannel("position", "1"),
+       "community.chats.*.position"},
+      {"a channel position that is a fraction", inChannel("position", 1.5),
+       "community.chats.*.position"},
+      {"a channel name that is a number", inChannel("name", 5), "community.chats.*.name"},
+      {"a channel emoji that is a list", inChannel("emoji", Json::array()),
+       "community.chats.*.emoji"},
+      {"a channel that is a text", {{"chats", {{"general", "general"}}}}, "community.chats.*"},
+      {"a category position that is a text",
+       {{"categories", {{"k", {{"name", "Talk"}, {"position", "first"}}}}}},
+       "community.categories.*.position"},
+      {"a category name that is a number",
+       {{"categories", {{"k", {{"name", 9}, {"position", 0}}}}}},
+       "community.categories.*.name"},
+      {"members that are a list", {{"members", Json::array()}}, "community.members"},
+      {"a member's roles that are a text",
+       {{"members", {{"k", {{"roles", "owner"}}}}}},
+       "community.members.*.roles"},
+      {"a member's role that is a text",
+       {{"members", {{"k", {{"roles", Json::array({"1"})}}}}}},
+       "community.members.*.roles.*"},
+      {"tags that are a text", {{"tags", "Art"}}, "community.tags"},
+      {"a tag that is a number", {{"tags", Json::array({5})}}, "community.tags.*"},
+      {"an image address that is a number",
+       {{"images", {{"thumbnail", {{"uri", 1}}}}}},
+       "community.images.*.uri"},
+      {"an access that is a text",
+       {{"permissions", {{"access", "1"}}}},
+       "community.permissions.access"},
+      {"a pin setting that is a text",
+       {{"adminSettings", {{"pinMessageAllMembersEnabled", "yes"}}}},
+       "community.adminSettings.pinMessageAllMembersEnabled"},
+      {"bans that are an object", {{"banList", {{"k", 1}}}}, "community.banList"},
+      {"a permission type that is a text",
+       {{"tokenPermissions", {{"p", {{"type", "1"}}}}}},
+       "community.tokenPermissions.*.type"},
+      {"a criterion amount that is a number",
+       {{"tokenPermissions", {{"p", {{"token_criteria", Json::array({{{"amount", 1}}})}}}}}},
+       "community.tokenPermissions.*.token_criteria.*.amount"},
+      {"a token type that is a text",
+       {{"communityTokensMetadata", Json::array({{{"tokenType", "1"}}})}},
+       "community.communityTokensMetadata.*.tokenType"},
+  };
+}
+
+std::string communityIdOf(const std::string& key) {
+  const auto bytes = keys::fromHex(key);
+  return bytes ? keys::toHex0x(keys::compressPublicKey(*bytes)) : std::string();
+}
+
+Json description(const std::string& id, std::int64_t clock, const std::string& name) {
+  return {{"id", id},
+          {"clock", clock},
+          {"name", name},
+          {"description", "A community"},
+          {"members", Json::object()},
+          {"chats", {{"general", {{"name", "general"}, {"position", 0}, {"categoryID", ""}}}}},
+          {"categories", Json::object()}};
+}
+
+class CommunityWrongTypesRelayTest : public MessengerWithBobTest {
+ protected:
+  // The calls the app makes at every start succeed; answers the ids of
+  // the community sections.
+  std::vector<std::string> bobStartsWell() {
+    std::vector<std::string> sections;
+    const Json groups = bob->rpc("chat_getChannelGroups", Json::array());
+    EXPECT_FALSE(groups.contains("error")) << groups.dump().substr(0, 300);
+    const Json found = groups.value("result", Json::object());
+    for (const auto& [id, group] : found.items())
+      if (group.value("channelGroupType", "") == "community") sections.push_back(id);
+    for (const char* method : {"zuvoext_communities", "zuvoext_getCommunitiesSettings",
+                               "zuvoext_myPendingRequestsToJoin", "settings_getSettings"}) {
+      const Json reply = bob->rpc(method, Json::array());
+      EXPECT_FALSE(reply.contains("error")) << method << ": " << reply.dump().substr(0, 300);
+    }
+    return sections;
+  }
+
+  void bobLogsInAgain() {
+    (void)bob->command({{"cmd", "logout"}});
+    const Json login =
+        bob->command({{"cmd", "login"}, {"keyUid", bob->keyUid}, {"password", "peer pw"}});
+    ASSERT_EQ(login.value("error", "?"), "") << login.dump();
+    (void)bob->rpcResult("zuvoext_startMessenger", Json::array());
+  }
+};
+
+TEST_F(CommunityWrongTypesRelayTest, OpeningAHostileDirectoryCommunityLeavesTheChatsLoadable) {
+  // One community of the directory that reads, and one per wrong type.
+  const std::string fine = communityIdOf(peerKey("Fine"));
+  (void)peerAct({{"peer", "Fine"},
+                 {"act", "publishDescription"},
+                 {"body", {{"community", description(fine, 1, "Fine")}}}});
+  const auto cases = wrongTypes();
+  std::vector<std::string> hostile;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string peer = "Hostile " + std::to_string(i);
+    const std::string id = communityIdOf(peerKey(peer));
+    Json d = description(id, 1, cases[i].what);
+    d.merge_patch(cases[i].patch);
+    (void)peerAct({{"peer", peer}, {"act", "publishDescription"}, {"body", {{"community", d}}}});
+    hostile.push_back(id);
+  }
+
+  // "Open" in the directory spectates.
+  EXPECT_FALSE(bob->rpc("zuvoext_spectateCommunity", {fine}).contains("error"));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string warning = "ignored the published description of community " + hostile[i] +
+                                ": \"" + cases[i].field + "\" is of another type";
+    const Json reply = bob->rpc("zuvoext_spectateCommunity", {hostile[i]});
+    EXPECT_TRUE(reply.contains("error")) << reply.dump().substr(0, 300);
+    EXPECT_EQ(bobLogged(warning), 1u) << bob->standardError().substr(0, 2000);
+  }
+
+  const std::vector<std::string> expected = {fine};
+  EXPECT_EQ(bobStartsWell(), expected);
+  const Json communities = bob->rpcResult("zuvoext_communities", Json::array());
+  ASSERT_EQ(communities.size(), 1u);
+  EXPECT_EQ(communities[0]["name"], "Fine");
+  bobLogsInAgain();
+  EXPECT_EQ(bobStartsWell(), expected);
+}
+
+TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDroppedWithOneWarning) {
+  const std::string ownerKey = peerKey("Owner");
+  const std::string id = communityIdOf(ownerKey);
+  const std::string from = keys::compressChatKey(ownerKey);
+  std::int64_t clock = 1;
+  const auto post = [&](const Json& d) {
+    (void)peerAct({{"peer", "Owner"},
+                   {"act", "post"},
+                   {"to", bob->chatKey},
+                   {"kind", "communityDescription"},
+                   {"body", {{"community", d}}}});
+    (void)bob->command({{"cmd", "flushRelay"}});
+  };
+  post(description(id, clock, "Club"));
+  (void)bob->rpcResult("zuvoext_spectateCommunity", {id});
+  for (const auto& c : wrongTypes()) {
+    SCOPED_TRACE(c.what);
+    Json d = description(id, ++clock, c.what);
+    d.merge_patch(c.patch);
+    const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
+                                ": \"" + c.field + "\" is of another type\n";
+    const std::size_t before = bobLogged(warning);
+    post(d);
+    EXPECT_EQ(bobLogged(warning), before + 1);
+  }
+  // A later description that reads is taken, without what no field names.
+  Json later = description(id, ++clock, "Club again");
+  later["chats"]["general"]["junk"] = repeated("j", 4096);
+  later["members"][bob->chatKey] = {{"roles", Json::array()}, {"bio", repeated("b", 256)}};
+  later["extra"] = repeated("x", 4096);
+  post(later);
+  const Json communities = bob->rpcResult("zuvoext_communities", Json::array());
+  ASSERT_EQ(communities.size(), 1u);
+  EXPECT_EQ(communities[0]["name"], "Club again");
+  const std::string shown = communities.dump();
+  EXPECT_EQ(shown.find("jjjj"), std::string::npos) << "a channel's unnamed member reached the app";
+  EXPECT_EQ(shown.find("bbbb"), std::string::npos) << "a member's unnamed member reached the app";
+  EXPECT_EQ(bobStartsWell(), std::vector<std::string>{id});
+}
+
+// A profile that spectated a community whose stored description does not
+// read (stored before descriptions were checked) still starts: the
+// community costs only its own section.
+TEST_F(CommunityWrongTypesRelayTest, AStoredDescriptionThatDoesNotReadCostsOnlyItsCommunity) {
+  std::vector<std::string> ids;
+  for (const char* peer : {"Good", "Broken"}) {
+    const std::string id = communityIdOf(peerKey(peer));
+    (void)peerAct({{"peer", peer},
+                   {"act", "publishDescription"},
+                   {"body", {{"community", description(id, 1, peer)}}}});
+    (void)rpcResult("zuvoext_spectateCommunity", {id});
+    ids.push_back(id);
+  }
+  Json broken = description(ids[1], 2, "Broken");
+  broken["name"] = 123;
+  broken["color"] = Json::array();
+  broken["chats"]["general"]["position"] = "first";
+  broken["chats"]["other"] = "no channel";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir->path() / "velkor-backend.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE community_records SET description = ? WHERE id = ?", -1,
+                               &st, nullptr),
+            SQLITE_OK);
+  const std::string text = broken.dump();
+  sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 2, ids[1].c_str(), -1, SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+  sqlite3_finalize(st);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+
+  const Json groups = rpc("chat_getChannelGroups");
+  ASSERT_FALSE(groups.contains("error")) << groups.dump().substr(0, 300);
+  ASSERT_TRUE(groups["result"].contains(ids[0]));
+  EXPECT_EQ(groups["result"][ids[0]]["name"], "Good");
+  EXPECT_EQ(groups["result"][ids[0]]["chats"].size(), 1u);
+  for (const char* method : {"zuvoext_communities", "zuvoext_getCommunitiesSettings",
+                             "zuvoext_myPendingRequestsToJoin", "settings_getSettings"}) {
+    const Json reply = rpc(method);
+    EXPECT_FALSE(reply.contains("error")) << method << ": " << reply.dump().substr(0, 300);
+  }
+  EXPECT_FALSE(rpc("chat_getChannelGroupByID", {ids[0]}).contains("error"));
+}
+
+}  // namespace
+}  // namespace velkor::test
