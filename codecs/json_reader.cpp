@@ -454,8 +454,7 @@ nlohmann::ordered_json JsonReader::readJsonAt(int depth) {
     case TokenKind::tkString:
       return Json(readString());
     case TokenKind::tkInt:
-      // Up to 2^64-1 fits the tree's unsigned integers.
-      if (!intTooLarge_ && intMagnitude_ > kInt64Max) {
+      if (options_.allowUnsignedIntegers && !intTooLarge_ && intMagnitude_ > kInt64Max) {
         const std::uint64_t value = intMagnitude_;
         next();
         return Json(value);

@@ -19,6 +19,10 @@ struct ReaderOptions {
   // A "," directly before a record's "}" ends the record (task texts); never
   // before an array's "]". Off for backend replies, which stay strict.
   bool allowTrailingComma = false;
+  // Integers of a free JSON value may reach 2^64-1 (task texts: a document the
+  // app already holds must read back whole). Off for backend replies, where
+  // anything beyond 2^63-1 is IntOverflowError.
+  bool allowUnsignedIntegers = false;
 };
 
 // A pull reader over one JSON text: it stands on one token at a time and
@@ -62,7 +66,7 @@ class JsonReader {
   [[nodiscard]] bool readBool();
   // Any JSON value as a tree; objects keep the order of the text and refuse a
   // repeated key ("Unexpected duplicated field name"); integers from -2^63 to
-  // 2^64-1.
+  // 2^63-1 (2^64-1 when the options allow unsigned integers).
   [[nodiscard]] nlohmann::ordered_json readJson();
   // Passes over one complete value, checking its structure.
   void skipValue();

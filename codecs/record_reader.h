@@ -161,6 +161,13 @@ template <NamedEnum E>
   reader.failUnexpected(ExpectedToken::EnumValue);
 }
 
+// Where a member's comma is followed by no key: a "}" (a comma directly
+// before the closing brace) is refused as a missing key; anything else ends
+// the members and is left to the closing check ("object end bracket").
+inline void refuseCommaBeforeClosingBrace(const JsonReader& reader) {
+  if (reader.token() == TokenKind::tkCurlyRi) reader.failUnexpected(ExpectedToken::String);
+}
+
 // Reads a record by its key table (see RecordFields).
 template <KeyedRecord R>
 void readRecord(JsonReader& reader, R& record) {
@@ -172,7 +179,10 @@ void readRecord(JsonReader& reader, R& record) {
   bool first = true;
   while (reader.token() == TokenKind::tkString ||
          (!first && !reader.options().allowTrailingComma)) {
-    if (reader.token() != TokenKind::tkString) reader.failUnexpected(ExpectedToken::String);
+    if (reader.token() != TokenKind::tkString) {
+      refuseCommaBeforeClosingBrace(reader);
+      break;
+    }
     first = false;
     const std::string_view key = reader.stringValue();
     const int index = findFieldIdx(Table::fields, key, expected);
@@ -215,7 +225,10 @@ void readTuple(JsonReader& reader, std::string_view typeName, Readers&&... reade
   std::size_t position = 0;
   bool first = true;
   while (reader.token() == TokenKind::tkString || !first) {
-    if (reader.token() != TokenKind::tkString) reader.failUnexpected(ExpectedToken::String);
+    if (reader.token() != TokenKind::tkString) {
+      refuseCommaBeforeClosingBrace(reader);
+      break;
+    }
     first = false;
     if (position >= kCount) {
       throw UnexpectedField(reader.line(), reader.column(), std::string(reader.stringValue()),

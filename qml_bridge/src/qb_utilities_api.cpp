@@ -86,9 +86,10 @@ char* qb_qguiapplication_clipboard_getText(void) {
 
 void qb_qguiapplication_clipboard_setImage(const char* dataUrlImage) {
   QClipboard* board = clipboard();
-  const auto image = dataUrlRasterImage(dataUrlImage);
-  if (board == nullptr || !image) return;
-  board->setImage(*image, QClipboard::Clipboard);
+  const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
+  if (board == nullptr || !bytes) return;
+  // The content decides; bytes that are no picture copy an empty image.
+  board->setImage(QB::decodeRasterImage(*bytes), QClipboard::Clipboard);
 }
 
 void qb_qguiapplication_clipboard_setImageByUrl(const char* url) {
@@ -101,12 +102,8 @@ void qb_qguiapplication_clipboard_setImageByUrl(const char* url) {
           QStringLiteral("qb_qguiapplication_clipboard_setImageByUrl: Downloading image failed!"));
       return;
     }
+    // A body that is no picture copies an empty image.
     const QImage image = QB::decodeRasterImage(reply->readAll());
-    if (image.isNull()) {
-      QB::bridgeWarning(
-          QStringLiteral("qb_qguiapplication_clipboard_setImageByUrl: not a picture"));
-      return;
-    }
     if (QClipboard* board = clipboard()) board->setImage(image, QClipboard::Clipboard);
   });
 }

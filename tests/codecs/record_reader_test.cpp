@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace velkor::codecs {
 namespace {
@@ -95,13 +96,38 @@ TEST(RecordReader, ACommaBeforeTheClosingBraceIsAcceptedOnlyWhenAsked) {
   EXPECT_THROW((void)decode<Probe>(R"({"list":[1,],})", lenient), UnexpectedTokenError);
 }
 
-TEST(RecordReader, FreeJsonKeepsIntegersUpToTheUnsignedSixtyFourBitMaximum) {
+TEST(RecordReader, FreeJsonIntegersStayInTheSignedSixtyFourBitRange) {
+  const auto value =
+      decode<nlohmann::ordered_json>("[9223372036854775807,-9223372036854775808,{\"a\":0}]");
+  EXPECT_EQ(value[0].get<std::int64_t>(), INT64_MAX);
+  EXPECT_EQ(value[1].get<std::int64_t>(), INT64_MIN);
+  const std::pair<const char*, std::uint64_t> tooLarge[] = {
+      {"[9223372036854775808]", 9223372036854775808ULL},
+      {R"({"a":[18446744073709551615]})", 18446744073709551615ULL},
+      {"[18446744073709551616]", 18446744073709551615ULL},  // the magnitude saturates
+  };
+  for (const auto& [text, magnitude] : tooLarge) {
+    try {
+      (void)decode<nlohmann::ordered_json>(text);
+      ADD_FAILURE() << "read: " << text;
+    } catch (const IntOverflowError& error) {
+      EXPECT_FALSE(error.isNegative()) << text;
+      EXPECT_EQ(error.absIntVal(), magnitude) << text;
+    }
+  }
+}
+
+TEST(RecordReader, FreeJsonReachesTheUnsignedMaximumOnlyWhenAsked) {
+  const ReaderOptions unsignedToo{.allowUnsignedIntegers = true};
   const auto value = decode<nlohmann::ordered_json>(
-      "[9223372036854775808,18446744073709551615,-9223372036854775808]");
+      "[9223372036854775808,18446744073709551615,-9223372036854775808]", unsignedToo);
   EXPECT_EQ(value[0].get<std::uint64_t>(), 9223372036854775808ULL);
   EXPECT_EQ(value[1].get<std::uint64_t>(), 18446744073709551615ULL);
   EXPECT_EQ(value[2].get<std::int64_t>(), -9223372036854775807LL - 1);
-  EXPECT_THROW((void)decode<nlohmann::ordered_json>("[18446744073709551616]"), IntOverflowError);
+  EXPECT_THROW((void)decode<nlohmann::ordered_json>("[18446744073709551616]", unsignedToo),
+               IntOverflowError);
+  // Record fields keep the signed range whatever the options say.
+  EXPECT_THROW((void)decode<Probe>(R"({"a":9223372036854775808})", unsignedToo), IntOverflowError);
 }
 
 TEST(RecordReader, SkippingListLogsAndKeepsTheRest) {

@@ -371,7 +371,7 @@ Rectangle {
             name: "VelkorListItem"
             Column {
                 spacing: 4
-                VelkorListItem { title: "<img src=x>Alice"; subTitle: "Plain text, as typed"; asset.isLetterIdenticon: true; asset.color: Theme.palette.userCustomizationColors[2] }
+                VelkorListItem { title: "<img src=x>Alice"; titleTextIcon: "tiny/checkmark"; titleAsideText: "aside"; subTitle: "Plain text, as typed"; asset.isLetterIdenticon: true; asset.color: Theme.palette.userCustomizationColors[2] }
                 VelkorListItem { title: "Remove"; type: VelkorListItem.Type.Danger; asset.name: "delete" }
             }
         }

@@ -33,6 +33,24 @@ TEST(Clipboard, DataUrlImageUsesTheTextAfterTheFirstMarkerUpToASecond) {
   EXPECT_EQ(clipboardImageSize(), QSize(3, 2));
 }
 
+TEST(Clipboard, DataUrlBytesThatAreNoPictureCopyAnEmptyImage) {
+  const std::string picture = encodedImage(3, 2, "PNG").toBase64().toStdString();
+  for (const std::string& text :
+       {std::string("data:image/png;base64,bm8gcGljdHVyZQ=="),
+        std::string("data:image/png;base64,"),
+        "data:image/svg+xml;base64," +
+            QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>").toBase64().toStdString()}) {
+    SCOPED_TRACE(text);
+    qml::setClipboardImage("data:image/png;base64," + picture);
+    ASSERT_EQ(clipboardImageSize(), QSize(3, 2));
+    qml::setClipboardImage(text);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  }
+  // The content decides, not the type the text names.
+  qml::setClipboardImage("data:text/plain;base64," + picture);
+  EXPECT_EQ(clipboardImageSize(), QSize(3, 2));
+}
+
 TEST(Clipboard, TextWithoutTheMarkerLeavesTheClipboardAlone) {
   qml::setClipboardText("kept");
   qml::setClipboardImage("data:image/png,abc");
@@ -55,6 +73,19 @@ TEST(Clipboard, ImageByUrlArrivesLaterAndAFailedDownloadChangesNothing) {
         "qb_qguiapplication_clipboard_setImageByUrl: Downloading image failed!");
   }));
   EXPECT_EQ(qml::getClipboardText(), "untouched");
+}
+
+TEST(Clipboard, ImageByUrlOfABodyThatIsNoPictureCopiesAnEmptyImageSilently) {
+  LocalHttpServer server;
+  ASSERT_TRUE(server.listening());
+  server.route("/page.html", {200, QByteArray("<html>no picture</html>"), false});
+  qml::setClipboardText("before");
+  QtMessageCapture messages;
+  qml::setClipboardImageByUrl(server.url("/page.html").toStdString());
+  ASSERT_TRUE(waitUntil([] { return qml::getClipboardText().empty(); }));
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  EXPECT_FALSE(messages.contains("qb_qguiapplication_clipboard_setImageByUrl"))
+      << messages.all().toStdString();
 }
 
 TEST(TextHelpers, PlainTextAndEscaping) {

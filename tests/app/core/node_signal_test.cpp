@@ -8,7 +8,8 @@ namespace velkor::core {
 namespace {
 
 // The node-login record read with the app's own signal types: by wire name
-// or ordinal, strictly, with the enumeration named in a refused name.
+// or ordinal, strictly, with the enumeration named in a refused name; the
+// text null is no record and no failure.
 TEST(NodeSignalRecordTest, TypeByNameOrOrdinalAndOnlyTheLoginMembers) {
   const auto byName = NodeSignal::fromEvent(
       SignalJson::parse(R"({"type":"node.login","event":{"error":"bad password"}})"));
@@ -19,6 +20,8 @@ TEST(NodeSignalRecordTest, TypeByNameOrOrdinalAndOnlyTheLoginMembers) {
   EXPECT_EQ(byOrdinal->signalType, SignalType::NodeLogin);
   EXPECT_EQ(byOrdinal->signalTypeStr, "s");
   EXPECT_EQ(byOrdinal->event.error, "");
+
+  EXPECT_EQ(NodeSignal::fromEvent(SignalJson::parse("null")), nullptr);
 
   struct Refused {
     const char* text;

@@ -21,6 +21,7 @@ TestCase {
     Component { id: member; VelkorMemberListItem {} }
     Component { id: device; VelkorSyncDeviceDelegate { width: 400 } }
     Component { id: listItem; VelkorListItem { width: 300 } }
+    Component { id: draggableRow; VelkorDraggableListItem { width: 300 } }
     Component {
         id: comboBox
         VelkorComboBox {
@@ -237,6 +238,43 @@ TestCase {
         verify(tip !== null)
         compare(tip.text, name)
         compare(tip.contentItem.textFormat, Text.PlainText)
+    }
+
+    // The title's icon sits 6 after the title, the aside text 4 after the icon.
+    function test_titleTextIconSitsSixAfterTheTitle() {
+        var item = createTemporaryObject(listItem, testCase,
+                                         { title: "Title", titleTextIcon: "tiny/checkmark", titleAsideText: "aside" })
+        var iconArea = findChild(item, "velkorListItemTitleTextIcon")
+        verify(iconArea !== null)
+        var icon = iconArea.children[0]
+        var title = item.velkorListItemTitle
+        waitForRendering(item)
+        compare(icon.mapToItem(title, 0, 0).x - title.width, 6)
+        compare(icon.width, 12)
+        compare(item.velkorListItemTitleAside.mapToItem(icon, 0, 0).x - icon.width, 4)
+    }
+
+    function test_syncDeviceIconHasTheListItemsDefaultSize() {
+        var d = createTemporaryObject(device, testCase, { deviceType: "linux" })
+        compare(d.asset.width, 20)
+        compare(d.asset.height, 20)
+    }
+
+    // A row's click carries the mouse; the pointer is an open hand whether
+    // the row can be dragged or not.
+    function test_draggableRowClickCarriesTheMouse_data() {
+        return [ { tag: "draggable", draggable: true }, { tag: "fixed", draggable: false } ]
+    }
+
+    function test_draggableRowClickCarriesTheMouse(data) {
+        var row = createTemporaryObject(draggableRow, testCase, { title: "Row", draggable: data.draggable })
+        compare(findChild(row, "velkorDraggableListItemDragArea").cursorShape, Qt.OpenHandCursor)
+        var got = null
+        row.clicked.connect(function(mouse) { got = { x: mouse.x, button: mouse.button } })
+        mouseClick(row, 30, 20, Qt.LeftButton)
+        verify(got !== null)
+        compare(got.button, Qt.LeftButton)
+        compare(got.x, 30)
     }
 
     // The box shows and answers the roles it is given; a pick in the list

@@ -22,6 +22,8 @@ ItemDelegate {
     property color bgColor: "transparent"
     readonly property bool dragActive: draggable && dragHandler.drag.active
 
+    signal clicked(var mouse)
+
     topInset: 6
     bottomInset: 6
     horizontalPadding: 12
@@ -144,10 +146,11 @@ ItemDelegate {
 
     MouseArea {
         id: dragHandler
+        objectName: "velkorDraggableListItemDragArea"
         anchors.fill: parent
         drag.target: root.draggable ? root : null
         drag.axis: root.dragAxis
-        cursorShape: !root.draggable ? Qt.PointingHandCursor : drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-        onClicked: root.clicked()
+        cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+        onClicked: root.clicked(mouse)
     }
 }

@@ -181,14 +181,22 @@ Rectangle {
                     text: Utils.isolatedName(root.title)
                 }
             }
-            VelkorIcon {
+            Item {
                 id: titleTextIconItem
+                objectName: "velkorListItemTitleTextIcon"
                 anchors.verticalCenter: titleText.verticalCenter
                 visible: root.titleTextIcon !== ""
-                width: 12
+                // 6 after the title: the row's spacing and 2 of its own.
+                width: 14
                 height: 12
-                icon: root.titleTextIcon
-                color: Theme.palette.baseColor1
+
+                VelkorIcon {
+                    x: 2
+                    width: 12
+                    height: 12
+                    icon: root.titleTextIcon
+                    color: Theme.palette.baseColor1
+                }
             }
             VelkorTextWithLoadingState {
                 id: asideText

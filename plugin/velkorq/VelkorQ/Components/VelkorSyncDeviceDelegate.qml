@@ -53,8 +53,6 @@ VelkorListItem {
     asset.name: Utils.deviceIcon(deviceType)
     asset.color: Theme.palette.primaryColor1
     asset.bgColor: Theme.palette.primaryColor3
-    asset.width: 24
-    asset.height: 24
 
     subTitleBadgeComponent: showOnlineBadge ? onlineBadge : null
 

@@ -3,6 +3,7 @@
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/curated_communities_task.h"
+#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -27,10 +28,7 @@ void CommunityService::asyncLoadCuratedCommunities() {
 void CommunityService::onAsyncLoadCuratedCommunitiesDone(const std::string& response) {
   try {
     const Json answer = Json::parse(response);
-    const auto errorIt = answer.find("error");
-    const std::string error =
-        errorIt != answer.end() && errorIt->is_string() ? errorIt->get<std::string>() : "";
-    if (!error.empty()) {
+    if (const std::string error = answerError(answer); !error.empty()) {
       kLog.error(error, {{"msg", error}});
       events_.emit(kEventCuratedCommunitiesLoadingFailed);
       return;

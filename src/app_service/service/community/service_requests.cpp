@@ -5,6 +5,7 @@
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/community_tasks.h"
+#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 #include "backend/call_forms.h"
@@ -33,14 +34,6 @@ std::string textMember(const Json& object, const char* key) {
   if (!object.is_object()) return {};
   const auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// The failure text of a task answer: empty only when "error" is the empty text.
-std::string answerError(const Json& answer) {
-  if (answer.is_object() && answer.contains("error") && answer["error"].is_string()) {
-    return answer["error"].get<std::string>();
-  }
-  return "no error text in the answer: " + answer.dump();
 }
 
 // The request list of a reply's result: null gives none.

@@ -13,6 +13,7 @@
 #include "app/core/support/event_loop.h"
 #include "app/modules/main/module.h"
 #include "app/modules/main/profile_section/zuvo_nodes/controller.h"
+#include "app/modules/main/profile_section/zuvo_nodes/io_interface.h"
 #include "app/modules/main/wallet_section/buy_sell_crypto/controller.h"
 #include "app/modules/main/wallet_section/saved_addresses/controller.h"
 #include "app_service/service/node_configuration/service.h"
@@ -82,7 +83,9 @@ TEST_F(SubModuleControllersTest, TheProvidersAnswerReachesTheModuleUntilDisposed
 }
 
 TEST_F(SubModuleControllersTest, TheMessagingNodesComeFromTheNodeConfigurationAndSavesSayIfStored) {
-  profile_section::zuvo_nodes::ZuvoNodesController controller(services_->nodeConfigurationService);
+  profile_section::zuvo_nodes::ZuvoNodesInterface page;
+  profile_section::zuvo_nodes::ZuvoNodesController controller(
+      page, services_->events, services_->settingsService, services_->nodeConfigurationService);
   EXPECT_EQ(controller.getAllZuvoNodes(), services_->nodeConfigurationService.getAllZuvoNodes());
   VelkorTestFailNextCall("settings_saveSetting", -32000, "database is locked");
   EXPECT_FALSE(controller.saveNewZuvoNode("/dns4/a.example/tcp/1/p2p/16UiuA"));

@@ -3,6 +3,10 @@
 // requests as the backend receives them, the stored records and the events.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/core/support/log_capture.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_service_fixture.h"
@@ -341,6 +345,36 @@ TEST_F(LifecycleTest, TheDirectoryMarksItsEntriesAndKeepsEarlierOnes) {
   EXPECT_EQ(loaded.size(), 2U);
 }
 
+// The "error" member an answer carries instead of the empty text: none at all,
+// null, or no text.
+const std::vector<std::optional<Json>> kNoErrorText = {std::nullopt, Json(nullptr), Json(0),
+                                                       Json::array({""})};
+
+Json withError(Json answer, const std::optional<Json>& error) {
+  answer.erase("error");
+  if (error) answer["error"] = *error;
+  return answer;
+}
+
+TEST_F(LifecycleTest, ADirectoryAnswerWithoutAnErrorTextIsAFailure) {
+  const Json answer =
+      Json::parse(directoryAnswer({{"communities", {{kId, communityJson(kId)}}},
+                                   {"unknownCommunities", Json::array()},
+                                   {"contractFeaturedCommunities", Json::array()}}));
+  auto& loaded = payloadsOf(kEventCuratedCommunitiesLoaded);
+  auto& failed = payloadsOf(kEventCuratedCommunitiesLoadingFailed);
+  for (const auto& error : kNoErrorText) {
+    SCOPED_TRACE(error ? error->dump() : "missing");
+    velkor::test::LogCapture logs;
+    failed.clear();
+    community_->onAsyncLoadCuratedCommunitiesDone(withError(answer, error).dump());
+    EXPECT_EQ(failed.size(), 1U);
+    EXPECT_EQ(logs.count(LogLevel::Error, {"no error text in the answer"}), 1);
+  }
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_TRUE(community_->getCuratedCommunities().empty());
+}
+
 TEST_F(LifecycleTest, TheDirectoryLoadsThroughItsTask) {
   auto& loading = payloadsOf(kEventCuratedCommunitiesLoading);
   auto& loaded = payloadsOf(kEventCuratedCommunitiesLoaded);
@@ -412,15 +446,22 @@ TEST_F(LifecycleTest, AMissingOrFailedInformationRequestReleasesItsId) {
 
 TEST_F(LifecycleTest, AnUnreadableInformationAnswerEndsTheRequestWithItsReason) {
   const Json noResponse = {{"communityId", "0xu"}, {"importing", true}, {"error", ""}};
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     std::string answer;
     std::string id;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"chats not an object", infoAnswer("0xu", true, communityJson("0xu", {{"chats", 5}})), "0xu"},
       {"no response", noResponse.dump(), "0xu"},
       {"not JSON", "{\"communityId\":", ""},
   };
+  // A found community is no success without the empty error text.
+  const Json found = Json::parse(infoAnswer("0xu", true, communityJson("0xu")));
+  for (const auto& error : kNoErrorText) {
+    cases.push_back(
+        {"error " + (error ? error->dump() : "missing"), withError(found, error).dump(), "0xu"});
+  }
   auto& failed = payloadsOf(kEventCommunityLoadDataFailed);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -68,6 +68,13 @@ TEST(CommunityTokenRecords, ReadingFallsBackPerMemberAndEnum) {
        .supply = 0,
        .chainId = 0,
        .transferable = false},
+      {.json = R"({"tokenType": 18446744073709551615, "deployState": 9223372036854775808,)"
+               R"( "supply": 9223372036854775808, "chainId": 18446744073709551615})",
+       .tokenType = TokenType::ERC721,
+       .deployState = DeployState::Failed,
+       .supply = 0,
+       .chainId = 0,
+       .transferable = false},
       {.json = R"({"tokenType": 1, "deployState": 1})",
        .tokenType = TokenType::ERC20,
        .deployState = DeployState::InProgress,

@@ -26,11 +26,12 @@ const std::array<FieldEntry<core::NodeSignal>, 3> RecordFields<core::NodeSignal>
 namespace velkor::core {
 
 std::shared_ptr<NodeSignal> NodeSignal::fromEvent(const SignalJson& signal) {
-  // Read by the record codec from the compact text, with unknown keys refused.
+  // Read by the record codec from the compact text, with unknown keys refused;
+  // the text null is no record.
   const std::string text = codecs::writeJsonText(signal);
   try {
-    return std::make_shared<NodeSignal>(
-        codecs::decode<NodeSignal>(text, codecs::ReaderOptions{.allowUnknownFields = false}));
+    return codecs::decode<std::shared_ptr<NodeSignal>>(
+        text, codecs::ReaderOptions{.allowUnknownFields = false});
   } catch (const codecs::SerializationError& e) {
     throw SignalDecodeError(e.what());
   }

@@ -56,9 +56,12 @@ template <typename T>
 concept TaskArgRecord = NamedRecord<T> && std::derived_from<T, QObjectTaskArg>;
 
 // How task texts and answers are read: unknown keys skipped, no key required,
-// a trailing comma in an object accepted.
-inline constexpr codecs::ReaderOptions kTaskReaderOptions{
-    .allowUnknownFields = true, .requireAllFields = false, .allowTrailingComma = true};
+// a trailing comma in an object accepted, and a document's integers up to
+// 2^64-1 (a page's request may carry one and must still reach its answer).
+inline constexpr codecs::ReaderOptions kTaskReaderOptions{.allowUnknownFields = true,
+                                                          .requireAllFields = false,
+                                                          .allowTrailingComma = true,
+                                                          .allowUnsignedIntegers = true};
 
 // What the pool's worker reads of a task text before it runs the procedure.
 struct TaskHead {
@@ -448,7 +451,10 @@ void readTaskRecord(codecs::JsonReader& reader, R& record) {
   bool first = true;
   while (reader.token() == TokenKind::tkString ||
          (!first && !reader.options().allowTrailingComma)) {
-    if (reader.token() != TokenKind::tkString) reader.failUnexpected(codecs::ExpectedToken::String);
+    if (reader.token() != TokenKind::tkString) {
+      codecs::refuseCommaBeforeClosingBrace(reader);
+      break;
+    }
     first = false;
     const int index = codecs::findFieldIdx(Table::kEntries, reader.stringValue(), expected);
     if (index < 0) {

@@ -30,8 +30,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
                                                    services.nodeConfigurationService,
                                                    services.mailserversService);
-  zuvoModule_ =
-      std::make_unique<zuvo_nodes::ZuvoNodesModule>(*this, services.nodeConfigurationService);
+  zuvoModule_ = std::make_unique<zuvo_nodes::ZuvoNodesModule>(
+      *this, events, services.settingsService, services.nodeConfigurationService);
   notificationsModule_ = std::make_unique<notifications::NotificationsModule>(
       *this, events, services.settingsService, services.chatService, services.contactsService);
   ensUsernamesModule_ = std::make_unique<ens_usernames::EnsUsernamesModule>(
@@ -70,16 +70,14 @@ void ProfileSectionModule::load() {
 }
 
 void ProfileSectionModule::checkIfModuleDidLoad() {
-  const bool pages[] = {profileModule_->isLoaded(),      contactsModule_->isLoaded(),
-                        languageModule_->isLoaded(),     privacyModule_->isLoaded(),
-                        aboutModule_->isLoaded(),        advancedModule_->isLoaded(),
-                        devicesModule_->isLoaded(),      syncModule_->isLoaded(),
-                        zuvoModule_->isLoaded(),         notificationsModule_->isLoaded(),
-                        ensUsernamesModule_->isLoaded(), communitiesModule_->isLoaded(),
-                        mondrelModule_->isLoaded(),      walletModule_->isLoaded()};
-  for (const bool loaded : pages) {
-    if (!loaded) return;
-  }
+  // Pages in the page order; the first one not loaded ends the check.
+  const bool allLoaded =
+      profileModule_->isLoaded() && contactsModule_->isLoaded() && languageModule_->isLoaded() &&
+      privacyModule_->isLoaded() && aboutModule_->isLoaded() && advancedModule_->isLoaded() &&
+      devicesModule_->isLoaded() && syncModule_->isLoaded() && zuvoModule_->isLoaded() &&
+      notificationsModule_->isLoaded() && ensUsernamesModule_->isLoaded() &&
+      communitiesModule_->isLoaded() && mondrelModule_->isLoaded() && walletModule_->isLoaded();
+  if (!allLoaded) return;
   moduleLoaded_ = true;
   delegate_.profileSectionDidLoad();
 }

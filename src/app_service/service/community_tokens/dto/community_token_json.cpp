@@ -27,6 +27,17 @@ std::int64_t integer(const Json& o, const char* key) {
   return it->get<std::int64_t>();
 }
 
+// An enum's number: any JSON integer, so one beyond the signed range is one
+// more value outside the members and takes the fallback (0 only when missing).
+std::int64_t ordinal(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it != o.end() && it->is_number_unsigned() &&
+      it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+    return -1;
+  }
+  return integer(o, key);
+}
+
 bool flag(const Json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_boolean() && it->get<bool>();
@@ -37,7 +48,7 @@ bool flag(const Json& o, const char* key) {
 CommunityTokenDto toCommunityTokenDto(const Json& json) {
   CommunityTokenDto token;
   if (!json.is_object()) return token;
-  token.tokenType = common::intToEnum(integer(json, "tokenType"), codecs::TokenType::ERC721);
+  token.tokenType = common::intToEnum(ordinal(json, "tokenType"), codecs::TokenType::ERC721);
   token.communityId = text(json, "communityId");
   token.address = text(json, "address");
   token.name = text(json, "name");
@@ -49,7 +60,7 @@ CommunityTokenDto toCommunityTokenDto(const Json& json) {
   token.remoteSelfDestruct = flag(json, "remoteSelfDestruct");
   token.tokenUri = text(json, "tokenUri");
   token.chainId = integer(json, "chainId");
-  token.deployState = common::intToEnum(integer(json, "deployState"), codecs::DeployState::Failed);
+  token.deployState = common::intToEnum(ordinal(json, "deployState"), codecs::DeployState::Failed);
   token.image = text(json, "image");
   return token;
 }

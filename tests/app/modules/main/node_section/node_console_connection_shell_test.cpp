@@ -197,5 +197,40 @@ TEST_F(NodeConsoleTest, ConnectionItemsAnnounceOnlyWhatChangedInFieldOrder) {
   EXPECT_EQ(view.market().getConnectionState(), 2);
 }
 
+// The node console loads first, and its first peer answer may announce the
+// connection before this module listens: the module takes the node's state
+// at its load. Once it is gone, no announcement reaches it.
+TEST_F(NodeConsoleTest, AConnectionAnnouncedBeforeTheLoadIsTakenAtLoad) {
+  auto& console = makeConsole();
+  console.load();
+  const auto& s = services();
+  const auto peers = [&](std::vector<std::string> list) {
+    auto signal = core::makeSignal<core::PeerStatsSignal>(core::SignalType::PeerStats);
+    signal->peers = std::move(list);
+    emitSignal(core::SignalType::PeerStats, signal);
+  };
+  int refreshes = 0;
+  bus().on(network_connection::kEventSignalRefreshCollectibles, [&] { ++refreshes; });
+  peers({});
+  ASSERT_FALSE(s.nodeService.isConnected());
+  {
+    network_connection_module::NetworkConnectionModule idle(
+        reports_, s.events, s.networkConnectionService, s.nodeService);
+    refreshes = 0;
+    idle.load();
+    EXPECT_EQ(refreshes, 0);  // nothing to take while the node has no peer
+  }
+  peers({"a"});
+  ASSERT_TRUE(s.nodeService.isConnected());
+  network_connection_module::NetworkConnectionModule module(
+      reports_, s.events, s.networkConnectionService, s.nodeService);
+  refreshes = 0;
+  module.load();
+  EXPECT_EQ(refreshes, 1);
+  const auto heard = bus().handlerCount(node::kEventNetworkConnected);
+  module.dispose();
+  EXPECT_EQ(bus().handlerCount(node::kEventNetworkConnected), heard - 1);
+}
+
 }  // namespace
 }  // namespace velkor::boot::test

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/core/eventemitter/event_emitter.h"
+#include "app/core/tasks/threadpool/thread_pool.h"
+#include "app/modules/main/wallet_section/collectibles/current_collectible/controller.h"
 #include "app/modules/main/wallet_section/collectibles/current_collectible/view.h"
 #include "app/modules/main/wallet_section/collectibles/models/collectible_to_item.h"
 #include "app/modules/main/wallet_section/collectibles/models/collectibles_model.h"
 #include "app/modules/shared_models/model_log.h"
+#include "app_service/service/network/service.h"
+#include "app_service/service/settings/service.h"
 
 namespace velkor::wallet_section {
 namespace {
@@ -123,29 +128,70 @@ class RecordingSelection final : public CurrentCollectibleInterface {
   void update(const std::string& address, const codecs::UInt256& tokenId) override {
     asked.push_back(address + "/" + codecs::toDecimal(tokenId));
   }
-  void showEmpty() override { asked.push_back("empty"); }
+  void setData(const collectible::CollectionDto& collection,
+               const collectible::CollectibleDto& collectible,
+               const network::NetworkDtoPtr& network) override {
+    asked.push_back("data " + collection.slug + "/" + std::to_string(collectible.id) + " on " +
+                    (network ? network->shortName : "none"));
+  }
   Lines asked;
 };
 
+// A token id that is no decimal number selects nothing: the page shows the
+// empty collectible under the network it already shows.
 TEST(CurrentCollectibleView, OnlyDecimalTokenIdsSelect) {
   RecordingSelection module;
   auto view = CurrentCollectibleView::newView(module);
+  auto network = std::make_shared<network::NetworkDto>();
+  network->shortName = "eth";
+  view->setData(CollectiblesItem::initItem(), network);
   const std::pair<const char*, const char*> cases[] = {
       {"1234", "0xc/1234"},
       {"0", "0xc/0"},
-      {"", "empty"},
-      {"12a", "empty"},
-      {"-1", "empty"},
-      {"0x10", "empty"},
-      {"999999999999999999999999999999999999999999999999999999999999999999999999999999", "empty"}};
+      {"", nullptr},
+      {"12a", nullptr},
+      {"-1", nullptr},
+      {"0x10", nullptr},
+      {"999999999999999999999999999999999999999999999999999999999999999999999999999999", nullptr}};
   for (const auto& [tokenId, outcome] : cases) {
     module.asked.clear();
     view->update("0xc", tokenId);
-    EXPECT_EQ(module.asked, Lines{outcome}) << tokenId;
+    EXPECT_EQ(module.asked, outcome ? Lines{outcome} : Lines{}) << tokenId;
+    if (outcome == nullptr) {
+      EXPECT_EQ(view->getID().intVal(), -1) << tokenId;
+      EXPECT_EQ(view->getName().stringVal(), "#0") << tokenId;
+      EXPECT_EQ(view->getMediaType().stringVal(), "image") << tokenId;
+      EXPECT_EQ(view->getNetworkShortName().stringVal(), "eth") << tokenId;
+    }
   }
+  view->dispose();
+}
+
+TEST(CurrentCollectibleView, BeforeAnySelectionTheDefaultRowShows) {
+  RecordingSelection module;
+  auto view = CurrentCollectibleView::newView(module);
   EXPECT_EQ(view->getTokenID().stringVal(), "0");
   EXPECT_EQ(view->getDescription().stringVal(), "Collectibles");
   view->dispose();
+}
+
+// The controller looks both records up on its network's chain and hands
+// them to the module; before any network it hands the empty ones.
+TEST(CurrentCollectibleController, UpdateHandsTheCachedRecordsToTheModule) {
+  RecordingSelection module;
+  core::EventEmitter events;
+  core::ThreadPool pool;
+  const auto settings = qml::makeBridged<settings::SettingsService>(events);
+  network::NetworkService networks(events, *settings);
+  const auto service = qml::makeBridged<collectible::CollectibleService>(events, pool, networks);
+  CurrentCollectibleController controller(module, *service);
+  controller.update({"0xc", codecs::UInt256(7)});
+  auto network = std::make_shared<network::NetworkDto>();
+  network->chainId = 5;
+  network->shortName = "gor";
+  controller.setCurrentNetwork(network);
+  controller.update({"0xc", codecs::UInt256(7)});
+  EXPECT_EQ(module.asked, (Lines{"data /-1 on none", "data /-1 on gor"}));
 }
 
 }  // namespace

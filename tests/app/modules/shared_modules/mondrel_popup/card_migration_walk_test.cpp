@@ -138,6 +138,8 @@ TEST_F(CardMigrationWalkTest, TheProfileMovesAfterItsPhraseIsWrittenDownAndTheAp
   EXPECT_FALSE(cardName.empty());
   clearCalls();
   press("doPrimaryAction");
+  // A second press while the move runs starts nothing more.
+  press("doPrimaryAction");
   ASSERT_TRUE(waitForState("KeyPairMigrateSuccess")) << stateType();
   EXPECT_EQ(authenticationRequests_, 1);
   EXPECT_TRUE(cardRecordings_.empty());

@@ -28,7 +28,10 @@ TEST_F(StateMachineTest, EveryTypeWithAClassIsMadeWithItsFlowAndBackState) {
     EXPECT_EQ(state->getBackState(), back);
     EXPECT_TRUE(state->displayBackButton());
   }
-  EXPECT_EQ(logs_.withMessage("No implementation available for state").size(), 2U);
+  const auto refused = logs_.withMessage("No implementation available for state");
+  ASSERT_EQ(refused.size(), 2U);
+  EXPECT_EQ(refused[0].property("state"), "NoState");
+  EXPECT_EQ(refused[1].property("state"), "MondrelLocked");
   const auto alone = createState(T::EnterPin, F::Authentication, nullptr);
   EXPECT_FALSE(alone->displayBackButton());
   EXPECT_EQ(toString(T::ImportingFromMondrelFailure), "ImportingFromMondrelFailure");

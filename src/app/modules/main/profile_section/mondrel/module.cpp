@@ -21,9 +21,9 @@ MondrelSettingsModule::MondrelSettingsModule(
     wallet_account::WalletAccountService& walletAccountService,
     keychain::KeychainService& keychainService)
     : delegate_(delegate),
+      controller_(std::make_unique<MondrelSettingsController>(*this, events, walletAccountService)),
       view_(MondrelSettingsView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<MondrelSettingsController>(*this, events, walletAccountService)),
       events_(events),
       mondrelService_(mondrelService),
       settingsService_(settingsService),

@@ -117,9 +117,9 @@ class MondrelSettingsModule final : public MondrelSettingsInterface,
   [[nodiscard]] bool areAllKnownMondrelsLockedForKeypair(const std::string& keyUid) const;
 
   ProfileSectionInterface& delegate_;
+  std::unique_ptr<MondrelSettingsController> controller_;
   std::shared_ptr<MondrelSettingsView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<MondrelSettingsController> controller_;
   bool moduleLoaded_ = false;
   core::EventEmitter& events_;
   mondrel::MondrelService& mondrelService_;

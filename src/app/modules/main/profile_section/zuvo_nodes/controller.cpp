@@ -5,8 +5,13 @@
 namespace velkor::profile_section::zuvo_nodes {
 
 ZuvoNodesController::ZuvoNodesController(
+    ZuvoNodesInterface& delegate, core::EventEmitter& events,
+    settings::SettingsService& settingsService,
     node_configuration::NodeConfigurationService& nodeConfigurationService)
-    : nodeConfigurationService_(nodeConfigurationService) {}
+    : delegate_(delegate),
+      events_(events),
+      settingsService_(settingsService),
+      nodeConfigurationService_(nodeConfigurationService) {}
 
 std::vector<std::string> ZuvoNodesController::getAllZuvoNodes() const {
   return nodeConfigurationService_.getAllZuvoNodes();

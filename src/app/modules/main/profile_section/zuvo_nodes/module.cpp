@@ -10,10 +10,11 @@ const logging::Logger kLog{""};
 }
 
 ZuvoNodesModule::ZuvoNodesModule(
-    ProfileSectionInterface& delegate,
+    ProfileSectionInterface& delegate, core::EventEmitter& events,
+    settings::SettingsService& settingsService,
     node_configuration::NodeConfigurationService& nodeConfigurationService)
     : delegate_(delegate),
-      controller_(nodeConfigurationService),
+      controller_(*this, events, settingsService, nodeConfigurationService),
       view_(ZuvoNodesView::newView(*this)),
       viewVariant_(*view_) {}
 

@@ -15,7 +15,8 @@ namespace velkor::profile_section::zuvo_nodes {
 // thread only.
 class ZuvoNodesModule final : public ZuvoNodesInterface {
  public:
-  ZuvoNodesModule(ProfileSectionInterface& delegate,
+  ZuvoNodesModule(ProfileSectionInterface& delegate, core::EventEmitter& events,
+                  settings::SettingsService& settingsService,
                   node_configuration::NodeConfigurationService& nodeConfigurationService);
   ~ZuvoNodesModule() override;
 

@@ -1,6 +1,4 @@
 // The dialog's six actions and its authentication.
-#include "app/global/global_singleton.h"
-#include "app/global/user_profile.h"
 #include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/add_account/module_log.h"
 
@@ -98,10 +96,7 @@ void AddAccountModule::onUserAuthenticated(const std::string& pin, const std::st
   }
   controller_->setPin(pin);
   controller_->setPassword(password);
-  // A request without a key uid is for the logged-in profile, and so is
-  // its answer.
-  controller_->setAuthenticatedKeyUid(
-      keyUid.empty() ? global::GlobalSingleton::userProfile().getKeyUid() : keyUid);
+  controller_->setAuthenticatedKeyUid(keyUid);
   if (authenticationReason_ == AddAccountAuthenticationReason::EditingDerivationPath) {
     view_->setActionAuthenticated(true);
     fetchAddressForDerivationPath();
@@ -112,7 +107,8 @@ void AddAccountModule::onUserAuthenticated(const std::string& pin, const std::st
     doAddAccount();
     return;
   }
-  // The address of this path is already known: nothing to wait for.
+  // The address of this path is already known: no derivation is left whose
+  // result would store it.
   const auto& selected = view_->getSelectedDerivedAddress();
   if (!selected.getAddress().empty() && selected.getPath() == view_->getDerivationPath()) {
     doAddAccount();

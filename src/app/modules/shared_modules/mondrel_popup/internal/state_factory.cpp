@@ -191,7 +191,7 @@ MondrelPopupStatePtr createState(MondrelPopupStateType stateType, MondrelPopupFl
   }
   static const logging::Logger log{"startup-module-state-factory"};
   log.error("No implementation available for state ",
-            {{"state", static_cast<std::int64_t>(stateType)}});
+            {{"state", std::string(toString(stateType))}});
   return nullptr;
 }
 

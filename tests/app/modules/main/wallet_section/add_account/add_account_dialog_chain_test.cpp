@@ -20,6 +20,8 @@
 
 #include "app/boot/app_controller_fixture.h"
 #include "app/boot/display_picture.h"
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
 #include "app/modules/main/module.h"
 #include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/add_account/text_compare.h"
@@ -779,6 +781,46 @@ TEST_F(AddAccountDialogTest,
   ASSERT_NE(popup(), nullptr);
   press("doCancelAction");
   EXPECT_TRUE(closed());
+}
+
+// An accepted answer is taken as it comes: one that names no key pair
+// leaves none authenticated, so the confirmation asks again. An answer for
+// adding while the path's address is already known stores the account at
+// once: no derivation is left whose result would store it.
+TEST_F(AddAccountDialogTest, AnAnswerIsTakenAsGivenAndAnAddressAlreadyKnownIsStoredAtOnce) {
+  section().runAddAccountPopup(false);
+  setText("accountName", "Known");
+  std::vector<std::string> requests;
+  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+           [&](std::shared_ptr<const mondrel_popup::SharedMondreModuleAuthenticationArgs> request) {
+             if (request->uniqueIdentifier == "WalletSection-AddAccountsModule") {
+               requests.push_back(request->keyUid);
+             }
+           });
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "authenticateForEditingDerivationPath"));
+  auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+  answer->uniqueIdentifier = "WalletSection-AddAccountsModule";
+  answer->password = kPassword;
+  bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  EXPECT_TRUE(view().getActionAuthenticated());
+  EXPECT_EQ(popup()->controller().getAuthenticatedKeyUid(), "");
+  EXPECT_TRUE(popup()->isAuthenticationNeededForSelectedOrigin());
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
+  const std::string address = view().getSelectedDerivedAddress().getAddress();
+  ASSERT_EQ(view().getSelectedDerivedAddress().getPath(), view().getDerivationPath());
+
+  press("doPrimaryAction");
+  ASSERT_EQ(requests, (std::vector<std::string>{"", ""}));
+  ASSERT_NE(popup(), nullptr);
+  answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>(*answer);
+  answer->keyUid = global::GlobalSingleton::userProfile().getKeyUid();
+  bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  ASSERT_TRUE(closed());
+  const auto added = stored(address);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->name, "Known");
+  EXPECT_EQ(added->path, "m/44'/60'/0'/0/1");
 }
 
 }  // namespace

@@ -15,17 +15,11 @@ class CurrentCollectibleController {
 
   void init() {}
   void setCurrentNetwork(network::NetworkDtoPtr network) { network_ = std::move(network); }
-  [[nodiscard]] const network::NetworkDtoPtr& network() const { return network_; }
-  [[nodiscard]] collectible::CollectibleDtoPtr getCollectible(
-      const collectible::CollectibleUniqueId& id) const {
-    return collectibleService_.getCollectible(network_->chainId, id);
-  }
-  [[nodiscard]] collectible::CollectionDtoPtr getCollection(const std::string& slug) const {
-    return collectibleService_.getCollection(network_->chainId, slug);
-  }
+  // Looks the collectible and its collection up and hands both to the module.
+  void update(const collectible::CollectibleUniqueId& id);
 
  private:
-  [[maybe_unused]] CurrentCollectibleInterface& delegate_;
+  CurrentCollectibleInterface& delegate_;
   collectible::CollectibleService& collectibleService_;
   network::NetworkDtoPtr network_;
 };

@@ -25,7 +25,11 @@ class CurrentCollectibleInterface {
   virtual void update(const std::string& /*address*/, const codecs::UInt256& /*tokenId*/) {
     unimplemented();
   }
-  virtual void showEmpty() { unimplemented(); }
+  virtual void setData(const collectible::CollectionDto& /*collection*/,
+                       const collectible::CollectibleDto& /*collectible*/,
+                       const network::NetworkDtoPtr& /*network*/) {
+    unimplemented();
+  }
   virtual void viewDidLoad() { unimplemented(); }
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/global/global_singleton.h"
 #include "app/modules/main/wallet_section/collectibles/models/collectible_to_item.h"
-#include "logging/logger.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::wallet_section {
@@ -30,25 +29,13 @@ void CurrentCollectibleModule::viewDidLoad() {
 }
 
 void CurrentCollectibleModule::update(const std::string& address, const codecs::UInt256& tokenId) {
-  const auto& network = controller_->network();
-  if (network == nullptr) {
-    logging::Logger("wallet-section-module").warn("collectible selected before any network");
-    showEmpty();
-    return;
-  }
-  const auto collectible = controller_->getCollectible({address, tokenId});
-  const auto collection = controller_->getCollection(collectible->collectionSlug);
-  view_->setData(collectibleToItem(*collectible, *collection, false), network->shortName,
-                 network->chainColor, network->iconURL);
+  controller_->update({address, tokenId});
 }
 
-void CurrentCollectibleModule::showEmpty() {
-  const auto& network = controller_->network();
-  collectible::CollectibleDto none;
-  none.id = -1;
-  view_->setData(collectibleToItem(none, collectible::CollectionDto{}, false),
-                 network ? network->shortName : "", network ? network->chainColor : "",
-                 network ? network->iconURL : "");
+void CurrentCollectibleModule::setData(const collectible::CollectionDto& collection,
+                                       const collectible::CollectibleDto& collectible,
+                                       const network::NetworkDtoPtr& network) {
+  view_->setData(collectibleToItem(collectible, collection, false), network);
 }
 
 void CurrentCollectibleModule::dispose() {

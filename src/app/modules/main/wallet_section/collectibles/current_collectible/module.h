@@ -23,7 +23,9 @@ class CurrentCollectibleModule final : public CurrentCollectibleInterface {
     controller_->setCurrentNetwork(network);
   }
   void update(const std::string& address, const codecs::UInt256& tokenId) override;
-  void showEmpty() override;
+  void setData(const collectible::CollectionDto& collection,
+               const collectible::CollectibleDto& collectible,
+               const network::NetworkDtoPtr& network) override;
   void viewDidLoad() override;
 
   [[nodiscard]] CurrentCollectibleView& view() const { return *view_; }

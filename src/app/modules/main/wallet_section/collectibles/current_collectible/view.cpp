@@ -1,5 +1,6 @@
 #include "app/modules/main/wallet_section/collectibles/current_collectible/view.h"
 
+#include "app/modules/main/wallet_section/collectibles/models/collectible_to_item.h"
 #include "logging/logger.h"
 
 namespace velkor::wallet_section {
@@ -70,14 +71,26 @@ void CurrentCollectibleView::update(const std::string& address, const std::strin
     logging::Logger("wallet-section-module")
         .warn("collectible selected with a token id that is not a decimal number",
               {{"tokenId", tokenId}});
-    delegate_.showEmpty();
+    // Names no collectible: the empty one, under the network already shown.
+    show(collectibleToItem(*collectible::newCollectibleDto(), *collectible::newCollectionDto(),
+                           false),
+         networkShortName_, networkColor_, networkIconUrl_);
     return;
   }
   delegate_.update(address, *number);
 }
 
-void CurrentCollectibleView::setData(const CollectiblesItem& item, const std::string& shortName,
-                                     const std::string& color, const std::string& iconUrl) {
+void CurrentCollectibleView::setData(const CollectiblesItem& item,
+                                     const network::NetworkDtoPtr& network) {
+  if (network == nullptr) {
+    show(item, "", "", "");
+  } else {
+    show(item, network->shortName, network->chainColor, network->iconURL);
+  }
+}
+
+void CurrentCollectibleView::show(const CollectiblesItem& item, const std::string& shortName,
+                                  const std::string& color, const std::string& iconUrl) {
   if (networkShortName_ != shortName) {
     networkShortName_ = shortName;
     emitSignal(kNetworkShortNameChanged);

@@ -27,8 +27,8 @@ class CurrentCollectibleView : public qml::Bridged<CurrentCollectibleView> {
   explicit CurrentCollectibleView(CurrentCollectibleInterface& delegate);
 
   void load() { delegate_.viewDidLoad(); }
-  void setData(const CollectiblesItem& item, const std::string& shortName, const std::string& color,
-               const std::string& iconUrl);
+  // Shows `item` under the network's texts (empty without a network).
+  void setData(const CollectiblesItem& item, const network::NetworkDtoPtr& network);
   void dispose() noexcept;
   [[nodiscard]] const CollectiblesItem& collectible() const { return collectible_; }
 
@@ -54,6 +54,9 @@ class CurrentCollectibleView : public qml::Bridged<CurrentCollectibleView> {
   void update(const std::string& address, const std::string& tokenId);
 
  private:
+  void show(const CollectiblesItem& item, const std::string& shortName, const std::string& color,
+            const std::string& iconUrl);
+
   CurrentCollectibleInterface& delegate_;
   std::string networkShortName_;
   std::string networkColor_;
