@@ -81,15 +81,16 @@ long long VelkorTestRelayThreadPasses(void);
  * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |
  * "groupCreate" | "groupRename" | "groupAdd" | "groupRemove" |
  * "groupMakeAdmin" | "groupLeave" | "inbox" | "post" (an envelope of "kind"
- * with "body" as given, e.g. to a community's mailbox), "to": chat key
- * (default: the logged-in profile), "chatId" (a
+ * with "body" as given, e.g. to a community's mailbox) | "grant" (the
+ * peer's grant that makes "member" an admin of the group "chatId", posted
+ * nowhere), "to": chat key (default: the logged-in profile), "chatId" (a
  * group; default the one-to-one chat), "text", "responseTo", "messageId",
  * "emojiId", "name", "members", "member", "contentType",
  * "commandParameters", "replaces", "forge": "signature" | "recipient" |
  * "named:" + a peer's name (signed with another key / addressed to another
  * profile / signed by this peer but naming the other peer first in the
  * file)}. Answers {"peer": its chat key, "messageId", "reactionId",
- * "chatId", "envelopeIds", "envelopes" (of "inbox": what reached
+ * "chatId", "envelopeIds", "grant", "envelopes" (of "inbox": what reached
  * the peer, messages acknowledged)} as they apply, or {"error"}. */
 char* VelkorTestPeerAct(const char* actionJson);
 

@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "messenger/chat_store.h"
+#include "messenger/group_changes.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
 #include "relay/envelope.h"
@@ -156,6 +157,10 @@ class Acting {
     if (act == "inbox") return inbox(out);
     if (act == "post") {
       out["envelopeIds"] = post(str(a, "kind"), a.value("body", Json::object()), {to_});
+      return out;
+    }
+    if (act == "grant") {
+      out["grant"] = grantAdmin(peer_.key, str(a, "chatId"), str(a, "member"));
       return out;
     }
     if (act == "groupCreate") return groupCreate(a, out);
