@@ -11,9 +11,10 @@
 //   reading the forgeries once, a second or two, not their number of passes.
 // - BM_StrangersReachTheApp: one message from each of 500 and 2,000
 //   strangers, all waiting for the GUI thread of a logged-in app (its
-//   services, no screens). Counter: the GUI thread's time for all of them,
-//   taken in one stretch as the queued signals are, so the time it stays
-//   frozen; the target: the time per message stays flat.
+//   services, no screens; then with the personal chat section's module and
+//   models too). Counter: the GUI thread's time for all of them, taken in
+//   one stretch as the queued signals are, so the time it stays frozen; the
+//   target: the time per message stays flat.
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -34,6 +35,8 @@
 #include <thread>
 
 #include "app/core/signals/signals_manager.h"
+#include "app/modules/main/chat_section/module.h"
+#include "app_service/service/chat/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "logging/logger.h"
@@ -207,6 +210,18 @@ void BM_ForgedContactFlood(benchmark::State& state) {
 }
 BENCHMARK(BM_ForgedContactFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The main module as the chat section sees it, without the shell behind it.
+class QuietMain final : public velkor::main_module::MainInterface {
+ public:
+  void chatSectionDidLoad() override {}
+  void onActiveChatChange(const std::string&, const std::string&) override {}
+  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
+  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
+  std::string getActiveSectionId() override { return active; }
+  std::string active;
+};
+
+// state.range(1): with the personal chat section built and active.
 void BM_StrangersReachTheApp(benchmark::State& state) {
   const int strangers = static_cast<int>(state.range(0));
   OwnRelay relay;
@@ -214,6 +229,15 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   // The backend's signals reach the app as they do in the program.
   velkor::entry::signalsManagerTarget().set(app.foundation->signalsManager().vptr());
   velkor::entry::setupRemoteSignalsHandling();
+  QuietMain main;
+  main.active = app.pubKey;
+  std::unique_ptr<velkor::chat_section::ChatSectionModule> section;
+  if (state.range(1) != 0) {
+    section = std::make_unique<velkor::chat_section::ChatSectionModule>(main, *app.services,
+                                                                        app.pubKey, false);
+    section->load(app.services->chatService.getChannelGroupById(app.pubKey));
+    section->onActiveSectionChange(app.pubKey);
+  }
   int received = 0;
   const auto subscription =
       app.services->events.onWithUUID(velkor::message::kEventNewMessageReceived,
@@ -242,14 +266,18 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
     }
   }
   app.services->events.disconnect(subscription);
+  if (section) section->dispose();
   SetSignalEventCallback(nullptr);
   velkor::entry::signalsManagerTarget().clear();
   state.counters["gui_ms"] = guiMs;
   state.counters["strangers"] = strangers;
 }
 BENCHMARK(BM_StrangersReachTheApp)
-    ->Arg(500)
-    ->Arg(2000)
+    ->ArgNames({"strangers", "section"})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Args({500, 1})
+    ->Args({2000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
