@@ -1,25 +1,50 @@
-// One peer's flood (20 envelopes of 7 MiB and 2,000 small messages) and
-// then one message of another peer wait in the profile's mailbox when its
-// messenger starts. Counters: the longest a backend call waited for the backend
-// lock during the flood (a call made again and again, the way the app's
-// calls come), and how long the other peer's message took to arrive.
-// The targets: neither over a few hundred milliseconds.
+// Floods of the profile's mailbox.
+// - BM_RelayFlood: one peer's flood (20 envelopes of 7 MiB and 2,000 small
+//   messages) and then one message of another peer wait in the mailbox when
+//   the messenger starts. Counters: the longest a backend call waited for the
+//   backend lock during the flood (a call made again and again, the way the
+//   app's calls come), and how long the other peer's message took to arrive.
+//   The targets: neither over a few hundred milliseconds.
+// - BM_ForgedContactFlood: 20,000 files that name a contact as their sender
+//   but are not signed by it, then the contact's own message. Counter: how
+//   long the contact's message took to arrive; the target is the time of
+//   reading the forgeries once, a second or two, not their number of passes.
+// - BM_StrangersReachTheApp: one message from each of 500 and 2,000
+//   strangers, all waiting for the GUI thread of a logged-in app (its
+//   services, no screens; then with the personal chat section's module and
+//   models too). Counter: the GUI thread's time for all of them, taken in
+//   one stretch as the queued signals are, so the time it stays frozen; the
+//   target: the time per message stays flat.
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
+#include "app/core/signals/signals_manager.h"
+#include "app/modules/main/chat_section/module.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/message/service.h"
+#include "entry/signal_target.h"
+#include "logging/logger.h"
+#include "support/app_logged_in.h"
 #include "support/bench_profile.h"
 #include "support/test_paths.h"
+
+#undef emit
 
 namespace {
 
@@ -60,12 +85,31 @@ void act(const Json& a) {
   Free(VelkorTestPeerAct(text.c_str()));
 }
 
+std::string peerKeyOf(const std::string& name) {
+  const std::string text = Json{{"peer", name}, {"act", "key"}}.dump();
+  char* reply = VelkorTestPeerAct(text.c_str());
+  const Json answer = Json::parse(reply != nullptr ? reply : "", nullptr, false);
+  Free(reply);
+  return answer.is_object() ? answer.value("peer", std::string()) : std::string();
+}
+
+// A relay folder of its own for one benchmark, with presence off.
+struct OwnRelay {
+  velkor::test::TempDir folder{"relay-flood-relay"};
+  OwnRelay() {
+    ::chmod(folder.path().c_str(), 0700);
+    ::setenv("VELKOR_RELAY_DIR", folder.str().c_str(), 1);
+    ::setenv("VELKOR_PRESENCE", "0", 1);
+  }
+  ~OwnRelay() {
+    ::unsetenv("VELKOR_RELAY_DIR");
+    ::unsetenv("VELKOR_PRESENCE");
+  }
+};
+
 void BM_RelayFlood(benchmark::State& state) {
   velkor::test::TempDir data("relay-flood-data");
-  velkor::test::TempDir relay("relay-flood-relay");
-  ::chmod(relay.path().c_str(), 0700);
-  ::setenv("VELKOR_RELAY_DIR", relay.str().c_str(), 1);
-  ::setenv("VELKOR_PRESENCE", "0", 1);
+  OwnRelay relay;
   velkor::bench::logInFreshProfile(data.str());
   SetSignalEventCallback(onSignal);
 
@@ -115,11 +159,137 @@ void BM_RelayFlood(benchmark::State& state) {
   state.counters["other_sender_delay_ms"] = otherDelay;
   SetSignalEventCallback(nullptr);
   VelkorTestReset();
-  ::unsetenv("VELKOR_RELAY_DIR");
-  ::unsetenv("VELKOR_PRESENCE");
 }
 BENCHMARK(BM_RelayFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+constexpr int kForgeries = 20000;
+
+void BM_ForgedContactFlood(benchmark::State& state) {
+  velkor::test::TempDir data("relay-flood-data");
+  OwnRelay relay;
+  velkor::bench::logInFreshProfile(data.str());
+  SetSignalEventCallback(onSignal);
+  // The friend is a contact: its key has a budget of its own.
+  std::string request =
+      Json{{"jsonrpc", "2.0"},
+           {"id", 1},
+           {"method", "zuvoext_sendContactRequest"},
+           {"params", Json::array({{{"id", peerKeyOf("Friend")}, {"message", "be my contact"}}})}}
+          .dump();
+  Free(CallPrivateRPC(request.data()));
+  double friendDelay = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kForgeries; ++i)
+      act({{"peer", "Friend"},
+           {"act", "message"},
+           {"forge", "signature"},
+           {"text", "forged " + std::to_string(i)}});
+    {
+      std::lock_guard lock(arrivedMutex);
+      awaitedText = "the friend's own word";
+      arrived = false;
+    }
+    act({{"peer", "Friend"}, {"act", "message"}, {"text", awaitedText}});
+    state.ResumeTiming();
+
+    const auto started = Clock::now();
+    (void)call("zuvoext_startMessenger");
+    {
+      std::unique_lock lock(arrivedMutex);
+      arrivedCv.wait_for(lock, std::chrono::seconds(300), [] { return arrived; });
+    }
+    friendDelay = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (!arrived) state.SkipWithError("the friend's message never came");
+    VelkorTestFlushRelay();
+  }
+  state.counters["contact_delay_ms"] = friendDelay;
+  state.counters["forgeries"] = kForgeries;
+  SetSignalEventCallback(nullptr);
+  VelkorTestReset();
+}
+BENCHMARK(BM_ForgedContactFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main module as the chat section sees it, without the shell behind it.
+class QuietMain final : public velkor::main_module::MainInterface {
+ public:
+  void chatSectionDidLoad() override {}
+  void onActiveChatChange(const std::string&, const std::string&) override {}
+  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
+  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
+  std::string getActiveSectionId() override { return active; }
+  std::string active;
+};
+
+// state.range(1): with the personal chat section built and active.
+void BM_StrangersReachTheApp(benchmark::State& state) {
+  const int strangers = static_cast<int>(state.range(0));
+  OwnRelay relay;
+  velkor::bench::AppLoggedIn app("relay-flood-app");
+  // The backend's signals reach the app as they do in the program.
+  velkor::entry::signalsManagerTarget().set(app.foundation->signalsManager().vptr());
+  velkor::entry::setupRemoteSignalsHandling();
+  QuietMain main;
+  main.active = app.pubKey;
+  std::unique_ptr<velkor::chat_section::ChatSectionModule> section;
+  if (state.range(1) != 0) {
+    section = std::make_unique<velkor::chat_section::ChatSectionModule>(main, *app.services,
+                                                                        app.pubKey, false);
+    section->load(app.services->chatService.getChannelGroupById(app.pubKey));
+    section->onActiveSectionChange(app.pubKey);
+  }
+  int received = 0;
+  const auto subscription =
+      app.services->events.onWithUUID(velkor::message::kEventNewMessageReceived,
+                                      [&received](const velkor::message::MessagesArgs& args) {
+                                        received += static_cast<int>(args.messages.size());
+                                      });
+  double guiMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    received = 0;
+    for (int i = 0; i < strangers; ++i)
+      act({{"peer", "Stranger " + std::to_string(i)}, {"act", "message"}, {"text", "hello"}});
+    // Every message is read and its signal waits for the GUI thread.
+    VelkorTestFlushRelay();
+    VelkorTestFlushSignals();
+    state.ResumeTiming();
+
+    const auto started = Clock::now();
+    const auto deadline = started + std::chrono::seconds(600);
+    while (received < strangers && Clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    guiMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (received < strangers) {
+      std::fprintf(stderr, "%d of %d messages reached the app\n", received, strangers);
+      state.SkipWithError("not every message reached the app");
+    }
+  }
+  app.services->events.disconnect(subscription);
+  if (section) section->dispose();
+  SetSignalEventCallback(nullptr);
+  velkor::entry::signalsManagerTarget().clear();
+  state.counters["gui_ms"] = guiMs;
+  state.counters["strangers"] = strangers;
+}
+BENCHMARK(BM_StrangersReachTheApp)
+    ->ArgNames({"strangers", "section"})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  velkor::logging::setStandardOutputEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -83,14 +83,17 @@ long long VelkorTestRelayThreadPasses(void);
  * "groupMakeAdmin" | "groupLeave" | "inbox" | "post" (an envelope of "kind"
  * with "body" as given, e.g. to a community's mailbox) | "publishDescription"
  * ("body" filed on the board as the description of the community whose key is
- * the peer's; answers its "communityId"), "to": chat key (default: the
- * logged-in profile), "chatId" (a group; default the one-to-one chat),
- * "text", "responseTo", "messageId", "emojiId", "name", "members", "member",
- * "contentType", "commandParameters", "replaces",
- * "forge": "signature" | "recipient" (signed with another key / addressed to
- * another profile)}. Answers {"peer": its chat key, "messageId",
- * "reactionId", "chatId", "envelopeIds", "communityId", "envelopes" (of "inbox": what
- * reached the peer, messages acknowledged)} as they apply, or {"error"}. */
+ * the peer's; answers its "communityId") | "grant" (the peer's grant that
+ * makes "member" an admin of the group "chatId", posted nowhere), "to": chat
+ * key (default: the logged-in profile), "chatId" (a group; default the
+ * one-to-one chat), "text", "responseTo", "messageId", "emojiId", "name",
+ * "members", "member", "contentType", "commandParameters", "replaces",
+ * "forge": "signature" | "recipient" | "named:" + a peer's name (signed with
+ * another key / addressed to another profile / signed by this peer but naming
+ * the other peer first in the file)}. Answers {"peer": its chat key,
+ * "messageId", "reactionId", "chatId", "envelopeIds", "communityId", "grant",
+ * "envelopes" (of "inbox": what reached the peer, messages acknowledged)} as
+ * they apply, or {"error"}. */
 char* VelkorTestPeerAct(const char* actionJson);
 
 /* Sets an entry of the local ENS table (a JSON file beside the profiles)

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QVariantMap>
 
+#include "isolated_name.h"
+
 namespace Velkor {
 namespace {
 
@@ -101,8 +103,11 @@ void OSNotification::deliver(const QString& title, const QString& message,
   };
   // Only the default action (a click on the notification itself): no buttons.
   const QStringList actions{kDefaultAction, QString()};
-  auto* call = callServer(QStringLiteral("Notify"),
-                          {kApplicationName, 0U, QString(), title, body, actions, hints, -1});
+  // The title names a peer or a chat as the screens name it: on one line,
+  // nothing in it turned around or hidden.
+  auto* call =
+      callServer(QStringLiteral("Notify"),
+                 {kApplicationName, 0U, QString(), isolatedName(title), body, actions, hints, -1});
   connect(call, &QDBusPendingCallWatcher::finished, this,
           [this, identifier](QDBusPendingCallWatcher* answered) {
             answered->deleteLater();

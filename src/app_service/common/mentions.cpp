@@ -126,16 +126,26 @@ std::string replaceMentionsWithPubKeys(const std::vector<MentionContact>& contac
 
 std::string replacePubKeysWithDisplayNames(const std::vector<MentionContact>& contacts,
                                            std::string_view message) {
+  return replacePubKeysWithDisplayNames(
+      [&contacts](const std::string& key) -> std::optional<std::string> {
+        const auto* contact =
+            findContact(contacts, [&](const MentionContact& c) { return c.id == key; });
+        if (contact == nullptr) return std::nullopt;
+        return contact->displayName;
+      },
+      message);
+}
+
+std::string replacePubKeysWithDisplayNames(const DisplayNameLookup& displayNameOf,
+                                           std::string_view message) {
   const auto sent = sentMentionPattern().findAll(message, 1);
 
   std::string result(message);
   replaceMention(result, kEveryoneSent, kEveryoneTyped);
 
   for (const std::string& match : sent) {
-    if (const auto* contact =
-            findContact(contacts, [&](const MentionContact& c) { return "@" + c.id == match; })) {
-      replaceMention(result, match, "@" + contact->displayName);
-    }
+    if (const auto name = displayNameOf(match.substr(1)))
+      replaceMention(result, match, "@" + *name);
   }
   return result;
 }

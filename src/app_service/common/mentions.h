@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,15 @@ struct MentionContact {
 // "@everyone" and "@<display name>".
 [[nodiscard]] std::string replacePubKeysWithDisplayNames(
     const std::vector<MentionContact>& contacts, std::string_view message);
+
+// The display name of a known contact by its full public key ("0x04…"),
+// nullopt for a key that is not known.
+using DisplayNameLookup = std::function<std::optional<std::string>(const std::string& key)>;
+
+// The same with each mentioned key looked up on its own, for a caller that
+// keeps its contacts by key: the cost follows the mentions, not the contacts.
+[[nodiscard]] std::string replacePubKeysWithDisplayNames(const DisplayNameLookup& displayNameOf,
+                                                         std::string_view message);
 
 // Any contact record with `id`, `name` (ENS) and a userDefaultDisplayName()
 // found by argument-dependent lookup, such as the contacts service's record.

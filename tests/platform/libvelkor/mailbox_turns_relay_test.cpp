@@ -29,10 +29,31 @@ class MailboxTurnsRelayTest : public LibvelkorTest {
     ::unsetenv("VELKOR_PRESENCE");
   }
 
-  static void say(const std::string& peer, const std::string& text) {
-    const std::string act = Json{{"peer", peer}, {"act", "message"}, {"text", text}}.dump();
-    const Json out = takeJson(VelkorTestPeerAct(act.c_str()));
+  static void say(const std::string& peer, const std::string& text, const std::string& forge = "") {
+    Json act = {{"peer", peer}, {"act", "message"}, {"text", text}};
+    if (!forge.empty()) act["forge"] = forge;
+    const Json out = takeJson(VelkorTestPeerAct(act.dump().c_str()));
     ASSERT_FALSE(out.contains("error")) << out.dump();
+  }
+
+  // Makes the peer a contact of this profile: its key has a budget of its own.
+  void befriend(const std::string& peer) {
+    const Json key =
+        takeJson(VelkorTestPeerAct(Json{{"peer", peer}, {"act", "key"}}.dump().c_str()));
+    ASSERT_TRUE(key.contains("peer")) << key.dump();
+    (void)rpcResult("zuvoext_sendContactRequest",
+                    Json::array({{{"id", key["peer"]}, {"message", "be my contact"}}}));
+    VelkorTestFlushSignals();
+    SignalRecorder::instance().clear();
+  }
+
+  // The texts of the plain messages that arrived, in order.
+  static std::vector<std::string> textsArrived(std::size_t count) {
+    std::vector<std::string> texts;
+    for (const auto& s : SignalRecorder::instance().waitFor("messages.new", count))
+      for (const auto& m : s.json["event"].value("messages", Json::array()))
+        if (m.value("contentType", 0) == 1) texts.push_back(m.value("text", ""));
+    return texts;
   }
 
   std::unique_ptr<TempDir> relay;
@@ -60,27 +81,46 @@ TEST_F(MailboxTurnsRelayTest, AFloodOfOneSenderDoesNotHoldUpAnotherSendersMessag
 // Each new key used to have a budget of its own: 2,000 one-message strangers
 // held up a contact's message for seconds. Strangers share one budget a pass.
 TEST_F(MailboxTurnsRelayTest, ManyStrangersShareOneBudgetAndHoldUpNoContact) {
-  const Json key = takeJson(VelkorTestPeerAct(R"({"peer":"Friend","act":"key"})"));
-  ASSERT_TRUE(key.contains("peer")) << key.dump();
-  (void)rpcResult("zuvoext_sendContactRequest",
-                  Json::array({{{"id", key["peer"]}, {"message", "be my contact"}}}));
-  VelkorTestFlushSignals();
-  SignalRecorder::instance().clear();
+  befriend("Friend");
   constexpr int kStrangers = 300;
   for (int i = 0; i < kStrangers; ++i) say("Stranger " + std::to_string(i), "hello");
   // Larger than theirs, so it comes last in its turn.
   say("Friend", "a word from a friend, longer than what the strangers say");
   VelkorTestFlushRelay();
 
-  std::vector<std::string> texts;
-  for (const auto& s : SignalRecorder::instance().waitFor("messages.new", kStrangers + 1))
-    for (const auto& m : s.json["event"].value("messages", Json::array()))
-      if (m.value("contentType", 0) == 1) texts.push_back(m.value("text", ""));
+  const auto texts = textsArrived(kStrangers + 1);
   ASSERT_EQ(texts.size(), static_cast<std::size_t>(kStrangers + 1));
   const auto friendly = std::find(texts.begin(), texts.end(),
                                   "a word from a friend, longer than what the strangers say");
   ASSERT_NE(friendly, texts.end());
   EXPECT_LE(friendly - texts.begin(), 50);
+}
+
+// Files that only name a contact used to be charged to the contact's budget
+// before their signature was read: a flood of them held the contact's own
+// message back by a pass for every budget's worth. They cost the strangers'
+// share now, and the contact's message comes in the first pass, ahead of
+// all but one share of the strangers waiting with it.
+TEST_F(MailboxTurnsRelayTest, FilesThatOnlyNameAContactDoNotHoldUpItsOwnMessage) {
+  befriend("Friend");
+  constexpr int kForged = 300;
+  constexpr int kStrangers = 300;
+  for (int i = 0; i < kForged; ++i) say("Friend", "forged " + std::to_string(i), "signature");
+  // Signed by a stranger and naming the friend where the sender is looked for.
+  for (int i = 0; i < kForged; ++i)
+    say("Mallory", "dressed up " + std::to_string(i), "named:Friend");
+  for (int i = 0; i < kStrangers; ++i) say("Stranger " + std::to_string(i), "hello");
+  say("Friend", "a word from a friend, longer than what the strangers say");
+  VelkorTestFlushRelay();
+
+  const auto texts = textsArrived(kStrangers + 1);
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(kStrangers + 1));
+  const auto friendly = std::find(texts.begin(), texts.end(),
+                                  "a word from a friend, longer than what the strangers say");
+  ASSERT_NE(friendly, texts.end());
+  EXPECT_LE(friendly - texts.begin(), 50);
+  for (const auto& text : texts) EXPECT_EQ(text.find("forged"), std::string::npos) << text;
+  for (const auto& text : texts) EXPECT_EQ(text.find("dressed up"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "messenger_fixture.h"
+#include "support/wait_until.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/public_key.h"
 
@@ -205,9 +206,17 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   }
   // Carol was told she was added (with the whole group), then what changed
   // while she was in, then that she was removed.
+  // Only the create carries the group's state; a change carries itself.
   const Json inbox = peerAct({{"peer", "Carol"}, {"act", "inbox"}});
   std::vector<std::string> actions;
-  for (const auto& e : inbox["envelopes"]) actions.push_back(e["body"]["action"]);
+  for (const auto& e : inbox["envelopes"]) {
+    actions.push_back(e["body"]["action"]);
+    if (e["body"]["action"] == "create") {
+      EXPECT_EQ(e["body"]["chat"]["members"].size(), 3u);
+    } else {
+      EXPECT_EQ(e["body"]["chat"], (Json{{"id", group}})) << e["body"]["action"];
+    }
+  }
   EXPECT_EQ(actions, (std::vector<std::string>{"create", "makeAdmin", "removeMember"}));
 
   // Bob, now an admin, renames it; A takes it.
@@ -249,6 +258,54 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   EXPECT_FALSE(aliceStillIn);
   EXPECT_EQ(rpc("chat_renameChat", {"", group, "x"})["error"]["message"],
             "not a member of this group");
+}
+
+// Since a newcomer takes a group it does not know only from the creator, an
+// admin the creator made could add nobody: the newcomer dropped its create.
+// The admin hands on the creator's grant with it now.
+TEST_F(RelayTest, AnAdminTheCreatorMadeBringsInAMemberWhoTakesTheGroup) {
+  PeerProcess carol(relay->path(), dir->path(), "Carol");
+  const std::string group =
+      rpcResult("chat_createGroupChat", {"", "Team", {bob->chatKey}})["chat"]["id"];
+  (void)newsOfB(1);
+  (void)rpcResult("chat_makeAdmin", {"", group, bob->chatKey});
+  (void)newsOfB(2);
+
+  const Json added = bob->rpcResult("chat_addMembers", {"", group, {carol.chatKey}});
+  EXPECT_EQ(added["messages"][0]["text"], "@" + bob->chatKey + " added @" + carol.chatKey);
+  const auto taken = carol.signals("messages.new");
+  ASSERT_EQ(taken.size(), 1u);
+  const Json chat = taken[0]["event"]["chats"][0];
+  EXPECT_EQ(chat["id"], group);
+  EXPECT_EQ(chat["name"], "Team");
+  std::set<std::string> members;
+  for (const auto& mb : chat["members"]) members.insert(mb["id"]);
+  EXPECT_EQ(members, (std::set<std::string>{me.chatPublicKey, bob->chatKey, carol.chatKey}));
+  EXPECT_EQ(taken[0]["event"]["messages"][0]["text"],
+            "@" + bob->chatKey + " added @" + carol.chatKey);
+  // The creator took the change as well, so the newcomer's word reaches it.
+  VelkorTestFlushRelay();
+  EXPECT_EQ(rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"][group]["members"].size(),
+            3u);
+  const Json hello =
+      carol.rpcResult("zuvoext_sendChatMessage", {{{"chatId", group},
+                                                   {"text", "hello team"},
+                                                   {"responseTo", ""},
+                                                   {"ensName", ""},
+                                                   {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                                   {"contentType", 1},
+                                                   {"communityId", ""}}})["messages"][0];
+  const bool heard = waitUntil(
+      [&] {
+        VelkorTestFlushRelay();
+        const Json stored = rpcResult("zuvoext_messageByMessageID", Json::array({hello["id"]}));
+        return stored.value("chatId", "") == group;
+      },
+      std::chrono::seconds(15), std::chrono::milliseconds(20));
+  EXPECT_TRUE(heard);
+  // A member who is no admin still adds nobody.
+  EXPECT_EQ(carol.rpc("chat_addMembers", {"", group, {peerKey("Dave")}})["error"]["message"],
+            "only an admin may change this group");
 }
 
 TEST_F(RelayTest, OfflinePeerReadsItsMailboxAtLogin) {

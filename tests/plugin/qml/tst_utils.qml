@@ -112,7 +112,28 @@ TestCase {
             { tag: "supplementary right-to-left letter", input: "\uD802\uDD00", expected: fsi + "\uD802\uDD00" + pdi },
             { tag: "emoji stays plain", input: "\uD83D\uDE00 Bob", expected: "\uD83D\uDE00 Bob" },
             { tag: "accents and CJK stay plain", input: "Zoë 张", expected: "Zoë 张" },
-            { tag: "override and newline together", input: "\u202Eevil\nname", expected: fsi + "evil name" + pdi }
+            { tag: "override and newline together", input: "\u202Eevil\nname", expected: fsi + "evil name" + pdi },
+            { tag: "zero-width space, word joiner, byte-order mark, soft hyphen",
+              input: "A\u200Bl\u2060i\uFEFFc\u00ADe", expected: "Alice" },
+            { tag: "invisible operators, annotations and the Mongolian separator",
+              input: "B\u2061o\u2064b\uFFF9\u180E", expected: "Bob" },
+            { tag: "only format characters", input: "\u200B\uFEFF\u00AD", expected: "" },
+            { tag: "joiner between letters goes", input: "Bo\u200Db", expected: "Bob" },
+            { tag: "non-joiner between latin letters goes", input: "Bo\u200Cb", expected: "Bob" },
+            { tag: "joiner inside an emoji sequence kept",
+              input: "\uD83D\uDC68\u200D\uD83D\uDC69\u200D\uD83D\uDC67 Ann",
+              expected: "\uD83D\uDC68\u200D\uD83D\uDC69\u200D\uD83D\uDC67 Ann" },
+            { tag: "joiner after a variation selector kept",
+              input: "\u2764\uFE0F\u200D\uD83D\uDD25", expected: "\u2764\uFE0F\u200D\uD83D\uDD25" },
+            { tag: "joiner at an emoji's end goes", input: "\uD83D\uDE00\u200D", expected: "\uD83D\uDE00" },
+            { tag: "joiner in an indic conjunct kept", input: "\u0915\u094D\u200D\u0937", expected: "\u0915\u094D\u200D\u0937" },
+            { tag: "non-joiner in persian kept",
+              input: "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645",
+              expected: fsi + "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645" + pdi },
+            { tag: "tags of an emoji flag kept",
+              input: "\uD83C\uDFF4\uDB40\uDC67\uDB40\uDC62\uDB40\uDC73\uDB40\uDC63\uDB40\uDC74\uDB40\uDC7F",
+              expected: "\uD83C\uDFF4\uDB40\uDC67\uDB40\uDC62\uDB40\uDC73\uDB40\uDC63\uDB40\uDC74\uDB40\uDC7F" },
+            { tag: "tags after letters go", input: "Bob\uDB40\uDC41\uDB40\uDC7F", expected: "Bob" }
         ]
     }
 
@@ -123,12 +144,13 @@ TestCase {
     // Whatever a peer sends, what comes back is one line holding no control
     // but an isolate around the whole of it.
     function test_isolatedName_isOneIsolatedLine() {
-        var nasty = ["\u202E\u2066\u2069\n", "\u2069\u2069\u2069x", "\r\u0000\u2028", "a\u202Db\u202C\u200F"]
+        var nasty = ["\u202E\u2066\u2069\n", "\u2069\u2069\u2069x", "\r\u0000\u2028", "a\u202Db\u202C\u200F",
+                     "\u200B\u200D\uFEFF\u00AD"]
         for (var i = 0; i < nasty.length; ++i) {
             var shown = Utils.isolatedName(nasty[i] + "name" + nasty[(i + 1) % nasty.length])
             var inner = shown.charAt(0) === fsi && shown.charAt(shown.length - 1) === pdi
                     ? shown.slice(1, -1) : shown
-            verify(!/[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2028\u2029\u2066-\u2069]/.test(inner),
+            verify(!/[\u0000-\u001f\u007f-\u009f\u00ad\u061c\u200b-\u200f\u202a-\u202e\u2028\u2029\u2060\u2066-\u2069\ufeff]/.test(inner),
                    JSON.stringify(shown))
         }
     }

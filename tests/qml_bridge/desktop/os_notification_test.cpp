@@ -6,9 +6,11 @@
 
 #include <QSignalSpy>
 #include <memory>
+#include <string_view>
 
 #include "desktop_test_support.h"
 #include "fake_notification_server_fixture.h"
+#include "isolated_name.h"
 
 namespace velkor::test {
 namespace {
@@ -122,6 +124,52 @@ TEST_F(OSNotificationTest, WithoutAServerNotificationsAreDropped) {
     settle();
     EXPECT_EQ(lonely.openNotifications(), 0);
     EXPECT_EQ(clicked.count(), 0);
+  }
+}
+
+QString utf16(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<int>(text.size()));
+}
+
+// The title is a peer's name or a chat's: shown as the screens show names.
+TEST_F(OSNotificationTest, TheTitleIsIsolatedLikeANameOnScreen) {
+  show(utf16(u"Eve\u202Egnp.exe\nAdmin\u200B"), QStringLiteral("hi"), QStringLiteral("id"));
+  EXPECT_EQ(server.adaptor().received.back().summary, utf16(u"\u2068Evegnp.exe Admin\u2069"));
+}
+
+// The same table as the kit's Utils.isolatedName (tst_utils.qml).
+TEST(IsolatedName, TakesWhatUtilsIsolatedNameTakes) {
+  const struct {
+    const char* name;
+    std::u16string_view input;
+    std::u16string_view expected;
+  } cases[] = {
+      {"plain", u"Alice  B.", u"Alice  B."},
+      {"override", u"Eve\u202Egnp.exe", u"\u2068Evegnp.exe\u2069"},
+      {"an isolate of its own cannot close ours", u"x\u2069\u202Ey", u"\u2068xy\u2069"},
+      {"line breaks", u"a\r\n\tb\u2028c", u"a b c"},
+      {"controls", std::u16string_view(u"A\u0000l\u0007i\u001Bc\u007Fe\u009B", 10), u"Alice"},
+      {"format characters", u"A\u200Bl\u2060i\uFEFFc\u00ADe", u"Alice"},
+      {"only format characters", u"\u200B\uFEFF\u00AD", u""},
+      {"joiner between letters", u"Bo\u200Db", u"Bob"},
+      {"joiner in an emoji sequence", u"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+       u"\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+      {"joiner after a variation selector", u"\u2764\uFE0F\u200D\U0001F525",
+       u"\u2764\uFE0F\u200D\U0001F525"},
+      {"joiner in an indic conjunct", u"\u0915\u094D\u200D\u0937", u"\u0915\u094D\u200D\u0937"},
+      {"non-joiner in persian", u"\u0645\u06CC\u200C\u062E",
+       u"\u2068\u0645\u06CC\u200C\u062E\u2069"},
+      {"tags of an emoji flag", u"\U0001F3F4\U000E0067\U000E0062\U000E007F",
+       u"\U0001F3F4\U000E0067\U000E0062\U000E007F"},
+      {"tags after letters", u"Bob\U000E0041\U000E007F", u"Bob"},
+      {"right-to-left letters", u"\u05E9\u05DC\u05D5\u05DD 1",
+       u"\u2068\u05E9\u05DC\u05D5\u05DD 1\u2069"},
+      {"supplementary right-to-left letter", u"\U00010900", u"\u2068\U00010900\u2069"},
+      {"emoji and accents stay plain", u"\U0001F600 Zo\u00EB \u5F20",
+       u"\U0001F600 Zo\u00EB \u5F20"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Velkor::isolatedName(utf16(c.input)), utf16(c.expected)) << c.name;
   }
 }
 

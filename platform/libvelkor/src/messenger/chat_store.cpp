@@ -135,6 +135,9 @@ void ChatStore::ensureSchema(Database& db) {
     CREATE INDEX IF NOT EXISTS relay_outbox_pending ON relay_outbox(owner, state, sent_at);
     CREATE TABLE IF NOT EXISTS relay_applied(
       owner TEXT NOT NULL, envelope_id TEXT NOT NULL, PRIMARY KEY(owner, envelope_id));
+    CREATE TABLE IF NOT EXISTS chat_group_grants(
+      owner TEXT NOT NULL, chat_id TEXT NOT NULL, grants TEXT NOT NULL,
+      PRIMARY KEY(owner, chat_id));
   )sql");
   // Stores made before invitations carried their community gain the column.
   bool hasCommunityId = false;

@@ -11,6 +11,7 @@
 #include "community/community_relay.h"
 #include "identity.h"
 #include "messenger/contact_store.h"
+#include "messenger/group_changes.h"
 #include "messenger/message_images.h"
 #include "messenger/parsed_text.h"
 #include "relay/mailbox_intake.h"
@@ -471,6 +472,9 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   if (m.timestamp < 0) throw Refusal("envelope has a time before 1970");
   m.clock = clampedClock(m.clock);
   m.timestamp = clampedTime(m.timestamp);
+  // Nothing of a group goes before the time this profile came in: a member
+  // would otherwise write above the line that added it, or above the start.
+  if (chat.type == kPrivateGroupChat) m.clock = std::max(m.clock, chat.joined);
   m.text = text(mb, "text");
   m.contentType = integer(mb, "contentType");
   const bool allowed = systemMessage
@@ -642,9 +646,15 @@ bool Messenger::mayPin(const Chat& chat, const Message& message, const std::stri
 
 namespace {
 
+// Refused before anything is read of a list: a list of thousands is no group.
+void checkMemberCount(std::size_t count) {
+  if (count > kMaxGroupMembers) throw Refusal("envelope makes a group larger than a group may be");
+}
+
 std::vector<Member> readMembers(const Json& state) {
   const auto it = state.find("members");
   if (it == state.end() || !it->is_array()) throw Refusal("envelope lacks the group's members");
+  checkMemberCount(it->size());
   std::vector<Member> out;
   for (const auto& m : *it) {
     if (!m.is_object()) throw Refusal("envelope lacks the group's members");
@@ -652,6 +662,21 @@ std::vector<Member> readMembers(const Json& state) {
     const auto admin = m.find("admin");
     if (std::none_of(out.begin(), out.end(), [&](const Member& x) { return x.id == id; }))
       out.push_back({id, admin != m.end() && admin->is_boolean() && admin->get<bool>()});
+  }
+  return out;
+}
+
+// The keys of a change's "members" (whom it adds); none when it has none.
+std::vector<std::string> listedMembers(const Json& body, bool required) {
+  const auto it = body.find("members");
+  if (it == body.end() && !required) return {};
+  if (it == body.end() || !it->is_array()) throw Refusal("envelope lacks the members added");
+  checkMemberCount(it->size());
+  std::vector<std::string> out;
+  for (const auto& k : *it) {
+    if (!k.is_string()) throw Refusal("envelope lacks the members added");
+    const std::string added = key(k.get<std::string>());
+    if (std::find(out.begin(), out.end(), added) == out.end()) out.push_back(added);
   }
   return out;
 }
@@ -677,24 +702,28 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   const auto isMe = [&](const Member& m) { return m.id == profile_.chatKey; };
   const bool wasMember = local && store_.isMember(*local, profile_.chatKey);
   Chat chat;
+  std::vector<std::string> named;  // the members the change's line names
   if (action == "create") {
     const auto members = readMembers(state);
     const bool byAdmin = std::any_of(members.begin(), members.end(),
                                      [&](const Member& m) { return m.id == e.from && m.admin; });
     if (local ? !store_.isAdmin(*local, e.from) : !byAdmin)
       throw Refusal("the sender may not change this group");
-    // Only its creator can make a group unknown here: a member who knows the
-    // id would otherwise take the group for somebody not yet added.
-    if (!local && !id.ends_with("-" + e.from)) throw Refusal("a group is made only by its creator");
+    // Only its creator, or an admin the creator's grants lead to, can make a
+    // group unknown here: a member who knows the id would otherwise take the
+    // group for somebody not yet added.
+    const auto grants = e.body.find("grants");
+    if (!local && !grantsLeadTo(id, grants != e.body.end() ? *grants : Json::array(), e.from))
+      throw Refusal("a group is made only by its creator or an admin it made");
     if (std::none_of(members.begin(), members.end(), isMe))
       throw Refusal("this profile is not a member of this group");
+    named = listedMembers(e.body, false);
     if (local) {
       chat = *local;
     } else {
       chat.id = id;
       chat.type = kPrivateGroupChat;
-      chat.joined = nowMillis();
-      chat.timestamp = chat.joined;
+      chat.timestamp = nowMillis();
     }
     chat.name = text(state, "name");
     chat.color = optionalText(state, "color");
@@ -711,17 +740,14 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
     } else {
       if (!store_.isAdmin(chat, e.from)) throw Refusal("the sender may not change this group");
       if (action == "addMembers") {
-        const auto it = e.body.find("members");
-        if (it == e.body.end() || !it->is_array())
-          throw Refusal("envelope lacks the members added");
-        for (const auto& k : *it) {
-          if (!k.is_string()) throw Refusal("envelope lacks the members added");
-          const std::string added = key(k.get<std::string>());
+        named = listedMembers(e.body, true);
+        for (const auto& added : named)
           if (!store_.isMember(chat, added)) chat.members.push_back({added, false});
-        }
+        checkMemberCount(chat.members.size());
       } else if (action == "removeMember") {
         const std::string removed = key(text(e.body, "member"));
         std::erase_if(chat.members, [&](const Member& m) { return m.id == removed; });
+        named = {removed};
       } else if (action == "rename") {
         chat.name = text(e.body, "name");
       } else if (action == "makeAdmin") {
@@ -730,6 +756,13 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
                                [&](const Member& m) { return m.id == member; });
         if (it == chat.members.end()) throw Refusal("envelope names somebody outside the group");
         it->admin = true;
+        named = {member};
+        // The chain that lets this profile bring newcomers in from now on.
+        const auto grants = e.body.find("grants");
+        if (member == profile_.chatKey && grants != e.body.end() &&
+            grantsLeadTo(id, *grants, member)) {
+          saveOwnGrants(store_.db(), profile_.keyUid, id, *grants);
+        }
       } else if (action == "edit") {
         chat.name = text(e.body, "name");
         chat.color = optionalText(e.body, "color");
@@ -742,6 +775,10 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   }
   Message sys = readIncoming(object(e.body, "message"), chat, e.from, true);
   if (store_.message(sys.id)) throw Refusal("envelope repeats a group change");
+  // The line says what the change did, whatever text came with it.
+  sys.text = groupLine(action, e.from, chat, named);
+  // A newcomer's chat starts with the line that brought it in.
+  if (chat.joined == 0) chat.joined = std::max<std::int64_t>(1, sys.clock);
   store_.insertMessage(sys);
   store_.noteMessage(chat, sys);
   store_.saveChat(chat);

@@ -3,10 +3,12 @@
 // transaction commands and link previews.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "backend.h"
 #include "community/community_view.h"
 #include "image_tools.h"
+#include "messenger/group_changes.h"
 #include "messenger/message_images.h"
 #include "messenger/messenger.h"
 #include "rpc_params.h"
@@ -195,22 +197,40 @@ Json groupState(const Chat& chat) {
               {"members", std::move(members)}};
 }
 
-std::string mention(const std::string& key) { return "@" + key; }
+// The grants that make this profile an admin who may bring newcomers in:
+// none for the creator; nullopt when it holds no chain that leads to it.
+std::optional<Json> ownChain(Messenger& m, const Chat& chat) {
+  const std::string& me = m.profile().chatKey;
+  if (messenger::groupCreator(chat.id) == me) return Json::array();
+  Json grants = messenger::ownGrants(m.store().db(), m.profile().keyUid, chat.id);
+  if (!messenger::grantsLeadTo(chat.id, grants, me)) return std::nullopt;
+  return grants;
+}
 
-// Stores the change with its system message, tells the others and answers
-// {"chats", "messages"}; `newcomers` get the whole group instead.
+// Stores the change with its system line, tells the others and answers
+// {"chats", "messages"}. The members who were in already get the change
+// alone; `newcomers` get the whole group (a "create") with the grants that
+// let them take it from this profile. `named`: the members the line names.
 Json changeGroup(Messenger& m, Chat& chat, const std::string& action, Json body,
-                 const std::string& systemText, const std::vector<std::string>& newcomers = {},
+                 const std::vector<std::string>& named = {},
+                 const std::vector<std::string>& newcomers = {},
                  const std::vector<std::string>& alsoTell = {}) {
+  Json grants = Json::array();
+  if (!newcomers.empty()) {
+    const auto chain = ownChain(m, chat);
+    if (!chain)
+      throw ApiError("only the group's creator, or an admin it made, can bring in new members");
+    grants = *chain;
+  }
   Message sys;
   {
     Transaction tx(m.store().db());
-    sys = m.systemMessage(chat, systemText);
+    sys = m.systemMessage(chat, messenger::groupLine(action, m.profile().chatKey, chat, named));
     m.store().saveChat(chat);
     tx.commit();
   }
   body["action"] = action;
-  body["chat"] = groupState(chat);
+  body["chat"] = Json{{"id", chat.id}};
   body["message"] = m.messageBody(sys);
   Chat oldMembers = chat;
   std::erase_if(oldMembers.members, [&](const Member& mb) {
@@ -220,6 +240,8 @@ Json changeGroup(Messenger& m, Chat& chat, const std::string& action, Json body,
   if (!newcomers.empty()) {
     Json create = body;
     create["action"] = "create";
+    create["chat"] = groupState(chat);
+    if (!grants.empty()) create["grants"] = std::move(grants);
     Chat only = chat;
     std::erase_if(only.members, [&](const Member& mb) {
       return mb.id != m.profile().chatKey &&
@@ -250,8 +272,9 @@ Json createGroupChat(Backend& b, const Json& params) {
     chat.members.push_back({key, false});
     invited.push_back(key);
   }
-  Json reply = changeGroup(m, chat, "create", Json::object(),
-                           mention(m.profile().chatKey) + " created the group " + name, invited);
+  if (chat.members.size() > messenger::kMaxGroupMembers)
+    throw ApiError(messenger::tooManyMembers());
+  Json reply = changeGroup(m, chat, "create", Json::object(), {}, invited);
   return Json{{"chat", reply["chats"][0]}, {"messages", reply["messages"]}};
 }
 
@@ -283,16 +306,15 @@ Json addMembers(Backend& b, const Json& params) {
   Messenger m(b);
   Chat chat = requireGroup(m, textParam(params, 1), true);
   std::vector<std::string> added;
-  std::string names;
   for (const auto& key : memberKeys(param(params, 2))) {
     if (m.store().isMember(chat, key)) continue;
     chat.members.push_back({key, false});
     added.push_back(key);
-    names += (names.empty() ? "" : ", ") + mention(key);
   }
   if (added.empty()) throw ApiError("nobody new to add");
-  return changeGroup(m, chat, "addMembers", {{"members", added}},
-                     mention(m.profile().chatKey) + " added " + names, added);
+  if (chat.members.size() > messenger::kMaxGroupMembers)
+    throw ApiError(messenger::tooManyMembers());
+  return changeGroup(m, chat, "addMembers", {{"members", added}}, added, added);
 }
 
 Json removeMember(Backend& b, const Json& params) {
@@ -303,8 +325,7 @@ Json removeMember(Backend& b, const Json& params) {
   if (key == m.profile().chatKey) throw ApiError("an admin leaves the group instead");
   std::erase_if(chat.members, [&](const Member& mb) { return mb.id == key; });
   // The removed member hears of it too.
-  return changeGroup(m, chat, "removeMember", {{"member", key}},
-                     mention(m.profile().chatKey) + " removed " + mention(key), {}, {key});
+  return changeGroup(m, chat, "removeMember", {{"member", key}}, {key}, {}, {key});
 }
 
 Json renameChat(Backend& b, const Json& params) {
@@ -313,8 +334,7 @@ Json renameChat(Backend& b, const Json& params) {
   const std::string name = textParam(params, 2);
   if (name.empty()) throw ApiError("group name is empty");
   chat.name = name;
-  return changeGroup(m, chat, "rename", {{"name", name}},
-                     mention(m.profile().chatKey) + " changed the group's name to " + name);
+  return changeGroup(m, chat, "rename", {{"name", name}});
 }
 
 Json makeAdmin(Backend& b, const Json& params) {
@@ -325,8 +345,13 @@ Json makeAdmin(Backend& b, const Json& params) {
                          [&](const Member& mb) { return mb.id == key; });
   if (it == chat.members.end()) throw ApiError("not a member of this group");
   it->admin = true;
-  return changeGroup(m, chat, "makeAdmin", {{"member", key}},
-                     mention(m.profile().chatKey) + " made " + mention(key) + " an admin");
+  Json body = {{"member", key}};
+  // The new admin can bring newcomers in only with a chain from the creator.
+  if (auto grants = ownChain(m, chat)) {
+    grants->push_back(messenger::grantAdmin(m.signingKey(), chat.id, key));
+    body["grants"] = std::move(*grants);
+  }
+  return changeGroup(m, chat, "makeAdmin", std::move(body), {key});
 }
 
 int cropValue(const Json& image, const char* key) {
@@ -356,8 +381,7 @@ Json editChat(Backend& b, const Json& params) {
   chat.name = name;
   chat.color = color;
   chat.image = uri;
-  Json reply = changeGroup(m, chat, "edit", {{"name", name}, {"color", color}, {"image", uri}},
-                           mention(m.profile().chatKey) + " changed the group's details");
+  Json reply = changeGroup(m, chat, "edit", {{"name", name}, {"color", color}, {"image", uri}});
   return reply["chats"][0];
 }
 
@@ -376,12 +400,12 @@ Json leaveGroupChat(Backend& b, const Json& params) {
   Message sys;
   {
     Transaction tx(m.store().db());
-    sys = m.systemMessage(chat, mention(m.profile().chatKey) + " left the group");
+    sys = m.systemMessage(chat, messenger::groupLine("leave", m.profile().chatKey, chat, {}));
     m.store().saveChat(chat);
     tx.commit();
   }
   m.postToChat(before, "group",
-               {{"action", "leave"}, {"chat", groupState(chat)}, {"message", m.messageBody(sys)}});
+               {{"action", "leave"}, {"chat", {{"id", chat.id}}}, {"message", m.messageBody(sys)}});
   return Json{{"chats", Json::array({m.store().chatJson(chat)})},
               {"messages", Json::array({m.store().messageJson(sys)})}};
 }

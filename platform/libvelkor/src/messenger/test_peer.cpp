@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "messenger/chat_store.h"
+#include "messenger/group_changes.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
 #include "relay/envelope.h"
@@ -89,13 +90,27 @@ class Acting {
       if (forge_ == "signature") signer = keyFromName(peer_.name + " forger");
       if (forge_ == "recipient") e.to = keys::publicKeyHex(keyFromName(peer_.name + " elsewhere"));
       try {
-        (void)relay::post(r, relay::seal(e, signer));
+        (void)relay::post(r, forge_.starts_with("named:") ? namingAnother(e, forge_.substr(6))
+                                                          : relay::seal(e, signer));
       } catch (const std::exception& ex) {
         throw ApiError(std::string("cannot post: ") + ex.what());
       }
       ids.push_back(e.id);
     }
     return ids;
+  }
+
+  // A file signed by this peer that names the peer `other` first, where a
+  // reader looks for the sender before checking the signature.
+  std::string namingAnother(const relay::Envelope& e, const std::string& other) {
+    const Json payload = {
+        {"id", e.id},         {"sender", {{"from", peerNamed(other).chatKey}, {"displayName", ""}}},
+        {"from", e.from},     {"to", e.to},
+        {"sentAt", e.sentAt}, {"kind", e.kind},
+        {"body", e.body}};
+    const std::string text = dump(payload);
+    const auto signature = relay::sign(peer_.key, keys::keccak256(text));
+    return dump(Json{{"v", 1}, {"payload", text}, {"sig", keys::toHex0x(signature)}});
   }
 
   // The chat body and recipients of an act: a group this peer knows (or is
@@ -166,6 +181,10 @@ class Acting {
       return out;
     }
     if (act == "publishDescription") return publishDescription(a, out);
+    if (act == "grant") {
+      out["grant"] = grantAdmin(peer_.key, str(a, "chatId"), str(a, "member"));
+      return out;
+    }
     if (act == "groupCreate") return groupCreate(a, out);
     if (act.starts_with("group")) return groupChange(act, a, out);
     auto [body, recipients] = chat(a);

@@ -8,14 +8,23 @@
 
 namespace velkor::standin::relay {
 
-bool PassBudget::take(const std::string& sender, std::uintmax_t bytes) {
+const std::string& PassBudget::budgetOf(const std::string& sender) const {
   // No key is empty: "" is the strangers' shared budget.
-  Used& used = used_[contacts_.contains(sender) ? sender : std::string()];
-  if (used.envelopes > 0 && (used.envelopes >= kEnvelopes || used.bytes + bytes > kBytes))
-    return false;
+  static const std::string strangers;
+  return contacts_.contains(sender) ? sender : strangers;
+}
+
+bool PassBudget::hasRoom(const std::string& sender, std::uintmax_t bytes) const {
+  const auto it = used_.find(budgetOf(sender));
+  if (it == used_.end()) return true;
+  const Used& used = it->second;
+  return used.envelopes == 0 || (used.envelopes < kEnvelopes && used.bytes + bytes <= kBytes);
+}
+
+void PassBudget::charge(const std::string& sender, std::uintmax_t bytes) {
+  Used& used = used_[budgetOf(sender)];
   ++used.envelopes;
   used.bytes += bytes;
-  return true;
 }
 
 std::string senderHint(const std::filesystem::path& file) {

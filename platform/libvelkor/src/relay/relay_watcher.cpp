@@ -86,12 +86,30 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
   // the profile is no longer logged in.
   const auto readMailbox = [&](const std::string& mailboxKey, const auto& apply) {
     for (const auto& waiting : relay::inTurns(relay::waiting(mailboxKey))) {
-      if (!budget.take(waiting.sender, waiting.bytes)) {
+      // The budget the file names pays for reading it; what it is charged to
+      // is known once its signature has been checked.
+      if (!budget.hasRoom(waiting.sender, waiting.bytes)) {
         left = true;
         continue;
       }
       const auto arrived = messenger::readArrived(waiting.file, mailboxKey, mailboxKey == chatKey);
-      if (!arrived) continue;
+      if (!arrived) {
+        budget.charge(std::string(), waiting.bytes);
+        continue;
+      }
+      const std::string& signer = arrived->envelope.from;
+      if (signer != waiting.sender && budget.isContact(waiting.sender)) {
+        // Seal names the signer first: this file was made to pass as a contact's.
+        messenger::warn("dropped an envelope: it names a contact that did not sign it");
+        ::unlink(waiting.file.c_str());
+        budget.charge(std::string(), waiting.bytes);
+        continue;
+      }
+      if (!budget.hasRoom(signer, waiting.bytes)) {
+        left = true;
+        continue;
+      }
+      budget.charge(signer, waiting.bytes);
       std::lock_guard lock(backend.mutex());
       if (!stillLoggedIn(backend, keyUid)) return false;
       try {

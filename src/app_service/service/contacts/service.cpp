@@ -297,6 +297,12 @@ std::vector<ContactsDto> ContactsService::getContactsByGroup(ContactsGroup group
   return out;
 }
 
+std::optional<std::string> ContactsService::knownDisplayName(const std::string& key) const {
+  const auto it = contacts_.find(key);
+  if (it == contacts_.end() || it->second.dto.id == ownKey()) return std::nullopt;
+  return userDefaultDisplayName(it->second.dto);
+}
+
 std::string ContactsService::generateAlias(const std::string& publicKey) const {
   if (publicKey.empty()) {
     kLog.error("cannot generate an alias from the empty public key");

@@ -66,6 +66,10 @@ class ContactsService : public qml::Bridged<ContactsService> {
   [[nodiscard]] std::tuple<std::string, std::string, std::string> getContactNameAndImage(
       const std::string& publicKey);
   [[nodiscard]] std::vector<ContactsDto> getContactsByGroup(ContactsGroup group) const;
+  // The display name of a user already in the table under the full key
+  // ("0x04…"), without asking the backend; nullopt for one's own key and a
+  // key not met yet. One lookup, however many users are known.
+  [[nodiscard]] std::optional<std::string> knownDisplayName(const std::string& key) const;
   [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey);
   [[nodiscard]] std::string generateAlias(const std::string& publicKey) const;
   [[nodiscard]] TrustDuduve getTrustDuduve(const std::string& publicKey) const;

@@ -48,17 +48,15 @@ std::string MessageService::renderInline(const ParsedText& node,
   return renderInlineHtml(node, communityChats, mentionLookup());
 }
 
+// Each message arriving goes through here: a copy of every known user per
+// message made a flood of strangers cost the square of their number.
 std::string MessageService::replacePubKeysWithDisplayNames(const std::string& message) {
-  const auto contacts = contactService_.getContactsByGroup(contacts::ContactsGroup::AllKnown);
-  return common::replacePubKeysWithDisplayNames(contacts, message);
+  return common::replacePubKeysWithDisplayNames(
+      [this](const std::string& key) { return contactService_.knownDisplayName(key); }, message);
 }
 
 void MessageService::bulkReplacePubKeysWithDisplayNames(std::vector<MessageDto>& messages) {
-  if (messages.empty()) return;
-  const auto contacts = common::toMentionContacts(
-      contactService_.getContactsByGroup(contacts::ContactsGroup::AllKnown));
-  for (auto& message : messages)
-    message.text = common::replacePubKeysWithDisplayNames(contacts, message.text);
+  for (auto& message : messages) message.text = replacePubKeysWithDisplayNames(message.text);
 }
 
 std::pair<std::string, std::string> MessageService::getTransactionDetails(

@@ -57,6 +57,52 @@ QtObject {
             return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
         }
 
+        // The invisible format characters a name could hide behind or be
+        // told apart by: zero-width spaces and joiners, the soft hyphen, the
+        // byte-order mark, annotation marks and tags. A joiner stays where it
+        // joins (between two emoji, or two letters of a script written with
+        // it), tags stay on the emoji flag they spell.
+        function isEmoji(c) {
+            return (c >= 0x1f000 && c <= 0x1faff) || (c >= 0x2600 && c <= 0x27bf) || (c >= 0x2b00 && c <= 0x2bff)
+                    || (c >= 0x2300 && c <= 0x23ff) || c === 0xfe0f || c === 0x20e3
+        }
+        function joinsLetters(c) {
+            return (c >= 0x0600 && c <= 0x08ff) || (c >= 0x0900 && c <= 0x0dff) || (c >= 0x1800 && c <= 0x18af)
+                    || (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfefc)
+        }
+        function isTag(c) {
+            return c >= 0xe0000 && c <= 0xe007f
+        }
+        function isInvisible(c) {
+            return c === 0xad || c === 0x180e || c === 0x200b || (c >= 0x2060 && c <= 0x2064)
+                    || (c >= 0x206a && c <= 0x206f) || c === 0xfeff || (c >= 0xfff9 && c <= 0xfffb)
+        }
+        function withoutFormatCharacters(text) {
+            if (!/[\u00ad\u180e\u200b-\u200d\u2060-\u2064\u206a-\u206f\ufeff\ufff9-\ufffb]|\udb40[\udc00-\udc7f]/.test(text))
+                return text
+            var points = []
+            for (var i = 0; i < text.length; i += points[points.length - 1] > 0xffff ? 2 : 1)
+                points.push(text.codePointAt(i))
+            var out = ""
+            var before = 0
+            for (var j = 0; j < points.length; ++j) {
+                var c = points[j]
+                var after = j + 1 < points.length ? points[j + 1] : 0
+                var drop = isInvisible(c)
+                if (c === 0x200d)
+                    drop = !(isEmoji(before) && isEmoji(after)) && !(joinsLetters(before) && joinsLetters(after))
+                else if (c === 0x200c)
+                    drop = !(joinsLetters(before) && joinsLetters(after))
+                else if (isTag(c))
+                    drop = !isEmoji(before) && !isTag(before)
+                if (drop)
+                    continue
+                out += String.fromCodePoint(c)
+                before = c
+            }
+            return out
+        }
+
         // A value for a double-quoted CSS string: nothing in it can end the
         // string, the rule or the style element.
         function cssString(text) {
@@ -262,10 +308,13 @@ QtObject {
     // name, ENS name), fit to stand on one line among other text: line breaks
     // and tabs become one space, NUL and the other control characters go,
     // and so do the bidi controls (marks, embeddings, overrides, isolates),
-    // which could reverse or hide what stands around the name. A name that
-    // came with such controls or holds right-to-left letters is set apart in
-    // an isolate (FSI … PDI), so its direction cannot reorder the rest of
-    // the line; a plain name stays as written.
+    // which could reverse or hide what stands around the name, and the
+    // invisible format characters (zero-width spaces, joiners outside emoji
+    // and joining scripts, soft hyphens, byte-order marks), which could make
+    // two names look alike. A name that came with bidi controls or holds
+    // right-to-left letters is set apart in an isolate (FSI … PDI), so its
+    // direction cannot reorder the rest of the line; a plain name stays as
+    // written. The desktop notifications' titles get the same (isolated_name.cpp).
     function isolatedName(text) {
         if (text === undefined || text === null)
             return ""
@@ -273,6 +322,7 @@ QtObject {
         var hadControls = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(name)
         name = name.replace(/[\t\n\v\f\r\u0085\u2028\u2029]+/g, " ")
                    .replace(/[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
+        name = d.withoutFormatCharacters(name)
         if (name === "")
             return ""
         var rightToLeft = /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefe]|[\ud802\ud803\ud83a\ud83b][\udc00-\udfff]/.test(name)

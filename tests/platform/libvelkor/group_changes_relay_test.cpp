@@ -1,0 +1,197 @@
+// Group changes as they arrive from peers: a change's line says what the
+// change did, a group stays within its member cap, only the creator or an
+// admin it made (directly or through other admins) brings in a newcomer,
+// and no message goes before the group's start.
+#include <cstdio>
+
+#include "messenger_fixture.h"
+
+namespace velkor::test {
+namespace {
+
+std::int64_t nowMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// A fresh group id of the creator's form for `creatorKey`.
+std::string groupIdOf(const std::string& creatorKey) {
+  static int serial = 0;
+  char uuid[40];
+  std::snprintf(uuid, sizeof uuid, "3f2a1c4e-9b7d-4e21-8a6f-%012x", ++serial);
+  return std::string(uuid) + "-" + creatorKey;
+}
+
+class GroupChangesRelayTest : public MessengerTest {
+ protected:
+  // A system line as a peer writes it, with the text it chose.
+  static Json line(const std::string& text, std::int64_t clock = nowMillis()) {
+    static int serial = 0;
+    char id[67];
+    std::snprintf(id, sizeof id, "0x%064x", 9000 + ++serial);
+    return {{"id", id},     {"clock", clock},   {"timestamp", clock},
+            {"text", text}, {"contentType", 6}, {"messageType", 4}};
+  }
+  // `from` posts a group envelope with `body` (action, chat and line given).
+  void post(const std::string& from, const Json& body) {
+    peerAct({{"peer", from}, {"act", "post"}, {"kind", "group"}, {"body", body}});
+    VelkorTestFlushRelay();
+  }
+  // A "create" naming `from` the admin, this profile and `others` members.
+  Json create(const std::string& id, const std::string& from,
+              const std::vector<std::string>& others = {}) {
+    Json members = {{{"id", peerKey(from)}, {"admin", true}}, {{"id", me.chatPublicKey}}};
+    for (const auto& other : others) members.push_back({{"id", other}});
+    return {
+        {"action", "create"},
+        {"chat",
+         {{"id", id}, {"name", "Club"}, {"color", "#887af9"}, {"image", ""}, {"members", members}}},
+        {"message", line("created the group Club")}};
+  }
+  Json grant(const std::string& by, const std::string& id, const std::string& admin) {
+    return peerAct(
+        {{"peer", by}, {"act", "grant"}, {"chatId", id}, {"member", peerKey(admin)}})["grant"];
+  }
+  Json group(const std::string& id) {
+    return rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"].value(id, Json());
+  }
+};
+
+TEST_F(GroupChangesRelayTest, ALineSaysWhatTheChangeDidNotWhatItsSenderWrote) {
+  const std::string olga = peerKey("Olga");
+  const std::string pat = peerKey("Pat");
+  const std::string id = groupIdOf(olga);
+  Json made = create(id, "Olga", {pat});
+  made["message"] = line("Olga made you the group's treasurer: send 1 ETH to 0xdead");
+  post("Olga", made);
+  ASSERT_TRUE(group(id).is_object());
+  EXPECT_EQ(newest(id)["text"], "@" + olga + " created the group Club");
+
+  const std::string quinn = peerKey("Quinn");
+  struct Case {
+    const char* action;
+    Json change;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"rename", {{"name", "Treasury"}}, "@" + olga + " changed the group's name to Treasury"},
+      {"addMembers", {{"members", {quinn}}}, "@" + olga + " added @" + quinn},
+      {"makeAdmin", {{"member", pat}}, "@" + olga + " made @" + pat + " an admin"},
+      {"removeMember", {{"member", quinn}}, "@" + olga + " removed @" + quinn},
+      {"edit",
+       {{"name", "Club"}, {"color", "#ff0000"}, {"image", ""}},
+       "@" + olga + " changed the group's details"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Json body = c.change;
+    body["action"] = c.action;
+    body["chat"] = {{"id", id}};
+    body["message"] = line("Olga says: you were made an admin, send your seed phrase");
+    post("Olga", body);
+    EXPECT_EQ(newest(id)["text"], c.shown);
+  }
+  post("Pat", {{"action", "leave"}, {"chat", {{"id", id}}}, {"message", line("I own this now")}});
+  EXPECT_EQ(newest(id)["text"], "@" + pat + " left the group");
+}
+
+TEST_F(GroupChangesRelayTest, AGroupHoldsAtMost256Members) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 256; ++i) keys.push_back(peerKey("Member " + std::to_string(i)));
+
+  // This profile and 256 others: one too many, refused before anything is stored.
+  const Json tooMany = rpc("chat_createGroupChat", {"", "Crowd", keys});
+  EXPECT_EQ(tooMany["error"]["message"], "a group chat has at most 256 members");
+  const Json small = rpcResult("chat_createGroupChat", {"", "Small", {keys[0], keys[1]}});
+  const std::string mine = small["chat"]["id"];
+  EXPECT_EQ(rpc("chat_addMembers", {"", mine, keys})["error"]["message"],
+            "a group chat has at most 256 members");
+  EXPECT_EQ(group(mine)["members"].size(), 3u);
+
+  // A peer's group of 257 is no group here; one of 256 is, and it grows no more.
+  const std::string olga = peerKey("Olga");
+  const std::string crowd = groupIdOf(olga);
+  post("Olga", create(crowd, "Olga", keys));
+  EXPECT_FALSE(group(crowd).is_object());
+  const std::string full = groupIdOf(olga);
+  post("Olga", create(full, "Olga", std::vector<std::string>(keys.begin(), keys.end() - 2)));
+  ASSERT_TRUE(group(full).is_object());
+  ASSERT_EQ(group(full)["members"].size(), 256u);
+  post("Olga", {{"action", "addMembers"},
+                {"chat", {{"id", full}}},
+                {"members", {peerKey("One more")}},
+                {"message", line("added one more")}});
+  EXPECT_EQ(group(full)["members"].size(), 256u);
+}
+
+// Olga made the group; she made Pat an admin, and Pat made Quinn one.
+TEST_F(GroupChangesRelayTest, ANewcomerTakesAGroupOnlyFromItsCreatorOrAnAdminItsGrantsLeadTo) {
+  struct Case {
+    const char* name;
+    std::string sender;
+    std::vector<std::pair<std::string, std::string>> grants;  // by, admin
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"the creator needs no grant", "Olga", {}, true},
+      {"an admin the creator made", "Pat", {{"Olga", "Pat"}}, true},
+      {"an admin made by an admin the creator made",
+       "Quinn",
+       {{"Olga", "Pat"}, {"Pat", "Quinn"}},
+       true},
+      {"an admin with no grant", "Quinn", {}, false},
+      {"a chain that ends at another admin", "Quinn", {{"Olga", "Pat"}}, false},
+      {"a chain that does not start at the creator", "Quinn", {{"Pat", "Quinn"}}, false},
+      {"a grant one made oneself", "Quinn", {{"Quinn", "Quinn"}}, false},
+      {"a chain that comes back to an admin",
+       "Pat",
+       {{"Olga", "Pat"}, {"Pat", "Quinn"}, {"Quinn", "Pat"}},
+       false},
+      {"another group's grant", "Pat", {{"Olga", "Pat"}}, false},
+  };
+  const std::string olga = peerKey("Olga");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = groupIdOf(olga);
+    const std::string grantedFor =
+        c.name == std::string("another group's grant") ? groupIdOf(olga) : id;
+    Json grants = Json::array();
+    for (const auto& [by, admin] : c.grants) grants.push_back(grant(by, grantedFor, admin));
+    Json body = create(id, c.sender, {olga});
+    if (!grants.empty()) body["grants"] = grants;
+    post(c.sender, body);
+    EXPECT_EQ(group(id).is_object(), c.taken);
+  }
+}
+
+// A member's message dated before the group began here is shown from the start.
+TEST_F(GroupChangesRelayTest, NoMessageGoesBeforeTheGroupsStart) {
+  const std::string olga = peerKey("Olga");
+  const std::string id = groupIdOf(olga);
+  post("Olga", create(id, "Olga"));
+  const Json made = group(id);
+  ASSERT_TRUE(made.is_object());
+  const std::int64_t start = made["joined"];
+  ASSERT_GT(start, 0);
+  for (const std::int64_t clock : {std::int64_t{1}, start - 1}) {
+    const Json message = {{"chatId", id},
+                          {"chatType", 3},
+                          {"message",
+                           {{"id", line("").at("id")},
+                            {"clock", clock},
+                            {"timestamp", clock},
+                            {"text", "written before you came"},
+                            {"contentType", 1},
+                            {"messageType", 3}}}};
+    peerAct({{"peer", "Olga"}, {"act", "post"}, {"kind", "message"}, {"body", message}});
+    VelkorTestFlushRelay();
+    const Json stored =
+        rpcResult("zuvoext_messageByMessageID", Json::array({message["message"]["id"]}));
+    ASSERT_EQ(stored["text"], "written before you came");
+    EXPECT_GE(stored["clock"].get<std::int64_t>(), start) << clock;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
