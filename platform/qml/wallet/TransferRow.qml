@@ -13,6 +13,8 @@ Rectangle {
     // "sent", "received" or "self".
     property string direction: "sent"
     property string counterparty: ""
+    // The own account the row is of, where a list holds several; "" for none.
+    property string account: ""
     property string chain: ""
     property string amount: ""
     // "pending", "failed" or "done", with the words shown for it.
@@ -52,6 +54,17 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
+            VelkorBaseText {
+                objectName: "transferAccount"
+                Layout.fillWidth: true
+                visible: row.account !== ""
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: row.account
+                font.pixelSize: Theme.tertiaryTextFontSize
+                font.weight: Font.Medium
+                color: Theme.palette.baseColor1
+            }
             VelkorBaseText {
                 objectName: "transferCounterparty"
                 Layout.fillWidth: true
