@@ -80,6 +80,19 @@ QtObject {
         })
     }
 
+    // A row as plain values: its amounts are objects of the account's model,
+    // which go with the row they belong to, so the list keeps copies.
+    function copyOf(row) {
+        var out = {}
+        for (var key in row) {
+            var v = row[key]
+            out[key] = v !== null && typeof v === "object" && v.amountText !== undefined
+                    ? { amount: v.amount, amountText: v.amountText, symbol: v.symbol,
+                        displayDecimals: v.displayDecimals, stripTrailingZeroes: v.stripTrailingZeroes }
+                    : v
+        }
+        return out
+    }
     // Read again once the changes of a moment are in.
     function rebuild() { if (!pending) { pending = true; Qt.callLater(rebuildNow) } }
     property bool pending: false
@@ -96,7 +109,7 @@ QtObject {
             more = more || !!model.hasMore
             var count = model.rowCount()
             for (var i = 0; i < count; ++i) {
-                var row = ModelUtils.get(model, i)
+                var row = all.copyOf(ModelUtils.get(model, i))
                 if (row.loadingTransaction)
                     continue
                 row.account = a.name

@@ -44,9 +44,16 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 12
 
+        // As wide as the widest date at the text's size: the columns line up.
+        TextMetrics {
+            id: widestDate
+            font: date.font
+            text: LocaleUtils.formatDateTime(new Date(2000, 11, 30, 22, 58, 58).getTime(), Locale.ShortFormat)
+        }
         VelkorBaseText {
+            id: date
             objectName: "transferDate"
-            Layout.preferredWidth: 150
+            Layout.preferredWidth: Math.max(150, Math.ceil(widestDate.advanceWidth) + 4)
             text: row.timestamp > 0 ? LocaleUtils.formatDateTime(row.timestamp * 1000, Locale.ShortFormat) : ""
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
