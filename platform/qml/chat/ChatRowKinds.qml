@@ -3,6 +3,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "../common/Counts.js" as Counts
 
 // The rows of a chat's message list that are not messages: the chat's
 // beginning, fetching older messages, the new-messages marker, a gap in the
@@ -103,9 +104,9 @@ QtObject {
             return qsTr("Older messages could not be fetched (%1). Try again later.").arg(messages.olderMessagesError)
         if (messages.olderMessagesFound === 0)
             return qsTr("No older messages")
-        if (messages.olderMessagesFound === 1)
-            return qsTr("1 older message fetched")
-        return messages.olderMessagesFound > 0 ? qsTr("%1 older messages fetched").arg(messages.olderMessagesFound) : ""
+        return messages.olderMessagesFound > 0
+                ? Counts.of(messages.olderMessagesFound, qsTr("%1 older message fetched"), qsTr("%1 older messages fetched"))
+                : ""
     }
     readonly property Component marker: Component {
         VelkorBaseText {
