@@ -585,6 +585,26 @@
         <source>Some messages are missing here. Fetch them</source>
         <translation>Some messages are missing here. Fetch them</translation>
     </message>
+    <message>
+        <source>Fetching older messages…</source>
+        <translation>Fetching older messages…</translation>
+    </message>
+    <message>
+        <source>Older messages could not be fetched (%1). Try again later.</source>
+        <translation>Older messages could not be fetched (%1). Try again later.</translation>
+    </message>
+    <message>
+        <source>No older messages</source>
+        <translation>No older messages</translation>
+    </message>
+    <message>
+        <source>%1 older message fetched</source>
+        <translation>%1 older message fetched</translation>
+    </message>
+    <message>
+        <source>%1 older messages fetched</source>
+        <translation>%1 older messages fetched</translation>
+    </message>
 </context>
 <context>
     <name>ChatSearchPopup</name>
@@ -6424,10 +6444,6 @@
     <message>
         <source>Chain %1</source>
         <translation>Chain %1</translation>
-    </message>
-    <message>
-        <source>History is kept per account: choose one on the Accounts tab.</source>
-        <translation>History is kept per account: choose one on the Accounts tab.</translation>
     </message>
     <message>
         <source>No transactions to show.</source>

@@ -112,9 +112,9 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   EXPECT_TRUE(mention.value("inCommunity", false)) << mention.dump();
   const Json opened = joinerSaw("activity.mentionOpened");
   EXPECT_TRUE(opened.value("landedOn", false)) << opened.dump();
-  // The owner's reply is still unread when everything is marked read.
-  const Json before = joinerSaw("activity.unreadBeforeMarking");
-  EXPECT_GT(before.value("count", 0), 0) << before.dump();
+  // The owner's reply in the lounge was read with it, and the bell followed.
+  const Json before = joinerSaw("activity.readByOpening");
+  EXPECT_EQ(before.value("reply", false), true) << before.dump();
   EXPECT_EQ(before.value("badge", -1), before.value("count", -2)) << before.dump();
   EXPECT_EQ(joinerSaw("activity.unreadAfterMarking"), 0);
   // The search: one message anywhere, in the community's lounge; none in

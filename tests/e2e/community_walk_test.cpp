@@ -137,6 +137,15 @@ class CommunityWalkTest : public ::testing::Test {
       EXPECT_EQ(seen(joinerResult, "community", "cardAfterRequest"),
                 "Request sent: an admin has to accept it.");
       EXPECT_EQ(seen(joinerResult, "community", "cardAfterAccept"), "You are a member.");
+      EXPECT_EQ(seen(joinerResult, "community", "cardMembersAfterAccept"), "2 members");
+      // Asking to join from the card answered the invitation's notification:
+      // it reads as read, and the bell counts one less.
+      const Json notice = seen(joinerResult, "community", "invitationNotice");
+      EXPECT_EQ(notice.value("read", true), false) << notice.dump();
+      const Json answered = seen(joinerResult, "community", "invitationNoticeAfterJoin");
+      EXPECT_EQ(answered.value("read", false), true) << answered.dump();
+      EXPECT_EQ(answered.value("bell", -1), notice.value("bell", 0) - 1) << answered.dump();
+      EXPECT_EQ(answered.value("bell", -1), answered.value("unread", -2)) << answered.dump();
     } else {
       // The joiner's side: the preview before joining, the pending request.
       const Json previewed = seen(joinerResult, "community", "previewed");

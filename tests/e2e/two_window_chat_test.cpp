@@ -100,6 +100,11 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
   EXPECT_TRUE(messageWithText(annMessages, "Delete me").is_null());
   EXPECT_TRUE(messageWithText(annMessages, "Bye from B").is_object());
   EXPECT_EQ(seen(annResult, "chat", "pinnedCount"), 1);
+  // The reply came as a notification while she was elsewhere; opening the
+  // chat from the list read it, and the bell followed.
+  EXPECT_EQ(seen(annResult, "chat", "replyNotice"), (Json{{"read", false}, {"bell", 1}}));
+  EXPECT_EQ(seen(annResult, "chat", "replyNoticeOnceOpened"),
+            (Json{{"read", true}, {"bell", 0}, {"unread", 0}}));
 
   // Ben's side: the same conversation, from the other end.
   const Json benMessages = seen(benResult, "chat", "messages");

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/chat"
@@ -13,10 +14,24 @@ TestCase {
     width: 600
     height: 200
 
+    FakeView {
+        id: fakeMessages
+        of: "main/chat_section/chat_content/messages"
+        property bool fetchingOlderMessages: false
+        property int olderMessagesFound: -1
+        property string olderMessagesError: ""
+        property int requests: 0
+        notOnView: ["requests"]
+        function requestMoreMessages() {
+            ++requests
+            fetchingOlderMessages = true
+        }
+    }
     QtObject {
         id: fakeChat
         property var details: ({ type: 1, name: "" })
         property string myKey: "0x04aa"
+        property var messages: fakeMessages
     }
     ChatRowKinds {
         id: kinds
@@ -87,5 +102,49 @@ TestCase {
         tryVerify(function() { return holder.item !== null })
         compare(holder.item.text, data.text)
         compare(holder.item.textFormat, Text.PlainText)
+    }
+
+    Component {
+        id: fetchHolder
+        Loader {
+            width: 500
+            property var row: ({ id: "fetch-more_messages-message-id" })
+            sourceComponent: kinds.fetchMore
+        }
+    }
+
+    // Fetching older messages says so while it runs and then what came of it.
+    function test_fetchingOlderMessagesSaysWhatCameOfIt_data() {
+        return [
+            { tag: "none", found: 0, error: "", text: "No older messages" },
+            { tag: "one", found: 1, error: "", text: "1 older message fetched" },
+            { tag: "several", found: 12, error: "", text: "12 older messages fetched" },
+            { tag: "failed", found: -1, error: "the history nodes did not answer",
+              text: "Older messages could not be fetched (the history nodes did not answer). Try again later." }
+        ]
+    }
+    function test_fetchingOlderMessagesSaysWhatCameOfIt(data) {
+        fakeMessages.fetchingOlderMessages = false
+        fakeMessages.olderMessagesFound = -1
+        fakeMessages.olderMessagesError = ""
+        fakeMessages.requests = 0
+        var holder = createTemporaryObject(fetchHolder, testCase)
+        tryVerify(function() { return holder.item !== null })
+        var button = findChild(holder.item, "fetchOlderButton")
+        var outcome = findChild(holder.item, "fetchOlderOutcome")
+        verify(!outcome.visible)
+        mouseClick(button)
+        compare(fakeMessages.requests, 1)
+        compare(button.text, "Fetching older messages…")
+        verify(!button.enabled)
+        mouseClick(button)
+        compare(fakeMessages.requests, 1)
+        fakeMessages.olderMessagesFound = data.found
+        fakeMessages.olderMessagesError = data.error
+        fakeMessages.fetchingOlderMessages = false
+        compare(outcome.text, data.text)
+        verify(outcome.visible)
+        verify(button.enabled)
+        compare(button.text, "Fetch older messages from the history nodes")
     }
 }

@@ -20,6 +20,14 @@ TestCase {
     QtObject {
         id: fakeModel
         property var rows: ({})
+        signal dataChanged()
+        function getSectionByIdJson(id) { return rows[id] ? JSON.stringify(rows[id]) : "" }
+    }
+    // The main view's sections: the communities joined or shown.
+    QtObject {
+        id: fakeSections
+        property var rows: ({})
+        signal dataChanged()
         function getSectionByIdJson(id) { return rows[id] ? JSON.stringify(rows[id]) : "" }
     }
     FakeView {
@@ -40,6 +48,7 @@ TestCase {
         id: fakeMain
         of: "main"
         property var opened: []
+        property var sectionsModel: fakeSections
         notOnView: ["opened"]
         function setActiveSectionById(id) { opened.push(id) }
     }
@@ -57,6 +66,7 @@ TestCase {
     }
     function init() {
         fakeModel.rows = {}
+        fakeSections.rows = {}
         fakeCommunities.pending = {}
         fakeCommunities.calls = []
         fakeMain.opened = []
@@ -131,5 +141,20 @@ TestCase {
         var card = make()
         verify(!shown(card, "invitationJoinButton").visible)
         compare(shown(card, "invitationState").text, "You are banned from this community.")
+    }
+
+    // The members counted follow the community, from the portal's rows or,
+    // once it is a section, from the section, which every change reaches.
+    function test_theMemberCountFollowsTheCommunity() {
+        fakeModel.rows[communityId] = community()
+        var card = make()
+        compare(shown(card, "invitationMembers").text, "1 member")
+        fakeModel.rows[communityId] = community({ nbMembers: 3 })
+        fakeModel.dataChanged()
+        compare(shown(card, "invitationMembers").text, "3 members")
+        fakeSections.rows[communityId] = community({ joined: true, nbMembers: 4 })
+        fakeSections.dataChanged()
+        compare(shown(card, "invitationMembers").text, "4 members")
+        verify(shown(card, "invitationOpenButton").visible)
     }
 }

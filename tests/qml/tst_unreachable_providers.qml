@@ -275,6 +275,24 @@ TestCase {
         compare(findChild(page, "sendRouteError").text, data.said)
     }
 
+    // "No route" over chains that could not be reached goes once they can.
+    function test_noRouteGoesWhenTheChainsComeBack() {
+        setChains(1, true, "1;10")
+        ether([[1, "2"], [10, "0"]])
+        var page = createTemporaryObject(sendComponent, testCase)
+        findChild(page, "sendAmount").text = "0.1"
+        findChild(page, "sendRecipient").text = "0x00000000000000000000000000000000000000b2"
+        mouseClick(findChild(page, "sendNext"))
+        var said = findChild(page, "sendRouteError")
+        compare(said.text, "No route: Ethereum Mainnet cannot be reached now. Try again later.")
+        setChains(2, true, "1;10")
+        verify(said.visible, "still down while retried")
+        setChains(0, false, "")
+        compare(said.text, "")
+        verify(!said.visible)
+        verify(findChild(page, "sendNext").enabled)
+    }
+
     // At the largest text, with the total saying what it leaves out, the
     // wallet stays inside its window: its header wraps and its tabs fit.
     function test_theLargestTextFitsTheSmallestWindow() {

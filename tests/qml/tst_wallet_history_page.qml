@@ -8,7 +8,8 @@ import "qrc:/wallet"
 // The history page lists one account's transfers as rows that say when,
 // which way, with whom, on which chain, how much and how far each got; it
 // says in words why it shows none, and never lists rows under a notice that
-// says there are none to show.
+// says there are none to show. Under "All accounts" it lists every
+// account's rows, each naming its account.
 TestCase {
     id: testCase
     name: "WalletHistoryPage"
@@ -31,6 +32,25 @@ TestCase {
         id: ownAccounts
         ListElement { name: "Main"; address: "0x00000000000000000000000000000000000000A1" }
     }
+    // A second account and each account's own model, for "All accounts".
+    readonly property string savings: "0x00000000000000000000000000000000000000c2"
+    ListModel {
+        id: twoAccounts
+        ListElement { name: "Main"; address: "0x00000000000000000000000000000000000000A1" }
+        ListElement { name: "Savings"; address: "0x00000000000000000000000000000000000000c2" }
+    }
+    ListModel {
+        id: mainRows
+        dynamicRoles: true
+        property bool hasMore: false
+        function getLastTxBlockNumber() { return "0x5" }
+    }
+    ListModel {
+        id: savingsRows
+        dynamicRoles: true
+        property bool hasMore: true
+        function getLastTxBlockNumber() { return "0x7" }
+    }
     ListModel {
         id: savedNames
         ListElement { name: "Bob"; address: "0x00000000000000000000000000000000000000b0" }
@@ -45,11 +65,23 @@ TestCase {
         property var model: rows
         property int loads: 0
         property bool lastWasMore: false
-        notOnView: ["loads", "lastWasMore"]
+        property var asked: []
+        property string prepared: ""
+        // Whether each account's model exists yet (made with its first rows).
+        property bool modelsMade: true
+        notOnView: ["loads", "lastWasMore", "asked", "prepared", "modelsMade"]
+        signal loadingTrxHistoryChanged(bool isLoading, string address)
         function setModel(address) {}
         function loadTransactionsForAccount(address, toBlock, limit, loadMore) {
             ++loads
             lastWasMore = loadMore
+            asked = asked.concat([address.toLowerCase() + "@" + toBlock])
+        }
+        function prepareTransactionsForAddress(address) { prepared = address.toLowerCase() }
+        function getTransactions() {
+            if (!modelsMade)
+                return null
+            return prepared === testCase.own ? mainRows : prepared === testCase.savings ? savingsRows : null
         }
     }
     ListModel {
@@ -94,6 +126,10 @@ TestCase {
 
     function init() {
         rows.clear()
+        mainRows.clear()
+        savingsRows.clear()
+        fakeHistory.asked = []
+        fakeHistory.modelsMade = true
         rows.hasMore = true
         priceRows.clear()
         priceRows.append({ symbol: "ETH", currencyPrice: { amount: 2000, symbol: "$", displayDecimals: 2,
@@ -101,14 +137,60 @@ TestCase {
         fakeHistory.loads = 0
     }
 
-    function test_noAccountChosenListsNothing() {
+    // Every account's pages are asked for; the rows of each come as one
+    // list, newest first, each naming its account and going its own way.
+    function test_allAccountsListsEveryAccountsRows() {
         // Rows of the account shown last are still in the view's model.
+        rows.append(row({ txHash: "0xold" }))
+        fakeHistory.modelsMade = false
+        var page = createTemporaryObject(pageComponent, testCase, { address: "", accounts: twoAccounts })
+        tryVerify(function() { return fakeHistory.asked.length === 2 })
+        compare(fakeHistory.asked.sort(), [own + "@0x0", savings + "@0x0"])
+        compare(findChild(page, "historyNote").text, "Loading…")
+        // The first rows make each account's model.
+        fakeHistory.modelsMade = true
+        mainRows.append(row({ txHash: "0x01", timestamp: 1700000001 }))
+        mainRows.append(row({ loadingTransaction: true, txHash: "" }))
+        savingsRows.append(row({ txHash: "0x02", timestamp: 1700000002, from: stranger, to: savings }))
+        fakeHistory.loadingTrxHistoryChanged(false, own)
+        fakeHistory.loadingTrxHistoryChanged(false, savings)
+        tryVerify(function() { return findChild(page, "historyRows").count === 2 })
+        verify(!findChild(page, "historyNote").visible)
+        var newest = shownRow(page, 0)
+        compare(field(newest, "transferAccount"), "Savings")
+        compare(field(newest, "transferCounterparty"), "Received from 0x1234…5678")
+        compare(field(newest, "transferAmount"), "+1.5 ETH")
+        var older = shownRow(page, 1)
+        compare(field(older, "transferAccount"), "Main")
+        compare(field(older, "transferCounterparty"), "Sent to Bob")
+        // A row added later is listed as well.
+        mainRows.append(row({ txHash: "0x03", timestamp: 1700000003 }))
+        tryVerify(function() { return findChild(page, "historyRows").count === 3 })
+        compare(field(shownRow(page, 0), "transferAccount"), "Main")
+        // More: only the accounts that have more, from their last block.
+        var more = findChild(page, "historyLoadMore")
+        verify(more.visible)
+        fakeHistory.asked = []
+        mouseClick(more)
+        compare(fakeHistory.asked, [savings + "@0x7"])
+        verify(fakeHistory.lastWasMore)
+        verify(!more.enabled)
+        fakeHistory.loadingTrxHistoryChanged(false, savings)
+        verify(more.enabled)
+    }
+
+    function test_oneAccountsRowsNameNoAccount() {
         rows.append(row({}))
-        var page = createTemporaryObject(pageComponent, testCase, { address: "" })
-        compare(findChild(page, "historyNote").text, "History is kept per account: choose one on the Accounts tab.")
-        verify(!findChild(page, "historyRows").visible)
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        verify(!findChild(shownRow(page, 0), "transferAccount").visible)
+    }
+
+    function test_allAccountsWithoutTransfersSaysSo() {
+        var page = createTemporaryObject(pageComponent, testCase, { address: "", accounts: twoAccounts })
+        fakeHistory.loadingTrxHistoryChanged(false, own)
+        fakeHistory.loadingTrxHistoryChanged(false, savings)
+        tryCompare(findChild(page, "historyNote"), "text", "No transactions to show.")
         verify(!findChild(page, "historyLoadMore").visible)
-        compare(fakeHistory.loads, 0)
     }
 
     function test_anEmptyHistorySaysSoAndOffersNoMore() {

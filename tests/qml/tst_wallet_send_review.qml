@@ -217,6 +217,24 @@ TestCase {
         verify(findChild(outcome, "outcomeHistoryLink").visible, "the row it ended in can be opened")
     }
 
+    // A new send starts without what the last one came to, once it settled;
+    // one still waiting for its chain keeps saying so.
+    function test_aNewSendStartsWithoutTheLastOutcome() {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: true, result: { "1": ["0xabc"] } })
+        var outcome = findChild(page, "sendOutcome")
+        findChild(page, "sendAmount").text = "2"
+        compare(outcome.text, "Sent, waiting for the chain.")
+        findChild(page, "sendAmount").text = ""
+        fakeSend.mined("0xabc", true)
+        compare(outcome.text, "Confirmed: the chain carried out the transfer.")
+        verify(outcome.visible)
+        findChild(page, "sendRecipient").text = bob
+        compare(outcome.text, "")
+        verify(!outcome.visible)
+    }
+
     // A route over two chains is followed hash by hash: each chain says its
     // own state in History's words, and the sentence waits for the last
     // receipt. A receipt of another chain with the same hash is not ours.

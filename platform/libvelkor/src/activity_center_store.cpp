@@ -167,6 +167,34 @@ std::int64_t NotificationStore::count(std::int64_t type, int readType) {
   return st.step() ? st.integer(0) : 0;
 }
 
+std::vector<Notification> NotificationStore::unreadOfChat(const std::string& chatId,
+                                                          const std::vector<std::int64_t>& types) {
+  return unreadWhere("chat_id", chatId, types);
+}
+
+std::vector<Notification> NotificationStore::unreadOfCommunity(
+    const std::string& communityId, const std::vector<std::int64_t>& types) {
+  return unreadWhere("community_id", communityId, types);
+}
+
+std::vector<Notification> NotificationStore::unreadWhere(const char* column,
+                                                         const std::string& value,
+                                                         const std::vector<std::int64_t>& types) {
+  std::vector<Notification> out;
+  if (value.empty() || types.empty()) return out;
+  std::string placeholders;
+  for (std::size_t i = 0; i < types.size(); ++i) placeholders += i == 0 ? "?" : ",?";
+  auto st = db_.prepare(std::string("SELECT ") + kColumns +
+                        " FROM activity_notifications WHERE owner = ? AND deleted = 0 AND "
+                        "read = 0 AND " +
+                        column + " = ? AND type IN (" + placeholders + ")");
+  st.bind(1, owner_).bind(2, value);
+  int index = 3;
+  for (const std::int64_t type : types) st.bind(index++, type);
+  while (st.step()) out.push_back(readRow(st));
+  return out;
+}
+
 bool NotificationStore::hasUnseen() {
   auto st = db_.prepare(
       "SELECT 1 FROM activity_notifications WHERE owner = ? AND deleted = 0 AND read = 0 AND "
@@ -241,6 +269,49 @@ bool setRead(Backend& backend, const std::string& id, bool read) {
   n->read = read;
   notifications.save(*n);
   return true;
+}
+
+namespace {
+
+Json markRead(NotificationStore& notifications, std::vector<Notification> unread) {
+  Json out = Json::array();
+  for (auto& n : unread) {
+    n.read = true;
+    notifications.save(n);
+    out.push_back(NotificationStore::toJson(n));
+  }
+  return out;
+}
+
+}  // namespace
+
+Json markChatRead(Backend& backend, const std::string& chatId) {
+  auto notifications = storeOf(backend);
+  return markRead(
+      notifications,
+      notifications.unreadOfChat(chatId, {kNewOneToOne, kNewPrivateGroupChat, kMention, kReply}));
+}
+
+Json markMessagesRead(Backend& backend, const std::vector<std::string>& messageIds) {
+  auto notifications = storeOf(backend);
+  std::vector<Notification> unread;
+  for (const auto& id : messageIds) {
+    auto n = notifications.find(id);
+    if (n && !n->read && !n->deleted && (n->type == kMention || n->type == kReply))
+      unread.push_back(std::move(*n));
+  }
+  return markRead(notifications, std::move(unread));
+}
+
+Json markInvitationsRead(Backend& backend, const std::string& communityId) {
+  auto notifications = storeOf(backend);
+  return markRead(notifications,
+                  notifications.unreadOfCommunity(communityId, {kCommunityInvitation}));
+}
+
+void pushAll(Backend& backend, const Json& notifications) {
+  if (!notifications.is_array() || notifications.empty()) return;
+  backend.emitSignal("messages.new", Json{{"activityCenterNotifications", notifications}});
 }
 
 void setDecisionHook(int type, DecisionHook hook) {

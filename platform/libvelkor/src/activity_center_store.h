@@ -77,6 +77,12 @@ class NotificationStore {
   [[nodiscard]] NotificationPage page(const std::vector<std::int64_t>& types, int readType,
                                       const std::string& cursor, std::int64_t limit);
   [[nodiscard]] std::int64_t count(std::int64_t type, int readType);
+  // The unread, not deleted notifications of these types about the chat or
+  // the community of that id.
+  [[nodiscard]] std::vector<Notification> unreadOfChat(const std::string& chatId,
+                                                       const std::vector<std::int64_t>& types);
+  [[nodiscard]] std::vector<Notification> unreadOfCommunity(const std::string& communityId,
+                                                            const std::vector<std::int64_t>& types);
   [[nodiscard]] bool hasUnseen();
   void markAllSeen();
   void markAllRead();
@@ -85,6 +91,9 @@ class NotificationStore {
   static void ensureSchema(Database& db);
 
  private:
+  [[nodiscard]] std::vector<Notification> unreadWhere(const char* column, const std::string& value,
+                                                      const std::vector<std::int64_t>& types);
+
   Database& db_;
   std::string owner_;
 };
@@ -106,6 +115,17 @@ Json markDeletedAndPush(Backend& backend, const std::string& id);
 [[nodiscard]] std::optional<Notification> find(Backend& backend, const std::string& id);
 // Sets a notification's read flag; false when there is none.
 bool setRead(Backend& backend, const std::string& id, bool read);
+
+// What the person has seen for themselves is no longer news: each marks the
+// notifications it names read and answers them as now stored (to push).
+// The chat was read: its new chat, mentions and replies.
+Json markChatRead(Backend& backend, const std::string& chatId);
+// These messages were seen: the mentions and replies they are.
+Json markMessagesRead(Backend& backend, const std::vector<std::string>& messageIds);
+// The person joins or asks to join the community: its invitations.
+Json markInvitationsRead(Backend& backend, const std::string& communityId);
+// Pushes the notifications in a "messages.new" of their own; none, nothing.
+void pushAll(Backend& backend, const Json& notifications);
 
 // What accepting (true) or dismissing (false) a notification of a type also
 // does (a contact request is accepted or declined); answers members to merge

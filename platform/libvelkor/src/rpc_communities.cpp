@@ -302,6 +302,8 @@ Json requestToJoin(Backend& b, const Json& params) {
   s.store.save(*record);
   reply["requestsToJoinCommunity"] = requests;
   reply["communities"] = Json::array({s.view(*record)});
+  // Answered by asking: its invitations are read.
+  reply["activityCenterNotifications"] = activity_center::markInvitationsRead(b, id);
   return reply;
 }
 

@@ -3,6 +3,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "../common/Counts.js" as Counts
 
 // The rows of a chat's message list that are not messages: the chat's
 // beginning, fetching older messages, the new-messages marker, a gap in the
@@ -56,18 +57,56 @@ QtObject {
         }
     }
     // Buttons in rows keep their own width: a row sized by the list would
-    // make the button's layout chase it.
+    // make the button's layout chase it. Fetching older messages says so on
+    // its button, and under it what the last request came to.
     readonly property Component fetchMore: Component {
         Item {
+            id: fetchRow
             readonly property var row: parent ? parent.row : null
-            implicitHeight: fetchButton.implicitHeight
-            VelkorButton {
-                id: fetchButton
+            readonly property var messages: kinds.chat ? kinds.chat.messages : null
+            readonly property bool fetching: !!messages && messages.fetchingOlderMessages
+            readonly property string outcome: kinds.olderFetchWords(messages)
+            implicitHeight: fetchColumn.implicitHeight
+            Column {
+                id: fetchColumn
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Fetch older messages from the history nodes")
-                onClicked: kinds.chat.messages.requestMoreMessages()
+                spacing: 4
+                VelkorButton {
+                    objectName: "fetchOlderButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    enabled: !fetchRow.fetching
+                    text: fetchRow.fetching ? qsTr("Fetching older messages…")
+                                            : qsTr("Fetch older messages from the history nodes")
+                    onClicked: fetchRow.messages.requestMoreMessages()
+                }
+                VelkorBaseText {
+                    objectName: "fetchOlderOutcome"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, fetchRow.width)
+                    visible: text !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: fetchRow.outcome
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.tertiaryTextFontSize
+                    color: fetchRow.messages && fetchRow.messages.olderMessagesError !== ""
+                           ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+                }
             }
         }
+    }
+    // What the last request for older messages came to, in words; "" while
+    // none was answered or one is on its way.
+    function olderFetchWords(messages) {
+        if (!messages || messages.fetchingOlderMessages)
+            return ""
+        if (messages.olderMessagesError !== "")
+            return qsTr("Older messages could not be fetched (%1). Try again later.").arg(messages.olderMessagesError)
+        if (messages.olderMessagesFound === 0)
+            return qsTr("No older messages")
+        return messages.olderMessagesFound > 0
+                ? Counts.of(messages.olderMessagesFound, qsTr("%1 older message fetched"), qsTr("%1 older messages fetched"))
+                : ""
     }
     readonly property Component marker: Component {
         VelkorBaseText {

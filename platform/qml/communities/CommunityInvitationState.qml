@@ -1,10 +1,12 @@
 import QtQuick 2.15
+import VelkorQ.Core.Utils 0.1
 
 // What a person can do with an invitation to a community, read from the
 // communities view and kept fresh by its signals:
 // join an open community, ask to join one whose admins accept members, wait
 // for an answer, or open one already joined. A community not known yet is
-// asked for once.
+// asked for once. A joined community is read from the main view's sections,
+// which follow each change of it (its members among them).
 QtObject {
     id: state
 
@@ -19,10 +21,13 @@ QtObject {
     property bool asked: false
 
     readonly property var details: {
-        var tick = state.revision
+        var tick = state.revision + portalRows.revision + sectionRows.revision
         if (!state.communities || !state.communities.model || state.communityId === "")
             return null
-        var json = state.communities.model.getSectionByIdJson(state.communityId)
+        var sections = state.main ? state.main.sectionsModel : null
+        var json = sections ? sections.getSectionByIdJson(state.communityId) : ""
+        if (json === "")
+            json = state.communities.model.getSectionByIdJson(state.communityId)
         if (json === "")
             return null
         try {
@@ -68,6 +73,12 @@ QtObject {
     onCommunityIdChanged: { asked = false; Qt.callLater(askOnce) }
     onCommunitiesChanged: Qt.callLater(askOnce)
 
+    property ModelChangeTracker portalRows: ModelChangeTracker {
+        model: state.communities ? state.communities.model : null
+    }
+    property ModelChangeTracker sectionRows: ModelChangeTracker {
+        model: state.main ? state.main.sectionsModel : null
+    }
     property Connections watcher: Connections {
         target: state.communities
         ignoreUnknownSignals: true

@@ -34,11 +34,13 @@ Popup {
         { name: qsTr("Identity verification"), group: 6 },
         { name: qsTr("Membership"), group: 3 }
     ]
-    // The counter of a group tab; All has none.
+    // A group tab's count: its unread notifications, as the bell counts
+    // them (All: the bell's own count), whichever filter the list shows.
     function countOf(group) {
         if (!panel.ac)
             return 0
         switch (group) {
+        case 0: return panel.ac.unreadActivityCenterNotificationsCount
         case 1: return panel.ac.mentionsCount
         case 2: return panel.ac.repliesCount
         case 3: return panel.ac.membershipCount

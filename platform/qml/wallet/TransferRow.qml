@@ -13,6 +13,8 @@ Rectangle {
     // "sent", "received" or "self".
     property string direction: "sent"
     property string counterparty: ""
+    // The own account the row is of, where a list holds several; "" for none.
+    property string account: ""
     property string chain: ""
     property string amount: ""
     // "pending", "failed" or "done", with the words shown for it.
@@ -42,9 +44,16 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 12
 
+        // As wide as the widest date at the text's size: the columns line up.
+        TextMetrics {
+            id: widestDate
+            font: date.font
+            text: LocaleUtils.formatDateTime(new Date(2000, 11, 30, 22, 58, 58).getTime(), Locale.ShortFormat)
+        }
         VelkorBaseText {
+            id: date
             objectName: "transferDate"
-            Layout.preferredWidth: 150
+            Layout.preferredWidth: Math.max(150, Math.ceil(widestDate.advanceWidth) + 4)
             text: row.timestamp > 0 ? LocaleUtils.formatDateTime(row.timestamp * 1000, Locale.ShortFormat) : ""
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
@@ -52,6 +61,17 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
+            VelkorBaseText {
+                objectName: "transferAccount"
+                Layout.fillWidth: true
+                visible: row.account !== ""
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: row.account
+                font.pixelSize: Theme.tertiaryTextFontSize
+                font.weight: Font.Medium
+                color: Theme.palette.baseColor1
+            }
             VelkorBaseText {
                 objectName: "transferCounterparty"
                 Layout.fillWidth: true

@@ -11,8 +11,8 @@ import "../common/TransferStates.js" as States
 // One account's transaction history, newest first: each row says when, sent
 // or received, to or from whom (by name where there is one), on which chain,
 // the exact amount and whether it is pending, confirmed or failed;
-// placeholders while a page loads. With no one account chosen it lists
-// nothing, since the history is kept per account.
+// placeholders while a page loads. With no one account chosen ("All
+// accounts") it lists every account's rows, each naming its account.
 ColumnLayout {
     id: page
     objectName: "walletHistoryPage"
@@ -32,13 +32,20 @@ ColumnLayout {
     // The transaction a link asked for: marked and scrolled to once listed.
     property string highlightedHash: ""
 
-    readonly property bool rowsShown: address !== "" && !!history && !!history.model
+    readonly property bool allAccounts: address === ""
+    readonly property bool rowsShown: !!history && (allAccounts || !!history.model)
 
     function reload() {
         if (!history || address === "")
             return
         history.setModel(address)
         history.loadTransactionsForAccount(address, "0x0", 20, false)
+    }
+    AllAccountsHistory {
+        id: everyAccount
+        history: page.history
+        accounts: page.accounts
+        active: page.allAccounts && !!page.history
     }
     onAddressChanged: reload()
     onHistoryChanged: reload()
@@ -47,8 +54,8 @@ ColumnLayout {
         var name = networks ? networks.getNetworkFullName(chainId) : ""
         return name !== "" ? name : qsTr("Chain %1").arg(chainId)
     }
-    function directionOf(from, to) {
-        var own = page.address.toLowerCase()
+    function directionOf(from, to, account) {
+        var own = String(account || page.address).toLowerCase()
         var sent = String(from).toLowerCase() === own
         var received = String(to).toLowerCase() === own
         return sent && received ? "self" : received ? "received" : "sent"
@@ -110,8 +117,8 @@ ColumnLayout {
         visible: text !== ""
         // The model's count: a hidden list view reads the rows it has but
         // signals a change of them only once it lays them out.
-        text: page.address === "" ? qsTr("History is kept per account: choose one on the Accounts tab.")
-              : shown.count === 0 ? qsTr("No transactions to show.") : ""
+        text: shown.count > 0 ? "" : page.allAccounts && everyAccount.loading ? qsTr("Loading…")
+              : qsTr("No transactions to show.")
         color: Theme.palette.baseColor1
     }
     ListView {
@@ -127,7 +134,7 @@ ColumnLayout {
         // when a row mined in the same second stands beside it.
         model: SortFilterProxyModel {
             id: shown
-            sourceModel: page.rowsShown ? page.history.model : null
+            sourceModel: !page.rowsShown ? null : page.allAccounts ? everyAccount.rows : page.history.model
             sorters: [
                 FilterSorter {
                     priority: 1
@@ -158,7 +165,8 @@ ColumnLayout {
                     objectName: "historyRow"
                     readonly property string txHash: row.txHash
                     timestamp: row.timestamp
-                    direction: page.directionOf(row.from, row.to)
+                    direction: page.directionOf(row.from, row.to, row.accountAddress)
+                    account: page.allAccounts ? row.account || "" : ""
                     counterparty: names.label(direction === "received" ? row.from : row.to)
                     chain: page.chainName(row.chainId)
                     amount: row.isNFT ? (row.nftName !== "" ? row.nftName : qsTr("A collectible"))
@@ -178,9 +186,13 @@ ColumnLayout {
     VelkorButton {
         text: qsTr("Load more")
         objectName: "historyLoadMore"
-        visible: page.rowsShown && shown.count > 0 && page.history.model.hasMore
-        onClicked: page.history.loadTransactionsForAccount(page.address,
-                                                           page.history.model.getLastTxBlockNumber(),
-                                                           20, true)
+        visible: page.rowsShown && shown.count > 0 && (page.allAccounts ? everyAccount.hasMore : page.history.model.hasMore)
+        enabled: !page.allAccounts || !everyAccount.loading
+        onClicked: {
+            if (page.allAccounts)
+                everyAccount.loadMore()
+            else
+                page.history.loadTransactionsForAccount(page.address, page.history.model.getLastTxBlockNumber(), 20, true)
+        }
     }
 }

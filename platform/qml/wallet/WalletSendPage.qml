@@ -48,6 +48,10 @@ ColumnLayout {
     // From "Next" until its route is there and the review opens.
     property bool findingRoute: false
     property string routeError: ""
+    // The route error says the chains could not be reached: it goes once they can.
+    property bool routeErrorIsReach: false
+    readonly property bool chainsReachable: holdings.downChains.length === 0 && !holdings.providers.allChainsDown
+    onChainsReachableChanged: if (chainsReachable && routeErrorIsReach) dropRoute()
     // The paying account of the last send, for the link, and its
     // transactions chain by chain until the chains' receipts.
     property string sentFrom: ""
@@ -137,6 +141,7 @@ ColumnLayout {
         if (holdings.downChains.length > 0 && holdings.downChains.length === holdings.shownChains.length) {
             routeError = qsTr("No route: %1 cannot be reached now. Try again later.")
                          .arg(holdings.providers.namesOf(holdings.downChains))
+            routeErrorIsReach = true
             return
         }
         var digits = Amounts.toBaseUnits(amountInput.text, decimals)
@@ -152,10 +157,13 @@ ColumnLayout {
         send.suggestedRoutes(sender.address, Amounts.decimalToHex(digits), symbol, disabled, "",
                              chainId !== 0 ? String(chainId) : "", 0, "")
     }
+    function unreachable(error) {
+        return /not reachable|no local node|connection refused|timed? ?out|unreachable/i.test(String(error || ""))
+    }
     // Why there is no route, in words.
     function noRouteText(error) {
         var text = String(error || "")
-        if (/not reachable|no local node|connection refused|timed? ?out|unreachable/i.test(text))
+        if (unreachable(text))
             return qsTr("No route: the network cannot be reached now. Try again later.")
         if (text !== "")
             return qsTr("No route: %1").arg(text.replace(/^Error getting suggested routes: /, ""))
@@ -170,6 +178,15 @@ ColumnLayout {
         routeTotals = null
         findingRoute = false
         routeError = ""
+        routeErrorIsReach = false
+    }
+    // A new send starts without what the last one came to, once that settled.
+    function startAnew() {
+        if (busy || sent.pendingCount > 0)
+            return
+        outcome = ""
+        outcomeFailed = false
+        sent.clear()
     }
     function review() {
         reviewDialog.toName = typedName ? typedRecipient : names.nameOf(recipient)
@@ -186,29 +203,9 @@ ColumnLayout {
         send.authenticateAndTransfer(sender.address, recipient, symbol, amountInput.text, uuid,
                                      JSON.stringify(legs))
     }
-    // What a press came to is brought into view under the button: the page
-    // scrolls in the wallet's view, and the form may be longer than it.
-    function reveal(item) {
-        var view = page.parent
-        while (view && view.contentY === undefined)
-            view = view.parent
-        if (!view || !item.visible)
-            return
-        var bottom = item.mapToItem(view.contentItem, 0, item.height).y + 8
-        if (bottom > view.contentY + view.height)
-            view.contentY = Math.min(bottom - view.height, Math.max(0, view.contentHeight - view.height))
-    }
-    // Once the layouts have made room for it.
-    Timer {
-        id: revealLater
-        property Item target: null
-        interval: 50
-        onTriggered: page.reveal(target)
-    }
-    function revealSoon(item) {
-        revealLater.target = item
-        revealLater.restart()
-    }
+    // What a press came to is brought into view under the button.
+    RevealBelow { id: reveal; page: page }
+    function revealSoon(item) { reveal.soon(item) }
     onOutcomeChanged: if (outcome !== "") revealSoon(sendOutcome)
     Connections {
         target: sent
@@ -256,6 +253,7 @@ ColumnLayout {
             page.routeTotals = answer.suggestedRoutes ? answer.suggestedRoutes.gasTimeEstimate : null
             if (page.legs.length === 0) {
                 page.routeError = page.noRouteText(answer.error)
+                page.routeErrorIsReach = page.unreachable(answer.error)
                 return
             }
             page.review()
@@ -348,7 +346,11 @@ ColumnLayout {
             Layout.fillWidth: true
             label: qsTr("Amount")
             placeholderText: "0.0"
-            onTextChanged: page.dropRoute()
+            onTextChanged: {
+                page.dropRoute()
+                if (text !== "")
+                    page.startAnew()
+            }
         }
         VelkorButton {
             objectName: "sendMax"
@@ -373,6 +375,8 @@ ColumnLayout {
                 lookupDelay.restart()
             else
                 page.lookingUp = false
+            if (text !== "")
+                page.startAnew()
         }
     }
     VelkorBaseText {

@@ -5,8 +5,8 @@ import QtQuick 2.15
 // `acceptContactRequest` accepts the owner's contact request (joiner),
 // `acceptJoinRequest` the joiner's request to join in the Admin group
 // (owner, then marks everything read), `openMention` opens the owner's
-// mention and checks that the channel opens at the message, then marks
-// everything read (the owner's reply is left unread until then). Each is
+// mention and checks that the channel opens at the message, that the
+// owner's reply in it was read with it, then marks everything read. Each is
 // called once per tick and answers true once finished; the result's
 // "community.activity" holds what the panel showed.
 QtObject {
@@ -154,10 +154,12 @@ QtObject {
                 step = 15
             return false
         case 15:
-            // The owner's reply to the joiner is still unread.
-            if (!first(function(r) { return r.notificationType === 4 && !r.read }))
+            // Opening the lounge read it to its end: the owner's reply there
+            // reads as read too, and the bell counts what is left.
+            var reply = first(function(r) { return r.notificationType === 4 })
+            if (!reply || !reply.read || badgeCount() !== module.unreadActivityCenterNotificationsCount)
                 return false
-            record("unreadBeforeMarking", { count: module.unreadActivityCenterNotificationsCount, badge: badgeCount() })
+            record("readByOpening", { reply: reply.read, count: module.unreadActivityCenterNotificationsCount, badge: badgeCount() })
             driver.press("markAllReadButton")
             step = 16
             return false

@@ -10,7 +10,11 @@ import VelkorQ.Internal 0.1 as Internal
 // what the other did, all with the composer and the messages' quick
 // actions. The result's "chat.messages" holds the chat's messages as the
 // view's model had them at the end; "chat.scrolledBack" how many messages
-// the seeded chat showed once scrolled to its start.
+// the seeded chat showed once scrolled to its start. The first, once its
+// message is out, leaves for another section until the reply's notification
+// comes, then opens the chat from the list: "chat.replyNotice" and
+// "chat.replyNoticeOnceOpened" hold that notification and the bell's count
+// before and after.
 Item {
     id: chatDriver
     readonly property string topic: "chat"
@@ -35,6 +39,17 @@ Item {
     }
 
     function where() { return "chat step " + step }
+    readonly property var activity: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
+    // The reply's notification as the activity centre's model holds it.
+    function replyNotice() {
+        var rows = activity ? driver.rowsOf(activity.activityNotificationsModel) : []
+        var found = rows.filter(function(r) { return r.notificationType === 4 && r.chatId === plan.peer })
+        return found.length > 0 ? found[0] : null
+    }
+    function bell() {
+        var button = driver.shownIn(null, "activityCenterButton")
+        return button ? button.unreadNotificationsCount : -1
+    }
     function view() { return driver.shownIn(shell, "chatView") }
     function first() { return plan.role === "first" }
     // Points at the message, then presses its quick action on a later call;
@@ -106,6 +121,38 @@ Item {
             if (!hello)
                 return false
             helloId = hello.id
+            step = 50
+            return false
+        case 50:
+            // Away from the chat while the reply comes.
+            var other = driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType !== 0 && s.enabled })
+            if (other.length === 0 || !driver.press("section-" + other[0].id))
+                return false
+            step = 51
+            return false
+        case 51:
+            var notice = replyNotice()
+            if (!notice || bell() < 1)
+                return false
+            driver.record("chat", "replyNotice", { read: notice.read, bell: bell() })
+            var personal = driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType === 0 })
+            if (personal.length === 0 || !driver.press("section-" + personal[0].id))
+                return false
+            step = 52
+            return false
+        case 52:
+            var listed = driver.shownIn(shell, "chat-" + plan.peer)
+            if (!listed)
+                return false
+            listed.clicked(null)
+            step = 53
+            return false
+        case 53:
+            var opened = replyNotice()
+            if (!chat.ready(v, plan.peer) || !opened || !opened.read)
+                return false
+            driver.record("chat", "replyNoticeOnceOpened", {
+                read: opened.read, bell: bell(), unread: activity.unreadActivityCenterNotificationsCount })
             step = 12
             return false
         case 12:

@@ -20,7 +20,9 @@ import QtQuick 2.15
 // by other means; the owner pastes it into the community's invite field and
 // invites it, and the joiner asks to join from the invitation's card in its
 // chat with the owner ("inviter": the owner's chat key), then opens the
-// community from the card once accepted.
+// community from the card once accepted; asking marks the invitation's
+// notification read ("invitationNotice", "invitationNoticeAfterJoin"), and
+// the card counts the members as the community grows ("cardMembersAfterAccept").
 // The result's "community" holds what the screens and views showed.
 Item {
     id: communityDriver
@@ -39,6 +41,7 @@ Item {
     property string mentionText: ""
     property string inviteeKey: ""
     property bool readingKey: false
+    property int waited: 0
 
     Conversation {
         id: chat
@@ -496,8 +499,10 @@ Item {
             return false
         case 64:
             var card = invitationCard()
-            if (!card || !driver.shownIn(card, "invitationJoinButton"))
+            var invited = card ? invitationNotice(card.communityId) : null
+            if (!card || !driver.shownIn(card, "invitationJoinButton") || !invited)
                 return false
+            record("invitationNotice", { read: invited.read, bell: activityDriver.badgeCount() })
             communityId = card.communityId
             record("card", { name: driver.textOf("invitationName", card), members: driver.textOf("invitationMembers", card),
                              description: driver.textOf("invitationDescription", card),
@@ -514,13 +519,26 @@ Item {
             if (!asked || driver.shownIn(asked, "invitationJoinButton") || driver.textOf("invitationState", asked) === "")
                 return false
             record("cardAfterRequest", driver.textOf("invitationState", asked))
+            step = 80
+            return false
+        case 80:
+            // Asking answered the invitation: its notification reads as read.
+            var answered = invitationNotice(communityId)
+            if (!answered || !answered.read)
+                return false
+            record("invitationNoticeAfterJoin", { read: answered.read, bell: activityDriver.badgeCount(),
+                                                  unread: activityCenterModule.unreadActivityCenterNotificationsCount })
+            waited = 0
             step = 67
             return false
         case 67:
-            // Accepted: the card opens the community.
+            // Accepted: the card opens the community, and counts its new member.
             var joined = invitationCard()
             if (!joined || !driver.shownIn(joined, "invitationOpenButton"))
                 return false
+            if (driver.textOf("invitationMembers", joined) !== "2 members" && ++waited < 100)
+                return false
+            record("cardMembersAfterAccept", driver.textOf("invitationMembers", joined))
             record("cardAfterAccept", driver.textOf("invitationState", joined))
             snapshot("invitation-accepted", 68)
             return false
@@ -538,6 +556,9 @@ Item {
             return true
         }
         return false
+    }
+    function invitationNotice(id) {
+        return activityDriver.first(function(r) { return r.notificationType === 6 && r.communityId === id })
     }
     function invitationCard() {
         var view = driver.shownIn(shell, "chatView")

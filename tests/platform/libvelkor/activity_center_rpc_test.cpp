@@ -210,5 +210,43 @@ TEST_F(ActivityCenterRelayTest, MentionsRepliesAndInvitationsBecomeNotifications
   EXPECT_EQ(types, (std::set<std::string>{"2", "3", "4"}));
 }
 
+// What the person saw for themselves is no longer news: a message seen, a
+// chat read. Each change is pushed once, read, and stays so.
+TEST_F(ActivityCenterRelayTest, SeeingTheMessageOrReadingTheChatMarksItsNotificationsRead) {
+  const Json first = peerSends(me.chatPublicKey, "look @" + me.chatPublicKey);
+  ASSERT_EQ(pushed(1).size(), 1u);
+  const Json second = peerSends(me.chatPublicKey, "and here @" + me.chatPublicKey);
+  ASSERT_EQ(pushed(2).size(), 1u);
+  const std::string chat = peer->chatKey;
+  const auto unread = [&] {
+    return rpcResult("zuvoext_activityCenterNotificationsCount",
+                     {{{"activityTypes", {2, 3}}, {"readType", 2}}});
+  };
+  EXPECT_EQ(unread(), (Json{{"2", 0}, {"3", 2}}));
+
+  (void)rpcResult("zuvoext_markMessagesSeen", Json::array({chat, Json::array({second["id"]})}));
+  Json n = pushed(3);
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0]["id"], second["id"]);
+  EXPECT_EQ(n[0]["read"], true);
+  (void)rpcResult("zuvoext_markAllRead", Json::array({chat}));
+  n = pushed(4);
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0]["id"], first["id"]);
+  EXPECT_EQ(n[0]["read"], true);
+  EXPECT_EQ(unread(), (Json{{"2", 0}, {"3", 0}}));
+
+  // A group one is added to is read with the group's chat.
+  const Json group = peer->rpcResult("chat_createGroupChat", {"", "Plans", {me.chatPublicKey}});
+  ASSERT_EQ(pushed(5).size(), 1u);
+  EXPECT_EQ(unread()["2"], 1);
+  (void)rpcResult("zuvoext_markAllRead", Json::array({group["chat"]["id"]}));
+  n = pushed(6);
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0]["type"], 2);
+  EXPECT_EQ(n[0]["read"], true);
+  EXPECT_EQ(unread(), (Json{{"2", 0}, {"3", 0}}));
+}
+
 }  // namespace
 }  // namespace velkor::test

@@ -390,6 +390,21 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
   EXPECT_TRUE(directory["communities"].contains(other["id"].get<std::string>()));
   EXPECT_EQ(directory["unknownCommunities"], Json::array({missing}));
   EXPECT_EQ(directory["contractFeaturedCommunities"], Json::array({id}));
+
+  // Asking to join answers the invitation: the reply carries it, read, and
+  // asking again reads nothing more.
+  const Json join =
+      Json::array({{{"communityId", other["id"]}, {"ensName", ""}, {"password", ""}}});
+  const Json asked = bob->rpcResult("zuvoext_requestToJoinCommunity", join);
+  ASSERT_EQ(asked["activityCenterNotifications"].size(), 1u) << asked.dump();
+  EXPECT_EQ(asked["activityCenterNotifications"][0]["id"],
+            invited["activityCenterNotifications"][0]["id"]);
+  EXPECT_EQ(asked["activityCenterNotifications"][0]["read"], true);
+  EXPECT_EQ(bob->rpcResult("zuvoext_activityCenterNotificationsCount",
+                           {{{"activityTypes", {6}}, {"readType", 2}}})["6"],
+            0);
+  EXPECT_EQ(bob->rpcResult("zuvoext_requestToJoinCommunity", join)["activityCenterNotifications"],
+            Json::array());
 }
 
 }  // namespace

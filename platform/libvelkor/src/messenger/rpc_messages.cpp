@@ -2,6 +2,7 @@
 // deletion, resending, read marks and plain-text search.
 #include <algorithm>
 
+#include "activity_center_store.h"
 #include "backend.h"
 #include "messenger/messenger.h"
 #include "messenger/parsed_text.h"
@@ -226,7 +227,9 @@ Json markAllRead(Backend& b, const Json& params) {
       .run();
   chat.readAtClock = chat.lastClock;
   m.store().saveChat(chat);
+  const Json read = activity_center::markChatRead(b, chat.id);
   tx.commit();
+  activity_center::pushAll(b, read);
   return nullptr;
 }
 
@@ -237,18 +240,23 @@ Json markMessagesSeen(Backend& b, const Json& params) {
   if (!ids.is_array()) throw ApiError("message ids must be a list", rpc::kInvalidParams);
   std::int64_t count = 0;
   std::int64_t withMentions = 0;
+  std::vector<std::string> seen;
   Transaction tx(m.store().db());
   for (const auto& id : ids) {
     if (!id.is_string()) throw ApiError("message ids must be texts", rpc::kInvalidParams);
     auto msg = m.store().message(id.get<std::string>());
+    if (!msg || msg->chatId != chat.id) continue;
+    seen.push_back(msg->id);
     // Only what really changes is counted.
-    if (!msg || msg->chatId != chat.id || msg->seen) continue;
+    if (msg->seen) continue;
     msg->seen = true;
     m.store().updateMessage(*msg);
     ++count;
     if (msg->mentioned) ++withMentions;
   }
+  const Json read = activity_center::markMessagesRead(b, seen);
   tx.commit();
+  activity_center::pushAll(b, read);
   return Json{{"count", count}, {"countWithMentions", withMentions}};
 }
 

@@ -240,9 +240,12 @@ std::map<std::int64_t, std::int64_t> ActivityCenterService::getActivityCenterNot
   return counts;
 }
 
+// A group's count is its unread notifications, as the bell counts them,
+// whichever read filter the list shows.
 std::map<ActivityCenterGroup, std::int64_t> ActivityCenterService::getActivityGroupCounters() {
   const auto counts = getActivityCenterNotificationsCounters(
-      activityCenterNotificationTypesByGroup(ActivityCenterGroup::All), readType_);
+      activityCenterNotificationTypesByGroup(ActivityCenterGroup::All),
+      ActivityCenterReadType::Unread);
   std::map<ActivityCenterGroup, std::int64_t> groups;
   for (const ActivityCenterGroup group : kCountedGroups) {
     groups[group] = sumOf(counts, activityCenterNotificationTypesByGroup(group));
@@ -384,12 +387,19 @@ void ActivityCenterService::handleNewNotificationsLoaded(
   const auto types = activityCenterNotificationTypesByGroup(activeGroup_);
   auto shown = std::make_shared<ActivityCenterNotificationsArgs>();
   auto removed = std::make_shared<RemovedActivityCenterNotificationsArgs>();
+  // Read elsewhere (the chat was read, the community joined) while only
+  // unread ones are listed: a listed row still says unread.
+  auto read = std::make_shared<MarkAllNotificationsReadArgs>();
   for (const auto& notification : notifications) {
     if (!notification) continue;
     const bool passesRead = readType_ == ActivityCenterReadType::All || !notification->read;
     const auto type = static_cast<std::int64_t>(notification->notificationType);
-    if (passesRead && std::find(types.begin(), types.end(), type) != types.end()) {
+    const bool inGroup = std::find(types.begin(), types.end(), type) != types.end();
+    if (passesRead && inGroup) {
       shown->activityCenterNotifications.push_back(notification);
+    } else if (inGroup && notification->read && !notification->deleted) {
+      read->notificationIds.push_back(notification->id);
+      read->notificationTypes.push_back(notification->notificationType);
     }
     if (notification->deleted) removed->notificationIds.push_back(notification->id);
   }
@@ -399,6 +409,7 @@ void ActivityCenterService::handleNewNotificationsLoaded(
   if (!removed->notificationIds.empty()) {
     events_.emit(kEventActivityCenterNotificationsRemoved, std::move(removed));
   }
+  if (!read->notificationIds.empty()) events_.emit(kEventMarkNotificationsAsRead, std::move(read));
   events_.emit(kEventActivityCenterNotificationsCountMayChanged);
 }
 

@@ -88,7 +88,8 @@ class ActivityCenterService : public qml::Bridged<ActivityCenterService> {
   // Type number -> count; a type the backend does not name has no entry.
   [[nodiscard]] std::map<std::int64_t, std::int64_t> getActivityCenterNotificationsCounters(
       const std::vector<std::int64_t>& activityTypes, ActivityCenterReadType readType);
-  // Exactly the six counted groups, from one count query.
+  // Exactly the six counted groups, each its unread notifications, from one
+  // count query.
   [[nodiscard]] std::map<ActivityCenterGroup, std::int64_t> getActivityGroupCounters();
   [[nodiscard]] std::int64_t getUnreadActivityCenterNotificationsCount();
   [[nodiscard]] bool getHasUnseenActivityCenterNotifications();

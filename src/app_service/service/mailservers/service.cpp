@@ -208,6 +208,8 @@ void MailserversService::mailserverSynced(const std::string& syncInfo) {
     if (const auto it = info.find("syncedFrom"); it != info.end() && it->is_number_integer()) {
       args->syncedFrom = it->get<std::int64_t>();
     }
+    if (const auto it = info.find("error"); it != info.end() && it->is_string())
+      args->error = it->get<std::string>();
   }
   events_.emit(kEventMailserverSynced, args);
 }

@@ -41,6 +41,8 @@ struct ActiveMailserverChangedArgs : core::Args {
 struct MailserverSyncedArgs : core::Args {
   std::string chatId;
   std::int64_t syncedFrom = 0;
+  // Not empty when the request failed; syncedFrom is then 0.
+  std::string error;
 };
 
 // The two process-wide texts the entry reads from the environment at start:

@@ -107,7 +107,7 @@ TEST_F(ActivityCenterModuleTest, AFailingAcceptKeepsTheRowsAndASuccessfulOneRemo
   const auto added = addNotifications({{"count", 2}, {"types", {5}}});
   ASSERT_EQ(added.size(), 2u);
   loadFirstPage(2);
-  // Unread only: the counters then drop as the accepted requests are read.
+  // The counters count unread ones: they drop as the accepted requests are read.
   module_->setActivityCenterReadType(2);
   EXPECT_EQ(rowIds().size(), 2u);
   EXPECT_EQ(counter("contactRequestsCount"), 2);

@@ -167,9 +167,10 @@ TEST_F(ActivityCenterServiceTest, GroupCountersAndUnreadCountFromTheCountExample
   EXPECT_EQ(service_->getUnreadActivityCenterNotificationsCount(), 8);
   const auto calls = rpcCalls("zuvoext_activityCenterNotificationsCount");
   ASSERT_EQ(calls.size(), 2u);
+  // Both count unread notifications whatever the list's filter.
   EXPECT_EQ(calls[0][0],
-            (Json{{"activityTypes", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {"readType", 1}}));
-  EXPECT_EQ(calls[1][0]["readType"], 2);  // unread whatever the stored filter
+            (Json{{"activityTypes", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {"readType", 2}}));
+  EXPECT_EQ(calls[1][0]["readType"], 2);
 
   answerNext("zuvoext_activityCenterNotificationsCount", nullptr);
   for (const auto& [group, count] : service_->getActivityGroupCounters()) EXPECT_EQ(count, 0);
@@ -195,6 +196,7 @@ TEST_F(ActivityCenterServiceTest, CountsAndUnseenFlagFromTheStandIn) {
   EXPECT_EQ(logs_.withMessage("Error getting unseen activity center notifications").size(), 1u);
 }
 
+// One the filter keeps out that was read elsewhere marks its listed row read.
 TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) {
   struct Case {
     const char* name;
@@ -203,6 +205,7 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     Json pushed;
     std::vector<std::string> shown;
     std::vector<std::string> removed;
+    std::vector<std::string> markedRead = {};
   };
   const Case cases[] = {
       {.name = "all",
@@ -218,13 +221,22 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
        .pushed =
            Json::array({notification("m1", 3, true), notification("m2", 3), notification("r", 4)}),
        .shown = {"m2"},
-       .removed = {}},
+       .removed = {},
+       .markedRead = {"m1"}},
       {.name = "read filter as unread",
        .group = Group::Mentions,
        .read = Read::Read,
        .pushed = Json::array({notification("m1", 3, true), notification("m2", 3)}),
        .shown = {"m2"},
-       .removed = {}},
+       .removed = {},
+       .markedRead = {"m1"}},
+      {.name = "read elsewhere while unread are listed",
+       .group = Group::All,
+       .read = Read::Unread,
+       .pushed = Json::array({notification("m", 3, true), notification("d", 4, true, true)}),
+       .shown = {},
+       .removed = {"d"},
+       .markedRead = {"m"}},
       {.name = "transactions",
        .group = Group::Transactions,
        .read = Read::All,
@@ -256,6 +268,7 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     service->setActivityCenterReadType(c.read);
     auto& loaded = record(kEventActivityCenterNotificationsLoaded);
     auto& removed = record(kEventActivityCenterNotificationsRemoved);
+    auto& read = record(kEventMarkNotificationsAsRead);
     auto& mayChange = record(kEventActivityCenterNotificationsCountMayChanged);
     service->parseActivityCenterNotifications(c.pushed);
     ASSERT_EQ(loaded.size(), c.shown.empty() ? 0u : 1u) << c.name;
@@ -265,6 +278,11 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     ASSERT_EQ(removed.size(), c.removed.empty() ? 0u : 1u) << c.name;
     if (!c.removed.empty()) {
       EXPECT_EQ(removed[0]->notificationIds, c.removed) << c.name;
+    }
+    ASSERT_EQ(read.size(), c.markedRead.empty() ? 0u : 1u) << c.name;
+    if (!c.markedRead.empty()) {
+      EXPECT_FALSE(read[0]->isAll) << c.name;
+      EXPECT_EQ(read[0]->notificationIds, c.markedRead) << c.name;
     }
     EXPECT_EQ(mayChange.size(), 1u) << c.name;
     EXPECT_EQ(service->cursor(), "") << c.name;

@@ -165,20 +165,26 @@ TEST_F(MailserversServiceTest, MoreHistoryIsAnnouncedWhenTheBackendSynced) {
   EXPECT_GT(args->syncedFrom, 0);
 }
 
-TEST_F(MailserversServiceTest, AFailedOrZeroSyncAnnouncesNothing) {
+// A failed request is answered too, with what went wrong, so the chat
+// stops waiting for it.
+TEST_F(MailserversServiceTest, AFailedOrZeroSyncIsAnnouncedAsAFailure) {
   create();
   service_->init();
   auto& synced = record(kEventMailserverSynced);
   failNext("zuvoext_syncChatFromSyncedFrom");
   service_->requestMoreMessages("chat-1");
-  answerNext("zuvoext_syncChatFromSyncedFrom", "12");
+  ASSERT_TRUE(test::waitFor([&] { return synced.size() == 1; }));
+  answerNext("zuvoext_syncChatFromSyncedFrom", "12");  // a text, not a number
   service_->requestMoreMessages("chat-2");
-  ASSERT_TRUE(test::waitFor([&] {
-    return logs_.withMessage("Could not request additional messages due to error").size() == 1 &&
-           logs_.withMessage("Syncing mailserver failed").size() == 1;
-  }));
-  finishTasks();
-  EXPECT_TRUE(synced.empty());
+  ASSERT_TRUE(test::waitFor([&] { return synced.size() == 2; }));
+  EXPECT_EQ(logs_.withMessage("Could not request additional messages due to error").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("Syncing mailserver failed").size(), 1u);
+  EXPECT_EQ(synced[0]->chatId, "chat-1");
+  EXPECT_EQ(synced[0]->syncedFrom, 0);
+  EXPECT_FALSE(synced[0]->error.empty());
+  EXPECT_EQ(synced[1]->chatId, "chat-2");
+  EXPECT_EQ(synced[1]->syncedFrom, 0);
+  EXPECT_EQ(synced[1]->error, "the history nodes did not answer");
 }
 
 TEST_F(MailserversServiceTest, FillingGapsSendsOneMessageId) {

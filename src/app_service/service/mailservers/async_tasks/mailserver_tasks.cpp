@@ -10,7 +10,18 @@
 namespace velkor::mailservers {
 
 namespace {
+
 const logging::Logger kLog{"mailservers-service"};
+
+// A request that failed is answered too, so the chat stops waiting for it.
+void failed(const RequestMoreMessagesTaskArg& arg, const std::string& error) noexcept {
+  try {
+    core::finish(arg, Json{{"chatId", arg.chatId}, {"syncedFrom", 0}, {"error", error}});
+  } catch (const std::exception& e) {
+    kLog.warn("Could not request additional messages due to error", {{"errDescription", e.what()}});
+  }
+}
+
 }  // namespace
 
 void requestMoreMessagesTask(const std::string& argText) {
@@ -23,11 +34,13 @@ void requestMoreMessagesTask(const std::string& argText) {
     const std::int64_t syncedFrom = result.is_number_integer() ? result.get<std::int64_t>() : 0;
     if (syncedFrom == 0) {
       kLog.warn("Syncing mailserver failed", {{"chatId", arg->chatId}});
+      failed(*arg, "the history nodes did not answer");
       return;
     }
     core::finish(*arg, Json{{"chatId", arg->chatId}, {"syncedFrom", syncedFrom}});
   } catch (const std::exception& e) {
     kLog.warn("Could not request additional messages due to error", {{"errDescription", e.what()}});
+    failed(*arg, e.what());
   }
 }
 

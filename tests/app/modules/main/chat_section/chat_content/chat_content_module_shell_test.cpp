@@ -34,6 +34,7 @@
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
 #include "app_service/service/gif/service.h"
+#include "app_service/service/mailservers/service.h"
 #include "app_service/service/message/message_events.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
@@ -263,6 +264,39 @@ TEST_F(ChatContentModuleTest, ReadToItsEndTheChatIsSeenAndTheScreenDropsItsMarke
   EXPECT_EQ(view.model().newMessagesMarkerIndex(), -1);
 }
 
+// Fetching older messages says that it is on its way and then what came of
+// it: how many older ones, or why none could be fetched. The fetch row of a
+// one-to-one chat stays for another try.
+TEST_F(ChatContentModuleTest, FetchingOlderMessagesEndsWithWhatCameOfIt) {
+  const std::string chatId = generatedChat(5);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  using Messages = chat_section::MessagesModule;
+  ASSERT_NE(row(module, Messages::kFetchMoreMessagesId), nullptr);
+  EXPECT_EQ(view.olderMessagesFound(), -1);
+  QSignalSpy changes(qtObject(view), SIGNAL(olderMessagesFetchChanged()));
+  QMetaObject::invokeMethod(qtObject(view), "requestMoreMessages");
+  EXPECT_TRUE(view.isFetchingOlderMessages());
+  ASSERT_TRUE(waitFor([&] { return !view.isFetchingOlderMessages(); }));
+  // The stand-in's history nodes hold nothing older.
+  EXPECT_EQ(view.olderMessagesFound(), 0);
+  EXPECT_EQ(view.olderMessagesError(), "");
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_NE(row(module, Messages::kFetchMoreMessagesId), nullptr);
+
+  QMetaObject::invokeMethod(qtObject(view), "requestMoreMessages");
+  auto failed = std::make_shared<mailservers::MailserverSyncedArgs>();
+  failed->chatId = chatId;
+  failed->error = "the history nodes did not answer";
+  services_->events.emit(mailservers::kEventMailserverSynced, failed);
+  EXPECT_FALSE(view.isFetchingOlderMessages());
+  EXPECT_EQ(view.olderMessagesError(), "the history nodes did not answer");
+  EXPECT_EQ(view.olderMessagesFound(), -1);
+  EXPECT_NE(row(module, Messages::kFetchMoreMessagesId), nullptr);
+  // The real answer of that request, coming later, is taken as it is.
+  ASSERT_TRUE(waitFor([&] { return view.olderMessagesFound() == 0; }));
+}
+
 // The message list's signals, slots and properties in the order screens rely
 // on; the screen's own marker slot comes after them.
 TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
@@ -280,11 +314,12 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
     properties.emplace_back(meta->property(i).name());
   }
   using Names = std::vector<std::string>;
-  EXPECT_EQ(names(QMetaMethod::Signal),
-            (Names{"messageSuccessfullySent", "sendingMessageFailed", "linkPreviewDataWasReceived",
-                   "switchToMessage", "scrollToMessage", "messageSearchOngoingChanged",
-                   "amIChatAdminChanged", "isPinMessageAllowedForMembersChanged",
-                   "chatColorChanged", "chatIconChanged", "chatTypeChanged", "loadingChanged"}));
+  EXPECT_EQ(
+      names(QMetaMethod::Signal),
+      (Names{"messageSuccessfullySent", "sendingMessageFailed", "linkPreviewDataWasReceived",
+             "switchToMessage", "scrollToMessage", "messageSearchOngoingChanged",
+             "amIChatAdminChanged", "isPinMessageAllowedForMembersChanged", "chatColorChanged",
+             "chatIconChanged", "chatTypeChanged", "loadingChanged", "olderMessagesFetchChanged"}));
   EXPECT_EQ(names(QMetaMethod::Slot), (Names{"getModel",
                                              "toggleReaction",
                                              "pinMessage",
@@ -316,10 +351,14 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
                                              "getChatType",
                                              "isLoading",
                                              "firstUnseenMentionMessageId",
-                                             "removeNewMessagesMarker"}));
+                                             "removeNewMessagesMarker",
+                                             "isFetchingOlderMessages",
+                                             "olderMessagesFound",
+                                             "olderMessagesError"}));
   EXPECT_EQ(properties,
             (Names{"model", "messageSearchOngoing", "amIChatAdmin", "isPinMessageAllowedForMembers",
-                   "chatColor", "chatIcon", "chatType", "loading"}));
+                   "chatColor", "chatIcon", "chatType", "loading", "fetchingOlderMessages",
+                   "olderMessagesFound", "olderMessagesError"}));
 }
 
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {

@@ -119,7 +119,7 @@ void MessagesController::registerChatHandlers() {
     }
   });
   events_.on(mailservers::kEventMailserverSynced, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMailserverSynced(args.syncedFrom);
+    if (args.chatId == chatId_) delegate_.onMailserverSynced(args.syncedFrom, args.error);
   });
   events_.on(community::kEventCommunityUpdated, [this](const auto& args) {
     for (const auto& community : args.communities) {

@@ -114,7 +114,10 @@ class MessagesInterface {
   // Declared for the screens; no module answers it.
   virtual bool didIJoinedChat() { unimplemented(); }
   virtual std::vector<shared_models::MessageModelItemPtr> getMessages() { unimplemented(); }
-  virtual void onMailserverSynced(std::int64_t /*syncedFrom*/) { unimplemented(); }
+  // `error` is not empty when the request failed.
+  virtual void onMailserverSynced(std::int64_t /*syncedFrom*/, const std::string& /*error*/) {
+    unimplemented();
+  }
   virtual std::string resendChatMessage(const std::string& /*messageId*/) { unimplemented(); }
   virtual void resetNewMessagesMarker() { unimplemented(); }
   virtual void removeNewMessagesMarker() { unimplemented(); }

@@ -1,5 +1,8 @@
 #include "app/modules/main/chat_section/chat_content/messages/module.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_content/io_interface.h"
@@ -141,10 +144,37 @@ void MessagesModule::reevaluateViewLoadingState() {
                     firstUnseen_.requestPending || view_->getMessageSearchOngoing());
 }
 
-void MessagesModule::onMailserverSynced(std::int64_t syncedFrom) {
+namespace {
+
+bool isMessage(const shared_models::MessageModelItem& row) {
+  return static_cast<int>(row.contentType()) > 0 && row.contentType() != common::ContentType::Gap;
+}
+
+}  // namespace
+
+void MessagesModule::requestMoreMessages() {
+  // What the history nodes bring is what is listed below the oldest shown now.
+  olderThanClock_ = std::numeric_limits<std::int64_t>::max();
+  for (const auto& row : model().items()) {
+    if (row && isMessage(*row)) olderThanClock_ = std::min(olderThanClock_, row->clock());
+  }
+  view_->setOlderMessagesFetch(true, -1, "");
+  controller_->requestMoreMessages();
+}
+
+void MessagesModule::onMailserverSynced(std::int64_t syncedFrom, const std::string& error) {
+  if (!error.empty()) {
+    view_->setOlderMessagesFetch(false, -1, error);
+    return;
+  }
   if (!chat::hasMoreMessagesToRequest(controller_->getChatDetails(), syncedFrom)) {
     model().removeItem(kFetchMoreMessagesId);
   }
+  int found = 0;
+  for (const auto& row : model().items()) {
+    if (row && isMessage(*row) && row->clock() < olderThanClock_) ++found;
+  }
+  view_->setOlderMessagesFetch(false, found, "");
 }
 
 }  // namespace velkor::chat_section

@@ -104,11 +104,11 @@ class MessagesModule final : public MessagesInterface {
   void onPreviewDataLoaded(const std::string& previewData, const std::string& uuid) override {
     view_->onPreviewDataLoaded(previewData, uuid);
   }
-  void requestMoreMessages() override { controller_->requestMoreMessages(); }
+  void requestMoreMessages() override;
   void fillGaps(const std::string& messageId) override { controller_->fillGaps(messageId); }
   void leaveChat() override { controller_->leaveChat(); }
   std::vector<shared_models::MessageModelItemPtr> getMessages() override;
-  void onMailserverSynced(std::int64_t syncedFrom) override;
+  void onMailserverSynced(std::int64_t syncedFrom, const std::string& error) override;
   std::string resendChatMessage(const std::string& messageId) override {
     return controller_->resendChatMessage(messageId);
   }
@@ -171,6 +171,8 @@ class MessagesModule final : public MessagesInterface {
   FirstUnseenMessageState firstUnseen_;
   std::shared_ptr<RetryTimer> searchRetry_;
   int emptySearchPages_ = 0;
+  // The clock of the oldest message listed when older ones were asked for.
+  std::int64_t olderThanClock_ = 0;
   bool disposed_ = false;
 };
 

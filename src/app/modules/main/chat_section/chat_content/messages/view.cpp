@@ -1,5 +1,7 @@
 #include "app/modules/main/chat_section/chat_content/messages/view.h"
 
+#include <utility>
+
 namespace velkor::chat_section {
 
 const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
@@ -17,7 +19,8 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::signal(kScrollToMessage, {P{"messageIndex", T::Int}}),
        B::signal(kMessageSearchOngoingChanged), B::signal(kAmIChatAdminChanged),
        B::signal(kIsPinMessageAllowedForMembersChanged), B::signal(kChatColorChanged),
-       B::signal(kChatIconChanged), B::signal(kChatTypeChanged), B::signal(kLoadingChanged)},
+       B::signal(kChatIconChanged), B::signal(kChatTypeChanged), B::signal(kLoadingChanged),
+       B::signal(kOlderMessagesFetchChanged)},
       {B::slot("getModel", &V::getModel),
        B::slot("toggleReaction", &MessagesInterface::toggleReaction, {"messageId", "emojiId"}),
        B::slot("pinMessage", &V::pinMessage, {"messageId"}),
@@ -51,7 +54,10 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::slot("getChatType", &V::getChatType), B::slot("isLoading", &V::isLoading),
        B::slot("firstUnseenMentionMessageId", &V::firstUnseenMentionMessageId),
        // The screen's own: after the contract's slots, so theirs keep their places.
-       B::slot("removeNewMessagesMarker", &MessagesInterface::removeNewMessagesMarker)},
+       B::slot("removeNewMessagesMarker", &MessagesInterface::removeNewMessagesMarker),
+       B::slot("isFetchingOlderMessages", &V::isFetchingOlderMessages),
+       B::slot("olderMessagesFound", &V::olderMessagesFound),
+       B::slot("olderMessagesError", &V::olderMessagesError)},
       {B::property("model", T::QVariant, "getModel"),
        B::property("messageSearchOngoing", T::Bool, "getMessageSearchOngoing", {},
                    kMessageSearchOngoingChanged),
@@ -61,7 +67,13 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::property("chatColor", T::QString, "getChatColor", {}, kChatColorChanged),
        B::property("chatIcon", T::QString, "getChatIcon", {}, kChatIconChanged),
        B::property("chatType", T::Int, "getChatType", {}, kChatTypeChanged),
-       B::property("loading", T::Bool, "isLoading", {}, kLoadingChanged)}};
+       B::property("loading", T::Bool, "isLoading", {}, kLoadingChanged),
+       B::property("fetchingOlderMessages", T::Bool, "isFetchingOlderMessages", {},
+                   kOlderMessagesFetchChanged),
+       B::property("olderMessagesFound", T::Int, "olderMessagesFound", {},
+                   kOlderMessagesFetchChanged),
+       B::property("olderMessagesError", T::QString, "olderMessagesError", {},
+                   kOlderMessagesFetchChanged)}};
   return type;
 }
 
@@ -154,6 +166,13 @@ void MessagesView::setChatType(std::int64_t value) {
 void MessagesView::setLoading(bool value) {
   loading_ = value;
   emitSignal(kLoadingChanged);
+}
+
+void MessagesView::setOlderMessagesFetch(bool fetching, int found, std::string error) {
+  fetchingOlder_ = fetching;
+  olderFound_ = found;
+  olderError_ = std::move(error);
+  emitSignal(kOlderMessagesFetchChanged);
 }
 
 void MessagesView::emitScrollToMessageSignal(std::int64_t messageIndex) {

@@ -29,6 +29,7 @@ class MessagesView : public qml::Bridged<MessagesView> {
   static constexpr std::string_view kChatIconChanged = "chatIconChanged";
   static constexpr std::string_view kChatTypeChanged = "chatTypeChanged";
   static constexpr std::string_view kLoadingChanged = "loadingChanged";
+  static constexpr std::string_view kOlderMessagesFetchChanged = "olderMessagesFetchChanged";
 
   [[nodiscard]] static const qml::BridgedType<MessagesView>& bridgedType();
   // What the slots bound to the module's interface call.
@@ -66,6 +67,11 @@ class MessagesView : public qml::Bridged<MessagesView> {
   [[nodiscard]] std::string firstUnseenMentionMessageId() const {
     return model_->getFirstUnseenMentionMessageId();
   }
+  // The last request for older messages: on its way, then how many came
+  // (-1 before any answer) or why it failed.
+  [[nodiscard]] bool isFetchingOlderMessages() const { return fetchingOlder_; }
+  [[nodiscard]] int olderMessagesFound() const { return olderFound_; }
+  [[nodiscard]] std::string olderMessagesError() const { return olderError_; }
 
   // ---- for the module (each setter announces every call) ----
   void setMessageSearchOngoing(bool value);
@@ -75,6 +81,7 @@ class MessagesView : public qml::Bridged<MessagesView> {
   void setChatIcon(std::string value);
   void setChatType(std::int64_t value);
   void setLoading(bool value);
+  void setOlderMessagesFetch(bool fetching, int found, std::string error);
   void emitScrollToMessageSignal(std::int64_t messageIndex);
   void emitSendingMessageSuccessSignal() { emitSignal(kMessageSuccessfullySent); }
   void emitSendingMessageErrorSignal() { emitSignal(kSendingMessageFailed); }
@@ -90,6 +97,9 @@ class MessagesView : public qml::Bridged<MessagesView> {
   std::string chatIcon_;
   std::int64_t chatType_ = 0;
   bool loading_ = false;
+  bool fetchingOlder_ = false;
+  int olderFound_ = -1;
+  std::string olderError_;
 };
 
 }  // namespace velkor::chat_section
