@@ -83,7 +83,7 @@ SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventSt
   if (!server_->listen(path)) {
     failure_ = QStringLiteral("the single-instance socket %1 cannot listen: %2")
                    .arg(path, server_->errorString());
-    qWarning().noquote() << failure_;
+    qWarning() << "QLocalServer::listen(" << path << ") failed";
     return;
   }
   ::chmod(QFile::encodeName(path).constData(), S_IRWXU);

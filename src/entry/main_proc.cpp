@@ -174,7 +174,7 @@ int mainProc(ProgramHooks hooks) {
   constants::ensurePrivateFolder(paths.backendDataDir);
   constants::ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
   const std::string experimental = isExperimental(environment("EXPERIMENTAL"));
-  const std::string openUri = values.openUri;
+  const std::string openUri = determineOpenUri(values.openUri);
   const std::string fleetsJson =
       readFleetsFile(fs::path(exeDir.string() + determineFleetsPath()).lexically_normal());
 

@@ -10,4 +10,8 @@ std::string determineResourcePath() { return "/../resources.rcc"; }
 
 std::string determineFleetsPath() { return "/../fleets.json"; }
 
+std::string determineOpenUri(const std::string& openUri) { return openUri; }
+
+std::string determineVelkorAppIconPath() { return {}; }
+
 }  // namespace velkor::entry

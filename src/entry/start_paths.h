@@ -16,4 +16,11 @@ namespace velkor::entry {
 [[nodiscard]] std::string determineResourcePath();
 [[nodiscard]] std::string determineFleetsPath();
 
+// The initial link the start hands to the single-instance guard and the URL
+// manager: the --uri value when it is not empty, else the empty text.
+[[nodiscard]] std::string determineOpenUri(const std::string& openUri);
+
+// The application icon's path: none on this platform, so no icon is set.
+[[nodiscard]] std::string determineVelkorAppIconPath();
+
 }  // namespace velkor::entry

@@ -18,5 +18,13 @@ TEST(StartPaths, OnlyExactlyOneMakesTheAppExperimental) {
   }
 }
 
+TEST(StartPaths, FilesBesideTheExecutableTheLinkAndNoIcon) {
+  EXPECT_EQ(determineResourcePath(), "/../resources.rcc");
+  EXPECT_EQ(determineFleetsPath(), "/../fleets.json");
+  EXPECT_EQ(determineOpenUri("velkor-app://u/0x04ab"), "velkor-app://u/0x04ab");
+  EXPECT_EQ(determineOpenUri(""), "");
+  EXPECT_EQ(determineVelkorAppIconPath(), "");
+}
+
 }  // namespace
 }  // namespace velkor::entry

@@ -122,6 +122,9 @@ TEST_F(BackupAndPairingSignalsTest, BackupProgress) {
   };
   const Case cases[] = {
       {R"({"clock": -1})", 18446744073709551615ULL},
+      {R"({"clock": 9223372036854775807})", 9223372036854775807ULL},
+      {R"({"clock": 9223372036854775808})", 0},
+      {R"({"clock": 18446744073709551615})", 0},
       {R"({"clock": 1.5})", 0},
       {R"({"clock": 2, "fetchingBackedUpDataProgress": [1]})", 2},
       {R"({"fetchingBackedUpDataProgress": null})", 0},

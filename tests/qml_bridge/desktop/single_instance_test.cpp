@@ -20,6 +20,7 @@
 #include "desktop/private_socket_folder.h"
 #include "desktop_test_support.h"
 #include "qml_bridge/desktop/qb_desktop.h"
+#include "qml_bridge/qt_message_capture.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {
@@ -138,6 +139,22 @@ TEST_F(SingleInstanceTest, SocketLeftByACrashedInstanceIsTakenOver) {
 
   SingleInstance guard(key, QStringLiteral("velkor-app://x"));
   EXPECT_TRUE(guard.isFirstInstance());
+}
+
+TEST_F(SingleInstanceTest, ASocketPathThatCannotListenIsWarnedAboutAndReported) {
+  // A folder in the socket's place: nobody answers there and it cannot be
+  // removed to make room, so listening fails.
+  const QString path = SingleInstance::socketPath(key);
+  ASSERT_FALSE(path.isEmpty());
+  ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/kept")));
+  QtMessageCapture messages;
+  SingleInstance guard(key, QString());
+  QDir(path).removeRecursively();
+  EXPECT_FALSE(guard.isFirstInstance());
+  EXPECT_FALSE(guard.failure().isEmpty());
+  EXPECT_TRUE(messages.contains(QStringLiteral("QLocalServer::listen( \"") + path +
+                                QStringLiteral("\" ) failed")))
+      << messages.all().toStdString();
 }
 
 TEST_F(SingleInstanceTest, SocketIsGoneAfterTheFirstInstanceEnds) {

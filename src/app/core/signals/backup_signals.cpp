@@ -18,7 +18,9 @@ std::shared_ptr<ZuvoFetchingBackupProgressSignal> ZuvoFetchingBackupProgressSign
   auto record =
       makeSignal<ZuvoFetchingBackupProgressSignal>(SignalType::ZuvoFetchingBackupProgress);
   const SignalJson& event = eventObject(signal);
-  record->clock = sj::unsignedBits(sj::optional(event, "clock"));
+  // A signed 64-bit integer kept with its bits (-1 is 2^64 - 1); a larger one
+  // is no such integer and reads as 0.
+  record->clock = static_cast<std::uint64_t>(sj::integer(sj::optional(event, "clock")));
   const SignalJson* progress = sj::optional(event, "fetchingBackedUpDataProgress");
   if (progress != nullptr && progress->is_object()) {
     for (const auto& [name, value] : progress->items()) {
