@@ -74,10 +74,12 @@ ColumnLayout {
         keySteps.shownWords = shown === "SeedPhraseDisplay" && flow ? String(flow.getMnemonic()).split(" ") : []
         if (shown === "SeedPhraseDisplay")
             keySteps.wordCount = keySteps.shownWords.length
-        if (shown === "SeedPhraseEnterWords")
+        if (shown === "SeedPhraseEnterWords") {
             wordChecks.ask(flow ? flow.getSeedPhraseWordCount() : keySteps.wordCount)
-        else
+            Qt.callLater(wordChecks.focusFirst)
+        } else {
             wordChecks.indexes = []
+        }
         if (shown !== "SelectExistingKeyPair")
             keySteps.pickedKeyUid = ""
         keySteps.recountUnnamed()

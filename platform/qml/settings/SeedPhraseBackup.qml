@@ -64,7 +64,7 @@ ColumnLayout {
     Component.onDestruction: if (privacy && privacy.mnemonicShown) privacy.hideMnemonic()
 
     function remove() {
-        confirmation.ask(qsTr("Remove the seed phrase from the app?"),
+        confirmation.ask(qsTr("Remove the seed phrase?"),
                          qsTr("This cannot be undone. Once removed, only the words you wrote down can restore this profile and its wallet."),
                          qsTr("Remove"),
                          function() {
