@@ -59,6 +59,32 @@ ColumnLayout {
         }
         if (step === "hidden" || step === "backedUp")
             d.checking = false
+        if (step === "words" || step === "check") {
+            Qt.callLater(backup.reveal)
+            revealing.restart()
+        }
+    }
+    // The step's rows are laid out a frame later, and the page grows with them.
+    onHeightChanged: if (revealing.running) Qt.callLater(backup.reveal)
+    Timer {
+        id: revealing
+        interval: 500
+    }
+
+    // Scrolls the page so that the words, or the boxes, show whole: they
+    // open below the button, under the fold of a small window.
+    function reveal() {
+        for (var view = parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.flickableDirection === undefined)
+                continue
+            var top = backup.mapToItem(view.contentItem, 0, 0).y
+            var bottom = top + backup.height
+            if (bottom > view.contentY + view.height)
+                view.contentY = Math.max(0, Math.min(top, bottom - view.height))
+            else if (top < view.contentY)
+                view.contentY = top
+            return
+        }
     }
     onVisibleChanged: if (!visible && privacy && privacy.mnemonicShown) privacy.hideMnemonic()
     Component.onDestruction: if (privacy && privacy.mnemonicShown) privacy.hideMnemonic()
