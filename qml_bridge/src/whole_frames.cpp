@@ -3,6 +3,7 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgabstractsoftwarerenderer_p.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickWindow>
@@ -14,6 +15,17 @@ namespace {
 
 constexpr const char* kFollowed = "velkorWholeFrames";
 
+bool isSoftwareName(const QByteArray& name) {
+  return name == "software" || name == "softwarecontext";
+}
+
+// Chosen in code, or by the user's environment, which Qt reads only once the
+// first window draws.
+bool drawsInSoftware() {
+  return QQuickWindow::sceneGraphBackend() == QLatin1String("software") ||
+         isSoftwareName(qgetenv("QT_QUICK_BACKEND")) || isSoftwareName(qgetenv("QMLSCENE_DEVICE"));
+}
+
 }  // namespace
 
 WholeFrames::WholeFrames(QObject* parent) : QObject(parent) {
@@ -21,7 +33,7 @@ WholeFrames::WholeFrames(QObject* parent) : QObject(parent) {
 }
 
 void WholeFrames::install() {
-  if (QQuickWindow::sceneGraphBackend() != QLatin1String("software")) return;
+  if (!drawsInSoftware()) return;
   if (auto* application = QCoreApplication::instance()) new WholeFrames(application);
 }
 

@@ -9,11 +9,17 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <memory>
+#include <string>
 
+#include "process_helpers.h"
+#include "qml_bridge/logic.h"
 #include "qml_fixture.h"
 
 namespace velkor::test {
 namespace {
+
+namespace qml = velkor::qml;
 
 constexpr QRgb kBand = qRgb(0x20, 0x40, 0xff);
 
@@ -37,9 +43,9 @@ std::string bandRows(const QImage& image, int x) {
   return runs;
 }
 
-TEST(WholeFrames, ABandMovedByFractionsOfAPixelLeavesNoRowBehind) {
-  QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);  // no OpenGL offscreen
-  QB::WholeFrames watching;  // follows the window from its first exposure
+// A window with a band moved down, overlapping where it was, and back up;
+// answers what went wrong, empty when each frame showed only its own rows.
+std::string walkTheBand() {
   QQmlApplicationEngine engine;
   engine.loadData(R"(
 import QtQuick 2.15
@@ -49,19 +55,22 @@ Window {
     Rectangle { objectName: "band"; x: 10; width: 100; height: 21.6; color: "#2040ff" }
 }
 )");
-  ASSERT_EQ(engine.rootObjects().size(), 1);
+  if (engine.rootObjects().size() != 1) return "no window";
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
-  ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->effectiveDevicePixelRatio(), 1.0);
-  auto* band = window->findChild<QQuickItem*>(QStringLiteral("band"));
-  ASSERT_NE(band, nullptr);
+  auto* band = window == nullptr ? nullptr : window->findChild<QQuickItem*>(QStringLiteral("band"));
+  if (band == nullptr) return "no band";
+  if (window->effectiveDevicePixelRatio() != 1.0) return "not at a ratio of 1";
   int frames = 0;
   QObject::connect(
       window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
-  ASSERT_TRUE(waitUntil([&] { return frames > 0; }));
+  if (!waitUntil([&] { return frames > 0; })) return "no first frame";
   drainEvents();
-  EXPECT_EQ(bandRows(shown(*window), 50), "0-21");
-  // Down, overlapping where it was, and back up: only its own rows each time.
+  std::string wrong;
+  const auto look = [&](const std::string& expected, const std::string& when) {
+    const std::string rows = bandRows(shown(*window), 50);
+    if (rows != expected) wrong += when + ": rows " + rows + " instead of " + expected + "; ";
+  };
+  look("0-21", "at first");
   const struct {
     double y;
     const char* rows;
@@ -69,10 +78,32 @@ Window {
   for (const auto& move : moves) {
     const int before = frames;
     band->setY(move.y);
-    ASSERT_TRUE(waitUntil([&] { return frames > before; })) << move.y;
+    if (!waitUntil([&] { return frames > before; })) return "no frame at " + std::to_string(move.y);
     drainEvents();
-    EXPECT_EQ(bandRows(shown(*window), 50), move.rows) << "at " << move.y;
+    look(move.rows, "at " + std::to_string(move.y));
   }
+  return wrong;
+}
+
+TEST(WholeFrames, ABandMovedByFractionsOfAPixelLeavesNoRowBehind) {
+  QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);  // no OpenGL offscreen
+  QB::WholeFrames watching;  // follows the window from its first exposure
+  EXPECT_EQ(walkTheBand(), "");
+}
+
+// The renderer chosen in the environment, as the tests and some users do:
+// the application follows its windows all the same.
+void anApplicationOnTheSoftwareRendererOfItsEnvironmentPaintsWholeFramesChild() {
+  qputenv("QT_QUICK_BACKEND", "software");
+  qml::QGuiApplication app;
+  const std::string wrong = walkTheBand();
+  childCheck(wrong.empty(), wrong);
+  childDone();
+}
+
+TEST(WholeFrames, AnApplicationOnTheSoftwareRendererOfItsEnvironmentPaintsWholeFrames) {
+  EXPECT_EXIT(anApplicationOnTheSoftwareRendererOfItsEnvironmentPaintsWholeFramesChild(),
+              testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
