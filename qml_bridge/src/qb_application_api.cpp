@@ -22,6 +22,7 @@
 #include "scene_graph_backend.h"
 #include "trust_store.h"
 #include "web_engine_setup.h"
+#include "whole_frames.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void qb_qguiapplication_create(void) {
   QB::initialiseWebEngine();
   new QGuiApplication(argc, argv);
   QB::chooseSceneGraphBackend();
+  QB::WholeFrames::install();
   QB::app_delegate::install();
   QB::CursorBlinkRest::install();
   qRegisterMetaType<QVector<int>>();

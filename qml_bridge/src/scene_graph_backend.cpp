@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -118,18 +119,28 @@ QString sharedContextRenderer() {
   return renderer;
 }
 
+// Before the application: at a device pixel ratio that is not whole the
+// software renderer leaves the window's last row or column unpainted, so the
+// screen's factor is rounded (an X server at 100 dpi would scale by 1.0417).
+// A scale the user set (QT_SCALE_FACTOR) still applies on top.
+void useWholeScreenScale() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 }  // namespace
 
 bool chooseSoftwareRendererForDisplay() {
   if (userChoseBackend() || !onX()) return false;
   if (mesaToldSoftware()) {
     useSoftwareRenderer("LIBGL_ALWAYS_SOFTWARE");
+    useWholeScreenScale();
     return true;
   }
   bool reached = false;
   const QStringList found = hardwareExtensionsOfDisplay(reached);
   if (!reached || !xServerOffersOnlySoftwareOpenGL(found)) return false;
   useSoftwareRenderer("the X server offers no direct rendering");
+  useWholeScreenScale();
   return true;
 }
 

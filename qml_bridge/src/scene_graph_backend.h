@@ -9,8 +9,9 @@ namespace QB {
 // the CPU before the first frame and rasterises every frame whole; Qt Quick's
 // software renderer draws only what changed. Where OpenGL can only be a
 // software rasteriser, the app draws with the software renderer, on the GUI
-// thread, and makes no OpenGL context at all. A scene-graph backend the user
-// chose (QT_QUICK_BACKEND, QMLSCENE_DEVICE) is left alone.
+// thread, and makes no OpenGL context at all; its frames are painted whole
+// (whole_frames.h). A scene-graph backend the user chose (QT_QUICK_BACKEND,
+// QMLSCENE_DEVICE) is left alone.
 
 // Whether an OpenGL renderer name is a software rasteriser's (Mesa's
 // llvmpipe, softpipe, swrast or OpenSWR, Google's SwiftShader, Microsoft's
@@ -23,7 +24,8 @@ namespace QB {
 
 // Before the application: picks the software renderer where the display's
 // OpenGL can only be software (Mesa told so by LIBGL_ALWAYS_SOFTWARE, or an
-// X server such as Xvfb). Answers whether it did.
+// X server such as Xvfb), and a whole screen scale factor for it. Answers
+// whether it did.
 bool chooseSoftwareRendererForDisplay();
 
 // Once the application exists, before the first window: picks the software

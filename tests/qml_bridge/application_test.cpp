@@ -111,9 +111,11 @@ TEST(ApplicationExitTest, RenderLoopAndOpenGlSharingAreSetBeforeTheApplication) 
 }
 
 // A display whose OpenGL Mesa was told to give in software only: the software
-// renderer on the GUI thread, and no context to share. A backend the user
-// chose is kept, with sharing, and so is OpenGL where Mesa was told otherwise
-// (the display itself cannot be reached here, so it tells nothing).
+// renderer on the GUI thread, no context to share, and a whole screen scale
+// (that renderer draws cleanly only at whole device pixels). A backend the
+// user chose is kept, with sharing and the scale as the screen gives it, and
+// so is OpenGL where Mesa was told otherwise (the display itself cannot be
+// reached here, so it tells nothing).
 struct SoftwareOpenGlCase {
   const char* libglAlwaysSoftware;
   const char* quickBackend;  // nullptr: none chosen
@@ -130,10 +132,15 @@ void softwareOnlyOpenGlDrawsWithTheSoftwareRendererChild(const SoftwareOpenGlCas
   } else {
     qunsetenv("QT_QUICK_BACKEND");
   }
+  qml::enableHDPI("");
   qml::tryEnableThreadedRenderer();
   qml::initializeOpenGL();
   const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
   childCheck(software == c.software, "backend");
+  childCheck(QGuiApplication::highDpiScaleFactorRoundingPolicy() ==
+                 (c.software ? Qt::HighDpiScaleFactorRoundingPolicy::Round
+                             : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough),
+             "scale rounding");
   childCheck(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) != c.software,
              "gl sharing");
   childCheck(qgetenv("QSG_RENDER_LOOP") == (c.software ? "basic" : "threaded"), "render loop");

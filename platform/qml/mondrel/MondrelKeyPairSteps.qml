@@ -24,7 +24,7 @@ ColumnLayout {
         case "SelectExistingKeyPair": return keySteps.pickedKeyUid !== ""
         case "EnterSeedPhrase":
         case "WrongSeedPhrase": return keySteps.typedPhrase !== "" && phraseInput.problem === ""
-        case "SeedPhraseEnterWords": return keySteps.checkedWords === keySteps.askedIndexes.length
+        case "SeedPhraseEnterWords": return wordChecks.allMatch
         case "ManageMondrelAccounts": return keySteps.unnamedAccounts === 0
         default: return true
         }
@@ -71,11 +71,15 @@ ColumnLayout {
     function stepShown(shown) {
         phraseInput.text = ""
         keySteps.typedPhrase = ""
-        keySteps.checkedWords = 0
         keySteps.shownWords = shown === "SeedPhraseDisplay" && flow ? String(flow.getMnemonic()).split(" ") : []
         if (shown === "SeedPhraseDisplay")
             keySteps.wordCount = keySteps.shownWords.length
-        keySteps.askedIndexes = shown === "SeedPhraseEnterWords" ? keySteps.pickIndexes(flow ? flow.getSeedPhraseWordCount() : keySteps.wordCount) : []
+        if (shown === "SeedPhraseEnterWords") {
+            wordChecks.ask(flow ? flow.getSeedPhraseWordCount() : keySteps.wordCount)
+            Qt.callLater(wordChecks.focusFirst)
+        } else {
+            wordChecks.indexes = []
+        }
         if (shown !== "SelectExistingKeyPair")
             keySteps.pickedKeyUid = ""
         keySteps.recountUnnamed()
@@ -95,22 +99,7 @@ ColumnLayout {
         property string typedPhrase: ""
         property var shownWords: []
         property int wordCount: 0
-        property var askedIndexes: []
-        property int checkedWords: 0
         property int unnamedAccounts: 0
-
-        // Three different words, in order, for the user to type back.
-        function pickIndexes(count) {
-            var picked = []
-            if (count <= 0)
-                return picked
-            while (picked.length < Math.min(3, count)) {
-                var i = Math.floor(Math.random() * count)
-                if (picked.indexOf(i) < 0)
-                    picked.push(i)
-            }
-            return picked.sort(function(a, b) { return a - b })
-        }
 
         function recountUnnamed() {
             var unnamed = 0
@@ -120,16 +109,6 @@ ColumnLayout {
                     ++unnamed
             }
             unnamedAccounts = unnamed
-        }
-
-        function recountChecked() {
-            var ok = 0
-            for (var i = 0; i < wordChecks.count; ++i) {
-                var box = wordChecks.itemAt(i)
-                if (box && box.matches)
-                    ++ok
-            }
-            checkedWords = ok
         }
     }
 
@@ -176,56 +155,21 @@ ColumnLayout {
     }
 
     // ---- the phrase to write down ----
-    Grid {
+    SeedPhraseWords {
         objectName: "mondrelSeedPhraseWords"
         visible: steps.stateType === "SeedPhraseDisplay"
-        columns: 3
-        columnSpacing: 16
-        rowSpacing: 8
-        Repeater {
-            model: keySteps.shownWords
-            delegate: Rectangle {
-                width: 132; height: 32; radius: 8
-                color: Theme.palette.baseColor4
-                VelkorBaseText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 10
-                    text: (index + 1) + ".  " + modelData
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.secondaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-            }
-        }
+        Layout.fillWidth: true
+        words: keySteps.shownWords
     }
 
     // ---- the word check ----
-    Repeater {
+    SeedPhraseWordCheck {
         id: wordChecks
-        model: keySteps.askedIndexes
-        delegate: RowLayout {
-            readonly property bool matches: steps.flow !== null && wordInput.text.trim() !== ""
-                                          && steps.flow.checkSeedPhraseWord(modelData, wordInput.text.trim().toLowerCase())
-            onMatchesChanged: keySteps.recountChecked()
-            spacing: 8
-            VelkorBaseText {
-                text: qsTr("Word %1").arg(modelData + 1)
-                textFormat: Text.PlainText
-                color: Theme.palette.directColor1
-                Layout.preferredWidth: 80
-            }
-            VelkorInput {
-                id: wordInput
-                objectName: "mondrelSeedWordCheck" + index
-                Layout.preferredWidth: 220
-                placeholderText: qsTr("Word %1").arg(modelData + 1)
-            }
-            VelkorBaseText {
-                visible: wordInput.text.trim() !== "" && !parent.matches
-                text: qsTr("Not this word")
-                textFormat: Text.PlainText
-                color: Theme.palette.dangerColor1
-            }
+        visible: steps.stateType === "SeedPhraseEnterWords"
+        Layout.fillWidth: true
+        boxName: "mondrelSeedWordCheck"
+        check: function(index, word) {
+            return steps.flow !== null && steps.flow.checkSeedPhraseWord(index, word.toLowerCase())
         }
     }
 

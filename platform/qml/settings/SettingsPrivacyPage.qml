@@ -9,7 +9,7 @@ import "../common"
 import "../mondrel"
 
 // The privacy and security page: changing the password (with its
-// strength), the seed phrase shown once and then removed, the password (a
+// strength), the seed phrase's backup (SeedPhraseBackup), the password (a
 // card profile's PIN) kept in the keychain after the user confirms it in the
 // shared smart-card popup, messages from contacts only
 // and a backup of the profile.
@@ -24,11 +24,11 @@ ColumnLayout {
     property string passwordMessage: ""
     property bool passwordFailed: false
     property bool changing: false
-    property bool showSeed: false
     property string keychainMessage: ""
     property bool keychainFailed: false
     property bool keychainBusy: false
-    property bool awaitingAuthentication: false
+    // Who asked for the shared authentication popup: "keychain" or "seedPhrase".
+    property string authenticatingFor: ""
     property string backupMessage: ""
     readonly property bool inKeychain: account !== null && account.storeToKeychainValue === "store"
     // A smart-card profile keeps its card PIN where others keep the password.
@@ -67,23 +67,28 @@ ColumnLayout {
                                                            : qsTr("The keychain was not changed.")
         }
     }
-    // The confirmation the keychain store waits for.
+    // The confirmation the keychain store and the seed phrase wait for.
     Connections {
         target: page.main
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
-            if (!page.awaitingAuthentication) return
+            if (page.authenticatingFor === "") return
             authPopup.flow = page.main.mondrelSharedModule
             authPopup.open()
         }
         // Comes before the popup module is released: stop reading it now.
-        // A cancelled confirmation comes back as the keychain's error.
+        // A cancelled confirmation comes back as the keychain's error; the
+        // seed phrase shows once its answer has come.
         function onDestroyMondrelSharedModuleFlow() {
-            if (!page.awaitingAuthentication) return
-            page.awaitingAuthentication = false
+            var purpose = page.authenticatingFor
+            if (purpose === "") return
+            page.authenticatingFor = ""
             authPopup.close()
             authPopup.flow = null
-            if (page.keychainBusy) page.keychainMessage = qsTr("Saving to the keychain…")
+            if (purpose === "seedPhrase")
+                seedBackup.authenticationEnded()
+            else if (page.keychainBusy)
+                page.keychainMessage = qsTr("Saving to the keychain…")
         }
     }
 
@@ -150,41 +155,12 @@ ColumnLayout {
 
     // ---- seed phrase ----
     SettingsHeading { text: qsTr("Seed phrase") }
-    VelkorNote {
+    SeedPhraseBackup {
+        id: seedBackup
         Layout.fillWidth: true
-        objectName: "seedPhraseState"
-        text: page.privacy && page.privacy.mnemonicBackedUp
-              ? qsTr("Your seed phrase is backed up and no longer kept in the app.")
-              : qsTr("Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. "
-                     + "Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.")
-    }
-    VelkorButton {
-        objectName: "showSeedButton"
-        visible: page.privacy !== null && !page.privacy.mnemonicBackedUp
-        text: page.showSeed ? qsTr("Hide seed phrase") : qsTr("Show seed phrase")
-        onClicked: page.showSeed = !page.showSeed
-    }
-    GridLayout {
-        objectName: "seedWords"
-        visible: page.showSeed && page.privacy !== null && !page.privacy.mnemonicBackedUp
-        columns: 4
-        columnSpacing: 16
-        Repeater {
-            model: parent.visible ? 12 : 0
-            delegate: VelkorBaseText {
-                text: (index + 1) + ". " + page.privacy.getMnemonicWordAtIndex(index)
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.secondaryTextFontSize
-                color: Theme.palette.directColor1
-            }
-        }
-    }
-    VelkorButton {
-        objectName: "removeSeedButton"
-        visible: page.showSeed && page.privacy !== null && !page.privacy.mnemonicBackedUp
-        text: qsTr("I wrote it down: remove it from the app")
-        type: VelkorBaseButton.Type.Danger
-        onClicked: { page.privacy.removeMnemonic(); page.showSeed = false }
+        privacy: page.privacy
+        cardUser: page.cardUser
+        onAuthenticating: page.authenticatingFor = "seedPhrase"
     }
 
     // ---- keychain ----
@@ -201,7 +177,7 @@ ColumnLayout {
                 page.keychainMessage = ""
                 page.keychainBusy = true
                 if (checked) {
-                    page.awaitingAuthentication = true
+                    page.authenticatingFor = "keychain"
                     page.keychainMessage = qsTr("Confirm it is you to continue…")
                     page.keychainFailed = false
                     page.privacy.tryStoreToKeyChain()

@@ -4,7 +4,8 @@ import QtQuick 2.15
 // navigation shows every section the result holds them in their order
 // ("shell.sections": id and whether active) and the profile. Then, by the
 // script: one feature's walk ("chat", "community" with or without "tokens",
-// "stickers", "discord", "advanced", "devices", "wallet", "peerText", and
+// "stickers", "discord", "advanced", "devices", "wallet", "peerText",
+// "seedPhrase", and
 // for the benchmarks "memory" and "idle": see their drivers), or
 // "chooseSection" (a section id: its button is pressed), "settingsPages"
 // (page keys, each shown in turn and pictured), "mondrel" (the smart-card
@@ -95,7 +96,7 @@ Item {
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
                     : script.devices ? devicesDriver : script.wallet ? walletDriver
                     : script.peerText ? peerTextDriver : script.memory ? memoryDriver
-                    : script.idle ? idleDriver : null
+                    : script.idle ? idleDriver : script.seedPhrase ? seedPhraseDriver : null
             if (feature) {
                 feature.start(driver, sh, feature === communityDriver ? script.community : script[feature.topic])
                 step = 20
@@ -319,4 +320,5 @@ Item {
     PeerTextDriver { id: peerTextDriver }
     MemoryDriver { id: memoryDriver }
     IdleDriver { id: idleDriver }
+    SeedPhraseDriver { id: seedPhraseDriver }
 }

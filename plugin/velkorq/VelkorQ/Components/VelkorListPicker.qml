@@ -117,6 +117,9 @@ Item {
         height: Math.min(list.contentHeight + 16 + searchBox.height, root.maxPickerHeight)
         radius: 8
         color: Theme.palette.velkorMenu.backgroundColor
+        // Without shaders there is no shadow: an edge sets the list apart.
+        border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+        border.color: Theme.palette.directColor9
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             verticalOffset: 3

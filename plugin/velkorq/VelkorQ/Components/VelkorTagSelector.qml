@@ -208,6 +208,9 @@ Item {
         visible: root.d.panelVisible
         radius: 8
         color: root.d.filtered ? Theme.palette.velkorMenu.backgroundColor : "transparent"
+        // Without shaders there is no shadow: an edge sets the list apart.
+        border.width: root.d.filtered && GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+        border.color: Theme.palette.directColor9
         layer.enabled: root.d.filtered && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             verticalOffset: 3

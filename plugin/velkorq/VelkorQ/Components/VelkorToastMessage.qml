@@ -76,7 +76,8 @@ Control {
     background: Rectangle {
         color: Theme.palette.velkorToastMessage.backgroundColor
         radius: 8
-        border.color: Theme.palette.baseColor2
+        // Without a shadow the edge is all that sets the toast apart.
+        border.color: GraphicsInfo.api === GraphicsInfo.Software ? Theme.palette.directColor9 : Theme.palette.baseColor2
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             verticalOffset: 3

@@ -133,7 +133,8 @@ Item {
                 background: Rectangle {
                     radius: 8
                     color: Theme.palette.velkorSelect.menuItemBackgroundColor
-                    border.color: Theme.palette.baseColor2
+                    // Without a shadow the edge is all that sets the list apart.
+                    border.color: GraphicsInfo.api === GraphicsInfo.Software ? Theme.palette.directColor9 : Theme.palette.baseColor2
                     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                     layer.effect: DropShadow {
                         verticalOffset: 4

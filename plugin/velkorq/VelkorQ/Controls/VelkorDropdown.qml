@@ -13,6 +13,9 @@ Popup {
     background: Rectangle {
         radius: 8
         color: Theme.palette.velkorMenu.backgroundColor
+        // Without shaders there is no shadow: an edge sets the list apart.
+        border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+        border.color: Theme.palette.directColor9
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             verticalOffset: 4

@@ -161,7 +161,7 @@ Item {
             color: Theme.palette.velkorMenu.backgroundColor
             // Without shaders there is no shadow: an edge sets the list apart.
             border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
-            border.color: Theme.palette.baseColor2
+            border.color: Theme.palette.directColor9
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: DropShadow {
                 verticalOffset: 4

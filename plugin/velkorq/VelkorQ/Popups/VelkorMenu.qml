@@ -65,6 +65,9 @@ Menu {
         implicitWidth: 176
         color: Theme.palette.velkorMenu.backgroundColor
         radius: 8
+        // Without shaders there is no shadow: an edge sets the menu apart.
+        border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+        border.color: Theme.palette.directColor9
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             verticalOffset: 4

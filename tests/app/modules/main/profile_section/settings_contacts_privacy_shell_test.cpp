@@ -374,10 +374,9 @@ TEST_F(PrivacyPageTest, KeepsTheLoginSecretInTheKeyringOnlyAsAsked) {
   EXPECT_EQ(log.take(), Lines{});
 }
 
-TEST_F(PrivacyPageTest, PasswordChangeAndSeedPhraseTellQml) {
+TEST_F(PrivacyPageTest, PasswordChangeTellsQml) {
   QObject* qt = qtObject(view());
-  SignalLog log(view(), {"passwordChanged(bool,QString)", "mnemonicBackedUpChanged()",
-                         "messagesFromContactsOnlyChanged()"});
+  SignalLog log(view(), {"passwordChanged(bool,QString)", "messagesFromContactsOnlyChanged()"});
   auto answers = qml::makeBridged<PasswordAnswers>();
   ASSERT_TRUE(qml::signalConnect(view(), "passwordChanged(bool,QString)", *answers,
                                  "changed(bool,QString)", qml::ConnectionType::Direct));
@@ -386,15 +385,6 @@ TEST_F(PrivacyPageTest, PasswordChangeAndSeedPhraseTellQml) {
   EXPECT_EQ(answers->answers, Lines{"0 Incorrect current password"});
   EXPECT_TRUE(callSlot(view(), "validatePassword", kPassword).boolVal());
   EXPECT_FALSE(callSlot(view(), "validatePassword", "wrong password").boolVal());
-
-  EXPECT_FALSE(callSlot(view(), "isMnemonicBackedUp").boolVal());
-  EXPECT_FALSE(callSlot(view(), "getMnemonicWordAtIndex", 0).stringVal().empty());
-  EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", -1).stringVal(), "");
-  EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", 12).stringVal(), "");
-  callSlot(view(), "removeMnemonic");
-  EXPECT_EQ(log.take(), Lines{"mnemonicBackedUpChanged"});
-  EXPECT_TRUE(qt->property("mnemonicBackedUp").toBool());
-  EXPECT_EQ(callSlot(view(), "getMnemonic").stringVal(), "");
 
   qt->setProperty("messagesFromContactsOnly", true);
   EXPECT_EQ(log.take(), Lines{"messagesFromContactsOnlyChanged"});
@@ -408,6 +398,83 @@ TEST_F(PrivacyPageTest, PasswordChangeAndSeedPhraseTellQml) {
   EXPECT_TRUE(callSlot(view(), "validatePassword", "new password 1").boolVal());
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find("new password 1"), std::string::npos) << line.line;
+  }
+}
+
+// The seed phrase is shown only after an authentication asked for it; while
+// hidden, no word is handed out, checked or removed. Removal ends the showing.
+TEST_F(PrivacyPageTest, TheSeedPhraseIsShownOnlyAfterTheUsersAuthentication) {
+  QObject* qt = qtObject(view());
+  SignalLog log(view(), {"mnemonicShownChanged()", "mnemonicBackedUpChanged()"});
+  std::vector<std::string> asked;
+  const core::HandlerId asking =
+      bus().onWithUUID(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+                       [&](const mondrel_popup::SharedMondreModuleAuthenticationArgs& args) {
+                         asked.push_back(args.uniqueIdentifier);
+                       });
+  const std::string ours(PrivacyController::kSeedPhraseAuthenticationId);
+  const auto hidden = [&](const std::string& why) {
+    SCOPED_TRACE(why);
+    EXPECT_FALSE(qt->property("mnemonicShown").toBool());
+    EXPECT_EQ(callSlot(view(), "getMnemonic").stringVal(), "");
+    EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", 0).stringVal(), "");
+  };
+
+  hidden("at first");
+  EXPECT_FALSE(callSlot(view(), "checkMnemonicWord", 0, "abandon").boolVal());
+  callSlot(view(), "removeMnemonic");
+  EXPECT_FALSE(callSlot(view(), "isMnemonicBackedUp").boolVal());
+
+  callSlot(view(), "authenticateToShowMnemonic");
+  EXPECT_EQ(asked, std::vector<std::string>{ours});
+  // Cancelled, or answered for someone else: still hidden.
+  authenticated(ours, "", "");
+  authenticated("SomeoneElse-Authentication", "", kPassword);
+  hidden("after a cancelled authentication");
+  EXPECT_EQ(log.take(), Lines{});
+
+  authenticated(ours, "", kPassword);
+  EXPECT_EQ(log.take(), Lines{"mnemonicShownChanged"});
+  EXPECT_TRUE(qt->property("mnemonicShown").toBool());
+  const std::string phrase = callSlot(view(), "getMnemonic").stringVal();
+  const std::string third = callSlot(view(), "getMnemonicWordAtIndex", 2).stringVal();
+  const std::string fourth = callSlot(view(), "getMnemonicWordAtIndex", 3).stringVal();
+  ASSERT_FALSE(third.empty());
+  EXPECT_EQ(std::count(phrase.begin(), phrase.end(), ' '), 11) << "12 words";
+  EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", 12).stringVal(), "");
+  std::string shouted = " " + third + "\t";
+  std::transform(shouted.begin(), shouted.end(), shouted.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const std::pair<std::string, bool> checks[] = {
+      {third, true}, {shouted, true}, {fourth == third ? "" : fourth, false}, {"", false}};
+  for (const auto& [typed, matches] : checks) {
+    EXPECT_EQ(callSlot(view(), "checkMnemonicWord", 2, typed).boolVal(), matches) << typed;
+  }
+  // Asking again while shown asks nobody.
+  callSlot(view(), "authenticateToShowMnemonic");
+  EXPECT_EQ(asked.size(), 1u);
+
+  callSlot(view(), "hideMnemonic");
+  EXPECT_EQ(log.take(), Lines{"mnemonicShownChanged"});
+  hidden("once hidden");
+  EXPECT_FALSE(callSlot(view(), "checkMnemonicWord", 2, third).boolVal());
+
+  authenticated(ours, "123456", "");
+  ASSERT_TRUE(qt->property("mnemonicShown").toBool());
+  EXPECT_EQ(log.take(), Lines{"mnemonicShownChanged"});
+  callSlot(view(), "removeMnemonic");
+  EXPECT_EQ(log.take(), (Lines{"mnemonicShownChanged", "mnemonicBackedUpChanged"}));
+  EXPECT_TRUE(qt->property("mnemonicBackedUp").toBool());
+  hidden("once removed");
+  // Nothing is left to show.
+  callSlot(view(), "authenticateToShowMnemonic");
+  authenticated(ours, "", kPassword);
+  hidden("after an authentication once removed");
+  EXPECT_EQ(asked.size(), 1u);
+  bus().disconnect(asking);
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(phrase), std::string::npos) << line.line;
+    EXPECT_EQ(line.line.find(third + " " + fourth), std::string::npos) << line.line;
   }
 }
 

@@ -19,6 +19,9 @@ Rectangle {
     height: 36
     radius: 8
     color: Theme.palette.velkorSelect.menuItemBackgroundColor
+    // Without shaders there is no shadow: an edge sets the bar apart.
+    border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+    border.color: Theme.palette.directColor9
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: DropShadow {
         radius: 8

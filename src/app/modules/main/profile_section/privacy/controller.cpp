@@ -36,8 +36,12 @@ PrivacyController::PrivacyController(PrivacyInterface& delegate, core::EventEmit
 void PrivacyController::init() {
   events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
              [this](const mondrel_popup::SharedMondreModuleArgs& value) {
-               if (value.uniqueIdentifier != kAuthenticationId) return;
-               delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
+               if (value.uniqueIdentifier == kAuthenticationId) {
+                 delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
+               } else if (value.uniqueIdentifier == kSeedPhraseAuthenticationId) {
+                 // A cancelled or refused flow answers without a secret.
+                 delegate_.onSeedPhraseAuthenticated(!value.pin.empty() || !value.password.empty());
+               }
              });
   events_.on(settings::kEventMnemonicRemoved, [this] { delegate_.mnemonicBackedUp(); });
   events_.on(privacy::kPasswordChanged, [this](const privacy::PasswordChangedArgs& value) {
@@ -78,9 +82,9 @@ std::int64_t PrivacyController::getPasswordStrengthScore(const std::string& pass
 }
 std::int64_t PrivacyController::backupData() { return generalService_.backupData(); }
 
-void PrivacyController::authenticateLoggedInUser() {
+void PrivacyController::authenticateLoggedInUser(std::string_view requester) {
   auto args = std::make_shared<mondrel_popup::SharedMondreModuleAuthenticationArgs>();
-  args->uniqueIdentifier = std::string(kAuthenticationId);
+  args->uniqueIdentifier = std::string(requester);
   const auto& profile = GlobalSingleton::userProfile();
   if (profile.getIsMondrelUser()) args->keyUid = profile.getKeyUid();
   events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, args);

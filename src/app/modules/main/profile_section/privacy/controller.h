@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/profile_section/privacy/io_interface.h"
@@ -28,7 +29,10 @@ namespace velkor::profile_section {
 // pass through and are never kept. `dispose` drops every subscription.
 class PrivacyController {
  public:
+  // Who asked the shared authentication: the keychain store, or showing the
+  // seed phrase.
   static constexpr std::string_view kAuthenticationId = "PrivacySectionModule-Authentication";
+  static constexpr std::string_view kSeedPhraseAuthenticationId = "PrivacySectionModule-SeedPhrase";
 
   PrivacyController(PrivacyInterface& delegate, core::EventEmitter& events,
                     settings::SettingsService& settingsService,
@@ -51,7 +55,7 @@ class PrivacyController {
   [[nodiscard]] std::int64_t getPasswordStrengthScore(const std::string& password,
                                                       const std::string& userName);
   [[nodiscard]] std::int64_t backupData();
-  void authenticateLoggedInUser();
+  void authenticateLoggedInUser(std::string_view requester);
   void storeToKeychain(const std::string& data);
   void removeFromKeychain(const std::string& key);
   // Waits for the answer to the keychain request of this serial only.

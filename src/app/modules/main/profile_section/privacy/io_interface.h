@@ -36,6 +36,15 @@ class PrivacyInterface {
     unimplemented();
   }
   virtual void mnemonicBackedUp() { unimplemented(); }
+  // The seed phrase is handed out only after the user authenticated for it.
+  virtual void authenticateToShowMnemonic() { unimplemented(); }
+  virtual void onSeedPhraseAuthenticated(bool /*authenticated*/) { unimplemented(); }
+  virtual void hideMnemonic() { unimplemented(); }
+  [[nodiscard]] virtual bool isMnemonicShown() { unimplemented(); }
+  [[nodiscard]] virtual bool checkMnemonicWord(std::int64_t /*index*/,
+                                               const std::string& /*word*/) {
+    unimplemented();
+  }
   virtual void onPasswordChanged(bool /*success*/, const std::string& /*errorMsg*/) {
     unimplemented();
   }

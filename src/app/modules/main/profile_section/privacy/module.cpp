@@ -1,5 +1,8 @@
 #include "app/modules/main/profile_section/privacy/module.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
@@ -43,6 +46,56 @@ void PrivacyModule::load() {
 void PrivacyModule::viewDidLoad() {
   moduleLoaded_ = true;
   delegate_.privacyModuleDidLoad();
+}
+
+std::string PrivacyModule::getMnemonic() {
+  return mnemonicShown_ ? controller_->getMnemonic() : std::string();
+}
+
+std::string PrivacyModule::getMnemonicWordAtIndex(std::int64_t index) {
+  return mnemonicShown_ ? controller_->getMnemonicWordAtIndex(index) : std::string();
+}
+
+// The page asks for three of the words first and once more after; here only
+// the authentication is enforced.
+void PrivacyModule::removeMnemonic() {
+  if (!mnemonicShown_) {
+    kLog.warn("the seed phrase is removed only while it is shown");
+    return;
+  }
+  controller_->removeMnemonic();
+}
+
+void PrivacyModule::mnemonicBackedUp() {
+  setMnemonicShown(false);
+  view_->emitMnemonicBackedUpSignal();
+}
+
+void PrivacyModule::authenticateToShowMnemonic() {
+  if (mnemonicShown_ || controller_->isMnemonicBackedUp()) return;
+  controller_->authenticateLoggedInUser(PrivacyController::kSeedPhraseAuthenticationId);
+}
+
+void PrivacyModule::onSeedPhraseAuthenticated(bool authenticated) {
+  if (authenticated && !controller_->isMnemonicBackedUp()) setMnemonicShown(true);
+}
+
+// Compares as typed, less surrounding blanks and capitals; the word itself
+// goes nowhere.
+bool PrivacyModule::checkMnemonicWord(std::int64_t index, const std::string& word) {
+  if (!mnemonicShown_) return false;
+  const auto first = word.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return false;
+  std::string typed = word.substr(first, word.find_last_not_of(" \t\n") - first + 1);
+  std::transform(typed.begin(), typed.end(), typed.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return typed == controller_->getMnemonicWordAtIndex(index);
+}
+
+void PrivacyModule::setMnemonicShown(bool shown) {
+  if (mnemonicShown_ == shown) return;
+  mnemonicShown_ = shown;
+  view_->emitMnemonicShownSignal();
 }
 
 void PrivacyModule::setMessagesFromContactsOnly(bool value) {

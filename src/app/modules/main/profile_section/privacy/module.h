@@ -17,6 +17,8 @@ enum class KeychainActivityReason : std::uint8_t { StoreTo = 0, RemoveFrom = 1 }
 // The privacy and security page: most operations pass straight to the
 // services; the page itself decides which login secret goes to the
 // keychain, when that is refused, and what "storeToKeychain" reads after.
+// The seed phrase is read, checked and removed only while it is shown: from
+// the user's authentication for it until it is hidden or removed.
 // Owned by the settings root; GUI thread only.
 class PrivacyModule final : public PrivacyInterface {
  public:
@@ -38,12 +40,15 @@ class PrivacyModule final : public PrivacyInterface {
   void changePassword(const std::string& password, const std::string& newPassword) override {
     controller_->changePassword(password, newPassword);
   }
-  [[nodiscard]] std::string getMnemonic() override { return controller_->getMnemonic(); }
-  void removeMnemonic() override { controller_->removeMnemonic(); }
-  [[nodiscard]] std::string getMnemonicWordAtIndex(std::int64_t index) override {
-    return controller_->getMnemonicWordAtIndex(index);
-  }
-  void mnemonicBackedUp() override { view_->emitMnemonicBackedUpSignal(); }
+  [[nodiscard]] std::string getMnemonic() override;
+  void removeMnemonic() override;
+  [[nodiscard]] std::string getMnemonicWordAtIndex(std::int64_t index) override;
+  void mnemonicBackedUp() override;
+  void authenticateToShowMnemonic() override;
+  void onSeedPhraseAuthenticated(bool authenticated) override;
+  void hideMnemonic() override { setMnemonicShown(false); }
+  [[nodiscard]] bool isMnemonicShown() override { return mnemonicShown_; }
+  [[nodiscard]] bool checkMnemonicWord(std::int64_t index, const std::string& word) override;
   void onPasswordChanged(bool success, const std::string& errorMsg) override {
     view_->emitPasswordChangedSignal(success, errorMsg);
   }
@@ -58,7 +63,9 @@ class PrivacyModule final : public PrivacyInterface {
   void onStoreToKeychainError(const std::string& errorDescription,
                               const std::string& errorType) override;
   void onStoreToKeychainSuccess(const std::string& data) override;
-  void tryStoreToKeyChain() override { controller_->authenticateLoggedInUser(); }
+  void tryStoreToKeyChain() override {
+    controller_->authenticateLoggedInUser(PrivacyController::kAuthenticationId);
+  }
   void tryRemoveFromKeyChain() override;
   void onUserAuthenticated(const std::string& pin, const std::string& password,
                            const std::string& keyUid) override;
@@ -75,7 +82,10 @@ class PrivacyModule final : public PrivacyInterface {
   std::unique_ptr<PrivacyController> controller_;
   std::shared_ptr<PrivacyView> view_;
   qml::QVariant viewVariant_;
+  void setMnemonicShown(bool shown);
+
   bool moduleLoaded_ = false;
+  bool mnemonicShown_ = false;
   bool disposed_ = false;
   KeychainActivityReason keychainActivityReason_ = KeychainActivityReason::StoreTo;
 };

@@ -10,7 +10,8 @@ const qml::BridgedType<PrivacyView>& PrivacyView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kPasswordChanged, {{"success", T::Bool}, {"errorMsg", T::QString}}),
-       B::signal(kMnemonicBackedUpChanged), B::signal(kMessagesFromContactsOnlyChanged),
+       B::signal(kMnemonicBackedUpChanged), B::signal(kMnemonicShownChanged),
+       B::signal(kMessagesFromContactsOnlyChanged),
        B::signal(kStoreToKeychainError, {{"errorDescription", T::QString}}),
        B::signal(kStoreToKeychainSuccess)},
       {B::slot("getLinkPreviewWhitelist", &PrivacyInterface::getLinkPreviewWhitelist),
@@ -19,6 +20,10 @@ const qml::BridgedType<PrivacyView>& PrivacyView::bridgedType() {
        B::slot("getMnemonic", &PrivacyInterface::getMnemonic),
        B::slot("removeMnemonic", &PrivacyInterface::removeMnemonic),
        B::slot("getMnemonicWordAtIndex", &PrivacyInterface::getMnemonicWordAtIndex, {"index"}),
+       B::slot("authenticateToShowMnemonic", &PrivacyInterface::authenticateToShowMnemonic),
+       B::slot("hideMnemonic", &PrivacyInterface::hideMnemonic),
+       B::slot("isMnemonicShown", &PrivacyInterface::isMnemonicShown),
+       B::slot("checkMnemonicWord", &PrivacyInterface::checkMnemonicWord, {"index", "word"}),
        B::slot("getMessagesFromContactsOnly", &PrivacyInterface::getMessagesFromContactsOnly),
        B::slot("setMessagesFromContactsOnly", &V::setMessagesFromContactsOnly, {"value"}),
        B::slot("validatePassword", &PrivacyInterface::validatePassword, {"password"}),
@@ -28,6 +33,7 @@ const qml::BridgedType<PrivacyView>& PrivacyView::bridgedType() {
        B::slot("tryRemoveFromKeyChain", &PrivacyInterface::tryRemoveFromKeyChain),
        B::slot("backupData", &PrivacyInterface::backupData)},
       {B::property("mnemonicBackedUp", T::Bool, "isMnemonicBackedUp", {}, kMnemonicBackedUpChanged),
+       B::property("mnemonicShown", T::Bool, "isMnemonicShown", {}, kMnemonicShownChanged),
        B::property("messagesFromContactsOnly", T::Bool, "getMessagesFromContactsOnly",
                    "setMessagesFromContactsOnly", kMessagesFromContactsOnlyChanged)}};
   return type;

@@ -11,13 +11,14 @@
 namespace velkor::profile_section {
 
 // The privacy and security page for QML: password change and checks, the
-// seed phrase, the login secret in the keychain, messages from contacts
-// only, backup. Keeps nothing; every read asks the page module. Created and
-// owned by the page module; GUI thread only.
+// seed phrase (shown after the user's authentication), the login secret in the keychain, messages
+// from contacts only, backup. Keeps nothing; every read asks the page module. Created and owned by
+// the page module; GUI thread only.
 class PrivacyView : public qml::Bridged<PrivacyView> {
  public:
   static constexpr std::string_view kPasswordChanged = "passwordChanged";
   static constexpr std::string_view kMnemonicBackedUpChanged = "mnemonicBackedUpChanged";
+  static constexpr std::string_view kMnemonicShownChanged = "mnemonicShownChanged";
   static constexpr std::string_view kMessagesFromContactsOnlyChanged =
       "messagesFromContactsOnlyChanged";
   static constexpr std::string_view kStoreToKeychainError = "storeToKeychainError";
@@ -34,6 +35,7 @@ class PrivacyView : public qml::Bridged<PrivacyView> {
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept { qml::QObject::dispose(); }
   void emitMnemonicBackedUpSignal() { emitSignal(kMnemonicBackedUpChanged); }
+  void emitMnemonicShownSignal() { emitSignal(kMnemonicShownChanged); }
   void emitPasswordChangedSignal(bool success, const std::string& errorMsg);
   void emitStoreToKeychainError(const std::string& errorDescription);
   void emitStoreToKeychainSuccess() { emitSignal(kStoreToKeychainSuccess); }
