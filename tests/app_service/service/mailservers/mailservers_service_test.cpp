@@ -173,12 +173,27 @@ TEST_F(MailserversServiceTest, AFailedOrZeroSyncAnnouncesNothing) {
   service_->requestMoreMessages("chat-1");
   answerNext("zuvoext_syncChatFromSyncedFrom", "12");
   service_->requestMoreMessages("chat-2");
+  // Past the signed 64-bit range is no timestamp, not one before 1970.
+  answerNext("zuvoext_syncChatFromSyncedFrom", Json(18446744073709551615ULL));
+  service_->requestMoreMessages("chat-3");
+  answerNext("zuvoext_syncChatFromSyncedFrom", Json(9223372036854775808ULL));
+  service_->requestMoreMessages("chat-4");
   ASSERT_TRUE(test::waitFor([&] {
     return logs_.withMessage("Could not request additional messages due to error").size() == 1 &&
-           logs_.withMessage("Syncing mailserver failed").size() == 1;
+           logs_.withMessage("Syncing mailserver failed").size() == 3;
   }));
   finishTasks();
   EXPECT_TRUE(synced.empty());
+}
+
+TEST_F(MailserversServiceTest, ASyncAnswerReadsOnlySigned64BitTimestamps) {
+  create();
+  auto& synced = record(kEventMailserverSynced);
+  service_->mailserverSynced(R"({"chatId": "c", "syncedFrom": 18446744073709551615})");
+  service_->mailserverSynced(R"({"chatId": "c", "syncedFrom": 9223372036854775807})");
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_EQ(synced[0]->syncedFrom, 0);
+  EXPECT_EQ(synced[1]->syncedFrom, INT64_MAX);
 }
 
 TEST_F(MailserversServiceTest, FillingGapsSendsOneMessageId) {
