@@ -45,6 +45,11 @@ using Json = nlohmann::ordered_json;
 const Json& requireObject(const Json& member, std::string_view key);
 const Json& requireArray(const Json& member, std::string_view key);
 
+// The number of an enumeration sent as a JSON integer, for inRangeOrThrow: an
+// integer past the signed 64-bit range is INT64_MAX, outside every range,
+// never wrapped or read as 0; anything else as lenientInt.
+[[nodiscard]] std::int64_t lenientEnumNumber(const Json& value);
+
 // The value when it lies within [low, high]; otherwise std::out_of_range
 // naming the value and the bounds. For enumerations that the backend sends
 // as numbers and that refuse a number outside their range.

@@ -13,7 +13,7 @@ using codecs::textField;
 using Json = nlohmann::ordered_json;
 
 void readMemberRole(const Json& value, ChannelGroupDto& group) {
-  group.memberRole = toMemberRole(codecs::lenientInt(value));
+  group.memberRole = toMemberRole(codecs::lenientEnumNumber(value));
 }
 
 // Underscores and the case of later letters do not matter; the first letter

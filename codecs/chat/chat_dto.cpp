@@ -12,7 +12,7 @@ using codecs::textField;
 using Json = nlohmann::ordered_json;
 
 void readChatType(const Json& value, ChatDto& chat) {
-  chat.chatType = toChatType(codecs::lenientInt(value));
+  chat.chatType = toChatType(codecs::lenientEnumNumber(value));
 }
 
 // An array of {"id", "admin"} or an object of {"joined", "role"} keyed by

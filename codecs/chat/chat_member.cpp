@@ -28,7 +28,7 @@ ChatMember toChatMember(const nlohmann::ordered_json& value, const std::string& 
   if (const auto* joined = lenientMember(value, "joined"))
     member.joined = codecs::lenientBool(*joined);
   if (const auto* role = lenientMember(value, "role")) {
-    member.role = toMemberRole(codecs::lenientInt(*role));
+    member.role = toMemberRole(codecs::lenientEnumNumber(*role));
   }
   return member;
 }

@@ -72,7 +72,9 @@ TEST(ChatRecordsTest, ImageIsKeptForGroupChatsOnly) {
 TEST(ChatRecordsTest, ChatTypeRangeAndTheMissingFive) {
   EXPECT_EQ(static_cast<int>(chat(R"({"chatType":5})").chatType), 5);
   EXPECT_EQ(chat(R"({"chatType":"7"})").chatType, ChatType::Unknown);
-  for (const char* json : {R"({"chatType":7})", R"({"chatType":-1})"}) {
+  for (const char* json :
+       {R"({"chatType":7})", R"({"chatType":-1})", R"({"chatType":18446744073709551615})",
+        R"({"chatType":9223372036854775808})"}) {
     EXPECT_THROW((void)chat(json), std::out_of_range) << json;
   }
 }
@@ -115,6 +117,8 @@ TEST(ChatRecordsTest, MemberFailures) {
     EXPECT_NE(std::string(e.what()).find("admin"), std::string::npos) << e.what();
   }
   EXPECT_THROW((void)chat(R"({"members":{"0xk":{"role":5}}})"), std::out_of_range);
+  EXPECT_THROW((void)chat(R"({"members":{"0xk":{"role":18446744073709551615}}})"),
+               std::out_of_range);
   EXPECT_THROW((void)toChannelMember(Json::parse(R"({"roles":3})"), "k", true),
                codecs::JsonKindError);
 }
@@ -196,7 +200,9 @@ TEST(ChatRecordsTest, ChannelGroupFailures) {
   for (const char* json : {R"({"chats":[]})", R"({"categories":"c"})"}) {
     EXPECT_THROW((void)toChannelGroupDto(Json::parse(json)), codecs::JsonKindError) << json;
   }
-  EXPECT_THROW((void)toChannelGroupDto(Json::parse(R"({"memberRole":5})")), std::out_of_range);
+  for (const char* json : {R"({"memberRole":5})", R"({"memberRole":18446744073709551615})"}) {
+    EXPECT_THROW((void)toChannelGroupDto(Json::parse(json)), std::out_of_range) << json;
+  }
   EXPECT_NO_THROW((void)toChannelGroupDto(Json::parse(R"({"members":[1],"banList":{}})")));
 }
 

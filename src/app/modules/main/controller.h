@@ -38,8 +38,8 @@ struct ControllerServices {
   accounts::AccountsService& accountsService;
   chat::ChatService& chatService;
   community::CommunityService& communityService;
-  contacts::ContactsService& contactsService;
   message::MessageService& messageService;
+  contacts::ContactsService& contactsService;
   gif::GifService& gifService;
   privacy::PrivacyService& privacyService;
   mailservers::MailserversService& mailserversService;
@@ -85,10 +85,10 @@ class Controller {
                                                 const std::string& contractAddress) const;
   [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& contactId) const;
   [[nodiscard]] contacts::ContactsDto getContact(const std::string& id) const;
+  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey) const;
   // (display name, thumbnail image, large image).
   [[nodiscard]] std::tuple<std::string, std::string, std::string> getContactNameAndImage(
       const std::string& contactId) const;
-  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey) const;
   [[nodiscard]] contacts::VerificationRequest getVerificationRequestFrom(
       const std::string& publicKey) const;
   void resolveENS(const std::string& ensName, const std::string& uuid,

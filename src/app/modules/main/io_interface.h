@@ -141,7 +141,7 @@ class MainInterface {
     unimplemented();
   }
   virtual void communityLeft(const std::string& /*communityId*/) { unimplemented(); }
-  virtual void resolvedENS(const std::string& /*publicKey*/, const std::string& /*address*/,
+  virtual void resolvedENS(const std::string& /*pubkey*/, const std::string& /*address*/,
                            const std::string& /*uuid*/, const std::string& /*reason*/) {
     unimplemented();
   }
@@ -169,7 +169,7 @@ class MainInterface {
   virtual void removeEphemeralNotification(std::int64_t /*id*/) { unimplemented(); }
   virtual void ephemeralNotificationClicked(std::int64_t /*id*/) { unimplemented(); }
   virtual void newCommunityMembershipRequestReceived(
-      const CommunityMembershipRequestDto& /*membershipRequest*/) {
+      const CommunityMembershipRequestDto& /*communityRequest*/) {
     unimplemented();
   }
   virtual void meMentionedCountChanged(std::int64_t /*allMentions*/) { unimplemented(); }
@@ -252,21 +252,21 @@ class MainInterface {
     unimplemented();
   }
   virtual void onAcceptRequestToJoinFailed(const std::string& /*communityId*/,
-                                           const std::string& /*memberKey*/,
+                                           const std::string& /*pubKey*/,
                                            const std::string& /*requestId*/) {
     unimplemented();
   }
   virtual void onAcceptRequestToJoinFailedNoPermission(const std::string& /*communityId*/,
-                                                       const std::string& /*memberKey*/,
+                                                       const std::string& /*pubKey*/,
                                                        const std::string& /*requestId*/) {
     unimplemented();
   }
   virtual void onAcceptRequestToJoinLoading(const std::string& /*communityId*/,
-                                            const std::string& /*memberKey*/) {
+                                            const std::string& /*pubKey*/) {
     unimplemented();
   }
   virtual void onAcceptRequestToJoinSuccess(const std::string& /*communityId*/,
-                                            const std::string& /*memberKey*/,
+                                            const std::string& /*pubKey*/,
                                             const std::string& /*requestId*/) {
     unimplemented();
   }

@@ -33,7 +33,7 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
       *this, ControllerServices{
                  services.events, services.settingsService, services.nodeConfigurationService,
                  services.accountsService, services.chatService, services.communityService,
-                 services.contactsService, services.messageService, services.gifService,
+                 services.messageService, services.contactsService, services.gifService,
                  services.privacyService, services.mailserversService, services.nodeService,
                  services.communityTokensService, services.walletAccountService,
                  services.tokenService, services.networkService, services.collectibleService});

@@ -179,15 +179,15 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   void communityEdited(const CommunityDto& community) override;
   void onCommunityMuted(const std::string& communityId, bool muted) override;
   void newCommunityMembershipRequestReceived(
-      const CommunityMembershipRequestDto& membershipRequest) override;
+      const CommunityMembershipRequestDto& communityRequest) override;
   void onAcceptRequestToJoinLoading(const std::string& communityId,
-                                    const std::string& memberKey) override;
-  void onAcceptRequestToJoinFailed(const std::string& communityId, const std::string& memberKey,
+                                    const std::string& pubKey) override;
+  void onAcceptRequestToJoinFailed(const std::string& communityId, const std::string& pubKey,
                                    const std::string& requestId) override;
   void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId,
-                                               const std::string& memberKey,
+                                               const std::string& pubKey,
                                                const std::string& requestId) override;
-  void onAcceptRequestToJoinSuccess(const std::string& communityId, const std::string& memberKey,
+  void onAcceptRequestToJoinSuccess(const std::string& communityId, const std::string& pubKey,
                                     const std::string& requestId) override;
   void onCommunityTokenDeployed(const community_tokens::CommunityTokenDto& communityToken) override;
   void onCommunityTokenOwnersFetched(
@@ -228,8 +228,8 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   void spectateCommunity(const std::string& communityId) override;
   void resolveENS(const std::string& ensName, const std::string& uuid,
                   const std::string& reason) override;
-  void resolvedENS(const std::string& publicKey, const std::string& address,
-                   const std::string& uuid, const std::string& reason) override;
+  void resolvedENS(const std::string& pubkey, const std::string& address, const std::string& uuid,
+                   const std::string& reason) override;
   qml::QVariant getMondrelSharedModule() override;
   void runAuthenticationPopup(const std::string& keyUid) override;
   void onDisplayMondrelSharedModuleFlow() override;

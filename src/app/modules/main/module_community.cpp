@@ -92,10 +92,10 @@ void Module::onCommunityMuted(const std::string& communityId, bool muted) {
 }
 
 void Module::newCommunityMembershipRequestReceived(
-    const CommunityMembershipRequestDto& membershipRequest) {
+    const CommunityMembershipRequestDto& communityRequest) {
   const auto [displayName, thumbnail, large] =
-      controller_->getContactNameAndImage(membershipRequest.publicKey);
-  const CommunityDto community = controller_->getCommunityById(membershipRequest.communityId);
+      controller_->getContactNameAndImage(communityRequest.publicKey);
+  const CommunityDto community = controller_->getCommunityById(communityRequest.communityId);
   GlobalSingleton::globalEvents().newCommunityMembershipRequestNotification(
       "New membership request", displayName + " asks to join " + community.name, community.id);
 }
@@ -108,24 +108,24 @@ void Module::updateRequestLoading(const std::string& communityId, const std::str
 }
 
 void Module::onAcceptRequestToJoinLoading(const std::string& communityId,
-                                          const std::string& memberKey) {
-  updateRequestLoading(communityId, memberKey, true);
+                                          const std::string& pubKey) {
+  updateRequestLoading(communityId, pubKey, true);
 }
 
-void Module::onAcceptRequestToJoinFailed(const std::string& communityId,
-                                         const std::string& memberKey, const std::string&) {
-  updateRequestLoading(communityId, memberKey, false);
+void Module::onAcceptRequestToJoinFailed(const std::string& communityId, const std::string& pubKey,
+                                         const std::string&) {
+  updateRequestLoading(communityId, pubKey, false);
 }
 
 void Module::onAcceptRequestToJoinFailedNoPermission(const std::string& communityId,
-                                                     const std::string& memberKey,
+                                                     const std::string& pubKey,
                                                      const std::string&) {
-  updateRequestLoading(communityId, memberKey, false);
+  updateRequestLoading(communityId, pubKey, false);
 }
 
-void Module::onAcceptRequestToJoinSuccess(const std::string& communityId,
-                                          const std::string& memberKey, const std::string&) {
-  updateRequestLoading(communityId, memberKey, false);
+void Module::onAcceptRequestToJoinSuccess(const std::string& communityId, const std::string& pubKey,
+                                          const std::string&) {
+  updateRequestLoading(communityId, pubKey, false);
 }
 
 void Module::onCommunityTokenDeployed(const community_tokens::CommunityTokenDto& communityToken) {

@@ -97,23 +97,23 @@ void Module::resolveENS(const std::string& ensName, const std::string& uuid,
   controller_->resolveENS(ensName, uuid, reason);
 }
 
-void Module::resolvedENS(const std::string& publicKey, const std::string& address,
+void Module::resolvedENS(const std::string& pubkey, const std::string& address,
                          const std::string& uuid, const std::string& reason) {
   // Only answers to lookups started here: the contacts service also answers
   // lookups of other screens on the same event.
   const auto pending = pendingLookups_.find({uuid, reason});
   if (pending == pendingLookups_.end()) return;
   pendingLookups_.erase(pending);
-  if (!reason.empty() && publicKey.empty()) {
+  if (!reason.empty() && pubkey.empty()) {
     displayEphemeralNotification("Unexisting contact", "Wrong public key or ens name", "", false, 0,
                                  "", core::NotificationDetails{});
     return;
   }
   if (reason == kVelkorUrlDisplayUserProfile) {
-    view_->emitDisplayUserProfileSignal(publicKey);
+    view_->emitDisplayUserProfileSignal(pubkey);
     return;
   }
-  view_->emitResolvedENSSignal(publicKey, address, uuid);
+  view_->emitResolvedENSSignal(pubkey, address, uuid);
 }
 
 qml::QVariant Module::getMondrelSharedModule() {

@@ -108,14 +108,14 @@ class View : public qml::Bridged<View> {
   MainInterface& delegate_;
   std::shared_ptr<shared_models::SectionModel> model_;
   qml::QVariant modelVariant_;
+  bool sectionsLoaded_ = false;
+  bool chatsLoadingFailed_ = false;
   std::shared_ptr<shared_models::SectionDetails> activeSection_;
   qml::QVariant activeSectionVariant_;
   std::shared_ptr<ChatSearchModel> chatSearchModel_;
   qml::QVariant chatSearchModelVariant_;
   std::shared_ptr<EphemeralNotificationModel> ephemeralNotificationModel_;
   qml::QVariant ephemeralNotificationModelVariant_;
-  bool sectionsLoaded_ = false;
-  bool chatsLoadingFailed_ = false;
   std::string tmpCommunityId_;
 };
 

@@ -61,15 +61,16 @@ Module::Module(DelegateInterface& delegate, core::EventEmitter& events,
                profile::ProfileService& profileService, mondrel::MondrelService& mondrelService,
                devices::DevicesService& devicesService)
     : delegate_(delegate),
-      events_(events),
-      accountsService_(accountsService),
-      keychainService_(keychainService),
-      mondrelService_(mondrelService),
       view_(View::newView(*this)),
       viewVariant_(*view_),
       controller_(StartupController::newController(*this, events, generalService, accountsService,
                                                    keychainService, profileService, mondrelService,
-                                                   devicesService)) {}
+                                                   devicesService)),
+      events_(events),
+      mondrelService_(mondrelService),
+      accountsService_(accountsService),
+      keychainService_(keychainService),
+      devicesService_(devicesService) {}
 
 Module::~Module() {
   *alive_ = false;

@@ -147,13 +147,14 @@ class Module final : public StartupInterface, public mondrel_popup::MondrelPopup
   [[noreturn]] static void quitWithoutState(const char* message);
 
   DelegateInterface& delegate_;
-  core::EventEmitter& events_;
-  accounts::AccountsService& accountsService_;
-  keychain::KeychainService& keychainService_;
-  mondrel::MondrelService& mondrelService_;
   std::shared_ptr<View> view_;
   qml::QVariant viewVariant_;
   std::shared_ptr<StartupController> controller_;
+  core::EventEmitter& events_;
+  mondrel::MondrelService& mondrelService_;
+  accounts::AccountsService& accountsService_;
+  keychain::KeychainService& keychainService_;
+  devices::DevicesService& devicesService_;
   // Held exactly while a shared popup flow runs.
   std::unique_ptr<mondrel_popup::MondrelPopupInterface> mondrelSharedModule_;
   // Cleared when the module goes; handlers whose calls may end the startup

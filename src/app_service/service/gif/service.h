@@ -96,12 +96,12 @@ class GifService : public qml::Bridged<GifService> {
 
   core::ThreadPool& threadpool_;
   settings::SettingsService& settingsService_;
+  StoredList favoriteList_;
+  StoredList recentList_;
   std::vector<GifDto> trending_;
   core::EventEmitter& events_;
   bool apiKeySet_ = false;
   std::string apiKey_;
-  StoredList favoriteList_;
-  StoredList recentList_;
 };
 
 }  // namespace velkor::gif

@@ -14,6 +14,7 @@
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
 #include "backend/mailservers/mailservers.h"
+#include "codecs/lenient_fields.h"
 #include "logging/logger.h"
 
 namespace velkor::mailservers {
@@ -205,9 +206,8 @@ void MailserversService::mailserverSynced(const std::string& syncInfo) {
   if (info.is_object()) {
     if (const auto it = info.find("chatId"); it != info.end() && it->is_string())
       args->chatId = it->get<std::string>();
-    if (const auto it = info.find("syncedFrom"); it != info.end() && it->is_number_integer()) {
-      args->syncedFrom = it->get<std::int64_t>();
-    }
+    if (const auto it = info.find("syncedFrom"); it != info.end())
+      args->syncedFrom = codecs::lenientInt(*it);
     if (const auto it = info.find("error"); it != info.end() && it->is_string())
       args->error = it->get<std::string>();
   }

@@ -7,6 +7,7 @@
 #include "app_service/service/message/async_tasks/message_task_args.h"
 #include "app_service/service/message/async_tasks/message_tasks.h"
 #include "app_service/service/message/service.h"
+#include "codecs/lenient_fields.h"
 #include "logging/logger.h"
 
 namespace velkor::message {
@@ -24,7 +25,7 @@ std::string textOf(const Json& object, const char* key) {
 
 std::int64_t integerOf(const Json& object, const char* key) {
   const auto it = object.find(key);
-  return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+  return it != object.end() ? codecs::lenientInt(*it) : 0;
 }
 
 }  // namespace

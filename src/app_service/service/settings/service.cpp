@@ -12,6 +12,7 @@
 #include "app_service/service/node_configuration/fleet_name.h"
 #include "backend/settings/notifications.h"
 #include "backend/settings/settings.h"
+#include "codecs/lenient_fields.h"
 #include "logging/logger.h"
 
 namespace velkor::settings {
@@ -121,7 +122,7 @@ Json convert(const Field& field, const Json& value) {
         } else if constexpr (std::is_same_v<T, std::string>) {
           return value.is_string() ? value.get<std::string>() : std::string();
         } else {
-          return value.is_number_integer() ? value.get<std::int64_t>() : std::int64_t{0};
+          return codecs::lenientInt(value);
         }
       },
       field);

@@ -1,4 +1,5 @@
 // The GIF service over a logged-in profile of the backend stand-in.
+#include "app_service/service/gif/dto/gif_dto.h"
 #include "app_service/service/gif/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
@@ -150,6 +151,18 @@ TEST_F(GifServiceTest, ProviderFieldsOfAnotherKindGiveEmptyValues) {
   ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
   const GifDto read = list(done[0]).gifs.at(0);
   EXPECT_EQ(read, (GifDto{"", "", "", "t", 0, false}));
+}
+
+TEST(GifRecord, AHeightPastTheSigned64BitRangeReadsAsZero) {
+  const Json dims = Json::array({1, 18446744073709551615ULL});
+  const Json provider = {
+      {"id", "1"},
+      {"title", "t"},
+      {"media",
+       Json::array({{{"gif", {{"url", "u"}, {"dims", dims}}}, {"tinygif", {{"url", "t"}}}}})}};
+  EXPECT_EQ(tenorToGifDto(provider).height, 0);
+  EXPECT_EQ(settingToGifDto({{"height", 9223372036854775808ULL}}).height, 0);
+  EXPECT_EQ(settingToGifDto({{"height", 480}}).height, 480);
 }
 
 TEST_F(GifServiceTest, RecentsMoveToTheFrontAndStopAtFifty) {

@@ -37,6 +37,12 @@ TEST(NodeConfigRecord, ValuesOfAnotherKindReadAsDefaults) {
   };
   const std::vector<Case> cases = {
       {"integer from a text", {{"NetworkId", "1"}}, [](auto& c) { EXPECT_EQ(c.NetworkId, 0); }},
+      {"integer past the signed 64-bit range",
+       {{"NetworkId", 9223372036854775808ULL}, {"MaxPeers", 18446744073709551615ULL}},
+       [](auto& c) {
+         EXPECT_EQ(c.NetworkId, 0);
+         EXPECT_EQ(c.MaxPeers, 0);
+       }},
       {"bool from a number", {{"NoDiscovery", 1}}, [](auto& c) { EXPECT_FALSE(c.NoDiscovery); }},
       {"text from a number", {{"HTTPHost", 5}}, [](auto& c) { EXPECT_EQ(c.HTTPHost, ""); }},
       {"float from an integer",

@@ -195,6 +195,11 @@ TEST_F(NotificationSettingsTest, BeforeInitEveryReadAsksTheBackend) {
   EXPECT_EQ(service_->getNotificationVolume(), 0);
   answerNext("settings_notificationsGetOneToOneChats", nullptr);
   EXPECT_EQ(service_->getNotifSettingOneToOneChats(), "");
+  // Past the signed 64-bit range is no integer (not a volume of -1).
+  answerNext("settings_notificationsGetVolume", Json(18446744073709551615ULL));
+  EXPECT_EQ(service_->getNotificationVolume(), 0);
+  answerNext("settings_notificationsGetMessagePreview", Json(9223372036854775808ULL));
+  EXPECT_EQ(service_->getNotificationMessagePreview(), 0);
 }
 
 TEST_F(NotificationSettingsTest, AfterInitBackendChangesAreNotSeen) {

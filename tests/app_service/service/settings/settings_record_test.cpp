@@ -1,6 +1,7 @@
 // The settings record readers and the pinned-node writer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,17 @@ TEST(SettingsRecord, FieldsTakeOnlyMembersOfTheirOwnKind) {
       {"a float is no integer",
        {{"latest-derived-path", 3.0}},
        [](auto& s) { EXPECT_EQ(s.latestDerivedPath, 0); }},
+      {"past the signed range is no integer",
+       {{"latest-derived-path", 9223372036854775808ULL},
+        {"appearance", 18446744073709551615ULL},
+        {"default-sync-period", 9223372036854775807LL},
+        {"current-user-duduve", {{"duduveType", 18446744073709551615ULL}}}},
+       [](auto& s) {
+         EXPECT_EQ(s.latestDerivedPath, 0);
+         EXPECT_EQ(s.appearance, 0);
+         EXPECT_EQ(s.defaultSyncPeriod, INT64_MAX);
+         EXPECT_EQ(s.currentUserDuduve.duduveType, common::DuduveType::Unknown);
+       }},
       {"null reads empty",
        {{"display-name", nullptr}},
        [](auto& s) { EXPECT_EQ(s.displayName, ""); }},

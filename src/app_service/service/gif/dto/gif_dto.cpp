@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "codecs/lenient_fields.h"
+
 namespace velkor::gif {
 
 namespace {
@@ -13,9 +15,7 @@ std::string textOf(const Json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t integerOf(const Json& value) {
-  return value.is_number_integer() ? value.get<std::int64_t>() : 0;
-}
+std::int64_t integerOf(const Json& value) { return codecs::lenientInt(value); }
 
 const Json& required(const Json& object, const char* key) {
   if (!object.is_object())

@@ -5,6 +5,7 @@
 #include "app_service/service/mailservers/async_tasks/mailserver_task_args.h"
 #include "app_service/service/mailservers/dto/mailserver.h"
 #include "backend/mailservers/mailservers.h"
+#include "codecs/lenient_fields.h"
 #include "logging/logger.h"
 
 namespace velkor::mailservers {
@@ -31,7 +32,7 @@ void requestMoreMessagesTask(const std::string& argText) {
     kLog.info("Requesting additional message history for chat", {{"chatId", arg->chatId}});
     const backend::RpcResponse response = backend::mailservers::syncChatFromSyncedFrom(arg->chatId);
     const Json result = response.result.value_or(Json());
-    const std::int64_t syncedFrom = result.is_number_integer() ? result.get<std::int64_t>() : 0;
+    const std::int64_t syncedFrom = codecs::lenientInt(result);
     if (syncedFrom == 0) {
       kLog.warn("Syncing mailserver failed", {{"chatId", arg->chatId}});
       failed(*arg, "the history nodes did not answer");

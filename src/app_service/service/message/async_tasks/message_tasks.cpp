@@ -8,6 +8,7 @@
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/message/async_tasks/message_task_args.h"
 #include "backend/messages/messages.h"
+#include "codecs/lenient_fields.h"
 #include "codecs/rpc_error.h"
 #include "logging/logger.h"
 
@@ -93,7 +94,7 @@ void asyncMarkCertainMessagesReadTask(const std::string& argText) {
       backend::messages::markCertainMessagesFromChatWithIdAsRead(arg->chatId, arg->messagesIds);
   const auto integer = [&](const char* key) -> std::int64_t {
     const Json* value = resultMember(response, key);
-    return value != nullptr && value->is_number_integer() ? value->get<std::int64_t>() : 0;
+    return value != nullptr ? codecs::lenientInt(*value) : 0;
   };
   const std::int64_t count = integer("count");
   const std::int64_t countWithMentions = integer("countWithMentions");
