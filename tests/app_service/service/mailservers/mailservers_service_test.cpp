@@ -177,23 +177,24 @@ TEST_F(MailserversServiceTest, AFailedOrZeroSyncIsAnnouncedAsAFailure) {
   answerNext("zuvoext_syncChatFromSyncedFrom", "12");  // a text, not a number
   service_->requestMoreMessages("chat-2");
   ASSERT_TRUE(test::waitFor([&] { return synced.size() == 2; }));
-  // Past the signed 64-bit range is no timestamp, not one before 1970.
+  // Past the signed 64-bit range is no timestamp, not one before 1970: the
+  // reply itself does not read.
   answerNext("zuvoext_syncChatFromSyncedFrom", Json(18446744073709551615ULL));
   service_->requestMoreMessages("chat-3");
   ASSERT_TRUE(test::waitFor([&] { return synced.size() == 3; }));
   answerNext("zuvoext_syncChatFromSyncedFrom", Json(9223372036854775808ULL));
   service_->requestMoreMessages("chat-4");
   ASSERT_TRUE(test::waitFor([&] { return synced.size() == 4; }));
-  EXPECT_EQ(logs_.withMessage("Could not request additional messages due to error").size(), 1u);
-  EXPECT_EQ(logs_.withMessage("Syncing mailserver failed").size(), 3u);
-  EXPECT_EQ(synced[0]->chatId, "chat-1");
-  EXPECT_EQ(synced[0]->syncedFrom, 0);
-  EXPECT_FALSE(synced[0]->error.empty());
-  for (std::size_t i = 1; i < 4; ++i) {
+  EXPECT_EQ(logs_.withMessage("Could not request additional messages due to error").size(), 3u);
+  EXPECT_EQ(logs_.withMessage("Syncing mailserver failed").size(), 1u);
+  for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(synced[i]->chatId, "chat-" + std::to_string(i + 1));
     EXPECT_EQ(synced[i]->syncedFrom, 0);
-    EXPECT_EQ(synced[i]->error, "the history nodes did not answer");
   }
+  EXPECT_FALSE(synced[0]->error.empty());
+  EXPECT_EQ(synced[1]->error, "the history nodes did not answer");
+  EXPECT_NE(synced[2]->error.find("IntOverflowError"), std::string::npos);
+  EXPECT_NE(synced[3]->error.find("IntOverflowError"), std::string::npos);
 }
 
 TEST_F(MailserversServiceTest, ASyncAnswerReadsOnlySigned64BitTimestamps) {
