@@ -149,6 +149,11 @@ TEST_F(CommunityTokensOnChainsTest, DeployAirdropDestroyAndBurnSettleOnChain) {
   tokens->selfDestructCollectibles(kCommunity, kProfilePassword, lines, key(token));
   const auto destroying = next<RemoteDestructArgs>(destructs, 1);
   ASSERT_TRUE(destroying);
+  // The debug line names the ids that go, not how many.
+  const auto destructLines = logs_.withMessage("Remote destruct collectibles");
+  ASSERT_EQ(destructLines.size(), 1U);
+  EXPECT_EQ(destructLines[0].property("tokens"),
+            "[" + codecs::toDecimal(holders[0]->balances[0]->tokenId) + "]");
   ASSERT_EQ(destroying->duduve, ContractTransactionDuduve::InProgress);
   EXPECT_TRUE(mine(destroying->transactionHash,
                    PendingTransactionType::CollectibleRemoteSelfDestruct,
