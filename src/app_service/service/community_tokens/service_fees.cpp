@@ -7,6 +7,7 @@
 
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/common/utils.h"
+#include "app_service/service/community_tokens/answer_error.h"
 #include "app_service/service/community_tokens/async_tasks/community_tokens_tasks.h"
 #include "app_service/service/community_tokens/service.h"
 #include "app_service/service/settings/service.h"
@@ -32,11 +33,6 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
-}
-
-std::string errorOf(const Json& answer) {
-  const auto it = answer.find("error");
-  return it != answer.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 }  // namespace
@@ -234,7 +230,7 @@ void CommunityTokensService::parseFeeResponseAndEmitSignal(
   std::shared_ptr<ComputeFeeArgs> args;
   try {
     const Json answer = Json::parse(response);
-    const std::string errorMessage = errorOf(answer);
+    const std::string errorMessage = answerError(answer);
     if (!errorMessage.empty()) {
       // An error answer carries no calls to match: the oldest waiting request
       // of this kind is the one that ended.
@@ -291,7 +287,7 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
   std::vector<CommunityTokenAndAmount> lines;
   try {
     const Json answer = Json::parse(response);
-    const std::string errorMessage = errorOf(answer);
+    const std::string errorMessage = answerError(answer);
     if (!errorMessage.empty()) {
       const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(),
                                    [](const FeeRequest& r) { return r.slot == kAirdropFeesSlot; });

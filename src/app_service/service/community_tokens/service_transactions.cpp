@@ -3,6 +3,8 @@
 #include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app_service/common/utils.h"
 #include "app_service/service/community_tokens/dto/community_token_json.h"
@@ -27,6 +29,13 @@ bool isEmptyRecord(const eth::TransactionDataDto& tx) { return tx.source == code
 
 std::string resultText(const backend::RpcResponse& reply) {
   return reply.result && reply.result->is_string() ? reply.result->get<std::string>() : "";
+}
+
+// The token ids as "[1,2,3]".
+std::string idList(const std::vector<codecs::UInt256>& ids) {
+  std::string text = "[";
+  for (const auto& id : ids) text += (text.size() > 1 ? "," : "") + codecs::toDecimal(id);
+  return text + "]";
 }
 
 std::string kindName(transaction::PendingTransactionType kind) {
@@ -258,9 +267,9 @@ void CommunityTokensService::selfDestructCollectibles(
     const std::string sender = contractOwner(contract.chainId, contract.address);
     const auto txData = buildTransactionDataDto(sender, contract.chainId, contract.address);
     if (isEmptyRecord(txData)) throw std::runtime_error("no transaction could be built");
-    kLog.debug("Remote destruct collectibles ", {{"chainId", contract.chainId},
-                                                 {"address", contract.address},
-                                                 {"tokens", std::to_string(ids.size())}});
+    kLog.debug(
+        "Remote destruct collectibles ",
+        {{"chainId", contract.chainId}, {"address", contract.address}, {"tokens", idList(ids)}});
     const auto reply = backend::community_tokens::remoteBurn(contract.chainId, contract.address,
                                                              eth::toJson(txData), password, ids);
     const std::string transactionHash = resultText(reply);

@@ -149,6 +149,11 @@ TEST_F(CommunityTokensOnChainsTest, DeployAirdropDestroyAndBurnSettleOnChain) {
   tokens->selfDestructCollectibles(kCommunity, kProfilePassword, lines, key(token));
   const auto destroying = next<RemoteDestructArgs>(destructs, 1);
   ASSERT_TRUE(destroying);
+  // The debug line names the ids that go, not how many.
+  const auto destructLines = logs_.withMessage("Remote destruct collectibles");
+  ASSERT_EQ(destructLines.size(), 1U);
+  EXPECT_EQ(destructLines[0].property("tokens"),
+            "[" + codecs::toDecimal(holders[0]->balances[0]->tokenId) + "]");
   ASSERT_EQ(destroying->duduve, ContractTransactionDuduve::InProgress);
   EXPECT_TRUE(mine(destroying->transactionHash,
                    PendingTransactionType::CollectibleRemoteSelfDestruct,
@@ -344,6 +349,46 @@ TEST_F(CommunityTokensOnChainsTest, AnAnswerWithEmptyTablesReplacesTheStoredOnes
   ASSERT_EQ(airdrop->fees.size(), 1U);
   EXPECT_EQ(airdrop->fees[0].contractUniqueKey, key(token));
   EXPECT_EQ(airdrop->totalEthFee->getAmountText(), "0");
+}
+
+TEST_F(CommunityTokensOnChainsTest, AnAnswerWithoutAnErrorTextIsAFailure) {
+  // Tables a priced answer would carry, but no empty "error" beside them.
+  const std::string tables =
+      R"("feeTable":[{"key":10,"value":{"gasPrice":1.0,"baseFee":1.0,"maxPriorityFeePerGas":1.0,)"
+      R"("maxFeePerGasL":1.0,"maxFeePerGasM":1.0,"maxFeePerGasH":1.0,"eip1559Enabled":false}}],)"
+      R"("gasTable":[{"key":{"address":"","chainId":10},"value":21000}])";
+  for (const std::string& error :
+       {std::string(), std::string(R"(,"error":null)"), std::string(R"(,"error":0)")}) {
+    SCOPED_TRACE(error);
+    const std::size_t before = deployFees.size();
+    tokens->computeDeployFee(10, walletAddress_);
+    tokens->onDeployFees("{" + tables + error + "}");
+    ASSERT_EQ(deployFees.size(), before + 1);
+    EXPECT_EQ(deployFees.back()->errorCode, ComputeFeeErrorCode::Other);
+    EXPECT_EQ(deployFees.back()->ethCurrency->getAmountText(), "0");
+    EXPECT_TRUE(tokens->tempFeeTable().empty());
+  }
+
+  CommunityTokenDto token;
+  token.chainId = 10;
+  token.address = "0x00000000000000000000000000000000000000c1";
+  tokens->computeAirdropCollectiblesFee({CommunityTokenAndAmount{token, 1}}, {kWallets[0]});
+  tokens->onAirdropFees(R"({"feeTable":[],"gasTable":[],"error":null})");
+  ASSERT_FALSE(airdropFees.empty());
+  EXPECT_EQ(airdropFees.back()->errorCode, ComputeFeeErrorCode::Other);
+  ASSERT_EQ(airdropFees.back()->fees.size(), 1U);
+  EXPECT_EQ(airdropFees.back()->fees[0].contractUniqueKey, key(token));
+
+  // A holder answer without its error text stores and announces nothing.
+  tokens->onCommunityTokenOwnersFetched(
+      R"({"chainId":10,"contractAddress":"0xc1","communityId":"c","result":)"
+      R"({"owners":[{"ownerAddress":"0x00000000000000000000000000000000000000a1",)"
+      R"("tokenBalances":[{"tokenId":"1","balance":"1"}]}]}})");
+  EXPECT_TRUE(owners.empty());
+  EXPECT_TRUE(tokens->getCommunityTokenOwners("c", 10, "0xc1").empty());
+  const auto failed = logs_.withMessage("Can't fetch community token owners");
+  ASSERT_EQ(failed.size(), 1U);
+  EXPECT_EQ(failed[0].property("errorMsg"), "the answer carries no \"error\"");
 }
 
 TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {

@@ -8,9 +8,9 @@ namespace velkor::profile_section {
 AboutModule::AboutModule(ProfileSectionInterface& delegate, core::EventEmitter& events,
                          about::AboutService& aboutService)
     : delegate_(delegate),
+      controller_(std::make_unique<AboutController>(*this, events, aboutService)),
       view_(AboutView::newView(*this)),
-      viewVariant_(*view_),
-      controller_(std::make_unique<AboutController>(*this, events, aboutService)) {
+      viewVariant_(*view_) {
   global::GlobalSingleton::engine().setRootContextProperty("aboutModule", viewVariant_);
 }
 

@@ -32,9 +32,9 @@ class AboutModule final : public AboutInterface {
 
  private:
   ProfileSectionInterface& delegate_;
+  std::unique_ptr<AboutController> controller_;
   std::shared_ptr<AboutView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<AboutController> controller_;
   bool moduleLoaded_ = false;
   bool disposed_ = false;
 };

@@ -32,10 +32,10 @@ class ContactsInterface {
   virtual void sendContactRequest(Key /*publicKey*/, const std::string& /*message*/) {
     unimplemented();
   }
-  virtual void acceptContactRequest(Key /*publicKey*/, const std::string& /*requestId*/) {
+  virtual void acceptContactRequest(Key /*publicKey*/, const std::string& /*contactRequestId*/) {
     unimplemented();
   }
-  virtual void dismissContactRequest(Key /*publicKey*/, const std::string& /*requestId*/) {
+  virtual void dismissContactRequest(Key /*publicKey*/, const std::string& /*contactRequestId*/) {
     unimplemented();
   }
   virtual void changeContactNickname(Key /*publicKey*/, const std::string& /*nickname*/) {

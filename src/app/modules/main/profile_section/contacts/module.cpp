@@ -138,11 +138,11 @@ void ContactsModule::switchToOrCreateOneToOneChat(Key publicKey) {
 void ContactsModule::sendContactRequest(Key publicKey, const std::string& message) {
   controller_->sendContactRequest(publicKey, message);
 }
-void ContactsModule::acceptContactRequest(Key publicKey, const std::string& requestId) {
-  controller_->acceptContactRequest(publicKey, requestId);
+void ContactsModule::acceptContactRequest(Key publicKey, const std::string& contactRequestId) {
+  controller_->acceptContactRequest(publicKey, contactRequestId);
 }
-void ContactsModule::dismissContactRequest(Key publicKey, const std::string& requestId) {
-  controller_->dismissContactRequest(publicKey, requestId);
+void ContactsModule::dismissContactRequest(Key publicKey, const std::string& contactRequestId) {
+  controller_->dismissContactRequest(publicKey, contactRequestId);
 }
 void ContactsModule::changeContactNickname(Key publicKey, const std::string& nickname) {
   controller_->changeContactNickname(publicKey, nickname);

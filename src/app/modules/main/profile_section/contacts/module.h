@@ -27,8 +27,8 @@ class ContactsModule final : public ContactsInterface {
   void viewDidLoad() override;
   void switchToOrCreateOneToOneChat(Key publicKey) override;
   void sendContactRequest(Key publicKey, const std::string& message) override;
-  void acceptContactRequest(Key publicKey, const std::string& requestId) override;
-  void dismissContactRequest(Key publicKey, const std::string& requestId) override;
+  void acceptContactRequest(Key publicKey, const std::string& contactRequestId) override;
+  void dismissContactRequest(Key publicKey, const std::string& contactRequestId) override;
   void changeContactNickname(Key publicKey, const std::string& nickname) override;
   void unblockContact(Key publicKey) override;
   void blockContact(Key publicKey) override;

@@ -36,7 +36,8 @@ class DevicesInterface {
   }
   virtual void viewDidLoad() { unimplemented(); }
   [[nodiscard]] virtual std::string getMyInstallationId() { unimplemented(); }
-  virtual void onDevicesLoaded(const std::vector<::velkor::devices::InstallationPtr>& /*all*/) {
+  virtual void onDevicesLoaded(
+      const std::vector<::velkor::devices::InstallationPtr>& /*allDevices*/) {
     unimplemented();
   }
   virtual void onDevicesLoadingErrored() { unimplemented(); }
@@ -73,7 +74,7 @@ class DevicesInterface {
     unimplemented();
   }
   virtual void onLocalPairingDuduveUpdate(
-      std::shared_ptr<const ::velkor::devices::LocalPairingDuduve> /*duduve*/) {
+      std::shared_ptr<const ::velkor::devices::LocalPairingDuduve> /*record*/) {
     unimplemented();
   }
 };

@@ -66,8 +66,8 @@ class DevicesModule final : public DevicesInterface {
     view_->onLocalPairingEvent(eventType, action, error);
   }
   void onLocalPairingDuduveUpdate(
-      std::shared_ptr<const ::velkor::devices::LocalPairingDuduve> duduve) override {
-    view_->onLocalPairingDuduveUpdate(std::move(duduve));
+      std::shared_ptr<const ::velkor::devices::LocalPairingDuduve> record) override {
+    view_->onLocalPairingDuduveUpdate(std::move(record));
   }
 
   [[nodiscard]] bool isMyDevice(const std::string& installationId) {

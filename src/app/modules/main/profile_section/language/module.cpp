@@ -12,9 +12,9 @@ const logging::Logger kLog{""};
 LanguageModule::LanguageModule(ProfileSectionInterface& delegate, core::EventEmitter& events,
                                language::LanguageService& languageService)
     : delegate_(delegate),
+      controller_(std::make_unique<LanguageController>(*this, events, languageService)),
       view_(LanguageView::newView(*this)),
-      viewVariant_(*view_),
-      controller_(std::make_unique<LanguageController>(*this, events, languageService)) {}
+      viewVariant_(*view_) {}
 
 LanguageModule::~LanguageModule() { dispose(); }
 

@@ -33,9 +33,9 @@ class LanguageModule final : public LanguageInterface {
   void populateLanguageModel();
 
   ProfileSectionInterface& delegate_;
+  std::unique_ptr<LanguageController> controller_;
   std::shared_ptr<LanguageView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<LanguageController> controller_;
   bool moduleLoaded_ = false;
   bool disposed_ = false;
 };

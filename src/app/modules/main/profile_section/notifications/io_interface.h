@@ -23,7 +23,7 @@ class NotificationsInterface {
   virtual void load() { unimplemented(); }
   virtual void viewDidLoad() { unimplemented(); }
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
-  virtual void sendTestNotification(const std::string& /*title*/, const std::string& /*msg*/) {
+  virtual void sendTestNotification(const std::string& /*title*/, const std::string& /*message*/) {
     unimplemented();
   }
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }

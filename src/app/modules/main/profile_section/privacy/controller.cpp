@@ -27,11 +27,11 @@ PrivacyController::PrivacyController(PrivacyInterface& delegate, core::EventEmit
                                      general::GeneralService& generalService)
     : delegate_(delegate),
       events_(events),
-      keychainEvents_(events),
       settingsService_(settingsService),
       keychainService_(keychainService),
       privacyService_(privacyService),
-      generalService_(generalService) {}
+      generalService_(generalService),
+      keychainEvents_(events) {}
 
 void PrivacyController::init() {
   events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,

@@ -67,11 +67,12 @@ class PrivacyController {
  private:
   PrivacyInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
-  core::UniqueUUIDEventEmitter keychainEvents_;
   settings::SettingsService& settingsService_;
   keychain::KeychainService& keychainService_;
   privacy::PrivacyService& privacyService_;
   general::GeneralService& generalService_;
+  // The two keychain-answer subscriptions, made only while an answer is awaited.
+  core::UniqueUUIDEventEmitter keychainEvents_;
   std::optional<std::int64_t> awaitedSerial_;
 };
 
