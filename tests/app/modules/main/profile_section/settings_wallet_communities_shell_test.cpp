@@ -214,6 +214,10 @@ TEST_F(SettingsPagesTest, RenameChangesItsRowInPlaceAndTheKeypairsRelatedLists) 
   callSlot(wallet().accounts().view(), "updateAccount", added[0], "Savings", "purple", "s");
 
   ASSERT_EQ(changed.size(), 3);
+  // QML tells the two list models only by the property that hands them out.
+  EXPECT_STREQ(model->metaObject()->className(), "Model");
+  EXPECT_STREQ(qtObject(*accounts().items().front()->relatedAccounts())->metaObject()->className(),
+               "Model");
   const int roles[] = {WalletSettingsAccountsModel::Name, WalletSettingsAccountsModel::ColorId,
                        WalletSettingsAccountsModel::Emoji};
   for (int i = 0; i < 3; ++i) {
