@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -84,6 +85,30 @@ TEST_F(NodeConsoleTest, RawCallsRepliesAndSignalIntake) {
   emitSignal(core::SignalType::LogLine, line);
   view.resetPeers();
   EXPECT_EQ(log.take(), (Lines{"receivedMessage", "statsChanged", "log", "peerSizeChanged"}));
+}
+
+// A raw reply can hold anything the backend answers: it reaches standard
+// output only when a developer asks for it.
+TEST(NodeConsoleEcho, RepliesReachStandardOutputOnlyWithTheDeveloperSwitch) {
+  const char* before = std::getenv("VELKOR_CONSOLE_ECHO");
+  const std::string saved = before == nullptr ? std::string() : std::string(before);
+  for (const char* value : {"", "0", "yes"}) {
+    ::setenv("VELKOR_CONSOLE_ECHO", value, 1);
+    EXPECT_FALSE(node_section::replyEchoFromEnvironment()) << value;
+  }
+  ::unsetenv("VELKOR_CONSOLE_ECHO");
+  EXPECT_FALSE(node_section::replyEchoFromEnvironment());
+  ::setenv("VELKOR_CONSOLE_ECHO", "1", 1);
+  const auto echo = node_section::replyEchoFromEnvironment();
+  ASSERT_TRUE(echo);
+  testing::internal::CaptureStdout();
+  echo(R"({"result":1})");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"result\":1}\n");
+  if (before == nullptr) {
+    ::unsetenv("VELKOR_CONSOLE_ECHO");
+  } else {
+    ::setenv("VELKOR_CONSOLE_ECHO", saved.c_str(), 1);
+  }
 }
 
 TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
