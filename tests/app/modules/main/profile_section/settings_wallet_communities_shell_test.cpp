@@ -326,6 +326,22 @@ TEST_F(SettingsPagesTest, TestNetworkToggleListsTheModeInForce) {
   EXPECT_FALSE(view.getAreTestNetworksEnabled());
 }
 
+TEST_F(SettingsPagesTest, AFailedChainListReadKeepsTheNetworkRowsAndStillReportsLoaded) {
+  wallet().load();
+  const int shown = networks().getCount();
+  ASSERT_GT(shown, 0);
+  const std::string first = networks().rowData(0, "chainName");
+  // The next read of the chain list goes to the backend, which refuses it.
+  auto& networkService = services().networkService;
+  networkService.upsertNetwork(*networkService.getNetworks().front());
+  VelkorTestFailNextCall("wallet_getEthereumChains", -32000, "database is locked");
+  root_.lines.clear();
+  wallet().networks().refreshNetworks();
+  EXPECT_EQ(networks().getCount(), shown);
+  EXPECT_EQ(networks().rowData(0, "chainName"), first);
+  EXPECT_EQ(root_.lines, Lines{"wallet"});
+}
+
 TEST_F(SettingsPagesTest, NetworkRowDataAnswersKnownColumnsInRange) {
   wallet().load();
   ASSERT_GT(networks().getCount(), 0);
