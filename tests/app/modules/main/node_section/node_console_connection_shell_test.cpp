@@ -1,3 +1,5 @@
+#include <libvelkor_testing.h>
+
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -134,6 +136,21 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
   peers({});
   EXPECT_EQ(order, (Lines{"peerSizeChanged", "connected", "peerSizeChanged", "disconnected",
                           "peerSizeChanged"}));
+}
+
+TEST_F(NodeConsoleTest, AFailedFirstPeerQueryStillLoadsTheConsoleAndSignalsBringThePeers) {
+  auto& console = makeConsole();
+  auto& view = console.view();
+  // The four fleets of the second protocol version ask the messaging peers.
+  const bool v2 = callSlot(view, "zuvoVersion").intVal() == 2;
+  VelkorTestFailNextCall(v2 ? "zuvoext_peers" : "admin_peers", -32000, "node not started");
+  console.load();
+  EXPECT_EQ(reports_.node, 1);
+  EXPECT_TRUE(console.isLoaded());
+  auto signal = core::makeSignal<core::PeerStatsSignal>(core::SignalType::PeerStats);
+  signal->peers = {"a", "b"};
+  emitSignal(core::SignalType::PeerStats, signal);
+  EXPECT_EQ(view.getPeerSize(), 2);
 }
 
 TEST_F(NodeConsoleTest, OnlyASavedOptionEndsTheProcess) {
