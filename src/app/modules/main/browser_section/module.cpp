@@ -12,6 +12,7 @@ namespace velkor::browser_section {
 BrowserSectionModule::BrowserSectionModule(main_module::MainInterface& delegate,
                                            const BrowserSectionServices& services)
     : delegate_(delegate),
+      events_(services.events),
       dappPermissionsService_(services.dappPermissionsService),
       view_(BrowserSectionView::newView(*this)),
       viewVariant_(*view_) {
@@ -24,16 +25,14 @@ BrowserSectionModule::BrowserSectionModule(main_module::MainInterface& delegate,
         return originOfHost(host, opened);
       });
   providerModule_ = std::make_unique<ProviderModule>(
-      *this, services.events, services.settingsService, services.networkService,
-      services.providerService, services.dappPermissionsService, services.tokenService,
-      services.transactionService);
-  bookmarkModule_ =
-      std::make_unique<BookmarkModule>(*this, services.events, services.bookmarkService);
+      *this, events_, services.settingsService, services.networkService, services.providerService,
+      services.dappPermissionsService, services.tokenService, services.transactionService);
+  bookmarkModule_ = std::make_unique<BookmarkModule>(*this, events_, services.bookmarkService);
   dappsModule_ = std::make_unique<DappsModule>(*this, services.dappPermissionsService,
                                                services.walletAccountService);
   currentAccountModule_ = std::make_unique<CurrentAccountModule>(
-      *this, services.events, services.walletAccountService, services.networkService,
-      services.tokenService, services.currencyService);
+      *this, events_, services.walletAccountService, services.networkService, services.tokenService,
+      services.currencyService);
 }
 
 BrowserSectionModule::~BrowserSectionModule() { dispose(); }

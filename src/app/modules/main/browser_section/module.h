@@ -61,6 +61,8 @@ class BrowserSectionModule final : public BrowserSectionInterface {
   void checkIfModuleDidLoad();
 
   main_module::MainInterface& delegate_;
+  core::EventEmitter& events_;
+  // For the host-to-origin resolver the shell sets while it lives.
   dapp_permissions::DappPermissionsService& dappPermissionsService_;
   std::shared_ptr<BrowserSectionView> view_;
   qml::QVariant viewVariant_;

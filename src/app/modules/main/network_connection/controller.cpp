@@ -7,8 +7,12 @@ namespace velkor::network_connection_module {
 
 NetworkConnectionController::NetworkConnectionController(
     NetworkConnectionInterface& delegate, core::EventEmitter& events,
-    network_connection::NetworkConnectionService& service, node::NodeService& nodeService)
-    : delegate_(delegate), events_(events), service_(service), nodeService_(nodeService) {}
+    network_connection::NetworkConnectionService& networkConnectionService,
+    node::NodeService& nodeService)
+    : delegate_(delegate),
+      events_(events),
+      networkConnectionService_(networkConnectionService),
+      nodeService_(nodeService) {}
 
 void NetworkConnectionController::init() {
   events_.on(network_connection::kEventSignalConnectionUpdate,
@@ -17,15 +21,21 @@ void NetworkConnectionController::init() {
                                                        static_cast<int>(value.connectionState),
                                                        value.chainIds, value.lastCheckedAt);
              });
-  events_.on(node::kEventNetworkConnected, [this] { service_.networkConnected(true); });
-  events_.on(node::kEventNetworkDisconnected, [this] { service_.networkConnected(false); });
+  events_.on(node::kEventNetworkConnected,
+             [this] { networkConnectionService_.networkConnected(true); });
+  events_.on(node::kEventNetworkDisconnected,
+             [this] { networkConnectionService_.networkConnected(false); });
   // The node console loads first and its peer query may already have
   // announced the connection; that announcement is not repeated.
-  if (nodeService_.isConnected()) service_.networkConnected(true);
+  if (nodeService_.isConnected()) networkConnectionService_.networkConnected(true);
 }
 
-void NetworkConnectionController::refreshBlockchainValues() { service_.blockchainsRetry(); }
-void NetworkConnectionController::refreshMarketValues() { service_.marketRetry(); }
-void NetworkConnectionController::refreshCollectiblesValues() { service_.collectiblesRetry(); }
+void NetworkConnectionController::refreshBlockchainValues() {
+  networkConnectionService_.blockchainsRetry();
+}
+void NetworkConnectionController::refreshMarketValues() { networkConnectionService_.marketRetry(); }
+void NetworkConnectionController::refreshCollectiblesValues() {
+  networkConnectionService_.collectiblesRetry();
+}
 
 }  // namespace velkor::network_connection_module

@@ -16,9 +16,10 @@ namespace velkor::network_connection_module {
 // subscriptions; `dispose` drops them.
 class NetworkConnectionController {
  public:
-  NetworkConnectionController(NetworkConnectionInterface& delegate, core::EventEmitter& events,
-                              network_connection::NetworkConnectionService& service,
-                              node::NodeService& nodeService);
+  NetworkConnectionController(
+      NetworkConnectionInterface& delegate, core::EventEmitter& events,
+      network_connection::NetworkConnectionService& networkConnectionService,
+      node::NodeService& nodeService);
 
   void init();
   void dispose() { events_.disconnect(); }
@@ -29,7 +30,7 @@ class NetworkConnectionController {
  private:
   NetworkConnectionInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
-  network_connection::NetworkConnectionService& service_;
+  network_connection::NetworkConnectionService& networkConnectionService_;
   node::NodeService& nodeService_;
 };
 

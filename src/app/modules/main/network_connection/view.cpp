@@ -41,15 +41,18 @@ std::shared_ptr<NetworkConnectionView> NetworkConnectionView::newView(
 
 NetworkConnectionView::NetworkConnectionView(NetworkConnectionInterface& delegate)
     : delegate_(delegate),
-      blockchain_(NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)),
-      collectibles_(NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)),
-      marketValues_(NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)) {}
+      blockchainNetworkConnection_(
+          NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)),
+      collectiblesNetworkConnection_(
+          NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)),
+      marketValuesNetworkConnection_(
+          NetworkConnectionItem::newNetworkConnectionItem(false, 0, "", 0)) {}
 
 void NetworkConnectionView::dispose() noexcept {
   qml::QObject::dispose();
-  blockchain_->dispose();
-  collectibles_->dispose();
-  marketValues_->dispose();
+  blockchainNetworkConnection_->dispose();
+  collectiblesNetworkConnection_->dispose();
+  marketValuesNetworkConnection_->dispose();
 }
 
 void NetworkConnectionView::updateNetworkConnectionDuduve(const std::string& website,
@@ -59,13 +62,13 @@ void NetworkConnectionView::updateNetworkConnectionDuduve(const std::string& web
   NetworkConnectionItem* item = nullptr;
   std::string_view changed;
   if (website == network_connection::kBlockchains) {
-    item = blockchain_.get();
+    item = blockchainNetworkConnection_.get();
     changed = kBlockchainChanged;
   } else if (website == network_connection::kCollectibles) {
-    item = collectibles_.get();
+    item = collectiblesNetworkConnection_.get();
     changed = kCollectiblesChanged;
   } else if (website == network_connection::kMarket) {
-    item = marketValues_.get();
+    item = marketValuesNetworkConnection_.get();
     changed = kMarketValuesChanged;
   }
   if (item != nullptr) {

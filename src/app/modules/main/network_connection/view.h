@@ -33,25 +33,27 @@ class NetworkConnectionView : public qml::Bridged<NetworkConnectionView> {
   void updateNetworkConnectionDuduve(const std::string& website, bool completelyDown,
                                      int connectionState, const std::string& chainIds,
                                      std::int64_t lastCheckedAt);
-  [[nodiscard]] NetworkConnectionItem& blockchains() const { return *blockchain_; }
-  [[nodiscard]] NetworkConnectionItem& collectibles() const { return *collectibles_; }
-  [[nodiscard]] NetworkConnectionItem& market() const { return *marketValues_; }
+  [[nodiscard]] NetworkConnectionItem& blockchains() const { return *blockchainNetworkConnection_; }
+  [[nodiscard]] NetworkConnectionItem& collectibles() const {
+    return *collectiblesNetworkConnection_;
+  }
+  [[nodiscard]] NetworkConnectionItem& market() const { return *marketValuesNetworkConnection_; }
 
   [[nodiscard]] qml::QVariant getBlockchainNetworkConnection() const {
-    return qml::QVariant(*blockchain_);
+    return qml::QVariant(*blockchainNetworkConnection_);
   }
   [[nodiscard]] qml::QVariant getCollectiblesNetworkConnection() const {
-    return qml::QVariant(*collectibles_);
+    return qml::QVariant(*collectiblesNetworkConnection_);
   }
   [[nodiscard]] qml::QVariant getMarketValuesNetworkConnection() const {
-    return qml::QVariant(*marketValues_);
+    return qml::QVariant(*marketValuesNetworkConnection_);
   }
 
  private:
   NetworkConnectionInterface& delegate_;
-  std::shared_ptr<NetworkConnectionItem> blockchain_;
-  std::shared_ptr<NetworkConnectionItem> collectibles_;
-  std::shared_ptr<NetworkConnectionItem> marketValues_;
+  std::shared_ptr<NetworkConnectionItem> blockchainNetworkConnection_;
+  std::shared_ptr<NetworkConnectionItem> collectiblesNetworkConnection_;
+  std::shared_ptr<NetworkConnectionItem> marketValuesNetworkConnection_;
 };
 
 }  // namespace velkor::network_connection_module

@@ -1,3 +1,6 @@
+#include <libvelkor_testing.h>
+
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -86,6 +89,30 @@ TEST_F(NodeConsoleTest, RawCallsRepliesAndSignalIntake) {
   EXPECT_EQ(log.take(), (Lines{"receivedMessage", "statsChanged", "log", "peerSizeChanged"}));
 }
 
+// A raw reply can hold anything the backend answers: it reaches standard
+// output only when a developer asks for it.
+TEST(NodeConsoleEcho, RepliesReachStandardOutputOnlyWithTheDeveloperSwitch) {
+  const char* before = std::getenv("VELKOR_CONSOLE_ECHO");
+  const std::string saved = before == nullptr ? std::string() : std::string(before);
+  for (const char* value : {"", "0", "yes"}) {
+    ::setenv("VELKOR_CONSOLE_ECHO", value, 1);
+    EXPECT_FALSE(node_section::replyEchoFromEnvironment()) << value;
+  }
+  ::unsetenv("VELKOR_CONSOLE_ECHO");
+  EXPECT_FALSE(node_section::replyEchoFromEnvironment());
+  ::setenv("VELKOR_CONSOLE_ECHO", "1", 1);
+  const auto echo = node_section::replyEchoFromEnvironment();
+  ASSERT_TRUE(echo);
+  testing::internal::CaptureStdout();
+  echo(R"({"result":1})");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"result\":1}\n");
+  if (before == nullptr) {
+    ::unsetenv("VELKOR_CONSOLE_ECHO");
+  } else {
+    ::setenv("VELKOR_CONSOLE_ECHO", saved.c_str(), 1);
+  }
+}
+
 TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
   auto& console = makeConsole();
   console.load();
@@ -109,6 +136,21 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
   peers({});
   EXPECT_EQ(order, (Lines{"peerSizeChanged", "connected", "peerSizeChanged", "disconnected",
                           "peerSizeChanged"}));
+}
+
+TEST_F(NodeConsoleTest, AFailedFirstPeerQueryStillLoadsTheConsoleAndSignalsBringThePeers) {
+  auto& console = makeConsole();
+  auto& view = console.view();
+  // The four fleets of the second protocol version ask the messaging peers.
+  const bool v2 = callSlot(view, "zuvoVersion").intVal() == 2;
+  VelkorTestFailNextCall(v2 ? "zuvoext_peers" : "admin_peers", -32000, "node not started");
+  console.load();
+  EXPECT_EQ(reports_.node, 1);
+  EXPECT_TRUE(console.isLoaded());
+  auto signal = core::makeSignal<core::PeerStatsSignal>(core::SignalType::PeerStats);
+  signal->peers = {"a", "b"};
+  emitSignal(core::SignalType::PeerStats, signal);
+  EXPECT_EQ(view.getPeerSize(), 2);
 }
 
 TEST_F(NodeConsoleTest, OnlyASavedOptionEndsTheProcess) {

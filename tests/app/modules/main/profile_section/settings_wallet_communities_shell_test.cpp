@@ -214,6 +214,10 @@ TEST_F(SettingsPagesTest, RenameChangesItsRowInPlaceAndTheKeypairsRelatedLists) 
   callSlot(wallet().accounts().view(), "updateAccount", added[0], "Savings", "purple", "s");
 
   ASSERT_EQ(changed.size(), 3);
+  // QML tells the two list models only by the property that hands them out.
+  EXPECT_STREQ(model->metaObject()->className(), "Model");
+  EXPECT_STREQ(qtObject(*accounts().items().front()->relatedAccounts())->metaObject()->className(),
+               "Model");
   const int roles[] = {WalletSettingsAccountsModel::Name, WalletSettingsAccountsModel::ColorId,
                        WalletSettingsAccountsModel::Emoji};
   for (int i = 0; i < 3; ++i) {
@@ -320,6 +324,22 @@ TEST_F(SettingsPagesTest, TestNetworkToggleListsTheModeInForce) {
   view.toggleTestNetworksEnabled();
   EXPECT_FALSE(settings.areTestNetworksEnabled());
   EXPECT_FALSE(view.getAreTestNetworksEnabled());
+}
+
+TEST_F(SettingsPagesTest, AFailedChainListReadKeepsTheNetworkRowsAndStillReportsLoaded) {
+  wallet().load();
+  const int shown = networks().getCount();
+  ASSERT_GT(shown, 0);
+  const std::string first = networks().rowData(0, "chainName");
+  // The next read of the chain list goes to the backend, which refuses it.
+  auto& networkService = services().networkService;
+  networkService.upsertNetwork(*networkService.getNetworks().front());
+  VelkorTestFailNextCall("wallet_getEthereumChains", -32000, "database is locked");
+  root_.lines.clear();
+  wallet().networks().refreshNetworks();
+  EXPECT_EQ(networks().getCount(), shown);
+  EXPECT_EQ(networks().rowData(0, "chainName"), first);
+  EXPECT_EQ(root_.lines, Lines{"wallet"});
 }
 
 TEST_F(SettingsPagesTest, NetworkRowDataAnswersKnownColumnsInRange) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modules/main/browser_section/current_account/io_interface.h"
 #include "app_service/service/currency/dto/currency_format_dto.h"
 #include "codecs/wallet/wallet_account_dto.h"
 
@@ -25,14 +26,19 @@ namespace velkor::browser_section {
 // The current account module's road to the wallet services.
 class CurrentAccountController {
  public:
-  CurrentAccountController(wallet_account::WalletAccountService& walletAccountService,
+  CurrentAccountController(CurrentAccountInterface& delegate,
+                           wallet_account::WalletAccountService& walletAccountService,
                            network::NetworkService& networkService,
                            token::TokenService& tokenService,
                            currency::CurrencyService& currencyService)
-      : walletAccountService_(walletAccountService),
+      : delegate_(delegate),
+        walletAccountService_(walletAccountService),
         networkService_(networkService),
         tokenService_(tokenService),
         currencyService_(currencyService) {}
+
+  // Nothing to subscribe: the module hears the wallet's events itself.
+  void init() {}
 
   [[nodiscard]] std::vector<std::int64_t> getChainIds();
   [[nodiscard]] std::vector<std::int64_t> getEnabledChainIds();
@@ -45,6 +51,7 @@ class CurrentAccountController {
   [[nodiscard]] std::string findTokenSymbolByAddress(const std::string& address) const;
 
  private:
+  CurrentAccountInterface& delegate_;
   wallet_account::WalletAccountService& walletAccountService_;
   network::NetworkService& networkService_;
   [[maybe_unused]] token::TokenService& tokenService_;

@@ -19,8 +19,8 @@ CurrentAccountModule::CurrentAccountModule(
       events_(events),
       view_(CurrentAccountView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<CurrentAccountController>(walletAccountService, networkService,
-                                                             tokenService, currencyService)) {}
+      controller_(std::make_unique<CurrentAccountController>(
+          *this, walletAccountService, networkService, tokenService, currencyService)) {}
 
 CurrentAccountModule::~CurrentAccountModule() { dispose(); }
 
@@ -57,6 +57,7 @@ void CurrentAccountModule::load() {
       setAssets(account->tokens);
     }
   });
+  controller_->init();
   view_->load();
   switchAccount(0);
 }

@@ -5,17 +5,17 @@
 namespace velkor::profile_section {
 
 std::string CommunitiesSettingsController::inviteUsersToCommunity(
-    const std::string& communityId, const std::string& pubKeysJson,
+    const std::string& communityID, const std::string& pubKeysJSON,
     const std::string& inviteMessage) {
-  return communityService_.inviteUsersToCommunityById(communityId, pubKeysJson, inviteMessage);
+  return communityService_.inviteUsersToCommunityById(communityID, pubKeysJSON, inviteMessage);
 }
 
-void CommunitiesSettingsController::leaveCommunity(const std::string& communityId) {
-  communityService_.leaveCommunity(communityId);
+void CommunitiesSettingsController::leaveCommunity(const std::string& communityID) {
+  communityService_.leaveCommunity(communityID);
 }
 
-void CommunitiesSettingsController::setCommunityMuted(const std::string& communityId, bool muted) {
-  communityService_.setCommunityMuted(communityId, muted);
+void CommunitiesSettingsController::setCommunityMuted(const std::string& communityID, bool muted) {
+  communityService_.setCommunityMuted(communityID, muted);
 }
 
 }  // namespace velkor::profile_section

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/modules/main/profile_section/communities/io_interface.h"
+
 namespace velkor::community {
 class CommunityService;
 }
@@ -12,17 +14,19 @@ namespace velkor::profile_section {
 // each, no state, no subscriptions.
 class CommunitiesSettingsController {
  public:
-  explicit CommunitiesSettingsController(community::CommunityService& communityService)
-      : communityService_(communityService) {}
+  CommunitiesSettingsController(CommunitiesSettingsInterface& delegate,
+                                community::CommunityService& communityService)
+      : delegate_(delegate), communityService_(communityService) {}
 
   // The empty text on success, otherwise "Error sharing community: " and why.
-  [[nodiscard]] std::string inviteUsersToCommunity(const std::string& communityId,
-                                                   const std::string& pubKeysJson,
+  [[nodiscard]] std::string inviteUsersToCommunity(const std::string& communityID,
+                                                   const std::string& pubKeysJSON,
                                                    const std::string& inviteMessage);
-  void leaveCommunity(const std::string& communityId);
-  void setCommunityMuted(const std::string& communityId, bool muted);
+  void leaveCommunity(const std::string& communityID);
+  void setCommunityMuted(const std::string& communityID, bool muted);
 
  private:
+  CommunitiesSettingsInterface& delegate_;
   community::CommunityService& communityService_;
 };
 

@@ -22,13 +22,13 @@ class CommunitiesSettingsInterface {
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }
   virtual void viewDidLoad() { unimplemented(); }
-  [[nodiscard]] virtual std::string inviteUsersToCommunity(const std::string& /*communityId*/,
-                                                           const std::string& /*pubKeysJson*/,
-                                                           const std::string& /*message*/) {
+  [[nodiscard]] virtual std::string inviteUsersToCommunity(const std::string& /*communityID*/,
+                                                           const std::string& /*pubKeysJSON*/,
+                                                           const std::string& /*inviteMessage*/) {
     unimplemented();
   }
-  virtual void leaveCommunity(const std::string& /*communityId*/) { unimplemented(); }
-  virtual void setCommunityMuted(const std::string& /*communityId*/, bool /*muted*/) {
+  virtual void leaveCommunity(const std::string& /*communityID*/) { unimplemented(); }
+  virtual void setCommunityMuted(const std::string& /*communityID*/, bool /*muted*/) {
     unimplemented();
   }
 };

@@ -5,9 +5,9 @@ namespace velkor::profile_section {
 CommunitiesSettingsModule::CommunitiesSettingsModule(ProfileSectionInterface& delegate,
                                                      community::CommunityService& communityService)
     : delegate_(delegate),
+      controller_(std::make_unique<CommunitiesSettingsController>(*this, communityService)),
       view_(CommunitiesSettingsView::newView(*this)),
-      viewVariant_(*view_),
-      controller_(std::make_unique<CommunitiesSettingsController>(communityService)) {}
+      viewVariant_(*view_) {}
 
 CommunitiesSettingsModule::~CommunitiesSettingsModule() { dispose(); }
 

@@ -24,25 +24,25 @@ class CommunitiesSettingsModule final : public CommunitiesSettingsInterface {
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
   [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void viewDidLoad() override;
-  [[nodiscard]] std::string inviteUsersToCommunity(const std::string& communityId,
-                                                   const std::string& pubKeysJson,
-                                                   const std::string& message) override {
-    return controller_->inviteUsersToCommunity(communityId, pubKeysJson, message);
+  [[nodiscard]] std::string inviteUsersToCommunity(const std::string& communityID,
+                                                   const std::string& pubKeysJSON,
+                                                   const std::string& inviteMessage) override {
+    return controller_->inviteUsersToCommunity(communityID, pubKeysJSON, inviteMessage);
   }
-  void leaveCommunity(const std::string& communityId) override {
-    controller_->leaveCommunity(communityId);
+  void leaveCommunity(const std::string& communityID) override {
+    controller_->leaveCommunity(communityID);
   }
-  void setCommunityMuted(const std::string& communityId, bool muted) override {
-    controller_->setCommunityMuted(communityId, muted);
+  void setCommunityMuted(const std::string& communityID, bool muted) override {
+    controller_->setCommunityMuted(communityID, muted);
   }
 
   [[nodiscard]] CommunitiesSettingsView& view() const { return *view_; }
 
  private:
   ProfileSectionInterface& delegate_;
+  std::unique_ptr<CommunitiesSettingsController> controller_;
   std::shared_ptr<CommunitiesSettingsView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<CommunitiesSettingsController> controller_;
   bool moduleLoaded_ = false;
   bool disposed_ = false;
 };

@@ -57,10 +57,6 @@ void EnsUsernamesController::init() {
              });
 }
 
-void EnsUsernamesController::onNetworkEnabledUpdated(core::Handler handler) {
-  events_.on(wallet_account::kEventNetworkEnabledUpdated, std::move(handler));
-}
-
 std::int64_t EnsUsernamesController::getChainId() const {
   return networkService_.getChainIdForEns();
 }
@@ -82,9 +78,9 @@ std::vector<ens::EnsUsernameDto> EnsUsernamesController::getMyPendingEnsUsername
   return ensService_.getMyPendingEnsUsernames();
 }
 
-void EnsUsernamesController::checkEnsUsernameAvailability(const std::string& desired,
+void EnsUsernamesController::checkEnsUsernameAvailability(const std::string& desiredEnsUsername,
                                                           bool velkorDomain) {
-  ensService_.checkEnsUsernameAvailability(desired, velkorDomain);
+  ensService_.checkEnsUsernameAvailability(desiredEnsUsername, velkorDomain);
 }
 
 void EnsUsernamesController::fetchDetailsForEnsUsername(std::int64_t chainId,
@@ -93,29 +89,30 @@ void EnsUsernamesController::fetchDetailsForEnsUsername(std::int64_t chainId,
 }
 
 std::int64_t EnsUsernamesController::setPubKeyGasEstimate(std::int64_t chainId,
-                                                          const std::string& name,
+                                                          const std::string& ensUsername,
                                                           const std::string& address) const {
-  return ensService_.setPubKeyGasEstimate(chainId, name, address);
+  return ensService_.setPubKeyGasEstimate(chainId, ensUsername, address);
 }
 
 std::int64_t EnsUsernamesController::releaseEnsEstimate(std::int64_t chainId,
-                                                        const std::string& name,
+                                                        const std::string& ensUsername,
                                                         const std::string& address) const {
-  return ensService_.releaseEnsEstimate(chainId, name, address);
+  return ensService_.releaseEnsEstimate(chainId, ensUsername, address);
 }
 
 std::int64_t EnsUsernamesController::registerEnsGasEstimate(std::int64_t chainId,
-                                                            const std::string& name,
+                                                            const std::string& ensUsername,
                                                             const std::string& address) const {
-  return ensService_.registerENSGasEstimate(chainId, name, address);
+  return ensService_.registerENSGasEstimate(chainId, ensUsername, address);
 }
 
-bool EnsUsernamesController::removeEnsUsername(std::int64_t chainId, const std::string& name) {
-  return ensService_.remove(chainId, name);
+bool EnsUsernamesController::removeEnsUsername(std::int64_t chainId,
+                                               const std::string& ensUsername) {
+  return ensService_.remove(chainId, ensUsername);
 }
 
-bool EnsUsernamesController::addEnsUsername(std::int64_t chainId, const std::string& name) {
-  return ensService_.add(chainId, name);
+bool EnsUsernamesController::addEnsUsername(std::int64_t chainId, const std::string& ensUsername) {
+  return ensService_.add(chainId, ensUsername);
 }
 
 std::string EnsUsernamesController::getPreferredEnsUsername() const {
@@ -181,34 +178,32 @@ std::string EnsUsernamesController::getVelkorToken() const {
   return record.dump();
 }
 
-std::string EnsUsernamesController::registerEns(std::int64_t chainId, const std::string& name,
-                                                const std::string& address, const std::string& gas,
-                                                const std::string& gasPrice,
-                                                const std::string& maxPriority,
-                                                const std::string& maxFee,
-                                                const std::string& password, bool eip1559Enabled) {
-  return ensService_.registerEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                                 password, eip1559Enabled);
+std::string EnsUsernamesController::registerEns(
+    std::int64_t chainId, const std::string& ensUsername, const std::string& address,
+    const std::string& gas, const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+    const std::string& maxFeePerGas, const std::string& password, bool eip1559Enabled) {
+  return ensService_.registerEns(chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                                 maxFeePerGas, password, eip1559Enabled);
 }
 
-std::string EnsUsernamesController::release(std::int64_t chainId, const std::string& name,
+std::string EnsUsernamesController::release(std::int64_t chainId, const std::string& ensUsername,
                                             const std::string& address, const std::string& gas,
                                             const std::string& gasPrice,
-                                            const std::string& maxPriority,
-                                            const std::string& maxFee, const std::string& password,
-                                            bool eip1559Enabled) {
-  return ensService_.release(chainId, name, address, gas, gasPrice, maxPriority, maxFee, password,
-                             eip1559Enabled);
+                                            const std::string& maxPriorityFeePerGas,
+                                            const std::string& maxFeePerGas,
+                                            const std::string& password, bool eip1559Enabled) {
+  return ensService_.release(chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                             maxFeePerGas, password, eip1559Enabled);
 }
 
-std::string EnsUsernamesController::setPubKey(std::int64_t chainId, const std::string& name,
+std::string EnsUsernamesController::setPubKey(std::int64_t chainId, const std::string& ensUsername,
                                               const std::string& address, const std::string& gas,
                                               const std::string& gasPrice,
-                                              const std::string& maxPriority,
-                                              const std::string& maxFee,
+                                              const std::string& maxPriorityFeePerGas,
+                                              const std::string& maxFeePerGas,
                                               const std::string& password, bool eip1559Enabled) {
-  return ensService_.setPubKey(chainId, name, address, gas, gasPrice, maxPriority, maxFee, password,
-                               eip1559Enabled);
+  return ensService_.setPubKey(chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                               maxFeePerGas, password, eip1559Enabled);
 }
 
 void EnsUsernamesController::authenticateUser(const std::string& keyUid) {

@@ -42,24 +42,25 @@ class EnsUsernamesController {
 
   void init();
   void dispose() { events_.disconnect(); }
-  // Subscribed by the module after the first fill.
-  void onNetworkEnabledUpdated(core::Handler handler);
 
   [[nodiscard]] std::int64_t getChainId() const;
   [[nodiscard]] network::NetworkDtoPtr getNetwork() const;
   [[nodiscard]] std::string getSigningPhrase() const;
   [[nodiscard]] std::vector<ens::EnsUsernameDto> getAllMyEnsUsernames(bool includePending) const;
   [[nodiscard]] std::vector<ens::EnsUsernameDto> getMyPendingEnsUsernames() const;
-  void checkEnsUsernameAvailability(const std::string& desired, bool velkorDomain);
+  void checkEnsUsernameAvailability(const std::string& desiredEnsUsername, bool velkorDomain);
   void fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& ensUsername);
-  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId, const std::string& name,
+  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId,
+                                                  const std::string& ensUsername,
                                                   const std::string& address) const;
-  [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId, const std::string& name,
+  [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId,
+                                                const std::string& ensUsername,
                                                 const std::string& address) const;
-  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId, const std::string& name,
+  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId,
+                                                    const std::string& ensUsername,
                                                     const std::string& address) const;
-  [[nodiscard]] bool removeEnsUsername(std::int64_t chainId, const std::string& name);
-  [[nodiscard]] bool addEnsUsername(std::int64_t chainId, const std::string& name);
+  [[nodiscard]] bool removeEnsUsername(std::int64_t chainId, const std::string& ensUsername);
+  [[nodiscard]] bool addEnsUsername(std::int64_t chainId, const std::string& ensUsername);
   [[nodiscard]] std::string getPreferredEnsUsername() const;
   void setPreferredName(const std::string& preferredName);
   void fixPreferredName(bool ignoreCurrentValue);
@@ -70,18 +71,21 @@ class EnsUsernamesController {
   [[nodiscard]] double getPrice(const std::string& crypto, const std::string& fiat);
   [[nodiscard]] std::string getVelkorToken() const;
   // The password goes to the signing call only.
-  std::string registerEns(std::int64_t chainId, const std::string& name, const std::string& address,
-                          const std::string& gas, const std::string& gasPrice,
-                          const std::string& maxPriority, const std::string& maxFee,
-                          const std::string& password, bool eip1559Enabled);
-  std::string release(std::int64_t chainId, const std::string& name, const std::string& address,
-                      const std::string& gas, const std::string& gasPrice,
-                      const std::string& maxPriority, const std::string& maxFee,
-                      const std::string& password, bool eip1559Enabled);
-  std::string setPubKey(std::int64_t chainId, const std::string& name, const std::string& address,
-                        const std::string& gas, const std::string& gasPrice,
-                        const std::string& maxPriority, const std::string& maxFee,
-                        const std::string& password, bool eip1559Enabled);
+  std::string registerEns(std::int64_t chainId, const std::string& ensUsername,
+                          const std::string& address, const std::string& gas,
+                          const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+                          const std::string& maxFeePerGas, const std::string& password,
+                          bool eip1559Enabled);
+  std::string release(std::int64_t chainId, const std::string& ensUsername,
+                      const std::string& address, const std::string& gas,
+                      const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+                      const std::string& maxFeePerGas, const std::string& password,
+                      bool eip1559Enabled);
+  std::string setPubKey(std::int64_t chainId, const std::string& ensUsername,
+                        const std::string& address, const std::string& gas,
+                        const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+                        const std::string& maxFeePerGas, const std::string& password,
+                        bool eip1559Enabled);
   void authenticateUser(const std::string& keyUid);
 
  private:

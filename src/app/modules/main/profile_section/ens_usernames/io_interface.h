@@ -25,7 +25,7 @@ class EnsUsernamesInterface {
   virtual void ensUsernameAvailabilityChecked(const std::string& /*availabilityDuduve*/) {
     unimplemented();
   }
-  virtual void onDetailsForEnsUsername(std::int64_t /*chainId*/, const std::string& /*name*/,
+  virtual void onDetailsForEnsUsername(std::int64_t /*chainId*/, const std::string& /*ensUsername*/,
                                        const std::string& /*address*/,
                                        const std::string& /*pubkey*/, bool /*isVelkor*/,
                                        std::int64_t /*expirationTime*/) {
@@ -42,19 +42,22 @@ class EnsUsernamesInterface {
     unimplemented();
   }
   virtual void viewDidLoad() { unimplemented(); }
-  virtual void checkEnsUsernameAvailability(const std::string& /*desired*/, bool /*velkorDomain*/) {
+  virtual void checkEnsUsernameAvailability(const std::string& /*desiredEnsUsername*/,
+                                            bool /*velkorDomain*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::int64_t numOfPendingEnsUsernames() { unimplemented(); }
-  virtual void fetchDetailsForEnsUsername(std::int64_t /*chainId*/, const std::string& /*name*/) {
+  virtual void fetchDetailsForEnsUsername(std::int64_t /*chainId*/,
+                                          const std::string& /*ensUsername*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::int64_t setPubKeyGasEstimate(std::int64_t /*chainId*/,
-                                                          const std::string& /*name*/,
+                                                          const std::string& /*ensUsername*/,
                                                           const std::string& /*address*/) {
     unimplemented();
   }
-  virtual void authenticateAndSetPubKey(std::int64_t /*chainId*/, const std::string& /*name*/,
+  virtual void authenticateAndSetPubKey(std::int64_t /*chainId*/,
+                                        const std::string& /*ensUsername*/,
                                         const std::string& /*address*/, const std::string& /*gas*/,
                                         const std::string& /*gasPrice*/,
                                         const std::string& /*maxPriorityFeePerGas*/,
@@ -63,15 +66,16 @@ class EnsUsernamesInterface {
     unimplemented();
   }
   [[nodiscard]] virtual bool removeEnsUsername(std::int64_t /*chainId*/,
-                                               const std::string& /*name*/) {
+                                               const std::string& /*ensUsername*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::int64_t releaseEnsEstimate(std::int64_t /*chainId*/,
-                                                        const std::string& /*name*/,
+                                                        const std::string& /*ensUsername*/,
                                                         const std::string& /*address*/) {
     unimplemented();
   }
-  virtual void authenticateAndReleaseEns(std::int64_t /*chainId*/, const std::string& /*name*/,
+  virtual void authenticateAndReleaseEns(std::int64_t /*chainId*/,
+                                         const std::string& /*ensUsername*/,
                                          const std::string& /*address*/, const std::string& /*gas*/,
                                          const std::string& /*gasPrice*/,
                                          const std::string& /*maxPriorityFeePerGas*/,
@@ -79,22 +83,20 @@ class EnsUsernamesInterface {
                                          bool /*eip1559Enabled*/) {
     unimplemented();
   }
-  virtual void connectOwnedUsername(const std::string& /*name*/, bool /*isVelkor*/) {
+  virtual void connectOwnedUsername(const std::string& /*ensUsername*/, bool /*isVelkor*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::string getEnsRegisteredAddress() { unimplemented(); }
   [[nodiscard]] virtual std::int64_t registerEnsGasEstimate(std::int64_t /*chainId*/,
-                                                            const std::string& /*name*/,
+                                                            const std::string& /*ensUsername*/,
                                                             const std::string& /*address*/) {
     unimplemented();
   }
-  virtual void authenticateAndRegisterEns(std::int64_t /*chainId*/, const std::string& /*name*/,
-                                          const std::string& /*address*/,
-                                          const std::string& /*gas*/,
-                                          const std::string& /*gasPrice*/,
-                                          const std::string& /*maxPriorityFeePerGas*/,
-                                          const std::string& /*maxFeePerGas*/,
-                                          bool /*eip1559Enabled*/) {
+  virtual void authenticateAndRegisterEns(
+      std::int64_t /*chainId*/, const std::string& /*ensUsername*/, const std::string& /*address*/,
+      const std::string& /*gas*/, const std::string& /*gasPrice*/,
+      const std::string& /*maxPriorityFeePerGas*/, const std::string& /*maxFeePerGas*/,
+      bool /*eip1559Enabled*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::string getVLKBalance() { unimplemented(); }
@@ -116,7 +118,7 @@ class EnsUsernamesInterface {
   }
   [[nodiscard]] virtual std::string getVelkorToken() { unimplemented(); }
   [[nodiscard]] virtual std::int64_t getChainIdForEns() { unimplemented(); }
-  virtual void setPrefferedEnsUsername(const std::string& /*name*/) { unimplemented(); }
+  virtual void setPrefferedEnsUsername(const std::string& /*ensUsername*/) { unimplemented(); }
   virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
 };
 

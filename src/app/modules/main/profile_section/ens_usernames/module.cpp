@@ -8,6 +8,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/main/profile_section/ens_usernames/amounts.h"
 #include "app_service/common/ens_domain.h"
+#include "app_service/service/wallet_account/service.h"
 #include "logging/logger.h"
 
 namespace velkor::profile_section::ens_usernames {
@@ -63,13 +64,15 @@ EnsUsernamesModule::EnsUsernamesModule(ProfileSectionInterface& delegate,
       viewVariant_(*view_),
       controller_(std::make_unique<EnsUsernamesController>(*this, events, settingsService,
                                                            ensService, walletAccountService,
-                                                           networkService, tokenService)) {}
+                                                           networkService, tokenService)),
+      events_(events) {}
 
 EnsUsernamesModule::~EnsUsernamesModule() { dispose(); }
 
 void EnsUsernamesModule::dispose() {
   if (disposed_) return;
   disposed_ = true;
+  events_.disconnect();
   controller_->dispose();
   view_->dispose();
   viewVariant_.dispose();
@@ -81,7 +84,7 @@ void EnsUsernamesModule::load() {
   const auto network = controller_->getNetwork();
   const std::string link = network ? network->blockExplorerURL + "/tx/" : std::string();
   view_->load(link, signingPhrase);
-  controller_->onNetworkEnabledUpdated([this](const core::ArgsPtr&) {
+  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this] {
     view_->emitChainIdChanged();
     controller_->fixPreferredName(true);
   });
@@ -108,11 +111,13 @@ void EnsUsernamesModule::ensUsernameAvailabilityChecked(const std::string& avail
   view_->sendUsernameAvailabilityCheckedSignal(availabilityDuduve);
 }
 
-void EnsUsernamesModule::onDetailsForEnsUsername(std::int64_t chainId, const std::string& name,
+void EnsUsernamesModule::onDetailsForEnsUsername(std::int64_t chainId,
+                                                 const std::string& ensUsername,
                                                  const std::string& address,
                                                  const std::string& pubkey, bool isVelkor,
                                                  std::int64_t expirationTime) {
-  view_->processObtainedEnsUsermesDetails(chainId, name, address, pubkey, isVelkor, expirationTime);
+  view_->processObtainedEnsUsermesDetails(chainId, ensUsername, address, pubkey, isVelkor,
+                                          expirationTime);
 }
 
 std::int64_t EnsUsernamesModule::chainOfTransaction(const std::string& ensUsername) {
@@ -142,33 +147,36 @@ void EnsUsernamesModule::ensTransactionReverted(const std::string& trxType,
   view_->emitTransactionCompletedSignal(false, transactionHash, ensUsername, trxType);
 }
 
-void EnsUsernamesModule::checkEnsUsernameAvailability(const std::string& desired,
+void EnsUsernamesModule::checkEnsUsernameAvailability(const std::string& desiredEnsUsername,
                                                       bool velkorDomain) {
-  controller_->checkEnsUsernameAvailability(desired, velkorDomain);
+  controller_->checkEnsUsernameAvailability(desiredEnsUsername, velkorDomain);
 }
 
 std::int64_t EnsUsernamesModule::numOfPendingEnsUsernames() {
   return static_cast<std::int64_t>(controller_->getMyPendingEnsUsernames().size());
 }
 
-void EnsUsernamesModule::fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& name) {
-  controller_->fetchDetailsForEnsUsername(chainId, name);
+void EnsUsernamesModule::fetchDetailsForEnsUsername(std::int64_t chainId,
+                                                    const std::string& ensUsername) {
+  controller_->fetchDetailsForEnsUsername(chainId, ensUsername);
 }
 
-std::int64_t EnsUsernamesModule::setPubKeyGasEstimate(std::int64_t chainId, const std::string& name,
+std::int64_t EnsUsernamesModule::setPubKeyGasEstimate(std::int64_t chainId,
+                                                      const std::string& ensUsername,
                                                       const std::string& address) {
-  return controller_->setPubKeyGasEstimate(chainId, name, address);
+  return controller_->setPubKeyGasEstimate(chainId, ensUsername, address);
 }
 
-std::int64_t EnsUsernamesModule::releaseEnsEstimate(std::int64_t chainId, const std::string& name,
+std::int64_t EnsUsernamesModule::releaseEnsEstimate(std::int64_t chainId,
+                                                    const std::string& ensUsername,
                                                     const std::string& address) {
-  return controller_->releaseEnsEstimate(chainId, name, address);
+  return controller_->releaseEnsEstimate(chainId, ensUsername, address);
 }
 
 std::int64_t EnsUsernamesModule::registerEnsGasEstimate(std::int64_t chainId,
-                                                        const std::string& name,
+                                                        const std::string& ensUsername,
                                                         const std::string& address) {
-  return controller_->registerEnsGasEstimate(chainId, name, address);
+  return controller_->registerEnsGasEstimate(chainId, ensUsername, address);
 }
 
 void EnsUsernamesModule::keepForAuthentication(SendEnsTransactionDetails details) {
@@ -178,31 +186,27 @@ void EnsUsernamesModule::keepForAuthentication(SendEnsTransactionDetails details
 }
 
 void EnsUsernamesModule::authenticateAndRegisterEns(
-    std::int64_t chainId, const std::string& name, const std::string& address,
-    const std::string& gas, const std::string& gasPrice, const std::string& maxPriority,
-    const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
-                         true, false, false});
+    std::int64_t chainId, const std::string& ensUsername, const std::string& address,
+    const std::string& gas, const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+    const std::string& maxFeePerGas, bool eip1559Enabled) {
+  keepForAuthentication({chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                         maxFeePerGas, eip1559Enabled, true, false, false});
 }
 
-void EnsUsernamesModule::authenticateAndReleaseEns(std::int64_t chainId, const std::string& name,
-                                                   const std::string& address,
-                                                   const std::string& gas,
-                                                   const std::string& gasPrice,
-                                                   const std::string& maxPriority,
-                                                   const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
-                         false, true, false});
+void EnsUsernamesModule::authenticateAndReleaseEns(
+    std::int64_t chainId, const std::string& ensUsername, const std::string& address,
+    const std::string& gas, const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+    const std::string& maxFeePerGas, bool eip1559Enabled) {
+  keepForAuthentication({chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                         maxFeePerGas, eip1559Enabled, false, true, false});
 }
 
-void EnsUsernamesModule::authenticateAndSetPubKey(std::int64_t chainId, const std::string& name,
-                                                  const std::string& address,
-                                                  const std::string& gas,
-                                                  const std::string& gasPrice,
-                                                  const std::string& maxPriority,
-                                                  const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
-                         false, false, true});
+void EnsUsernamesModule::authenticateAndSetPubKey(
+    std::int64_t chainId, const std::string& ensUsername, const std::string& address,
+    const std::string& gas, const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+    const std::string& maxFeePerGas, bool eip1559Enabled) {
+  keepForAuthentication({chainId, ensUsername, address, gas, gasPrice, maxPriorityFeePerGas,
+                         maxFeePerGas, eip1559Enabled, false, false, true});
 }
 
 void EnsUsernamesModule::onUserAuthenticated(const std::string& password) {
@@ -262,9 +266,9 @@ void EnsUsernamesModule::setPubKey(const SendEnsTransactionDetails& d,
   view_->emitTransactionWasSentSignal(reply);
 }
 
-void EnsUsernamesModule::connectOwnedUsername(const std::string& name, bool isVelkor) {
+void EnsUsernamesModule::connectOwnedUsername(const std::string& ensUsername, bool isVelkor) {
   const std::int64_t chainId = controller_->getChainId();
-  const std::string full = formatUsername(name, isVelkor);
+  const std::string full = formatUsername(ensUsername, isVelkor);
   if (!controller_->addEnsUsername(chainId, full)) {
     kLog.info("an error occurred saving ens username");
     return;
@@ -273,13 +277,13 @@ void EnsUsernamesModule::connectOwnedUsername(const std::string& name, bool isVe
   view_->model().addItem({full, false, chainId});
 }
 
-bool EnsUsernamesModule::removeEnsUsername(std::int64_t chainId, const std::string& name) {
-  if (!controller_->removeEnsUsername(chainId, name)) {
+bool EnsUsernamesModule::removeEnsUsername(std::int64_t chainId, const std::string& ensUsername) {
+  if (!controller_->removeEnsUsername(chainId, ensUsername)) {
     kLog.info("an error occurred removing ens username",
-              {{"ensUsername", name}, {"chainId", std::to_string(chainId)}});
+              {{"ensUsername", ensUsername}, {"chainId", std::to_string(chainId)}});
     return false;
   }
-  onEnsUsernameRemoved(chainId, name);
+  onEnsUsernameRemoved(chainId, ensUsername);
   return true;
 }
 
@@ -329,19 +333,19 @@ std::string EnsUsernamesModule::getVelkorToken() { return controller_->getVelkor
 
 std::int64_t EnsUsernamesModule::getChainIdForEns() { return controller_->getChainId(); }
 
-void EnsUsernamesModule::setPrefferedEnsUsername(const std::string& name) {
-  // Only a name of the list (or none) can be the one shown for the user.
-  if (!name.empty()) {
+void EnsUsernamesModule::setPrefferedEnsUsername(const std::string& ensUsername) {
+  // Only a ensUsername of the list (or none) can be the one shown for the user.
+  if (!ensUsername.empty()) {
     const auto& items = view_->model().items();
     const bool listed = std::any_of(items.begin(), items.end(), [&](const EnsUsernameItem& item) {
-      return !item.isPending && item.ensUsername == name;
+      return !item.isPending && item.ensUsername == ensUsername;
     });
     if (!listed) {
       kLog.info("an error occurred saving prefered ens username");
       return;
     }
   }
-  controller_->setPreferredName(name);
+  controller_->setPreferredName(ensUsername);
 }
 
 }  // namespace velkor::profile_section::ens_usernames

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/profile_section/ens_usernames/controller.h"
 #include "app/modules/main/profile_section/ens_usernames/io_interface.h"
 #include "app/modules/main/profile_section/ens_usernames/send_ens_transaction_details.h"
@@ -29,7 +30,7 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
   [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void ensUsernameAvailabilityChecked(const std::string& availabilityDuduve) override;
-  void onDetailsForEnsUsername(std::int64_t chainId, const std::string& name,
+  void onDetailsForEnsUsername(std::int64_t chainId, const std::string& ensUsername,
                                const std::string& address, const std::string& pubkey, bool isVelkor,
                                std::int64_t expirationTime) override;
   void ensTransactionConfirmed(const std::string& trxType, const std::string& ensUsername,
@@ -37,30 +38,38 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
   void ensTransactionReverted(const std::string& trxType, const std::string& ensUsername,
                               const std::string& transactionHash) override;
   void viewDidLoad() override;
-  void checkEnsUsernameAvailability(const std::string& desired, bool velkorDomain) override;
+  void checkEnsUsernameAvailability(const std::string& desiredEnsUsername,
+                                    bool velkorDomain) override;
   [[nodiscard]] std::int64_t numOfPendingEnsUsernames() override;
-  void fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& name) override;
-  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId, const std::string& name,
+  void fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& ensUsername) override;
+  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId,
+                                                  const std::string& ensUsername,
                                                   const std::string& address) override;
-  void authenticateAndSetPubKey(std::int64_t chainId, const std::string& name,
+  void authenticateAndSetPubKey(std::int64_t chainId, const std::string& ensUsername,
                                 const std::string& address, const std::string& gas,
-                                const std::string& gasPrice, const std::string& maxPriority,
-                                const std::string& maxFee, bool eip1559Enabled) override;
-  [[nodiscard]] bool removeEnsUsername(std::int64_t chainId, const std::string& name) override;
-  [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId, const std::string& name,
+                                const std::string& gasPrice,
+                                const std::string& maxPriorityFeePerGas,
+                                const std::string& maxFeePerGas, bool eip1559Enabled) override;
+  [[nodiscard]] bool removeEnsUsername(std::int64_t chainId,
+                                       const std::string& ensUsername) override;
+  [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId,
+                                                const std::string& ensUsername,
                                                 const std::string& address) override;
-  void authenticateAndReleaseEns(std::int64_t chainId, const std::string& name,
+  void authenticateAndReleaseEns(std::int64_t chainId, const std::string& ensUsername,
                                  const std::string& address, const std::string& gas,
-                                 const std::string& gasPrice, const std::string& maxPriority,
-                                 const std::string& maxFee, bool eip1559Enabled) override;
-  void connectOwnedUsername(const std::string& name, bool isVelkor) override;
+                                 const std::string& gasPrice,
+                                 const std::string& maxPriorityFeePerGas,
+                                 const std::string& maxFeePerGas, bool eip1559Enabled) override;
+  void connectOwnedUsername(const std::string& ensUsername, bool isVelkor) override;
   [[nodiscard]] std::string getEnsRegisteredAddress() override;
-  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId, const std::string& name,
+  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId,
+                                                    const std::string& ensUsername,
                                                     const std::string& address) override;
-  void authenticateAndRegisterEns(std::int64_t chainId, const std::string& name,
+  void authenticateAndRegisterEns(std::int64_t chainId, const std::string& ensUsername,
                                   const std::string& address, const std::string& gas,
-                                  const std::string& gasPrice, const std::string& maxPriority,
-                                  const std::string& maxFee, bool eip1559Enabled) override;
+                                  const std::string& gasPrice,
+                                  const std::string& maxPriorityFeePerGas,
+                                  const std::string& maxFeePerGas, bool eip1559Enabled) override;
   [[nodiscard]] std::string getVLKBalance() override;
   [[nodiscard]] std::string getWalletDefaultAddress() override;
   [[nodiscard]] std::string getCurrentCurrency() override;
@@ -74,7 +83,7 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
                                            const std::string& gasLimit) override;
   [[nodiscard]] std::string getVelkorToken() override;
   [[nodiscard]] std::int64_t getChainIdForEns() override;
-  void setPrefferedEnsUsername(const std::string& name) override;
+  void setPrefferedEnsUsername(const std::string& ensUsername) override;
   void onUserAuthenticated(const std::string& password) override;
 
   // The name as stored: with the product's domain added when asked and absent.
@@ -102,6 +111,8 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
   std::unique_ptr<EnsUsernamesController> controller_;
   bool moduleLoaded_ = false;
   std::optional<SendEnsTransactionDetails> tmpSendEnsTransactionDetails_;
+  // The page's own subscription; dropped at dispose.
+  core::UniqueUUIDEventEmitter events_;
   bool disposed_ = false;
 };
 

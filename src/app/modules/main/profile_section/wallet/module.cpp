@@ -7,10 +7,11 @@ WalletSettingsModule::WalletSettingsModule(
     wallet_account::WalletAccountService& walletAccountService,
     settings::SettingsService& settingsService, network::NetworkService& networkService)
     : delegate_(delegate),
+      events_(events),
       accountsModule_(std::make_unique<wallet_accounts::WalletSettingsAccountsModule>(
-          *this, events, walletAccountService)),
+          *this, events_, walletAccountService)),
       networksModule_(std::make_unique<wallet_networks::WalletSettingsNetworksModule>(
-          *this, events, networkService, walletAccountService, settingsService)) {}
+          *this, events_, networkService, walletAccountService, settingsService)) {}
 
 WalletSettingsModule::~WalletSettingsModule() { dispose(); }
 

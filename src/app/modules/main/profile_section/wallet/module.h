@@ -44,6 +44,7 @@ class WalletSettingsModule final : public WalletSettingsInterface {
   void checkIfModuleDidLoad();
 
   ProfileSectionInterface& delegate_;
+  core::EventEmitter& events_;
   bool moduleLoaded_ = false;
   std::unique_ptr<wallet_accounts::WalletSettingsAccountsModule> accountsModule_;
   std::unique_ptr<wallet_networks::WalletSettingsNetworksModule> networksModule_;

@@ -261,6 +261,15 @@ TEST_F(EnsPageTest, PreferredNameIsAListedNameAndSurvivesANetworkChange) {
   EXPECT_EQ(profile.getPreferredName(), "");
   callSlot(page().view(), "setPrefferedEnsUsername", "");
   EXPECT_EQ(profile.getPreferredName(), "");
+
+  // A page that is gone takes its subscriptions with it, the network one too.
+  const std::size_t listening = bus().handlerCount(wallet_account::kEventNetworkEnabledUpdated);
+  const std::size_t authenticating =
+      bus().handlerCount(mondrel_popup::kSharedMondreModuleUserAuthenticated);
+  page().dispose();
+  EXPECT_EQ(bus().handlerCount(wallet_account::kEventNetworkEnabledUpdated), listening - 1);
+  EXPECT_EQ(bus().handlerCount(mondrel_popup::kSharedMondreModuleUserAuthenticated),
+            authenticating - 1);
 }
 
 TEST_F(EnsPageTest, DetailsAreFramedByTheLoadingSignal) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modules/main/profile_section/wallet/accounts/io_interface.h"
 #include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::wallet_account {
@@ -15,8 +16,12 @@ namespace velkor::profile_section::wallet_accounts {
 // service without owning it; every call blocks until the service returns.
 class WalletSettingsAccountsController {
  public:
-  explicit WalletSettingsAccountsController(wallet_account::WalletAccountService& service)
-      : walletAccountService_(service) {}
+  WalletSettingsAccountsController(WalletSettingsAccountsInterface& delegate,
+                                   wallet_account::WalletAccountService& service)
+      : delegate_(delegate), walletAccountService_(service) {}
+
+  // Nothing to subscribe: the sub-page module hears the account events.
+  void init() {}
 
   [[nodiscard]] std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const;
   [[nodiscard]] bool isMondrelAccount(const wallet_account::WalletAccountDtoPtr& account) const;
@@ -25,6 +30,7 @@ class WalletSettingsAccountsController {
   void deleteAccount(const std::string& address);
 
  private:
+  WalletSettingsAccountsInterface& delegate_;
   wallet_account::WalletAccountService& walletAccountService_;
 };
 

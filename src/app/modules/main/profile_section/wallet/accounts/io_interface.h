@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/modules/main/profile_section/wallet/accounts/wallet_settings_accounts_item.h"
 #include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
@@ -21,15 +20,14 @@ class WalletSettingsAccountsInterface {
   virtual void dispose() { unimplemented(); }
   virtual void load() { unimplemented(); }
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
-  [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }
-  virtual void viewDidLoad() { unimplemented(); }
+  virtual void deleteAccount(const std::string& /*address*/) { unimplemented(); }
   virtual void refreshWalletAccounts() { unimplemented(); }
-  virtual void onUpdatedAccount(const WalletSettingsAccountsItemPtr& /*item*/) { unimplemented(); }
   virtual void updateAccount(const std::string& /*address*/, const std::string& /*accountName*/,
                              const std::string& /*colorId*/, const std::string& /*emoji*/) {
     unimplemented();
   }
-  virtual void deleteAccount(const std::string& /*address*/) { unimplemented(); }
+  virtual void viewDidLoad() { unimplemented(); }
+  [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }
 };
 
 }  // namespace velkor::profile_section::wallet_accounts

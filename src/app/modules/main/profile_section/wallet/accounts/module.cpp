@@ -37,7 +37,8 @@ WalletSettingsAccountsModule::WalletSettingsAccountsModule(
       events_(events),
       view_(WalletSettingsAccountsView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<WalletSettingsAccountsController>(walletAccountService)) {}
+      controller_(std::make_unique<WalletSettingsAccountsController>(*this, walletAccountService)),
+      walletAccountService_(walletAccountService) {}
 
 WalletSettingsAccountsModule::~WalletSettingsAccountsModule() { dispose(); }
 
@@ -57,7 +58,7 @@ void WalletSettingsAccountsModule::load() {
   events_.on(wa::kEventAccountDeleted, refresh);
   events_.on(wa::kEventWalletAccountUpdated, [this](const wa::AccountArgs& value) {
     if (!value.account) return;
-    onUpdatedAccount(toItem(value.account));
+    if (const auto item = toItem(value.account)) view_->onUpdatedAccount(*item);
     refreshRelatedAccounts(value.account->keyUid);
   });
   const auto refreshOnSuccess = [this](const wa::MondrelArgs& value) {
@@ -65,6 +66,7 @@ void WalletSettingsAccountsModule::load() {
   };
   events_.on(wa::kEventNewMondrelSet, refreshOnSuccess);
   events_.on(wa::kEventMondrelsSynchronized, refreshOnSuccess);
+  controller_->init();
   view_->load();
 }
 
@@ -105,10 +107,6 @@ void WalletSettingsAccountsModule::refreshRelatedAccounts(const std::string& key
     if (account == accounts.end()) continue;
     row->relatedAccounts()->setItems(currentRelatedAccounts(**account, accounts));
   }
-}
-
-void WalletSettingsAccountsModule::onUpdatedAccount(const WalletSettingsAccountsItemPtr& item) {
-  if (item) view_->onUpdatedAccount(*item);
 }
 
 void WalletSettingsAccountsModule::updateAccount(const std::string& address,

@@ -25,13 +25,12 @@ class WalletSettingsAccountsModule final : public WalletSettingsAccountsInterfac
   void dispose() override;
   void load() override;
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
-  [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
-  void viewDidLoad() override;
+  void deleteAccount(const std::string& address) override { controller_->deleteAccount(address); }
   void refreshWalletAccounts() override;
-  void onUpdatedAccount(const WalletSettingsAccountsItemPtr& item) override;
   void updateAccount(const std::string& address, const std::string& accountName,
                      const std::string& colorId, const std::string& emoji) override;
-  void deleteAccount(const std::string& address) override { controller_->deleteAccount(address); }
+  void viewDidLoad() override;
+  [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
 
   [[nodiscard]] WalletSettingsAccountsView& view() const { return *view_; }
 
@@ -48,6 +47,8 @@ class WalletSettingsAccountsModule final : public WalletSettingsAccountsInterfac
   qml::QVariant viewVariant_;
   std::unique_ptr<WalletSettingsAccountsController> controller_;
   bool moduleLoaded_ = false;
+  // Held for the controller only.
+  wallet_account::WalletAccountService& walletAccountService_;
   bool disposed_ = false;
 };
 

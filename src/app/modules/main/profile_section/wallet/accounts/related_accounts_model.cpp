@@ -4,7 +4,7 @@ namespace velkor::profile_section::wallet_accounts {
 
 const qml::BridgedType<RelatedAccountsModel>& RelatedAccountsModel::bridgedType() {
   using B = qml::BridgedType<RelatedAccountsModel>;
-  static const B type{"RelatedAccountsModel",
+  static const B type{"Model",
                       qml::QAbstractListModel::staticMetaObject(),
                       {B::signal(kCountChanged)},
                       {B::slot("getCount", &RelatedAccountsModel::getCount)},
