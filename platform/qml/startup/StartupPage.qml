@@ -5,6 +5,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+import "../common"
 import "StartupScreenTable.js" as ScreenTable
 
 // The startup screen of the view's current state: its title, the error of
@@ -216,13 +218,15 @@ VelkorScrollView {
                 // The name just typed is how others will see this key.
                 title: displayNameField.text.trim() !== "" ? displayNameField.text.trim()
                        : page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
-                subTitle: qsTr("Chat key: %1").arg(page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                subTitle: qsTr("Chat key: %1").arg(key)
                 asset.isLetterIdenticon: true
                 asset.width: 40
                 asset.height: 40
                 asset.charactersLen: 2
                 asset.letterSize: 16
-                asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                // The key's colour, as the profile will show from now on.
+                readonly property string key: page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : ""
+                asset.color: Utils.colorForColorId(AppGlobals.utils && key !== "" ? AppGlobals.utils.getColorId(key) : 0)
                 velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
                 sensor.enabled: false
             }

@@ -130,7 +130,8 @@ Rectangle {
         id: nameText
         objectName: "chatName"
         anchors.left: typeIcon.visible ? typeIcon.right : avatar.right
-        anchors.leftMargin: typeIcon.visible ? 1 : 8
+        // A space between the type icon and the name, as between words.
+        anchors.leftMargin: typeIcon.visible ? 4 : 8
         anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

@@ -99,6 +99,21 @@ QtObject {
         return Date.now().toString(36) + Math.random().toString(36).substr(2, 5)
     }
 
+    // A person's avatar colour wherever they are drawn: the palette's colour
+    // of their colour id, which their chat key gives (an id past the list
+    // wraps round; none gives the first).
+    function colorForColorId(colorId) {
+        var colors = Theme.palette.userCustomizationColors
+        var id = Math.max(0, Math.floor(Number(colorId) || 0))
+        return colors.length > 0 ? colors[id % colors.length] : Theme.palette.miscColor5
+    }
+
+    // A chat's avatar colour: a one-to-one chat (type 1) shows its person,
+    // in the person's colour; another chat its own colour, if it has one.
+    function chatColor(chatType, color, colorId) {
+        return chatType === 1 || !color ? colorForColorId(colorId) : color
+    }
+
     function getThemeAccountColor(c, accountColors) {
         var upper = String(c).toUpperCase()
         for (var i = 0; i < accountColors.length; ++i) {
