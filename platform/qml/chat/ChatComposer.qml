@@ -70,7 +70,8 @@ ColumnLayout {
                 anchors.rightMargin: 8
                 height: Math.min(parent.height - 12, composerField.implicitHeight)
                 TextArea {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    // "0x4…" and "->" as typed, not Inter's "0×4…" and arrow.
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: composerField
                     objectName: "composerField"
                     placeholderText: composer.editingId !== "" ? qsTr("Edit your message") : qsTr("Write a message")

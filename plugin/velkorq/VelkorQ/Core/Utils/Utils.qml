@@ -229,6 +229,21 @@ QtObject {
         return d.decodeEntities(stripHtmlTags(convertToSingleLine(String(html))))
     }
 
+    // Whether Inter's contextual forms would change what `text` says: the x
+    // of hex ("0x4") drawn as a multiplication sign, "->", "<-" or "=>" as
+    // an arrow. Such text is drawn without them, as typed; `text` may be
+    // markup, where ">" and "<" are entities.
+    function contextualFormsChange(text) {
+        return /0x|[-=](>|&gt;)|(<|&lt;)-/.test(text)
+    }
+
+    // Plain `text` as styled text whose emoji are the kit's pictures of
+    // `size` (16 by 16 by default), so that none is a box where there is no
+    // colour emoji font; nothing in the text is read as markup.
+    function emojiText(text, size) {
+        return Emoji.parse(d.escapeStyled(String(text)), size || Emoji.size.verySmall)
+    }
+
     // Plain `text` as styled text with each match of `term` (ignoring case)
     // in bold and `color`; nothing in the text is read as markup.
     function markedText(text, term, color) {
