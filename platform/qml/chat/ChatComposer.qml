@@ -32,11 +32,12 @@ ColumnLayout {
         VelkorBaseText {
             objectName: "composerContextText"
             Layout.fillWidth: true
-            text: composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
+            // The words replied to as they read, their emoji as pictures.
+            text: Utils.emojiText(composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
                   : (composer.replyToAuthor === "" ? qsTr("Replying to your message:")
                                                    : qsTr("Replying to %1:").arg(Utils.isolatedName(composer.replyToAuthor)))
-                    + " " + composer.replyToText
-            textFormat: Text.PlainText
+                    + " " + composer.replyToText)
+            textFormat: Text.StyledText
             elide: Text.ElideRight
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
