@@ -52,8 +52,11 @@ VelkorScrollView {
             }
             startup.setPassword(passwordField.text)
         }
+        // Said once, under the repeated password.
         if (hasInput("confirmPassword") && passwordFields.confirmation.text !== startup.getPassword()) {
-            lastError = qsTr("The passwords differ"); return false
+            passwordFields.mismatchShown = true
+            passwordFields.confirmation.forceActiveFocus()
+            return false
         }
         if (hasInput("seedPhrase")) {
             var seedField = seedLoader.item
@@ -101,6 +104,7 @@ VelkorScrollView {
             seedLoader.item.text = ""
         passwordFields.password.text = ""
         passwordFields.confirmation.text = ""
+        passwordFields.mismatchShown = false
         cardCodes.pin.statesInitialization()
         cardCodes.repeatPin.statesInitialization()
         cardCodes.puk.statesInitialization()
@@ -121,7 +125,12 @@ VelkorScrollView {
         target: page.startup
         ignoreUnknownSignals: true
         function onStartupError(error, errType) { page.lastError = qsTr("Error (%1): %2").arg(errType).arg(error) }
-        function onAccountLoginError(error) { page.lastError = qsTr("Login failed: %1").arg(error) }
+        // A refused password is no use in the field: it goes, ready for another try.
+        function onAccountLoginError(error) {
+            page.lastError = qsTr("Login failed: %1").arg(error)
+            passwordFields.password.text = ""
+            passwordFields.password.forceActiveFocus()
+        }
         function onObtainingPasswordError(errorDescription, errorType) {
             page.lastError = qsTr("Keychain: %1 (%2)").arg(errorDescription).arg(errorType)
         }
