@@ -160,10 +160,15 @@ Rectangle {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: root.unmute()
+            onClicked: {
+                unmuteTip.dismiss()
+                root.unmute()
+            }
         }
         VelkorToolTip {
-            visible: mutedMouse.containsMouse
+            id: unmuteTip
+            objectName: "unmuteTooltip"
+            shown: mutedMouse.containsMouse
             text: qsTr("Unmute")
         }
     }
