@@ -148,6 +148,7 @@ RequestDialog {
         },
         VelkorButton {
             objectName: "browserSigningConfirm"
+            type: VelkorBaseButton.Type.Primary
             text: signingDialog.sending ? qsTr("Send") : qsTr("Sign")
             enabled: !signingDialog.sending
                      || (signingDialog.fee !== null && signingDialog.fee.state === "ready")

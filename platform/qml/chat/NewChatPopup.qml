@@ -116,6 +116,7 @@ VelkorModal {
         VelkorButton {
             id: startChatButton
             objectName: "startChatButton"
+            type: VelkorBaseButton.Type.Primary
             visible: !popup.group
             text: qsTr("Start chat")
             enabled: chatKeyField.text.trim() !== ""
@@ -124,6 +125,7 @@ VelkorModal {
         VelkorButton {
             id: createGroupButton
             objectName: "createGroupButton"
+            type: VelkorBaseButton.Type.Primary
             visible: popup.group
             text: qsTr("Create group")
             enabled: groupNameField.text.trim() !== "" && groupKeysField.text.trim() !== ""
