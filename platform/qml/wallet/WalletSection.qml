@@ -133,8 +133,11 @@ Item {
                 onToggled: wallet.section.toggleWatchOnlyAccounts()
             }
         }
+        // Under one account, the whole wallet's: under all of them the
+        // header says it already.
         VelkorBaseText {
             objectName: "walletTotal"
+            visible: !wallet.overview || !wallet.overview.isAllAccounts
             text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.totalText(wallet.section.totalCurrencyBalance, true)) : ""
             color: Theme.palette.baseColor1
         }
