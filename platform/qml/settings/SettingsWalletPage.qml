@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 import "../common"
 import "../common/Counts.js" as Counts
@@ -77,11 +78,14 @@ ColumnLayout {
                         Rectangle {
                             width: 28; height: 28; radius: 14
                             color: page.swatch(model.colorId)
-                            VelkorBaseText {
+                            // The kit's picture of the emoji, which every machine can show.
+                            Image {
+                                objectName: "accountEmojiPicture"
                                 anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: model.emoji
-                                font.pixelSize: Theme.primaryTextFontSize
+                                width: 18
+                                height: 18
+                                sourceSize: Qt.size(36, 36)
+                                source: model.emoji ? (Emoji.iconSource(model.emoji) || "") : ""
                             }
                         }
                         ColumnLayout {
@@ -136,13 +140,13 @@ ColumnLayout {
                                 text: model.name
                                 placeholderText: qsTr("Account name")
                             }
-                            VelkorInput {
-                                id: emojiField
-                                objectName: "accountEmojiInput"
-                                Layout.preferredWidth: 70
-                                text: model.emoji
-                                placeholderText: qsTr("Emoji")
-                            }
+                        }
+                        EmojiChoice {
+                            id: emojiField
+                            objectName: "accountEmojiChoice"
+                            Layout.fillWidth: true
+                            chosen: model.emoji
+                            onPicked: chosen = emoji
                         }
                         Flow {
                             Layout.fillWidth: true
@@ -171,7 +175,7 @@ ColumnLayout {
                             enabled: nameField.text.trim() !== ""
                             onClicked: {
                                 page.accounts.updateAccount(model.address, nameField.text.trim(),
-                                                            colorFlow.chosen, emojiField.text)
+                                                            colorFlow.chosen, emojiField.chosen)
                                 page.editAddress = ""
                             }
                         }

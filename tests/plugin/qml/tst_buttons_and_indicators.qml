@@ -80,6 +80,25 @@ TestCase {
     }
 
     Component {
+        id: emojiButton
+        VelkorButton { size: VelkorBaseButton.Size.Small }
+    }
+
+    // A button's emoji is the kit's picture, so it shows without a colour
+    // emoji font; one the kit has no picture of stays text.
+    function test_aButtonsEmojiIsAPicture() {
+        var b = createTemporaryObject(emojiButton, testCase, { "asset.emoji": "🌵" })
+        var picture = findChild(b, "buttonEmoji")
+        verify(picture.visible)
+        verify(String(picture.source).indexOf("/svg/1f335.svg") > 0, picture.source)
+        tryCompare(picture, "status", Image.Ready)
+        verify(b.implicitWidth >= picture.width)
+        b.asset.emoji = "x"
+        compare(String(picture.source), "")
+        verify(picture.width > 0)
+    }
+
+    Component {
         id: blocks
         VelkorBlockProgressBar { width: 100 }
     }

@@ -234,8 +234,10 @@ VelkorModal {
                 titleId: model.titleId
                 title: model.title
                 velkorListItemTitle.customColor: model.title.startsWith("@") ? Theme.palette.primaryColor1 : Theme.palette.directColor1
-                // The message's words, not its markup, with the match marked.
-                subTitle: Utils.markedText(Utils.plainText(model.content), root.searchText, Theme.palette.primaryColor1)
+                // The message's words, not its markup, with the match marked
+                // and emoji as pictures.
+                subTitle: Emoji.parse(Utils.markedText(Utils.plainText(model.content), root.searchText, Theme.palette.primaryColor1),
+                                      Emoji.size.verySmall)
                 velkorListItemSubTitle.textFormat: Text.StyledText
                 velkorListItemSubTitle.maximumLineCount: 1
                 velkorListItemSubTitle.elide: Text.ElideRight
