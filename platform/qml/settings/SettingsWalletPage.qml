@@ -5,7 +5,6 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 import "../common"
 import "../common/Counts.js" as Counts
@@ -75,18 +74,9 @@ ColumnLayout {
                     spacing: 6
                     RowLayout {
                         spacing: 10
-                        Rectangle {
-                            width: 28; height: 28; radius: 14
+                        AccountMark {
                             color: page.swatch(model.colorId)
-                            // The kit's picture of the emoji, which every machine can show.
-                            Image {
-                                objectName: "accountEmojiPicture"
-                                anchors.centerIn: parent
-                                width: 18
-                                height: 18
-                                sourceSize: Qt.size(36, 36)
-                                source: model.emoji ? (Emoji.iconSource(model.emoji) || "") : ""
-                            }
+                            emoji: model.emoji || ""
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -99,9 +89,11 @@ ColumnLayout {
                                 font.bold: true
                                 color: Theme.palette.directColor1
                             }
+                            // One line where there is room; at a large text it breaks
+                            // rather than push the buttons off the page.
                             CopyableText {
                                 objectName: "walletSettingsAccountAddress"
-                                wrap: false
+                                Layout.fillWidth: true
                                 text: model.address
                             }
                             VelkorNote {
