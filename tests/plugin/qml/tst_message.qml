@@ -572,6 +572,11 @@ TestCase {
             var end = header.mapToItem(m, 0, 0).x + header.childrenRect.x + header.childrenRect.width
             verify(panel.x >= end, panel.x + " after " + end)
         }
+        // Buttons made as it shows widen it: it moves off the header's words.
+        if (data.header) {
+            m.quickActions = [createTemporaryObject(quickAction, testCase, { width: 560 })]
+            tryCompare(q, "place", "above")
+        }
         // The pointer on the panel, between its buttons, keeps it.
         mouseMove(q, q.width - 2, q.height / 2)
         wait(50)

@@ -42,6 +42,8 @@ Rectangle {
         return "above"
     }
     onVisibleChanged: if (visible) place = choosePlace()
+    // The screen's buttons may be made as the panel shows: it widens then.
+    onWidthChanged: if (visible) place = choosePlace()
     Component.onCompleted: place = choosePlace()
     width: actionsRow.width + 4
     height: 36
