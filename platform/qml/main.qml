@@ -20,9 +20,12 @@ VelkorWindow {
     objectName: "mainWindow"
     width: 1024
     height: 768
-    // The smallest window the screens are laid out for.
-    minimumWidth: 960
-    minimumHeight: 640
+    // The smallest window the screens are laid out for: 960 by 640 of the
+    // screen's pixels. A scale below 1.25 only follows the screen's density
+    // (100 dots per inch give 1.04) and asks for no more than that.
+    readonly property real densityScale: Screen.devicePixelRatio < 1.25 ? Screen.devicePixelRatio : 1
+    minimumWidth: Math.round(960 / densityScale)
+    minimumHeight: Math.round(640 / densityScale)
     visible: true
     title: qsTr("Velkor")
     color: Theme.palette.velkorAppLayout.backgroundColor

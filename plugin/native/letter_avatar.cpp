@@ -55,10 +55,12 @@ void LetterAvatar::paint(QPainter* painter) {
   painter->setPen(Qt::NoPen);
   painter->setBrush(color_);
   painter->drawEllipse(disc);
+  const QString shown = letters();
   QFont font(fontFamily_);
   font.setBold(true);
-  font.setPixelSize(qMax(1, letterSize_));
+  font.setPixelSize(
+      avatarLetterPixelSize(shown, fontFamily_, letterSize_, qMin(width(), height())));
   painter->setFont(font);
   painter->setPen(textColor());
-  painter->drawText(disc, Qt::AlignCenter, letters());
+  painter->drawText(disc, Qt::AlignCenter, shown);
 }

@@ -6,7 +6,8 @@
 
 // A message's avatar as letters, drawn as one item (type `LetterAvatar` of
 // module VelkorQ.Internal): a disc in `color` with the letters of `name`
-// (see avatarLetters), bold, at `letterSize` pixels. Every message has one,
+// (see avatarLetters), bold, at `letterSize` pixels or less where they would
+// not fit the disc (avatarLetterPixelSize). Every message has one,
 // and as a rectangle with a text it costs a message more. GUI thread only.
 class LetterAvatar : public QQuickPaintedItem {
   Q_OBJECT

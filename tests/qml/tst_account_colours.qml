@@ -6,8 +6,9 @@ import VelkorQ.Core.Theme 0.1
 
 import "qrc:/wallet"
 
-// Each account on the wallet's accounts page shows its own colour; a colour
-// id the palette does not know shows the primary colour.
+// Each account on the wallet's accounts page shows its own colour, and its
+// emoji as the kit's picture; a colour id the palette does not know shows
+// the primary colour.
 TestCase {
     id: testCase
     name: "AccountColours"
@@ -20,13 +21,13 @@ TestCase {
         id: rows
         dynamicRoles: true
         Component.onCompleted: {
-            function row(address, colorId) {
+            function row(address, colorId, emoji) {
                 return { name: "Account " + address, address: address, walletType: "generated",
-                         path: "m/44'/60'/0'/0/1", colorId: colorId, emoji: "", keyUid: "k", createdAt: 0,
+                         path: "m/44'/60'/0'/0/1", colorId: colorId, emoji: emoji || "", keyUid: "k", createdAt: 0,
                          mondrelAccount: false, assetsLoading: false, currencyBalance: null }
             }
             append(row("0x01", "PRIMARY"))
-            append(row("0x02", "PURPLE"))
+            append(row("0x02", "PURPLE", "🌵"))
             append(row("0x03", "MAGENTA"))
             append(row("0x04", "NOT-A-COLOUR"))
         }
@@ -62,5 +63,14 @@ TestCase {
         var dot = null
         tryVerify(function() { dot = findChild(page, "accountColour-" + data.address); return dot !== null })
         verify(Qt.colorEqual(dot.color, data.colour), dot.color + " is not " + data.colour)
+    }
+
+    function test_anAccountsEmojiIsAPicture() {
+        var page = createTemporaryObject(accountsPage, testCase)
+        var mark = null
+        tryVerify(function() { mark = findChild(page, "accountColour-0x02"); return mark !== null })
+        var picture = findChild(mark, "accountEmojiPicture")
+        verify(String(picture.source).indexOf("/svg/1f335.svg") > 0, picture.source)
+        compare(String(findChild(findChild(page, "accountColour-0x01"), "accountEmojiPicture").source), "")
     }
 }

@@ -29,6 +29,7 @@ TestCase {
         property bool sectionsLoaded: true
         property var sectionsModel: sections
         function getContactDetailsAsJson(key, verify) { return "{}" }
+        function getChatSectionModule() { return null }
     }
     // The section mutes as the backend does: the row's flag changes afterwards.
     FakeView {

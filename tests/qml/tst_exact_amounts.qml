@@ -181,6 +181,11 @@ TestCase {
         var wallet = createTemporaryObject(walletComponent, testCase)
         compare(findChild(wallet, "walletHeaderBalance").text, "1,850.24 $")
         compare(findChild(wallet, "walletTotal").text, "Wallet total: 1,234,567 $")
+        // Under all accounts the header is the total: it shows once.
+        verify(findChild(wallet, "walletTotal").visible)
+        walletSectionOverview.isAllAccounts = true
+        verify(!findChild(wallet, "walletTotal").visible)
+        walletSectionOverview.isAllAccounts = false
         var assets = findChild(wallet, "assetsList")
         tryVerify(function() { return texts(assets, "assetBalance").length === 2 })
         // Seven integer digits and more show none after the point.

@@ -31,6 +31,31 @@ TestCase {
         of: "main"
         property bool sectionsLoaded: true
         property var sectionsModel: sections
+        function getChatSectionModule() { return fakeChats }
+    }
+    // The personal chats: two contacts, and chats with one of them and
+    // with someone who is no contact, and a group.
+    ListModel {
+        id: contacts
+        Component.onCompleted: {
+            append({ pubKey: "0xb1", displayName: "Bea Ray", alias: "", localNickname: "", icon: "", colorId: 2 })
+            append({ pubKey: "0xb2", displayName: "Cy", alias: "", localNickname: "Cyril", icon: "", colorId: 5 })
+        }
+    }
+    ListModel {
+        id: chats
+        Component.onCompleted: {
+            append({ itemId: "0xb1", name: "Bea Ray", type: 1, icon: "", colorId: 2 })
+            append({ itemId: "0xb3", name: "Dee", type: 1, icon: "", colorId: 7 })
+            append({ itemId: "g1", name: "Book club", type: 3, icon: "", colorId: 0 })
+        }
+    }
+    FakeView {
+        id: fakeChats
+        of: "main/chat_section"
+        property var model: chats
+        property var listOfMyContacts: contacts
+        function populateMyContacts(keys) {}
     }
     FakeView {
         id: fakeCommunities
@@ -73,6 +98,26 @@ TestCase {
         compare(fakeCommunities.calls, ["mute 0xc1 false", "mute 0xc2 true", "leave 0xc2"])
         mouseClick(findChild(quiet, "inviteCommunityButton"))
         compare(page.inviteTarget, "0xc1")
+    }
+
+    // People to invite can be picked from one's contacts and chats, each
+    // once, and go with the keys typed.
+    function test_invitationsGoToThePeoplePickedAndTyped() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        mouseClick(findChild(findChild(page, "settingsCommunity-0xc1"), "inviteCommunityButton"))
+        var picker = findChild(page, "invitePeoplePicker")
+        verify(picker.visible)
+        compare(picker.count, 3)
+        tryVerify(function () { return findChild(picker, "pick-0xb3") !== null })
+        compare(findChild(picker, "pick-g1"), null)
+        var send = findChild(page, "sendInviteButton")
+        verify(!send.enabled)
+        mouseClick(findChild(picker, "pick-0xb3"))
+        verify(send.enabled)
+        findChild(page, "inviteKeysInput").text = "0xaa"
+        mouseClick(send)
+        compare(fakeCommunities.calls, ["invite 0xc1 " + JSON.stringify(["0xaa", "0xb3"])])
+        compare(picker.picked, [])
     }
 
     // The invitation's keys are typed in a field whose text follows the

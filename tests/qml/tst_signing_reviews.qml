@@ -339,4 +339,23 @@ TestCase {
                            transaction: { to: bob, amounts: data.amounts, fee: { state: "estimating" } } }
         compare(dialog.totalText(), "", "no total before the fee is known")
     }
+
+    // With the coin's price, a total of the coin alone says what it is worth,
+    // rounded up as a fee is.
+    function test_theBrowsersTotalInTheCurrency_data() {
+        return [
+            { tag: "the coin and the fee", amounts: [{ amount: "0.001", symbol: "ETH" }],
+              total: "At most 0.001021 ETH (2.05\u00a0USD)" },
+            { tag: "a token has no price here", amounts: [{ amount: "12.5", symbol: "DAI" }],
+              total: "At most 12.5 DAI + 0.000021 ETH" }
+        ]
+    }
+    function test_theBrowsersTotalInTheCurrency(data) {
+        var dialog = createTemporaryObject(signingComponent, testCase)
+        dialog.request = { kind: "send", account: own, origin: "https://dapp.example",
+                           transaction: { to: bob, amounts: data.amounts,
+                                          fee: { state: "ready", eth: "0.000021", fiat: "0.05", currency: "USD",
+                                                 price: 2000 } } }
+        compare(dialog.totalText(), data.total)
+    }
 }

@@ -224,10 +224,11 @@ TestCase {
 
     function test_everyChainDown_data() {
         return [
-            { tag: "nothing read: not known, in words", total: "0", held: "0",
-              header: "not known while the chains cannot be reached", asset: "not known: its chains cannot be reached" },
+            // The header is one line: the banner above says why.
+            { tag: "nothing read: not known, in words", total: "0", held: "0", header: "not known",
+              said: "not known while the chains cannot be reached", asset: "not known: its chains cannot be reached" },
             { tag: "read before: the last known", total: "12.5", held: "1",
-              header: "12.5 $ (last known)", asset: "1 ETH (last known)" }
+              header: "12.5 $ (last known)", said: "12.5 $ (last known)", asset: "1 ETH (last known)" }
         ]
     }
     function test_everyChainDown(data) {
@@ -236,8 +237,26 @@ TestCase {
         walletSectionOverview.currencyBalance = amount(data.total, "$")
         var wallet = createTemporaryObject(walletComponent, testCase)
         compare(findChild(wallet, "walletHeaderBalance").text, data.header)
-        compare(findChild(wallet, "walletTotal").text, "Wallet total: " + data.header)
+        compare(findChild(wallet, "walletTotal").text, "Wallet total: " + data.said)
         compare(texts(wallet, "assetBalance"), [data.asset])
+    }
+
+    // With every chain down, the header still reads on one line in the
+    // smallest window, at the default and the largest text.
+    function test_theChainsDownHeaderIsOneLine_data() {
+        return [{ tag: "default text", size: Theme.FontSizeM }, { tag: "largest text", size: Theme.FontSizeXXL }]
+    }
+    function test_theChainsDownHeaderIsOneLine(data) {
+        Theme.updateFontSize(data.size)
+        setChains(1, true, "1;10")
+        ether([[1, "0"], [10, "0"]])
+        walletSectionOverview.currencyBalance = amount("0", "$")
+        // The wallet's part of a 960 by 640 window, less the rail.
+        var wallet = createTemporaryObject(walletComponent, testCase, { width: 880, height: 520 })
+        var header = findChild(wallet, "walletHeaderBalance")
+        tryVerify(function () { return header.width > 0 })
+        compare(header.lineCount, 1)
+        Theme.updateFontSize(Theme.FontSizeM)
     }
 
     function test_pricesDownLeaveTheCurrencyUnknown() {
@@ -246,7 +265,8 @@ TestCase {
         ether([[1, "2"]])
         walletSectionOverview.currencyBalance = amount("0", "$")
         var wallet = createTemporaryObject(walletComponent, testCase)
-        compare(findChild(wallet, "walletHeaderBalance").text, "not known while prices cannot be fetched")
+        compare(findChild(wallet, "walletHeaderBalance").text, "not known")
+        compare(findChild(wallet, "walletTotal").text, "Wallet total: not known while prices cannot be fetched")
         compare(texts(wallet, "assetBalance"), ["2 ETH"])
         compare(texts(wallet, "assetCurrencyBalance"), ["value not known"])
     }

@@ -48,6 +48,7 @@ RequestDialog {
         },
         VelkorButton {
             objectName: "browserConsentAllow"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Connect")
             onClicked: dialog.answered(true)
         }

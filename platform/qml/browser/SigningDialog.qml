@@ -40,7 +40,10 @@ RequestDialog {
             else
                 parts.push(a.amount + " " + a.symbol)
         })
-        return qsTr("At most %1").arg(parts.concat([qsTr("%1 ETH").arg(coin)]).join(" + "))
+        var total = qsTr("At most %1").arg(parts.concat([qsTr("%1 ETH").arg(coin)]).join(" + "))
+        // In the currency too when all of it is the coin, whose price is known.
+        var worth = parts.length === 0 && fee.price > 0 ? money.fee(Number(coin) * fee.price) : ""
+        return worth !== "" ? qsTr("%1 (%2)").arg(total).arg(worth) : total
     }
     // An address with the name it is known by, when it has one.
     function named(address) {
@@ -148,6 +151,7 @@ RequestDialog {
         },
         VelkorButton {
             objectName: "browserSigningConfirm"
+            type: VelkorBaseButton.Type.Primary
             text: signingDialog.sending ? qsTr("Send") : qsTr("Sign")
             enabled: !signingDialog.sending
                      || (signingDialog.fee !== null && signingDialog.fee.state === "ready")

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 
 // The message search: where to look (anywhere, the personal chats or a
 // community, or one chat or channel of it), a term, and what matched,
@@ -18,6 +19,11 @@ VelkorSearchPopup {
     formatTimestampFn: function (ts) {
         var ms = Number(ts)
         return ms > 0 ? new Date(ms).toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+    }
+    // One's own messages are titled "You"; their avatar is still one's own face.
+    avatarNameFn: function (titleId, title) {
+        var me = AppGlobals.userProfile
+        return me && titleId !== "" && titleId === me.pubKey ? me.displayName : title
     }
 
     function chooseLocation(location, subLocation) {

@@ -32,11 +32,12 @@ ColumnLayout {
         VelkorBaseText {
             objectName: "composerContextText"
             Layout.fillWidth: true
-            text: composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
+            // The words replied to as they read, their emoji as pictures.
+            text: Utils.emojiText(composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
                   : (composer.replyToAuthor === "" ? qsTr("Replying to your message:")
                                                    : qsTr("Replying to %1:").arg(Utils.isolatedName(composer.replyToAuthor)))
-                    + " " + composer.replyToText
-            textFormat: Text.PlainText
+                    + " " + composer.replyToText)
+            textFormat: Text.StyledText
             elide: Text.ElideRight
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
@@ -70,7 +71,8 @@ ColumnLayout {
                 anchors.rightMargin: 8
                 height: Math.min(parent.height - 12, composerField.implicitHeight)
                 TextArea {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    // "0x4…" and "->" as typed, not Inter's "0×4…" and arrow.
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: composerField
                     objectName: "composerField"
                     placeholderText: composer.editingId !== "" ? qsTr("Edit your message") : qsTr("Write a message")

@@ -20,6 +20,28 @@ RowLayout {
     readonly property alias menu: actions
     spacing: 4
 
+    // The chat's face, as its row in the chat list shows it.
+    VelkorSmartIdenticon {
+        id: avatar
+        objectName: "chatViewAvatar"
+        readonly property var row: header.details && header.chat.section && header.chat.section.model
+                                   ? ModelUtils.getByKey(header.chat.section.model, "itemId", header.details.id) : null
+        readonly property bool oneToOne: header.details ? header.details.type === 1 : false
+        visible: header.details !== null
+        Layout.rightMargin: 8
+        name: header.details ? header.details.name : ""
+        asset.width: 36
+        asset.height: 36
+        asset.name: header.details ? header.details.icon : ""
+        asset.isImage: asset.name !== ""
+        asset.isLetterIdenticon: asset.name === ""
+        asset.emoji: header.details ? header.details.emoji : ""
+        asset.color: header.details ? Utils.chatColor(header.details.type, header.details.color, row ? row.colorId : 0)
+                                    : Theme.palette.miscColor5
+        asset.charactersLen: oneToOne ? 2 : 1
+        ringSettings.ringSpecModel: oneToOne && row ? row.colorHash : undefined
+    }
+
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 0

@@ -125,6 +125,7 @@ VelkorMessage {
         sender.trustIndicator: root.r.senderTrustDuduve || 0
         sender.profileImage.name: root.r.senderIcon || ""
         sender.profileImage.colorHash: ContentTypes.ringSpec(root.r.senderColorHash)
+        sender.profileImage.colorId: root.r.senderColorId || 0
     }
     replyDetails: isAReply ? quoted : null
     VelkorMessageDetails {
@@ -138,6 +139,7 @@ VelkorMessage {
         sender.id: root.r.quotedMessageFrom || ""
         sender.displayName: root.r.quotedMessageAuthorDisplayName || ""
         sender.profileImage.name: root.r.quotedMessageAuthorThumbnailImage || ""
+        sender.profileImage.colorId: root.r.quotedMessageAuthorColorId || 0
     }
 
     onReplyMessageClicked: root.jumpRequested(root.r.responseToMessageWithId)

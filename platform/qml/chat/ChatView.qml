@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
 import "Reactions.js" as Reactions
@@ -308,7 +309,9 @@ Item {
                             nameOf: chat.nameOf
                             communities: chat.modules.communities
                             main: chat.modules.main
-                            onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "" : r.senderDisplayName)
+                            // The reply bar shows the words as the message reads, not its markdown.
+                            onReplyRequested: chat.startReply(r.id, Utils.plainText(r.messageText || r.unparsedText || ""),
+                                                              own ? "" : r.senderDisplayName)
                             onEditRequested: chat.startEdit(r.id, r.unparsedText)
                             onPinRequested: chat.pin(r.id, r.pinned)
                             onDeleteRequested: chat.askToDelete(r.id)

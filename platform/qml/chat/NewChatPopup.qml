@@ -6,6 +6,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 
+import "../common"
 import "ChatKeys.js" as ChatKeys
 
 // Starting a conversation, from the chat list's "+": a chat with one chat
@@ -31,6 +32,7 @@ VelkorModal {
             return
         var keys = groupKeysField.text.split(/[\s,]+/).filter(function(key) { return key !== "" })
                                       .map(function(key) { return ChatKeys.fromPasted(key, popup.utils) })
+        groupPicker.picked.forEach(function(key) { if (keys.indexOf(key) < 0) keys.push(key) })
         popup.section.createGroupChat("", groupNameField.text.trim(), JSON.stringify(keys))
         popup.close()
     }
@@ -40,6 +42,7 @@ VelkorModal {
         chatKeyField.text = ""
         groupNameField.text = ""
         groupKeysField.text = ""
+        groupPicker.refresh()
         popup.open()
     }
 
@@ -104,6 +107,15 @@ VelkorModal {
             placeholderText: qsTr("Chat keys or profile links, separated by commas")
             onKeyPressed: if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) popup.createGroup()
         }
+        PeoplePicker {
+            id: groupPicker
+            objectName: "groupPeoplePicker"
+            visible: popup.group && count > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            section: popup.section
+        }
         Item { Layout.preferredHeight: 4 }
     }
 
@@ -116,6 +128,7 @@ VelkorModal {
         VelkorButton {
             id: startChatButton
             objectName: "startChatButton"
+            type: VelkorBaseButton.Type.Primary
             visible: !popup.group
             text: qsTr("Start chat")
             enabled: chatKeyField.text.trim() !== ""
@@ -124,9 +137,10 @@ VelkorModal {
         VelkorButton {
             id: createGroupButton
             objectName: "createGroupButton"
+            type: VelkorBaseButton.Type.Primary
             visible: popup.group
             text: qsTr("Create group")
-            enabled: groupNameField.text.trim() !== "" && groupKeysField.text.trim() !== ""
+            enabled: groupNameField.text.trim() !== "" && (groupKeysField.text.trim() !== "" || groupPicker.picked.length > 0)
             onClicked: popup.createGroup()
         }
     ]

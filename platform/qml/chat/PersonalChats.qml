@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common"
 
 // The personal chats on a chat section view: the list of one-to-one and group
@@ -203,6 +204,8 @@ Item {
                         asset.name: model.icon || ""
                         asset.isImage: asset.name !== ""
                         asset.isLetterIdenticon: asset.name === ""
+                        asset.color: Utils.chatColor(model.type, model.color, model.colorId)
+                        ringSettings.ringSpecModel: model.type === 1 ? model.colorHash : undefined
                         onClicked: page.section.setActiveItem(model.itemId)
                         // The open chat's peer's online state, for its header.
                         Binding {

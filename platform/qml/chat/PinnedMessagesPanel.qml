@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The open chat's pinned messages, newest first: each can be shown (the
 // list jumps to it) or unpinned.
@@ -25,7 +26,9 @@ Rectangle {
         delegate: VelkorListItem {
             width: pinnedList.width
             title: model.senderDisplayName
-            subTitle: model.unparsedText
+            // The words as the message reads, its emoji as pictures.
+            subTitle: Utils.emojiText(Utils.plainText(model.messageText || model.unparsedText || ""))
+            velkorListItemSubTitle.textFormat: Text.StyledText
             velkorListItemSubTitle.maximumLineCount: 1
             velkorListItemSubTitle.elide: Text.ElideRight
             // A click shows the message, as Show does.

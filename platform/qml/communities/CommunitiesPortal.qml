@@ -400,6 +400,7 @@ Item {
             },
             VelkorButton {
                 objectName: "importConfirmButton"
+                type: VelkorBaseButton.Type.Primary
                 text: qsTr("Import")
                 enabled: keyField.text.trim() !== ""
                 onClicked: {

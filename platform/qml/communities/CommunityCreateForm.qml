@@ -269,6 +269,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "createConfirmButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Create")
             enabled: !form.waiting
             onClicked: form.submit()

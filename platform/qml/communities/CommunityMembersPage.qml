@@ -25,6 +25,9 @@ ColumnLayout {
             nickName: model.localNickname || ""
             userName: model.displayName || model.alias || ""
             pubKey: model.pubKey
+            colorId: model.colorId || 0
+            asset.name: model.icon || ""
+            ringSettings.ringSpecModel: model.colorHash
             isContact: !!model.isContact
             // One's own row shows one's own choice: no peer reports it here.
             duduve: model.pubKey === AppGlobals.userProfile.pubKey ? (AppGlobals.userProfile.currentUserDuduve === 4 ? 4 : 1)
@@ -61,6 +64,8 @@ ColumnLayout {
             nickName: model.localNickname || ""
             userName: model.displayName || model.alias || ""
             pubKey: model.pubKey
+            colorId: model.colorId || 0
+            asset.name: model.icon || ""
             sensor.enabled: false
             components: [
                 VelkorButton {

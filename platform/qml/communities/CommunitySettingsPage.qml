@@ -24,6 +24,7 @@ ColumnLayout {
     readonly property QtObject main: host ? host.main : null
     readonly property QtObject utils: AppGlobals.utils
     spacing: 8
+    onVisibleChanged: if (visible) invitePicker.refresh()
 
     // A person by the name they go by here; a key no one named, shortened.
     function nameOf(key) {
@@ -129,17 +130,28 @@ ColumnLayout {
         Layout.fillWidth: true
         placeholderText: qsTr("Chat keys, separated by commas")
     }
+    // Anyone one knows who is not a member yet.
+    PeoplePicker {
+        id: invitePicker
+        objectName: "invitePeoplePicker"
+        Layout.fillWidth: true
+        section: pages.main ? pages.main.getChatSectionModule() : null
+        excluded: pages.details ? ModelUtils.modelToArray(pages.details.members, ["pubKey"]).map(function(m) { return m.pubKey }) : []
+        Component.onCompleted: refresh()
+    }
     VelkorButton {
         objectName: "inviteButton"
         text: qsTr("Invite")
-        enabled: inviteKeys.text.trim() !== ""
+        enabled: inviteKeys.text.trim() !== "" || invitePicker.picked.length > 0
         onClicked: {
             var keys = inviteKeys.text.split(/[\s,]+/).filter(function(key) { return key !== "" })
                                       .map(function(key) { return ChatKeys.fromPasted(key, pages.utils) })
+            invitePicker.picked.forEach(function(key) { if (keys.indexOf(key) < 0) keys.push(key) })
             invitedNote.text = ""
             pages.admin.report(pages.section.inviteUsersToCommunity(JSON.stringify(keys), ""))
             if (pages.host.pageError === "") {
                 inviteKeys.text = ""
+                invitePicker.refresh()
                 invitedNote.text = qsTr("Invited %1.").arg(keys.map(function(key) { return Utils.isolatedName(pages.nameOf(key)) }).join(", "))
             }
         }

@@ -274,6 +274,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordCheckFilesButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Check files")
             visible: wizard.step === 0
             enabled: wizard.files && wizard.files.count > 0 && !wizard.extracting
@@ -281,6 +282,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordNextButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Next")
             visible: wizard.step === 0 || wizard.step === 1
             enabled: wizard.step === 0 ? wizard.checked && !wizard.extracting && wizard.channels && wizard.channels.count > 0
@@ -289,6 +291,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordStartButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Start the import")
             visible: wizard.step === 2
             onClicked: wizard.start()
@@ -302,6 +305,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordOpenCommunityButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Open the community")
             visible: wizard.step === 3 && wizard.outcome !== "" && wizard.importedId !== ""
                      && !(wizard.portalModule && wizard.portalModule.discordImportCancelled)

@@ -8,6 +8,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
+import "../common"
 
 // The communities page on "communitiesModule": each joined community with
 // mute or unmute, leave (after a confirmation) and invite people by their
@@ -25,12 +26,14 @@ ColumnLayout {
     property string leaveTarget: ""
     property string leaveTargetName: ""
 
-    // Keys typed one a line or separated by commas, as the JSON list the module takes.
+    // Keys typed one a line or separated by commas, and those picked, as
+    // the JSON list the module takes.
     function keysAsJson(text) {
         var keys = []
         var parts = text.split(/[\s,]+/)
         for (var i = 0; i < parts.length; ++i)
             if (parts[i] !== "") keys.push(parts[i])
+        invitePicker.picked.forEach(function(key) { if (keys.indexOf(key) < 0) keys.push(key) })
         return JSON.stringify(keys)
     }
 
@@ -75,6 +78,7 @@ ColumnLayout {
                     onClicked: {
                         page.inviteTarget = model.id
                         page.inviteOutcome = ""
+                        invitePicker.refresh()
                     }
                 },
                 VelkorButton {
@@ -106,6 +110,12 @@ ColumnLayout {
             placeholderText: qsTr("Public keys")
             wrapMode: TextEdit.Wrap
         }
+        PeoplePicker {
+            id: invitePicker
+            objectName: "invitePeoplePicker"
+            Layout.fillWidth: true
+            section: page.main ? page.main.getChatSectionModule() : null
+        }
         VelkorInput {
             id: inviteMessage
             objectName: "inviteMessageInput"
@@ -117,13 +127,13 @@ ColumnLayout {
                 objectName: "sendInviteButton"
                 text: qsTr("Send invitations")
                 type: VelkorBaseButton.Type.Primary
-                enabled: page.communities !== null && inviteKeys.text.trim() !== ""
+                enabled: page.communities !== null && (inviteKeys.text.trim() !== "" || invitePicker.picked.length > 0)
                 onClicked: {
                     var error = page.communities.inviteUsersToCommunity(
                                 page.inviteTarget, page.keysAsJson(inviteKeys.text), inviteMessage.text)
                     page.inviteFailed = error !== ""
                     page.inviteOutcome = error !== "" ? error : qsTr("Invitations sent.")
-                    if (error === "") { inviteKeys.text = ""; inviteMessage.text = "" }
+                    if (error === "") { inviteKeys.text = ""; inviteMessage.text = ""; invitePicker.picked = [] }
                 }
             }
             VelkorButton {

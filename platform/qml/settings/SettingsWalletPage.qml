@@ -74,15 +74,9 @@ ColumnLayout {
                     spacing: 6
                     RowLayout {
                         spacing: 10
-                        Rectangle {
-                            width: 28; height: 28; radius: 14
+                        AccountMark {
                             color: page.swatch(model.colorId)
-                            VelkorBaseText {
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: model.emoji
-                                font.pixelSize: Theme.primaryTextFontSize
-                            }
+                            emoji: model.emoji || ""
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -95,9 +89,11 @@ ColumnLayout {
                                 font.bold: true
                                 color: Theme.palette.directColor1
                             }
+                            // One line where there is room; at a large text it breaks
+                            // rather than push the buttons off the page.
                             CopyableText {
                                 objectName: "walletSettingsAccountAddress"
-                                wrap: false
+                                Layout.fillWidth: true
                                 text: model.address
                             }
                             VelkorNote {
@@ -136,13 +132,13 @@ ColumnLayout {
                                 text: model.name
                                 placeholderText: qsTr("Account name")
                             }
-                            VelkorInput {
-                                id: emojiField
-                                objectName: "accountEmojiInput"
-                                Layout.preferredWidth: 70
-                                text: model.emoji
-                                placeholderText: qsTr("Emoji")
-                            }
+                        }
+                        EmojiChoice {
+                            id: emojiField
+                            objectName: "accountEmojiChoice"
+                            Layout.fillWidth: true
+                            chosen: model.emoji
+                            onPicked: chosen = emoji
                         }
                         Flow {
                             Layout.fillWidth: true
@@ -171,7 +167,7 @@ ColumnLayout {
                             enabled: nameField.text.trim() !== ""
                             onClicked: {
                                 page.accounts.updateAccount(model.address, nameField.text.trim(),
-                                                            colorFlow.chosen, emojiField.text)
+                                                            colorFlow.chosen, emojiField.chosen)
                                 page.editAddress = ""
                             }
                         }

@@ -130,7 +130,7 @@ Column {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
                 // A message body: rich, but only as the sanitiser lets it through.
-                text: row.message ? Utils.filterXSS(row.message.messageText) : ""
+                text: row.message ? Emoji.parse(Utils.filterXSS(row.message.messageText), Emoji.size.verySmall) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
@@ -142,8 +142,10 @@ Column {
                 objectName: "repliedMessage"
                 visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === 4
                 Layout.fillWidth: true
-                text: row.r.repliedMessage ? "↪ " + row.r.repliedMessage.unparsedText : ""
-                textFormat: Text.PlainText
+                // The words replied to as they read, not their markdown.
+                text: row.r.repliedMessage ? Utils.emojiText("↪ " + Utils.plainText(row.r.repliedMessage.messageText
+                                                                                    || row.r.repliedMessage.unparsedText)) : ""
+                textFormat: Text.StyledText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1

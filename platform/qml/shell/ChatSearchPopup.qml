@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 
 // Finds a chat of any section by its name, on the main module's list of
@@ -103,8 +104,9 @@ VelkorModal {
                     asset.name: model.icon
                     asset.isImage: model.icon !== ""
                     asset.isLetterIdenticon: model.icon === ""
-                    asset.color: model.color
-                    asset.charactersLen: 1
+                    asset.color: Utils.chatColor(model.type, model.color, model.colorId)
+                    asset.charactersLen: model.type === 1 ? 2 : 1
+                    ringSettings.ringSpecModel: model.type === 1 ? model.colorHash : undefined
                     onClicked: popup.choose(model.sectionId, model.chatId)
                 }
             }

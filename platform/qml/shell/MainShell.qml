@@ -37,6 +37,8 @@ Item {
     property string activeName: ""
     property bool online: main ? main.isOnline : false
     readonly property string myKey: AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : ""
+    // The colour of one's own key: one's avatar as peers see it.
+    readonly property int myColorId: AppGlobals.utils && myKey !== "" ? AppGlobals.utils.getColorId(myKey) : 0
     readonly property int duduve: AppGlobals.userProfile ? AppGlobals.userProfile.currentUserDuduve : 1
     // The messenger's connection and the online choice, as one status.
     readonly property var ownStatus: OwnStatus.of(shell.online, shell.duduve)
@@ -173,6 +175,12 @@ Item {
             profileComponent: VelkorNavBarTabButton {
                 objectName: "profileButton"
                 name: shell.profileName
+                icon.source: AppGlobals.userProfile ? AppGlobals.userProfile.icon : ""
+                // One's own face, as peers see it: the key's colour, the name's initials.
+                identicon.asset.color: Utils.colorForColorId(shell.myColorId)
+                identicon.asset.charactersLen: 2
+                identicon.asset.width: 32
+                identicon.asset.height: 32
                 tooltip.text: shell.profileName + " · " + shell.ownStatus.text
                 // The online state as the badge's colour.
                 badge.visible: true

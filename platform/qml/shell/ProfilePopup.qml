@@ -9,7 +9,8 @@ import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
 import "../common"
 
-// The profile a link asked for: its name and chat key.
+// The profile a link asked for: its face, name and chat key, and a chat
+// with it a click away.
 VelkorModal {
     id: popup
     // The main module, and the chat key of the profile to show.
@@ -28,6 +29,17 @@ VelkorModal {
         }
     }
     headerSettings.title: Utils.isolatedName(popup.details.displayName || popup.details.alias) || qsTr("Profile")
+    readonly property bool own: AppGlobals.userProfile !== null && popup.publicKey === AppGlobals.userProfile.pubKey
+
+    // Opens the one-to-one chat with the profile, starting it if there is none.
+    function message() {
+        var section = popup.main ? popup.main.getChatSectionModule() : null
+        if (!section || popup.own)
+            return
+        section.createOneToOneChat("", popup.publicKey, "")
+        popup.main.switchTo(AppGlobals.userProfile.pubKey, popup.publicKey)
+        popup.close()
+    }
     Item {
         implicitWidth: 440
         implicitHeight: profileColumn.implicitHeight + 32
@@ -38,6 +50,17 @@ VelkorModal {
             anchors.margins: 24
             y: 16
             spacing: 10
+            VelkorSmartIdenticon {
+                objectName: "profileAvatar"
+                name: popup.own ? AppGlobals.userProfile.displayName : (popup.details.displayName || popup.details.alias || "")
+                asset.width: 64
+                asset.height: 64
+                asset.name: popup.details.thumbnailImage || ""
+                asset.isImage: asset.name !== ""
+                asset.isLetterIdenticon: asset.name === ""
+                asset.charactersLen: 2
+                asset.color: Utils.colorForColorId(AppGlobals.utils && popup.publicKey !== "" ? AppGlobals.utils.getColorId(popup.publicKey) : 0)
+            }
             VelkorBaseText {
                 objectName: "profileName"
                 Layout.fillWidth: true
@@ -57,6 +80,13 @@ VelkorModal {
         VelkorButton {
             text: qsTr("Close")
             onClicked: popup.close()
+        },
+        VelkorButton {
+            objectName: "profileMessageButton"
+            visible: !popup.own
+            type: VelkorBaseButton.Type.Primary
+            text: qsTr("Message")
+            onClicked: popup.message()
         }
     ]
 }

@@ -39,6 +39,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "spectateShowButton"
+            type: VelkorBaseButton.Type.Primary
             text: qsTr("Show")
             onClicked: {
                 if (popup.main)

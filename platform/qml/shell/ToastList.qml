@@ -33,7 +33,9 @@ Column {
                 linkUrl: model.url
                 icon.name: model.icon
                 type: model.ephNotifType === 1 ? VelkorToastMessage.Type.Success : VelkorToastMessage.Type.Default
-                duration: model.durationInMs
+                // Long enough to be read: five seconds at least, more while
+                // the pointer is on it.
+                duration: model.durationInMs > 0 ? Math.max(5000, model.durationInMs) : 0
                 onClicked: if (list.main) list.main.ephemeralNotificationClicked(parent.toastId)
                 onLinkActivated: Qt.openUrlExternally(link)
                 onClose: if (list.main) list.main.removeEphemeralNotification(parent.toastId)

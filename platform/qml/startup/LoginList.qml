@@ -5,6 +5,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The login list: the stored profiles (the chosen one marked), then the
 // rows that add a profile, add an existing one or help with a lost card.
@@ -44,7 +45,7 @@ ColumnLayout {
             asset.height: isProfile ? 40 : 24
             asset.charactersLen: 2
             asset.letterSize: 16
-            asset.color: isProfile ? (Theme.palette.userCustomizationColors[model.colorId] || Theme.palette.miscColor5)
+            asset.color: isProfile ? Utils.colorForColorId(model.colorId)
                                    : Theme.palette.primaryColor1
             ringSettings.ringSpecModel: isProfile ? model.colorHash : undefined
             ringSettings.ringPxSize: 2

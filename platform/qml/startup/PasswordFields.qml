@@ -18,6 +18,9 @@ ColumnLayout {
     readonly property int minimumPasswordLength: page ? page.minimumPasswordLength : 0
     readonly property alias password: passwordField
     readonly property alias confirmation: confirmField
+    // Set when a repetition that differs was sent on: the difference is
+    // said then even before the repetition is as long as the password.
+    property bool mismatchShown: false
     visible: has("password") || has("confirmPassword")
     spacing: 16
 
@@ -76,13 +79,17 @@ ColumnLayout {
             objectName: "confirmPasswordField"
             placeholderText: qsTr("The same password again")
             Layout.fillWidth: true
-            onTextEdited: fields.page.lastError = ""
+            onTextEdited: {
+                fields.page.lastError = ""
+                fields.mismatchShown = false
+            }
             onAccepted: fields.page.act("primary")
         }
         VelkorBaseText {
-            visible: confirmField.text.length > 0 && fields.startup
-                     && confirmField.text.length >= fields.startup.getPassword().length
-                     && confirmField.text !== fields.startup.getPassword()
+            objectName: "passwordsDifferNote"
+            visible: fields.startup !== null && confirmField.text !== fields.startup.getPassword()
+                     && (fields.mismatchShown
+                         || (confirmField.text.length > 0 && confirmField.text.length >= fields.startup.getPassword().length))
             text: qsTr("The passwords differ")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1

@@ -5,6 +5,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+import "../common"
 import "StartupScreenTable.js" as ScreenTable
 
 // The startup screen of the view's current state: its title, the error of
@@ -50,8 +52,11 @@ VelkorScrollView {
             }
             startup.setPassword(passwordField.text)
         }
+        // Said once, under the repeated password.
         if (hasInput("confirmPassword") && passwordFields.confirmation.text !== startup.getPassword()) {
-            lastError = qsTr("The passwords differ"); return false
+            passwordFields.mismatchShown = true
+            passwordFields.confirmation.forceActiveFocus()
+            return false
         }
         if (hasInput("seedPhrase")) {
             var seedField = seedLoader.item
@@ -99,6 +104,7 @@ VelkorScrollView {
             seedLoader.item.text = ""
         passwordFields.password.text = ""
         passwordFields.confirmation.text = ""
+        passwordFields.mismatchShown = false
         cardCodes.pin.statesInitialization()
         cardCodes.repeatPin.statesInitialization()
         cardCodes.puk.statesInitialization()
@@ -119,7 +125,12 @@ VelkorScrollView {
         target: page.startup
         ignoreUnknownSignals: true
         function onStartupError(error, errType) { page.lastError = qsTr("Error (%1): %2").arg(errType).arg(error) }
-        function onAccountLoginError(error) { page.lastError = qsTr("Login failed: %1").arg(error) }
+        // A refused password is no use in the field: it goes, ready for another try.
+        function onAccountLoginError(error) {
+            page.lastError = qsTr("Login failed: %1").arg(error)
+            passwordFields.password.text = ""
+            passwordFields.password.forceActiveFocus()
+        }
         function onObtainingPasswordError(errorDescription, errorType) {
             page.lastError = qsTr("Keychain: %1 (%2)").arg(errorDescription).arg(errorType)
         }
@@ -216,13 +227,15 @@ VelkorScrollView {
                 // The name just typed is how others will see this key.
                 title: displayNameField.text.trim() !== "" ? displayNameField.text.trim()
                        : page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
-                subTitle: qsTr("Chat key: %1").arg(page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                subTitle: qsTr("Chat key: %1").arg(key)
                 asset.isLetterIdenticon: true
                 asset.width: 40
                 asset.height: 40
                 asset.charactersLen: 2
                 asset.letterSize: 16
-                asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                // The key's colour, as the profile will show from now on.
+                readonly property string key: page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : ""
+                asset.color: Utils.colorForColorId(AppGlobals.utils && key !== "" ? AppGlobals.utils.getColorId(key) : 0)
                 velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
                 sensor.enabled: false
             }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 import "../mondrel"
 import VelkorQ.Core.Theme 0.1
 import "accountColours.js" as AccountColours
@@ -28,7 +29,6 @@ VelkorModal {
     property string failure: ""
     property bool awaitingAuthentication: false
     readonly property var colours: ["primary", "purple", "orange", "army", "turquoise", "sky", "yellow", "pink", "copper", "camel", "magenta"]
-    readonly property var emojis: ["🐱", "🦊", "🌵", "🚀", "💎", "🍀"]
 
     function addressWellFormed(text) { return /^0x[0-9a-fA-F]{40}$/.test(text) }
     function act(name) {
@@ -221,17 +221,11 @@ VelkorModal {
                     }
                 }
             }
-            Row {
-                spacing: 6
-                Repeater {
-                    model: dialog.emojis
-                    VelkorButton {
-                        size: VelkorBaseButton.Size.Small
-                        text: modelData
-                        highlighted: dialog.module ? dialog.module.selectedEmoji === modelData : false
-                        onClicked: dialog.module.selectedEmoji = modelData
-                    }
-                }
+            EmojiChoice {
+                objectName: "addAccountEmoji"
+                Layout.fillWidth: true
+                chosen: dialog.module ? dialog.module.selectedEmoji : ""
+                onPicked: if (dialog.module) dialog.module.selectedEmoji = emoji
             }
 
             // Watch-only: the address to follow.

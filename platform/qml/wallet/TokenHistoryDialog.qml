@@ -77,14 +77,34 @@ VelkorModal {
     function timeText(seconds) {
         return new Date(seconds * 1000).toLocaleString(Qt.locale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
     }
+    // A date under the chart: the day, and the year past a year's range.
+    function axisDate(seconds) {
+        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range >= 3 ? "MMM yyyy" : "d MMM")
+    }
     function redraw() {
         var points = Array.isArray(shown) ? shown : []
         chartPanel.chart.chartData = {
-            labels: points.map(function(p) { return dialog.timeText(p.time) }),
+            labels: points.map(function(p) { return dialog.axisDate(p.time) }),
             datasets: [{ data: points.map(function(p) { return graph === 0 ? p.close : Number(p.value) }),
                          borderColor: Theme.palette.primaryColor1, borderWidth: 2 }]
         }
+        var values = points.map(function(p) { return graph === 0 ? p.close : Number(p.value) })
+        var spread = values.length > 0 ? Math.max.apply(null, values) - Math.min.apply(null, values) : 0
+        // Axes: the dates below, the prices (in the currency) or the
+        // balances (in the token) beside, at as many digits as their steps need.
+        var axisText = { color: Theme.palette.baseColor1, maxTicksLimit: 5 }
         chartPanel.chart.chartOptions = {
+            font: Theme.tertiaryTextFontSize + "px " + Theme.palette.baseFont.name,
+            scales: {
+                x: { display: true, grid: { color: Theme.palette.baseColor2 },
+                     ticks: Object.assign({ callback: function(label) { return String(label) } }, axisText) },
+                y: { display: true, grid: { color: Theme.palette.baseColor2 },
+                     ticks: Object.assign({ callback: function(v) {
+                         var digits = spread >= 20 ? 0 : spread >= 2 ? 1 : spread > 0 ? Math.min(6, 2 - Math.floor(Math.log(spread) / Math.LN10)) : 2
+                         var text = Number(v).toLocaleString(Qt.locale(), "f", Math.max(0, digits))
+                         return graph === 0 ? text + " " + dialog.currency : text
+                     } }, axisText) }
+            },
             onHover: function(event, index) {
                 dialog.hovered = index < 0 || index >= points.length ? ""
                     : dialog.timeText(points[index].time) + "  "

@@ -47,10 +47,12 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                Rectangle {
+                AccountMark {
                     objectName: "accountColour-" + model.address
-                    width: 16; height: 16; radius: 8
+                    width: 24
+                    height: 24
                     color: AccountColours.colourOf(Theme.palette, model.colorId)
+                    emoji: model.emoji || ""
                 }
                 VelkorInput {
                     id: nameField

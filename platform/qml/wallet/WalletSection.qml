@@ -61,12 +61,14 @@ Item {
             return balanceText(amount)
         return isZero(amount) ? unknown : qsTr("%1 (last known)").arg(balanceText(amount))
     }
-    // The wallet's totals leave out what the chains down hold.
-    function totalText(amount, currency) {
+    // The wallet's totals leave out what the chains down hold. `brief` for
+    // the header, which is one line: a total not known says only that, the
+    // banner above says why.
+    function totalText(amount, currency, brief) {
         if (providers.allChainsDown)
-            return heldText(amount, true, qsTr("not known while the chains cannot be reached"))
+            return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while the chains cannot be reached"))
         if (currency && providers.marketDown)
-            return heldText(amount, true, qsTr("not known while prices cannot be fetched"))
+            return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while prices cannot be fetched"))
         if (providers.downChainIds.length > 0)
             return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(providers.downChainIds))
         return balanceText(amount)
@@ -116,7 +118,7 @@ Item {
                 objectName: "walletHeaderBalance"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true) : ""
+                text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.primaryColor1
             }
@@ -133,8 +135,11 @@ Item {
                 onToggled: wallet.section.toggleWatchOnlyAccounts()
             }
         }
+        // Under one account, the whole wallet's: under all of them the
+        // header says it already.
         VelkorBaseText {
             objectName: "walletTotal"
+            visible: !wallet.overview || !wallet.overview.isAllAccounts
             text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.totalText(wallet.section.totalCurrencyBalance, true)) : ""
             color: Theme.palette.baseColor1
         }

@@ -32,26 +32,70 @@ TestCase {
         VelkorNavBarTabButton { x: 100; y: 100; name: "Ann"; tooltip.text: "Ann · Online" }
     }
 
+    Component {
+        id: mutedChat
+        VelkorChatListItem { x: 100; y: 100; width: 288; name: "general"; muted: true }
+    }
+    Component {
+        id: descriptionRow
+        VelkorDescriptionListItem { x: 100; y: 100; width: 300; title: "Key"; subTitle: "0x04ab"; asset.name: "copy"; tooltip.text: "Copy" }
+    }
+
     // A click answers the tooltip: it goes and stays away while the pointer
     // stays, so it never covers the menu the click opened.
     function test_aClickClosesTheTooltip_data() {
         return [
             { tag: "flat round button", component: flatRoundButton },
-            { tag: "navigation button", component: tooltipNavButton }
+            { tag: "navigation button", component: tooltipNavButton },
+            { tag: "chat row's unmute", component: mutedChat, target: "tiny/muted-icon", tip: "unmuteTooltip" },
+            { tag: "description row's button", component: descriptionRow, target: "descriptionIconButton" }
         ]
     }
     function test_aClickClosesTheTooltip(data) {
-        var b = createTemporaryObject(data.component, testCase)
+        var row = createTemporaryObject(data.component, testCase)
+        var b = data.target ? findChild(row, data.target) : row
+        // A tooltip is a popup among its item's resources, not its children.
+        var tip = row.tooltip
+        if (data.tip) {
+            var holders = [b]
+            for (var c = 0; c < b.children.length; ++c)
+                holders.push(b.children[c])
+            for (var h = 0; h < holders.length; ++h)
+                for (var r = 0; r < holders[h].resources.length; ++r)
+                    if (holders[h].resources[r].objectName === data.tip)
+                        tip = holders[h].resources[r]
+        }
+        verify(b && tip)
         mouseMove(b, b.width / 2, b.height / 2)
-        tryCompare(b.tooltip, "visible", true)
+        tryCompare(tip, "visible", true)
         mouseClick(b)
-        compare(b.tooltip.visible, false)
-        mouseMove(b, b.width / 2 + 2, b.height / 2)
-        compare(b.tooltip.visible, false)
+        compare(tip.visible, false)
+        mouseMove(b, b.width / 2 + 1, b.height / 2)
+        wait(300)
+        compare(tip.visible, false)
         mouseMove(testCase, 5, 5)
-        tryCompare(b, "hovered", false)
+        tryCompare(tip, "shown", false)
         mouseMove(b, b.width / 2, b.height / 2)
-        tryCompare(b.tooltip, "visible", true)
+        tryCompare(tip, "visible", true)
+    }
+
+    Component {
+        id: emojiButton
+        VelkorButton { size: VelkorBaseButton.Size.Small }
+    }
+
+    // A button's emoji is the kit's picture, so it shows without a colour
+    // emoji font; one the kit has no picture of stays text.
+    function test_aButtonsEmojiIsAPicture() {
+        var b = createTemporaryObject(emojiButton, testCase, { "asset.emoji": "🌵" })
+        var picture = findChild(b, "buttonEmoji")
+        verify(picture.visible)
+        verify(String(picture.source).indexOf("/svg/1f335.svg") > 0, picture.source)
+        tryCompare(picture, "status", Image.Ready)
+        verify(b.implicitWidth >= picture.width)
+        b.asset.emoji = "x"
+        compare(String(picture.source), "")
+        verify(picture.width > 0)
     }
 
     Component {

@@ -132,6 +132,8 @@ TestCase {
         var t = holder.toast
         var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"close\" }", testCase)
         spy.target = t
+        // Off the toast: under the pointer it would stay.
+        mouseMove(testCase, 5, testCase.height - 5)
         t.duration = 3000
         t.show("Saved", "", "checkmark", VelkorToastMessage.Type.Success, false, "")
         verify(t.open)
@@ -158,6 +160,53 @@ TestCase {
         compare(clicked.count, 1)
         mouseClick(findChild(t, "toastCloseButton"))
         verify(!t.open)
+    }
+
+    Component {
+        id: toastOverSomething
+        Item {
+            width: 600
+            height: 100
+            property alias toast: t
+            property int behindClicks: 0
+            MouseArea { anchors.fill: parent; onClicked: parent.behindClicks++ }
+            VelkorToastMessage { id: t; y: 10; secondaryText: "More" }
+        }
+    }
+
+    // A click anywhere on a toast is the toast's: none reaches what lies
+    // behind it, also while it slides away.
+    function test_aClickOnAToastNeverReachesWhatIsBehind() {
+        var holder = createTemporaryObject(toastOverSomething, testCase)
+        var t = holder.toast
+        tryCompare(t, "opacity", 1)
+        var points = [[1, 1], [t.width - 1, t.height - 1], [t.width / 2, 2], [20, t.height / 2],
+                      [t.width - 24, t.height / 2], [t.width - 2, 2]]
+        for (var i = 0; i < points.length; ++i) {
+            t.open = true
+            mouseClick(t, points[i][0], points[i][1])
+        }
+        t.open = false
+        mouseClick(t, t.width / 2, t.height / 2)
+        compare(holder.behindClicks, 0)
+    }
+
+    // A toast stays while the pointer is on it, and its time starts again
+    // when the pointer leaves.
+    function test_aToastStaysUnderThePointer() {
+        var holder = createTemporaryObject(toast, testCase)
+        var t = holder.toast
+        t.duration = 300
+        t.show("Saved", "", "checkmark", VelkorToastMessage.Type.Success, false, "")
+        // Once it has slid in.
+        tryCompare(t.anchors, "rightMargin", 0)
+        mouseMove(t, 100, 20)
+        wait(600)
+        verify(t.open)
+        mouseMove(testCase, 590, 590)
+        wait(150)
+        verify(t.open)
+        tryCompare(t, "open", false, 1000)
     }
 
     function test_dateGroupLabel_data() {

@@ -66,6 +66,17 @@ TestCase {
         tryCompare(probe, "status", Image.Ready)
     }
 
+    // Plain text for a styled row: its emoji as pictures, its markup as
+    // typed (a peer's "<b>" stays letters).
+    function test_emojiTextDrawsPicturesAndReadsNoMarkup() {
+        var styled = Utils.emojiText("<b>hi</b> & 🌵")
+        compare(Emoji.nbEmojis(styled), 1)
+        verify(styled.indexOf("/svg/1f335.svg") > 0, styled)
+        verify(styled.indexOf("width=\"16\"") > 0, styled)
+        compare(Emoji.deparse(styled), "&lt;b&gt;hi&lt;/b&gt; &amp; 🌵")
+        compare(Utils.emojiText("no emoji"), "no emoji")
+    }
+
     function test_pngFormatUsesThe72Folder() {
         var parsed = Emoji.parse("😀", Emoji.size.big, Emoji.format.png)
         verify(parsed.indexOf("/assets/twemoji/72x72/1f600.png") > 0, parsed)

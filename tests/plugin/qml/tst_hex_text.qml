@@ -57,6 +57,10 @@ TestCase {
             { tag: "address", text: "0x430E85186EbF6" },
             { tag: "key", text: "0x04abcdef" },
             { tag: "in a sentence", text: "Sent to 0x4a1" },
+            // Its arrows too: a typed "->" stays as typed.
+            { tag: "arrow", text: "a -> b" },
+            { tag: "back arrow", text: "b <- a" },
+            { tag: "double arrow", text: "x => y" },
         ]
     }
 
@@ -91,11 +95,25 @@ TestCase {
         fuzzyCompare(p.implicitWidth, sumOfCharacters("0x04…", p.font), 0.5)
     }
 
-    function test_aMessageWithAnAddressKeepsItsX() {
+    function test_aMessageWithAnAddressKeepsItsX_data() {
+        return [
+            { tag: "address", text: "0x4a1", shown: "0x4a1" },
+            // The body is markup: its arrow is "-&gt;" there.
+            { tag: "arrow", text: "a-&gt;b", shown: "a->b" },
+        ]
+    }
+
+    function test_aMessageWithAnAddressKeepsItsX(data) {
         var m = createTemporaryObject(message, testCase)
-        m.messageDetails.messageText = "0x4a1"
+        m.messageDetails.messageText = data.text
         var body = findChild(m, "messageText")
         tryVerify(function () { return body.textField.text !== "" })
-        fuzzyCompare(body.textField.implicitWidth, sumOfCharacters("0x4a1", body.textField.font), 0.5)
+        fuzzyCompare(body.textField.implicitWidth, sumOfCharacters(data.shown, body.textField.font), 0.5)
+    }
+
+    function test_anArrowTypedIntoTheComposerStaysAsTyped() {
+        var area = createTemporaryObject(textArea, testCase)
+        area.text = "go -> there"
+        fuzzyCompare(area.contentWidth, sumOfCharacters("go -> there", area.font), 0.5)
     }
 }

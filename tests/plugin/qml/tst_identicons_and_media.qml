@@ -40,7 +40,9 @@ TestCase {
             { tag: "one letter", name: "alice", len: 1, text: "A" },
             { tag: "after hash", name: "#general", len: 2, text: "GE" },
             { tag: "after at", name: "@bob", len: 1, text: "B" },
-            { tag: "markup as typed", name: "<b>x", len: 2, text: "<B" }
+            { tag: "markup as typed", name: "<b>x", len: 2, text: "<B" },
+            { tag: "initials of words", name: "Ann Lee", len: 2, text: "AL" },
+            { tag: "first of words", name: "Keen Amber Dolphin", len: 2, text: "KA" }
         ]
     }
 
@@ -74,18 +76,50 @@ TestCase {
         verify(!l.identiconText.visible)
     }
 
-    function test_letterColourFollowsLuminance_data() {
+    // The letters stand out from the disc: dark on pale colours (the red
+    // and violet of the palettes among them), white on dark ones.
+    function test_letterColourStandsOut_data() {
         return [
             { tag: "light background", color: "#FFFFB0", dark: true },
-            { tag: "dark background", color: "#000086", dark: false }
+            { tag: "dark background", color: "#000086", dark: false },
+            { tag: "pale red", color: "#FA6565", dark: true },
+            { tag: "violet", color: "#D37EF4", dark: true },
+            { tag: "dark blue", color: "#2946C4", dark: false }
         ]
     }
 
-    function test_letterColourFollowsLuminance(data) {
+    function test_letterColourStandsOut(data) {
         var l = createTemporaryObject(letters, testCase, { name: "x", color: data.color })
         var c = l.identiconText.color
         compare(c.r, data.dark ? 0 : 1)
-        fuzzyCompare(c.a, data.dark ? 0.5 : 0.7, 0.01)
+        fuzzyCompare(c.a, data.dark ? 0.8 : 1, 0.01)
+    }
+
+    // Whatever the disc's size and the letter size asked for, the letters
+    // stay inside the disc; small enough ones keep their size.
+    function test_lettersFitTheDisc_data() {
+        var rows = []
+        ;[16, 20, 24, 32, 40].forEach(function (side) {
+            ;[11, 15, 21, 28].forEach(function (size) {
+                rows.push({ tag: side + "px at " + size, side: side, size: size })
+            })
+        })
+        return rows
+    }
+
+    function test_lettersFitTheDisc(data) {
+        var l = createTemporaryObject(letters, testCase, { name: "Wide Mouse", charactersLen: 2,
+                                                           width: data.side, height: data.side,
+                                                           letterSize: data.size })
+        compare(l.identiconText.text, "WM")
+        verify(l.identiconText.font.pixelSize <= data.size)
+        verify(l.identiconText.contentWidth <= data.side * 0.7,
+               l.identiconText.contentWidth + " in " + data.side)
+    }
+
+    function test_smallLettersKeepTheirSize() {
+        var l = createTemporaryObject(letters, testCase, { name: "Ann", letterSize: 16 })
+        compare(l.identiconText.font.pixelSize, 16)
     }
 
     function test_assetSettingsDerivedValues() {

@@ -532,6 +532,59 @@ TestCase {
         Rectangle { objectName: "quickAction"; width: 32; height: 32 }
     }
 
+    Component {
+        id: clippedList
+        Item { width: 700; height: 400; clip: true }
+    }
+
+    // The quick actions cover none of the hovered message's words: beside
+    // the words of its header line, else above its first line, or below its
+    // last where the list would cut them off above.
+    function test_quickActionsCoverNoTextOfTheirMessage_data() {
+        return [
+            { tag: "beside the header", y: 120, header: true, place: "header" },
+            { tag: "above a line without header", y: 120, header: false, place: "above" },
+            { tag: "at the list's top", y: 0, header: false, place: "below" }
+        ]
+    }
+    function test_quickActionsCoverNoTextOfTheirMessage(data) {
+        var list = createTemporaryObject(clippedList, testCase)
+        var m = createTemporaryObject(message, list, { y: data.y, showHeader: data.header })
+        m.messageDetails.messageText = "A line long enough to reach the right edge of the message, " +
+                                       "and on to a second line below it"
+        m.quickActions = [createTemporaryObject(quickAction, testCase), createTemporaryObject(quickAction, testCase)]
+        var body = findChild(m, "messageText")
+        // Laid out with its new text before the pointer comes.
+        tryVerify(function () { return m.height >= body.textField.contentHeight + m.topPadding })
+        wait(50)
+        mouseMove(body, 4, 4)
+        var q = null
+        tryVerify(function () { q = findChild(m, "quickActions"); return q && q.visible })
+        compare(q.place, data.place)
+        var panel = q.mapToItem(m, 0, 0)
+        var words = body.textField
+        var text = words.mapToItem(m, 0, 0)
+        // Clear of the body's lines, and of the header's words beside it.
+        verify(panel.y + q.height <= text.y || panel.y >= text.y + words.contentHeight,
+               panel.y + " / " + text.y + " + " + words.contentHeight)
+        if (data.header) {
+            var header = findChild(m, "messageHeader")
+            var end = header.mapToItem(m, 0, 0).x + header.childrenRect.x + header.childrenRect.width
+            verify(panel.x >= end, panel.x + " after " + end)
+        }
+        // Buttons made as it shows widen it: it moves off the header's words.
+        if (data.header) {
+            m.quickActions = [createTemporaryObject(quickAction, testCase, { width: 560 })]
+            tryCompare(q, "place", "above")
+        }
+        // The pointer on the panel, between its buttons, keeps it.
+        mouseMove(q, q.width - 2, q.height / 2)
+        wait(50)
+        verify(m.hovered)
+        verify(q.visible)
+        mouseMove(testCase, 790, 790)
+    }
+
     // Tool tips, the quick actions and "show more" are made only when first
     // needed: they must still show then, and tool tips go with the mouse.
     function test_partsMadeWhenNeededShow() {

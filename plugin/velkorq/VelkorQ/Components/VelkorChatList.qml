@@ -2,6 +2,7 @@ import QtQuick 2.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The chats and category headers of a channel group, in one list: folding
 // categories, menus on right click and drag-and-drop reordering.
@@ -198,7 +199,7 @@ Item {
                     requiresPermissions: !!model.requiresPermissions
                     locked: !!model.locked
                     asset.emoji: model.emoji || ""
-                    asset.color: model.color ? model.color : Theme.palette.userCustomizationColors[model.colorId || 0]
+                    asset.color: Utils.chatColor(type, model.color, model.colorId)
                     asset.isImage: !!model.icon && asset.isImgSrc(model.icon)
                     asset.name: model.icon || ""
                     asset.isLetterIdenticon: !model.icon

@@ -130,7 +130,8 @@ Rectangle {
         id: nameText
         objectName: "chatName"
         anchors.left: typeIcon.visible ? typeIcon.right : avatar.right
-        anchors.leftMargin: typeIcon.visible ? 1 : 8
+        // A space between the type icon and the name, as between words.
+        anchors.leftMargin: typeIcon.visible ? 4 : 8
         anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
@@ -159,10 +160,15 @@ Rectangle {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: root.unmute()
+            onClicked: {
+                unmuteTip.dismiss()
+                root.unmute()
+            }
         }
         VelkorToolTip {
-            visible: mutedMouse.containsMouse
+            id: unmuteTip
+            objectName: "unmuteTooltip"
+            shown: mutedMouse.containsMouse
             text: qsTr("Unmute")
         }
     }

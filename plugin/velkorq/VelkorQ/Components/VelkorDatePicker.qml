@@ -116,9 +116,13 @@ VelkorComboBox {
                     size: VelkorBaseButton.Size.Small
                     text: root.d.monthSelection ? String(root.d.year)
                                                 : Qt.locale().standaloneMonthName(root.d.month) + " " + root.d.year
-                    onClicked: root.d.titleClicked()
+                    onClicked: {
+                        titleTip.dismiss()
+                        root.d.titleClicked()
+                    }
                     VelkorToolTip {
-                        visible: parent.hovered
+                        id: titleTip
+                        shown: parent.hovered
                         text: qsTr("Select year/month")
                     }
                 }

@@ -68,6 +68,7 @@ Rectangle {
             }
             VelkorFlatRoundButton {
                 id: iconButton
+                objectName: "descriptionIconButton"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.asset.name !== ""
                 implicitWidth: 32
@@ -77,9 +78,12 @@ Rectangle {
                 icon.height: root.asset.height
                 type: VelkorFlatRoundButton.Type.Tertiary
 
+                // A press closes the tooltip, as every button's.
+                onPressed: tip.dismiss()
+
                 VelkorToolTip {
                     id: tip
-                    visible: iconButton.hovered && text !== ""
+                    shown: iconButton.hovered
                 }
             }
         }

@@ -6,9 +6,10 @@ import VelkorQ.Internal 0.1 as Internal
 
 import "private/velkorMessage/parts.js" as Parts
 
-// A coloured disc with the first letters of a name (after a leading "#" or
-// "@"), or an emoji; the letters are dark on light colours, light on dark
-// (the rule is AvatarLetters', which message avatars draw with too).
+// A coloured disc with the initials of a name (after a leading "#" or "@"),
+// or an emoji; the letters are dark or light, whichever stands out from the
+// colour, and shrink where they would not fit the disc (the rules are
+// AvatarLetters', which message avatars draw with too).
 Rectangle {
     id: root
 
@@ -41,7 +42,8 @@ Rectangle {
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
         font.bold: true
-        font.pixelSize: root.letterSize
+        font.pixelSize: Internal.AvatarLetters.pixelSize(text, Theme.palette.baseFont.name, root.letterSize,
+                                                         Math.min(root.width, root.height))
         color: Internal.AvatarLetters.colorOn(root.color)
     }
 }

@@ -16,6 +16,8 @@ VelkorListItem {
     // 1 means online.
     property int duduve: 0
     property bool isAdmin: false
+    // The colour id of the member's key: their avatar's colour.
+    property int colorId: 0
 
     readonly property string shortKey: pubKey !== "" ? Utils.elideText(pubKey, 5, 3) : ""
 
@@ -36,6 +38,9 @@ VelkorListItem {
     asset.height: 32
     asset.charactersLen: 2
     asset.isLetterIdenticon: asset.name === ""
+    asset.color: Utils.colorForColorId(root.colorId)
+    // The face is the person's own, whatever one calls them.
+    velkorListItemIcon.name: userName !== "" ? userName : nickName
 
     badge.visible: false
 

@@ -90,6 +90,8 @@ Control {
         readonly property int type: root.messageDetails ? root.messageDetails.contentType : 0
         // The quick-action panel is made the first time it shows, then kept.
         property Item quickActionsPanel: null
+        // The header line, beside whose words the panel may sit.
+        readonly property Item headerItem: header
         function makeQuickActions() {
             if (root.hovered && !quickActionsPanel && root.quickActions.length > 0)
                 quickActionsPanel = Parts.make("VelkorMessageQuickActions.qml", root, { message: root })

@@ -64,12 +64,12 @@ Control {
         }
     }
 
-    onOpenChanged: if (open && duration > 0) closeTimer.restart()
-    Component.onCompleted: if (open && duration > 0) closeTimer.restart()
-
+    // The time runs while the pointer is off the toast, and starts again
+    // each time it leaves: a toast being read stays.
     Timer {
         id: closeTimer
         interval: root.duration
+        running: root.open && root.duration > 0 && !root.hovered
         onTriggered: root.open = false
     }
 
@@ -86,6 +86,8 @@ Control {
             color: Theme.palette.dropShadow
         }
     }
+
+    hoverEnabled: true
 
     contentItem: Item {
         MouseArea {

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The button every text button is made of: sizes, paddings, an icon or
 // emoji beside the text, and a loading state that takes no input.
@@ -83,7 +84,7 @@ Button {
         readonly property real labelImplicitWidth: leftLabel.item ? leftLabel.item.implicitWidth
                                                  : rightLabel.item ? rightLabel.item.implicitWidth : 0
         readonly property real sideWidth: (iconLoader.visible && iconLoader.width > 0 ? iconLoader.width + root.spacing : 0)
-                                        + (emojiText.visible && emojiText.implicitWidth > 0 ? emojiText.implicitWidth + root.spacing : 0)
+                                        + (emojiText.visible && emojiText.width > 0 ? emojiText.width + root.spacing : 0)
 
         implicitWidth: labelImplicitWidth > 0 ? sideWidth + labelImplicitWidth : Math.max(0, sideWidth - root.spacing)
         implicitHeight: row.implicitHeight
@@ -112,14 +113,25 @@ Button {
                 visible: active && !root.loading
                 sourceComponent: root.isRoundIcon ? roundIcon : plainIcon
             }
-            Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            // The emoji as the kit's picture, which every machine can show;
+            // as text only when the kit has no picture of it.
+            Image {
                 id: emojiText
+                objectName: "buttonEmoji"
                 anchors.verticalCenter: parent.verticalCenter
+                readonly property string picture: root.d.hasEmoji ? (Emoji.iconSource(root.asset.emoji) || "") : ""
                 visible: root.d.hasEmoji
-                text: root.asset.emoji
-                textFormat: Text.PlainText
-                font.pixelSize: root.font.pixelSize
+                width: picture !== "" ? Math.round(root.font.pixelSize * 1.25) : emojiAsText.implicitWidth
+                height: picture !== "" ? width : emojiAsText.implicitHeight
+                sourceSize: Qt.size(width * 2, height * 2)
+                source: picture
+                Text {
+                    id: emojiAsText
+                    visible: parent.picture === ""
+                    text: root.asset.emoji
+                    textFormat: Text.PlainText
+                    font.pixelSize: root.font.pixelSize
+                }
             }
             Loader {
                 id: rightLabel

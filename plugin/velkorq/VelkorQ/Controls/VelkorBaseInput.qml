@@ -171,8 +171,9 @@ Item {
             wrapMode: root.multiline ? TextEdit.WrapAtWordBoundaryOrAnywhere : TextEdit.NoWrap
             font.family: Theme.palette.baseFont.name
             font.pixelSize: Theme.primaryTextFontSize
-            // An address typed or pasted reads "0x…", not "0×…" (Inter's forms).
-            font.preferShaping: text.indexOf("0x") < 0
+            // An address typed or pasted reads "0x…", not "0×…", and a typed
+            // "->" stays as typed (Inter's forms).
+            font.preferShaping: !Utils.contextualFormsChange(text)
             color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
             selectionColor: Theme.palette.primaryColor2
             selectedTextColor: Theme.palette.directColor1

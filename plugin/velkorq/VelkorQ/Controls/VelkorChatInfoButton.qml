@@ -123,10 +123,14 @@ Button {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: root.unmute()
+                        onClicked: {
+                            unmuteTip.dismiss()
+                            root.unmute()
+                        }
                     }
                     VelkorToolTip {
-                        visible: mutedMouse.containsMouse
+                        id: unmuteTip
+                        shown: mutedMouse.containsMouse
                         orientation: VelkorToolTip.Orientation.Bottom
                         text: qsTr("Unmute")
                     }

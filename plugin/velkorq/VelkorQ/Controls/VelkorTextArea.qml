@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 TextArea {
     id: root
@@ -21,8 +22,9 @@ TextArea {
     textFormat: TextEdit.PlainText
     font.family: Theme.palette.baseFont.name
     font.pixelSize: Theme.primaryTextFontSize
-    // Addresses pasted one per line read "0x…", not "0×…" (Inter's forms).
-    font.preferShaping: text.indexOf("0x") < 0
+    // Addresses pasted one per line read "0x…", not "0×…", and a typed
+    // "->" stays as typed (Inter's forms).
+    font.preferShaping: !Utils.contextualFormsChange(text)
     color: enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
     selectionColor: Theme.palette.primaryColor2
     placeholderTextColor: enabled ? Theme.palette.baseColor1 : Theme.palette.directColor9

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // Plain text unless a caller opts in to rich text, which only text that
 // passed the sanitiser may take: peers choose most of what shows here. In
@@ -10,9 +11,9 @@ Text {
     textFormat: Text.PlainText
     font.family: Theme.palette.baseFont.name
     font.pixelSize: Theme.primaryTextFontSize
-    // Inter's contextual forms draw the x of "0x4…" as a multiplication
-    // sign; text with hex in it is drawn without them.
-    font.preferShaping: text.indexOf("0x") < 0
+    // Text that Inter's contextual forms would change ("0x4…", "->") is
+    // drawn without them.
+    font.preferShaping: !Utils.contextualFormsChange(text)
     color: Theme.palette.directColor1
     linkColor: hoveredLink ? Qt.lighter(Theme.palette.primaryColor1, 1.2) : Theme.palette.primaryColor1
 }

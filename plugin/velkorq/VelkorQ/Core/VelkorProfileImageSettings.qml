@@ -1,9 +1,11 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A profile's picture options: the image (or two letters when there is
-// none) in the profile's colour, and what the colour-hash ring shows (its
+// none) in the profile's colour (its key's colour id, as wherever the
+// person is drawn), and what the colour-hash ring shows (its
 // settings are made by the ring that shows it).
 QtObject {
     id: root
@@ -24,7 +26,7 @@ QtObject {
         name: root.name
         isLetterIdenticon: root.name === ""
         imgIsIdenticon: root.isIdenticon
-        color: Theme.palette.userCustomizationColors[root.colorId] || Theme.palette.miscColor5
+        color: Utils.colorForColorId(root.colorId)
         charactersLen: 2
     }
 }

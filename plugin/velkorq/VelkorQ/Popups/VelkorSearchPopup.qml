@@ -21,6 +21,9 @@ VelkorModal {
     property alias searchSelectionButton: locationButton
     property var acceptsTitleClick: function (titleId) { return true }
     property var formatTimestampFn: function (ts) { return ts }
+    // The name a result's avatar takes its initials from: its title, unless
+    // the title is no name ("You" over one's own messages).
+    property var avatarNameFn: function (titleId, title) { return title }
 
     signal resultItemClicked(string itemId)
     signal resultItemTitleClicked(string titleId)
@@ -46,7 +49,7 @@ VelkorModal {
         d.imageSource = imageSource
         d.isIdenticon = isIdenticon
         d.iconName = imageSource ? "" : iconName
-        d.iconColor = isUserIcon ? Theme.palette.userCustomizationColors[colorId] : iconColor
+        d.iconColor = isUserIcon ? Utils.colorForColorId(colorId) : iconColor
         d.isUserIcon = isUserIcon
         d.ringSpec = colorHash ? JSON.parse(colorHash) : undefined
     }
@@ -231,8 +234,10 @@ VelkorModal {
                 titleId: model.titleId
                 title: model.title
                 velkorListItemTitle.customColor: model.title.startsWith("@") ? Theme.palette.primaryColor1 : Theme.palette.directColor1
-                // The message's words, not its markup, with the match marked.
-                subTitle: Utils.markedText(Utils.plainText(model.content), root.searchText, Theme.palette.primaryColor1)
+                // The message's words, not its markup, with the match marked
+                // and emoji as pictures.
+                subTitle: Emoji.parse(Utils.markedText(Utils.plainText(model.content), root.searchText, Theme.palette.primaryColor1),
+                                      Emoji.size.verySmall)
                 velkorListItemSubTitle.textFormat: Text.StyledText
                 velkorListItemSubTitle.maximumLineCount: 1
                 velkorListItemSubTitle.elide: Text.ElideRight
@@ -241,7 +246,8 @@ VelkorModal {
                 asset.name: model.image
                 asset.isImage: !!model.image
                 asset.isLetterIdenticon: !model.image
-                asset.color: model.isUserIcon ? Theme.palette.userCustomizationColors[model.colorId] : model.color
+                velkorListItemIcon.name: root.avatarNameFn(model.titleId, model.title)
+                asset.color: model.isUserIcon ? Utils.colorForColorId(model.colorId) : model.color
                 asset.charactersLen: model.isUserIcon ? 2 : 1
                 ringSettings.ringSpecModel: model.colorHash
                 badge.primaryText: model.badgePrimaryText

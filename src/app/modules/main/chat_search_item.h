@@ -7,11 +7,13 @@
 namespace velkor::main_module {
 
 // One chat of the chat search: a shared record, never changed once built.
+// Its type is the chat list's (1 one-to-one, 3 group, 6 a channel): a
+// one-to-one chat shows its person's face.
 class ChatSearchItem {
  public:
   ChatSearchItem(std::string chatId, std::string name, std::string color, std::int64_t colorId,
                  std::string icon, std::string colorHash, std::string sectionId,
-                 std::string sectionName)
+                 std::string sectionName, std::int64_t type = 0)
       : chatId_(std::move(chatId)),
         name_(std::move(name)),
         color_(std::move(color)),
@@ -19,7 +21,8 @@ class ChatSearchItem {
         icon_(std::move(icon)),
         sectionId_(std::move(sectionId)),
         sectionName_(std::move(sectionName)),
-        colorHash_(std::move(colorHash)) {}
+        colorHash_(std::move(colorHash)),
+        type_(type) {}
 
   [[nodiscard]] std::string chatId() const { return chatId_; }
   [[nodiscard]] std::string name() const { return name_; }
@@ -29,6 +32,7 @@ class ChatSearchItem {
   [[nodiscard]] std::string sectionId() const { return sectionId_; }
   [[nodiscard]] std::string sectionName() const { return sectionName_; }
   [[nodiscard]] std::string colorHash() const { return colorHash_; }
+  [[nodiscard]] std::int64_t type() const { return type_; }
 
  private:
   std::string chatId_;
@@ -39,6 +43,7 @@ class ChatSearchItem {
   std::string sectionId_;
   std::string sectionName_;
   std::string colorHash_;
+  std::int64_t type_ = 0;
 };
 
 using ChatSearchItemPtr = std::shared_ptr<const ChatSearchItem>;

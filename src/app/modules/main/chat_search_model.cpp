@@ -48,16 +48,24 @@ void ChatSearchModel::data(const qml::QModelIndex& index, int role, qml::QVarian
     case SectionName:
       result.setStringVal(item.sectionName());
       break;
+    case Type:
+      result.setIntVal(item.type());
+      break;
     default:
       break;
   }
 }
 
 qml::RoleNames ChatSearchModel::roleNames() const {
-  return {{ChatId, "chatId"},       {Name, "name"},
-          {Color, "color"},         {ColorId, "colorId"},
-          {Icon, "icon"},           {ColorHash, "colorHash"},
-          {SectionId, "sectionId"}, {SectionName, "sectionName"}};
+  return {{ChatId, "chatId"},
+          {Name, "name"},
+          {Color, "color"},
+          {ColorId, "colorId"},
+          {Icon, "icon"},
+          {ColorHash, "colorHash"},
+          {SectionId, "sectionId"},
+          {SectionName, "sectionName"},
+          {Type, "type"}};
 }
 
 void ChatSearchModel::setItems(std::vector<ChatSearchItemPtr> items) {

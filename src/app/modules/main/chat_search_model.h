@@ -22,6 +22,7 @@ class ChatSearchModel : public qml::Bridged<ChatSearchModel, qml::QAbstractListM
     ColorHash,
     SectionId,
     SectionName,
+    Type,
   };
 
   [[nodiscard]] static const qml::BridgedType<ChatSearchModel>& bridgedType();

@@ -273,7 +273,7 @@ void Module::rebuildChatSearchModel() {
     for (const auto& row : module->chatsModel().items()) {
       items.push_back(std::make_shared<const ChatSearchItem>(
           row->id(), row->name(), row->color(), row->colorId(), row->icon(),
-          row->colorHash()->toJson(), sectionId, sectionName));
+          row->colorHash()->toJson(), sectionId, sectionName, row->type()));
     }
   }
   view_->chatSearchModel().setItems(std::move(items));

@@ -13,7 +13,7 @@ struct RoleName {
   const char* name;
 };
 
-constexpr std::array<RoleName, 55> kRoleNames{{
+constexpr std::array<RoleName, 57> kRoleNames{{
     {MessageModel::Id, "id"},
     {MessageModel::PrevMsgTimestamp, "prevMsgTimestamp"},
     {MessageModel::PrevMsgIndex, "prevMsgIndex"},
@@ -69,6 +69,8 @@ constexpr std::array<RoleName, 55> kRoleNames{{
     {MessageModel::QuotedMessageAuthorColorHash, "quotedMessageAuthorColorHash"},
     {MessageModel::AlbumMessageImages, "albumMessageImages"},
     {MessageModel::AlbumImagesCount, "albumImagesCount"},
+    {MessageModel::SenderColorId, "senderColorId"},
+    {MessageModel::QuotedMessageAuthorColorId, "quotedMessageAuthorColorId"},
 }};
 static_assert(MessageModel::AlbumImagesCount == 311);
 
@@ -308,6 +310,12 @@ void MessageModel::data(const qml::QModelIndex& index, int role, qml::QVariant& 
       break;
     case AlbumImagesCount:
       result.setIntVal(item.albumImagesCount());
+      break;
+    case SenderColorId:
+      result.setIntVal(item.senderColorId());
+      break;
+    case QuotedMessageAuthorColorId:
+      result.setIntVal(quotedAuthor.colorId);
       break;
     default:
       break;

@@ -58,8 +58,10 @@ TEST(ChatSearchModelTest, SetItemsIsOneReset) {
   auto model = ChatSearchModel::newModel();
   ModelLog log{*model};
   model->setItems({std::make_shared<const ChatSearchItem>("c1", "general", "#f00", 3, "", "[]",
-                                                          "s1", "Messages")});
+                                                          "s1", "Messages", 6)});
   EXPECT_EQ(log.take(), (Lines{"reset"}));
+  EXPECT_EQ(roleAt(*model, 0, 265).toLongLong(), 6);
+  EXPECT_EQ(model->roleNames().at(265), "type");
   EXPECT_EQ(roleAt(*model, 0, 262).toString().toStdString(), "[]");
   EXPECT_EQ(roleAt(*model, 0, 263).toString().toStdString(), "s1");
   EXPECT_EQ(roleAt(*model, 0, 260).toLongLong(), 3);

@@ -145,6 +145,21 @@ QtObject {
         return Date.now().toString(36) + Math.random().toString(36).substr(2, 5)
     }
 
+    // A person's avatar colour wherever they are drawn: the palette's colour
+    // of their colour id, which their chat key gives (an id past the list
+    // wraps round; none gives the first).
+    function colorForColorId(colorId) {
+        var colors = Theme.palette.userCustomizationColors
+        var id = Math.max(0, Math.floor(Number(colorId) || 0))
+        return colors.length > 0 ? colors[id % colors.length] : Theme.palette.miscColor5
+    }
+
+    // A chat's avatar colour: a one-to-one chat (type 1) shows its person,
+    // in the person's colour; another chat its own colour, if it has one.
+    function chatColor(chatType, color, colorId) {
+        return chatType === 1 || !color ? colorForColorId(colorId) : color
+    }
+
     function getThemeAccountColor(c, accountColors) {
         var upper = String(c).toUpperCase()
         for (var i = 0; i < accountColors.length; ++i) {
@@ -258,6 +273,21 @@ QtObject {
     // entities as their characters.
     function plainText(html) {
         return d.decodeEntities(stripHtmlTags(convertToSingleLine(String(html))))
+    }
+
+    // Whether Inter's contextual forms would change what `text` says: the x
+    // of hex ("0x4") drawn as a multiplication sign, "->", "<-" or "=>" as
+    // an arrow. Such text is drawn without them, as typed; `text` may be
+    // markup, where ">" and "<" are entities.
+    function contextualFormsChange(text) {
+        return /0x|[-=](>|&gt;)|(<|&lt;)-/.test(text)
+    }
+
+    // Plain `text` as styled text whose emoji are the kit's pictures of
+    // `size` (16 by 16 by default), so that none is a box where there is no
+    // colour emoji font; nothing in the text is read as markup.
+    function emojiText(text, size) {
+        return Emoji.parse(d.escapeStyled(String(text)), size || Emoji.size.verySmall)
     }
 
     // Plain `text` as styled text with each match of `term` (ignoring case)

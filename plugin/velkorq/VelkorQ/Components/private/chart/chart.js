@@ -4,7 +4,12 @@
 // {type, data, options} like the usual chart scripts, drawn at an animation
 // progress from 0 to 1. data: {labels: [...], datasets: [{label, data,
 // borderColor, backgroundColor, borderWidth}]}; options.scales.y.min/max and
-// options.onHover(event, point) are read when given.
+// options.onHover(event, point) are read when given. With
+// options.scales.x.display or options.scales.y.display the chart draws that
+// axis: its labels (ticks.callback(value or label, index) gives their text,
+// ticks.color their colour, ticks.maxTicksLimit how many at most) and, for
+// y, lines across at round values (grid.color); options.font is the
+// labels' font ("12px Inter").
 
 function Chart(context, config) {
     this.ctx = context
@@ -40,7 +45,65 @@ Chart.prototype.range = function () {
     if (!isFinite(min)) { min = 0; max = 1 }
     if (this.type === "bar") min = Math.min(0, min)
     if (max === min) max = min + 1
+    // An axis reads better at round values: the range grows to the nearest.
+    if (this.axis("y") && y.min === undefined && y.max === undefined) {
+        var step = niceStep((max - min) / Math.max(1, this.tickLimit("y", 5) - 1))
+        min = Math.floor(min / step) * step
+        max = Math.ceil(max / step) * step
+        if (max === min) max = min + step
+    }
     return { min: min, max: max }
+}
+
+// 1, 2, 2.5 or 5 times a power of ten, the nearest at or above `raw`.
+function niceStep(raw) {
+    if (!(raw > 0)) return 1
+    var power = Math.pow(10, Math.floor(Math.log(raw) / Math.LN10))
+    var f = raw / power
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 2.5 ? 2.5 : f <= 5 ? 5 : 10) * power
+}
+
+// The options of the axis `name` ("x" or "y") when it is shown, else null.
+Chart.prototype.axis = function (name) {
+    var scales = this.options.scales || {}
+    return scales[name] && scales[name].display ? scales[name] : null
+}
+
+Chart.prototype.tickLimit = function (name, fallback) {
+    var axis = this.axis(name)
+    return axis && axis.ticks && axis.ticks.maxTicksLimit > 1 ? axis.ticks.maxTicksLimit : fallback
+}
+
+Chart.prototype.tickText = function (name, value, index) {
+    var axis = this.axis(name)
+    var format = axis && axis.ticks ? axis.ticks.callback : undefined
+    return String(typeof format === "function" ? format(value, index) : value)
+}
+
+// The y axis's values: round ones from the range's bottom to its top.
+Chart.prototype.yTicks = function (r) {
+    var step = niceStep((r.max - r.min) / Math.max(1, this.tickLimit("y", 5) - 1))
+    var ticks = []
+    for (var v = Math.ceil(r.min / step) * step; v <= r.max + step / 1e6; v += step)
+        ticks.push(Math.abs(v) < step / 1e6 ? 0 : v)
+    return ticks
+}
+
+// The x axis's points: at most its limit, spread from the first to the last.
+Chart.prototype.xTicks = function () {
+    var n = this.count()
+    var limit = Math.min(n, this.tickLimit("x", 5))
+    var ticks = []
+    for (var i = 0; i < limit; ++i) {
+        var at = limit === 1 ? 0 : Math.round(i * (n - 1) / (limit - 1))
+        if (ticks.indexOf(at) < 0) ticks.push(at)
+    }
+    return ticks
+}
+
+Chart.prototype.fontSize = function () {
+    var found = /(\d+(?:\.\d+)?)px/.exec(this.options.font || "")
+    return found ? Number(found[1]) : 12
 }
 
 Chart.prototype.count = function () {
@@ -52,9 +115,71 @@ Chart.prototype.count = function () {
     return n
 }
 
+// Where the data is drawn: inside a margin, and clear of the axes' labels.
 Chart.prototype.area = function () {
     var pad = 8
-    return { left: pad, top: pad, right: this.width - pad, bottom: this.height - pad }
+    var a = { left: pad, top: pad, right: this.width - pad, bottom: this.height - pad }
+    var ctx = this.ctx
+    if (this.axis("y") && ctx) {
+        ctx.font = this.options.font || "12px sans-serif"
+        var widest = 0
+        var ticks = this.yTicks(this.range())
+        for (var i = 0; i < ticks.length; ++i)
+            widest = Math.max(widest, ctx.measureText(this.tickText("y", ticks[i], i)).width)
+        a.left += widest + 8
+        a.top += this.fontSize() / 2
+    }
+    if (this.axis("x")) {
+        a.bottom -= this.fontSize() + 8
+        // The first and last labels are centred on their points.
+        a.left = Math.max(a.left, pad + 24)
+        a.right -= 24
+    }
+    return a
+}
+
+Chart.prototype.drawAxes = function (a, r) {
+    var ctx = this.ctx
+    ctx.font = this.options.font || "12px sans-serif"
+    var size = this.fontSize()
+    var y = this.axis("y")
+    if (y) {
+        var ticks = this.yTicks(r)
+        ctx.textAlign = "right"
+        ctx.textBaseline = "middle"
+        for (var i = 0; i < ticks.length; ++i) {
+            var py = a.bottom - (ticks[i] - r.min) / (r.max - r.min) * (a.bottom - a.top)
+            ctx.fillStyle = (y.ticks && y.ticks.color) || "#939ba1"
+            ctx.fillText(this.tickText("y", ticks[i], i), a.left - 8, py)
+            ctx.beginPath()
+            ctx.lineWidth = 1
+            ctx.strokeStyle = (y.grid && y.grid.color) || "rgba(0,0,0,0.1)"
+            ctx.moveTo(a.left, Math.round(py) + 0.5)
+            ctx.lineTo(a.right, Math.round(py) + 0.5)
+            ctx.stroke()
+        }
+    }
+    var x = this.axis("x")
+    if (x) {
+        var n = this.count()
+        var step = this.type === "bar" ? (a.right - a.left) / n : (a.right - a.left) / Math.max(1, n - 1)
+        var labels = this.data.labels || []
+        var points = this.xTicks()
+        ctx.textAlign = "center"
+        ctx.textBaseline = "top"
+        ctx.fillStyle = (x.ticks && x.ticks.color) || "#939ba1"
+        for (var j = 0; j < points.length; ++j) {
+            var at = points[j]
+            var px = a.left + at * step + (this.type === "bar" ? step / 2 : 0)
+            ctx.fillText(this.tickText("x", labels[at] !== undefined ? labels[at] : at, at), px, a.bottom + 8)
+        }
+        ctx.beginPath()
+        ctx.lineWidth = 1
+        ctx.strokeStyle = (x.grid && x.grid.color) || "rgba(0,0,0,0.1)"
+        ctx.moveTo(a.left, Math.round(a.bottom) + 0.5)
+        ctx.lineTo(a.right, Math.round(a.bottom) + 0.5)
+        ctx.stroke()
+    }
 }
 
 Chart.prototype.indexAt = function (x) {
@@ -76,6 +201,7 @@ Chart.prototype.draw = function (progress) {
     var a = this.area()
     var r = this.range()
     var h = a.bottom - a.top
+    this.drawAxes(a, r)
     function yOf(v) { return a.bottom - (v - r.min) / (r.max - r.min) * h * p }
     var sets = this.data.datasets || []
     for (var s = 0; s < sets.length; ++s) {

@@ -59,7 +59,8 @@ Item {
                 asset.name: root.d.sender ? root.d.sender.profileImage.assetSettings.name : ""
                 asset.isImage: asset.name !== ""
                 asset.isLetterIdenticon: asset.name === ""
-                asset.color: Theme.palette.miscColor5
+                asset.color: root.d.sender ? root.d.sender.profileImage.assetSettings.color : Theme.palette.miscColor5
+                asset.charactersLen: 2
                 asset.letterSize: 10
             }
             VelkorBaseText {

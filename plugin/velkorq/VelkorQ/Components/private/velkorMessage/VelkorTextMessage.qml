@@ -105,8 +105,8 @@ Item {
                     text = Utils.getMessageWithStyle(text, hoveredLink)
             }
         }
-        // Inter's contextual forms would draw "0x4…" as "0×4…".
-        var result = { text: text, quote: quote, hex: source.indexOf("0x") >= 0 }
+        // Inter's contextual forms would draw "0x4…" as "0×4…" and "->" as an arrow.
+        var result = { text: text, quote: quote, hex: Utils.contextualFormsChange(source) }
         if (inputs !== null)
             BodyCache.put(cacheKey, inputs, result)
         return result

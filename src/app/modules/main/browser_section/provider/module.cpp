@@ -598,6 +598,7 @@ PageJson ProviderModule::describe(const UserRequest& request) {
         fee = {{"state", "ready"},
                {"eth", exactAmount(known->wei(), 18)},
                {"fiat", fiatUpToCent(known->wei(), controller_->ethPrice())},
+               {"price", controller_->ethPrice()},
                {"currency", controller_->currency()}};
       } else if (!request.feeError.empty()) {
         fee = {{"state", "failed"}, {"error", request.feeError}};

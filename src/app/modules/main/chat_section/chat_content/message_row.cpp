@@ -15,7 +15,7 @@ shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& me
       tx.id, tx.fromAddress, tx.address, std::move(parts.contract), std::move(parts.value),
       tx.transactionHash, tx.commandState, tx.signature);
   const contacts::ContactDetails& sender = parts.sender;
-  return shared_models::MessageModelItem::initItem(
+  auto row = shared_models::MessageModelItem::initItem(
       message.id, message.communityId, message.responseTo, message.from, sender.defaultDisplayName,
       sender.optionalName, sender.icon, sender.colorHash, amISender, sender.dto.added,
       message.outgoingDuduve, std::move(parts.messageText), message.text, message.parsedText,
@@ -30,6 +30,8 @@ shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& me
       inAlbum ? std::vector<std::string>{message.image} : std::vector<std::string>{},
       inAlbum ? std::vector<std::string>{message.id} : std::vector<std::string>{},
       message.albumImagesCount);
+  row->setSenderColorId(sender.colorId);
+  return row;
 }
 
 bool walletContainsAddress(const std::vector<wallet_account::WalletAccountDtoPtr>& accounts,

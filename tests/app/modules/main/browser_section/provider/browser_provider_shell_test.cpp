@@ -366,6 +366,8 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   EXPECT_FALSE(shownTx["chainName"].get<std::string>().empty());
   EXPECT_EQ(shownTx["fee"]["state"], "ready");
   EXPECT_EQ(shownTx["fee"]["eth"], "0.000021");  // 21000 gas at 1 gwei
+  // The coin's price, for the total in the currency.
+  EXPECT_GT(shownTx["fee"]["price"].get<double>(), 0.0);
 
   callSlot(provider().view(), "answerUserRequest", kTab, key(1), true);
   ASSERT_EQ(authentications_, 1);
