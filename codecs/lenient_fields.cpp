@@ -27,6 +27,15 @@ std::int64_t lenientInt(const Json& value) {
   return value.is_number_integer() ? value.get<std::int64_t>() : 0;
 }
 
+std::int64_t lenientEnumNumber(const Json& value) {
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() >
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    throw std::out_of_range("value out of range: " + value.dump());
+  }
+  return lenientInt(value);
+}
+
 bool lenientBool(const Json& value) { return value.is_boolean() && value.get<bool>(); }
 
 double lenientNumber(const Json& value) {

@@ -31,6 +31,9 @@ using Json = nlohmann::ordered_json;
 [[nodiscard]] std::string lenientText(const Json& value);
 // A JSON integer that fits 64 signed bits, else 0 (floats included).
 [[nodiscard]] std::int64_t lenientInt(const Json& value);
+// The number of an enumeration: as lenientInt, except that an integer beyond
+// the signed 64-bit range is out of range (std::out_of_range), not 0.
+[[nodiscard]] std::int64_t lenientEnumNumber(const Json& value);
 // JSON true or false, else false.
 [[nodiscard]] bool lenientBool(const Json& value);
 // A JSON number of either kind, else 0.0.
