@@ -269,8 +269,8 @@ class CommunityService : public qml::Bridged<CommunityService> {
   [[nodiscard]] const CommunityDto& stored(const std::string& communityId) const;
   void emitCommunityEdited(const CommunityDto& community);
 
-  core::EventEmitter& events_;
   core::ThreadPool& threadpool_;
+  core::EventEmitter& events_;
   chat::ChatService& chatService_;
   activity_center::ActivityCenterService& activityCenterService_;
   message::MessageService& messageService_;

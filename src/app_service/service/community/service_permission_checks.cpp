@@ -5,6 +5,7 @@
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/permission_check_tasks.h"
+#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -18,10 +19,10 @@ std::string textMember(const Json& answer, const char* key) {
 }
 
 // The parsed answer, or nothing when the task reports a failed call (logged).
+// Only an empty "error" text says the call ran.
 std::optional<Json> checkAnswer(const std::string& rpcResponse, const char* errorText) {
   Json answer = Json::parse(rpcResponse);
-  const std::string error = textMember(answer, "error");
-  if (!error.empty()) {
+  if (const std::string error = answerError(answer); !error.empty()) {
     kLog.error(errorText, {{"errMsg", error}});
     return std::nullopt;
   }
