@@ -191,6 +191,11 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   EXPECT_EQ(readConvert->accountDataJson, convert.accountDataJson);
   EXPECT_TRUE(readConvert->accountDataJson["kdfIterations"].is_number());
   EXPECT_EQ(readConvert->settingsJson, Json::object());
+  // A JSON member given as null holds null; one left out holds no value.
+  const auto partial = core::decode<accounts::ConvertToMondrelAccountTaskArg>(
+      R"({"$type":"ConvertToMondrelAccountTaskArg:ObjectType","accountDataJson":null})");
+  EXPECT_TRUE(partial->accountDataJson.is_null());
+  EXPECT_TRUE(partial->settingsJson.is_discarded());
 }
 
 }  // namespace

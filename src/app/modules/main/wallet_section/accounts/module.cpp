@@ -10,7 +10,7 @@ WalletSectionAccountsModule::WalletSectionAccountsModule(
     WalletSectionInterface& delegate, core::EventEmitter& events,
     wallet_account::WalletAccountService& walletAccountService,
     network::NetworkService& networkService, currency::CurrencyService& currencyService)
-    : delegate_(delegate), events_(events) {
+    : delegate_(delegate), events_(events), walletAccountService_(walletAccountService) {
   view_ = WalletSectionAccountsView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   controller_ = std::make_unique<WalletSectionAccountsController>(*this, walletAccountService,
