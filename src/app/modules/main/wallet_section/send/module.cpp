@@ -115,8 +115,12 @@ void SendModule::authenticateAndTransfer(const std::string& from, const std::str
                                          const std::string& tokenSymbol, const std::string& value,
                                          const std::string& uuid,
                                          const std::string& selectedRoutes) {
-  tmpSendTransactionDetails_ =
-      SendTransactionDetails{from, to, tokenSymbol, value, uuid, selectedRoutes};
+  tmpSendTransactionDetails_ = SendTransactionDetails{.fromAddr = from,
+                                                      .toAddr = to,
+                                                      .tokenSymbol = tokenSymbol,
+                                                      .value = value,
+                                                      .uuid = uuid,
+                                                      .selectedRoutes = selectedRoutes};
   const auto& profile = global::GlobalSingleton::userProfile();
   controller_->authenticateUser(profile.getIsMondrelUser() ? profile.getKeyUid() : "");
 }
@@ -134,8 +138,7 @@ void SendModule::onUserAuthenticated(const std::string& password) {
     view_->transactionWasSent(cancelled.dump());
     return;
   }
-  controller_->transfer(details.fromAddr, details.toAddr, details.tokenSymbol, details.value,
-                        details.uuid, details.selectedRoutes, password);
+  controller_->transfer(details, password);
 }
 
 void SendModule::transactionWasSent(const std::string& result) {
