@@ -4,7 +4,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
-#include "app/modules/shared/wallet_utils.h"
+#include "app/modules/main/wallet_section/wallet_account_rows.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/wallet_account/service.h"
 
@@ -74,8 +74,8 @@ void SendModule::refreshWalletAccounts() {
     for (const auto& token : account->tokens) {
       tokenFormats[token.symbol] = controller_->getCurrencyFormat(token.symbol);
     }
-    items.push_back(shared::wallet_utils::walletAccountToWalletSendAccountItem(
-        *account, chainIds, enabledChainIds, currency, currencyFormat, tokenFormats));
+    items.push_back(walletAccountToWalletSendAccountItem(*account, chainIds, enabledChainIds,
+                                                         currency, currencyFormat, tokenFormats));
   }
   items_ = std::move(items);
   view_->setItems(items_);
