@@ -108,7 +108,6 @@ class SortFilterProxyModel : public QSortFilterProxyModel,
   // Role tables, rebuilt on first use after the source or a proxy role
   // changed them.
   mutable bool rolesDirty_ = true;
-  mutable int sourceRoleCount_ = 0;
   mutable QHash<int, QByteArray> roleNames_;
   mutable QHash<QString, int> roleByName_;
   // Role number -> the proxy role that computes it, with the name it asks.
