@@ -81,7 +81,9 @@ long long VelkorTestRelayThreadPasses(void);
  * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |
  * "groupCreate" | "groupRename" | "groupAdd" | "groupRemove" |
  * "groupMakeAdmin" | "groupLeave" | "inbox" | "post" (an envelope of "kind"
- * with "body" as given, e.g. to a community's mailbox), "to": chat key (default: the
+ * with "body" as given, e.g. to a community's mailbox) | "publish" ("body" as
+ * the description of the community whose key is the peer's, filed on the
+ * community board), "to": chat key (default: the
  * logged-in profile), "chatId" (a group; default the one-to-one chat),
  * "text", "responseTo", "messageId", "emojiId", "name", "members", "member",
  * "contentType", "commandParameters", "replaces",

@@ -98,6 +98,24 @@ class Acting {
     return ids;
   }
 
+  // Files `body` on the board as the description of the community whose key
+  // is this peer's, as its control node publishes one.
+  std::string publish(const Json& body) {
+    relay::Envelope e;
+    e.id = relay::newId();
+    e.from = peer_.chatKey;
+    e.to = peer_.chatKey;
+    e.sentAt = nowMillis();
+    e.kind = "communityDescription";
+    e.body = body;
+    try {
+      relay::publishDescription(peer_.chatKey, relay::seal(e, peer_.key));
+    } catch (const std::exception& ex) {
+      throw ApiError(std::string("cannot publish: ") + ex.what());
+    }
+    return e.id;
+  }
+
   // The chat body and recipients of an act: a group this peer knows (or is
   // told about with "chatId"), else the one-to-one chat with `to`.
   std::pair<Json, std::vector<std::string>> chat(const Json& a) {
@@ -142,6 +160,10 @@ class Acting {
     if (act == "inbox") return inbox(out);
     if (act == "post") {
       out["envelopeIds"] = post(str(a, "kind"), a.value("body", Json::object()), {to_});
+      return out;
+    }
+    if (act == "publish") {
+      out["envelopeIds"] = Json::array({publish(a.value("body", Json::object()))});
       return out;
     }
     if (act == "groupCreate") return groupCreate(a, out);
