@@ -102,12 +102,12 @@ void ChatSectionController::registerContactAndChatHandlers() {
     delegate_.beginChatListChanges();
     try {
       for (const auto& chat : args.chats) {
-        // A channel its community does not list yet comes with the
+        // A channel its known community does not list yet comes with the
         // community's own update of the same signal, under its category:
         // added now, it would be drawn outside one and moved when that comes.
         if (isCommunitySection_ && chat.communityId == sectionId_ &&
             !delegate_.doesCatOrChatExist(chat.id) &&
-            !services_.communityService.listsChannel(sectionId_, chat.id)) {
+            services_.communityService.listsChannel(sectionId_, chat.id) == false) {
           continue;
         }
         addOrUpdateChat(chat, false);
