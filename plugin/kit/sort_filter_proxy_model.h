@@ -17,9 +17,10 @@ class ProxyRole;
 // A sort-and-filter proxy for QML lists (QML `SortFilterProxyModel` 0.2).
 // Rows are kept when every enabled filter keeps them and ordered by the
 // enabled sorters, highest priority first, source order last; proxy roles add
-// computed roles to every row. With `delayed`, the re-filtering and
-// re-sorting that a change asks for waits for the event loop, so a burst of
-// changes costs one pass. GUI thread only.
+// computed roles to every row. Rows the source changes are filtered and
+// placed again one by one, at once. With `delayed`, the pass over every row
+// that a change of a filter, sorter or proxy role asks for waits for the
+// event loop, so a burst of such changes costs one pass. GUI thread only.
 class SortFilterProxyModel : public QSortFilterProxyModel,
                              public QQmlParserStatus,
                              public FilterContainer,
