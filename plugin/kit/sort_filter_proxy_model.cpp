@@ -80,7 +80,33 @@ void SortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel) {
             [this] { rolesDirty_ = true; });
   }
   QSortFilterProxyModel::setSourceModel(sourceModel);
+  if (sourceModel != nullptr) {
+    // After the base placed the rows: their proxy roles may read what changed.
+    connect(sourceModel, &QAbstractItemModel::dataChanged, this,
+            &SortFilterProxyModel::sourceRowsChanged);
+  }
   updateCount();
+}
+
+void SortFilterProxyModel::sourceRowsChanged(const QModelIndex& topLeft,
+                                             const QModelIndex& bottomRight) {
+  ensureRoleNames();
+  if (proxyRoleByRole_.isEmpty() || !topLeft.isValid() || !bottomRight.isValid()) {
+    return;
+  }
+  int first = -1;
+  int last = -1;
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+    const QModelIndex at = mapFromSource(sourceModel()->index(row, 0, topLeft.parent()));
+    if (!at.isValid()) {
+      continue;
+    }
+    first = first < 0 ? at.row() : std::min(first, at.row());
+    last = std::max(last, at.row());
+  }
+  if (first >= 0) {
+    emit dataChanged(index(first, 0), index(last, 0), proxyRoleByRole_.keys().toVector());
+  }
 }
 
 QQmlListProperty<ProxyRole> SortFilterProxyModel::proxyRolesProperty() {

@@ -92,6 +92,8 @@ class SortFilterProxyModel : public QSortFilterProxyModel,
   void ensureRoleNames() const;
   void resetRoles();
   void proxyRoleValuesChanged();
+  // Announces the proxy roles of source rows that changed.
+  void sourceRowsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void updateCount();
 
   static void appendRole(QQmlListProperty<ProxyRole>* list, ProxyRole* role);

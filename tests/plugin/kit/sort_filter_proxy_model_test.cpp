@@ -194,6 +194,16 @@ TEST_F(SortFilterProxyModelTest, ProxyRoleJoinsRolesAndCanBeFilteredOn) {
   EXPECT_EQ(proxy_.get(0).value(QStringLiteral("label")).toString(), QStringLiteral("ann/red"));
   EXPECT_EQ(proxy_.mapToSource(0), 1);
   EXPECT_EQ(proxy_.mapFromSource(2), -1);
+  // A view of the joined role hears it change with the roles it joins.
+  filter.setEnabled(false);
+  QVector<int> announced;
+  QObject::connect(&proxy_, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                     announced += roles;
+                   });
+  people_.item(1)->setData(QStringLiteral("blue"), kTeamRole);
+  EXPECT_TRUE(announced.contains(proxy_.roleForName(QStringLiteral("label"))));
+  EXPECT_EQ(proxy_.get(1, QStringLiteral("label")).toString(), QStringLiteral("ann/blue"));
 }
 
 TEST_F(SortFilterProxyModelTest, DelayedWaitsForTheEventLoopAndCoalesces) {
