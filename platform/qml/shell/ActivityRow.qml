@@ -7,6 +7,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../communities"
 import "ActivityWords.js" as ActivityWords
+import "../chat/ChatTypes.js" as ChatTypes
 
 // One notification of the activity centre: who did what where, in words,
 // the message it is about, and the actions of its kind (answer a contact
@@ -46,19 +47,19 @@ Column {
             return ""
         }
     }
-    // The chat's name and type (1 one-to-one, 3 group, 6 channel).
+    // The chat's name and type (ChatTypes).
     readonly property var chat: {
         var chatId = r.chatId || ""
         if (chatId === "" || !row.ac)
-            return { name: "", type: 0 }
+            return { name: "", type: ChatTypes.Unknown }
         var where = {}
         try { where = JSON.parse(row.ac.getDetails(r.sectionId || "", chatId) || "{}") } catch (e) {}
         if (where.sType === "community")
-            return { name: where.cName || "", type: 6 }
+            return { name: where.cName || "", type: ChatTypes.CommunityChat }
         var section = row.main ? row.main.getChatSectionModule() : null
         var listed = {}
         try { listed = JSON.parse(section ? section.getItemAsJson(chatId) || "{}" : "{}") } catch (e) {}
-        return { name: where.cName || listed.name || "", type: listed.type || 1 }
+        return { name: where.cName || listed.name || "", type: listed.type || ChatTypes.OneToOne }
     }
     readonly property alias invitation: invitation
     readonly property string words: ActivityWords.describe(r, {
