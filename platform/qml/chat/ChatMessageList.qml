@@ -66,7 +66,7 @@ Rectangle {
             if (json === "")
                 return
             var row = JSON.parse(json)
-            if (row.contentType < 0)
+            if (row.contentType < ContentTypes.app.Unknown)
                 return
             event.accepted = true
             if (event.key === Qt.Key_R)

@@ -5,6 +5,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common/Counts.js" as Counts
 import "ChatTypes.js" as ChatTypes
+import "MessageContentTypes.js" as ContentTypes
 
 // The rows of a chat's message list that are not messages: the chat's
 // beginning, fetching older messages, the new-messages marker, a gap in the
@@ -21,7 +22,7 @@ QtObject {
     function systemWords(row, myKey) {
         if (!row)
             return ""
-        if (row.contentType === 14)
+        if (row.contentType === ContentTypes.app.SystemMessagePinnedMessage)
             return row.amISender ? qsTr("You pinned a message") : qsTr("%1 pinned a message").arg(Utils.isolatedName(row.senderDisplayName))
         var html = row.messageText || ""
         if (html === "")

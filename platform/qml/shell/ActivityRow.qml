@@ -141,7 +141,7 @@ Column {
             }
             VelkorBaseText {
                 objectName: "repliedMessage"
-                visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === 4
+                visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === ActivityWords.Type.Reply
                 Layout.fillWidth: true
                 // The words replied to as they read, not their markdown.
                 text: row.r.repliedMessage ? Utils.emojiText("↪ " + Utils.plainText(row.r.repliedMessage.messageText
@@ -158,7 +158,7 @@ Column {
                     visible: row.actions.indexOf("answer") >= 0
                     text: qsTr("Accept")
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.accept(row.r) : row.host.answerJoinRequest(row.r, true)
+                    onClicked: row.type === ActivityWords.Type.ContactRequest ? row.host.accept(row.r) : row.host.answerJoinRequest(row.r, true)
                 }
                 VelkorButton {
                     objectName: "declineButton"
@@ -166,7 +166,7 @@ Column {
                     text: qsTr("Decline")
                     type: VelkorBaseButton.Type.Danger
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.decline(row.r) : row.host.answerJoinRequest(row.r, false)
+                    onClicked: row.type === ActivityWords.Type.ContactRequest ? row.host.decline(row.r) : row.host.answerJoinRequest(row.r, false)
                 }
                 VelkorButton {
                     objectName: "joinButton"
@@ -183,8 +183,9 @@ Column {
                 VelkorBaseText {
                     objectName: "requestState"
                     visible: text !== ""
-                    text: row.type === 6 && invitation.pending ? qsTr("Request sent")
-                          : row.type === 7 && row.r.membershipDuduve === 1 ? qsTr("Waiting for an admin") : ""
+                    text: row.type === ActivityWords.Type.CommunityInvitation && invitation.pending ? qsTr("Request sent")
+                          : row.type === ActivityWords.Type.CommunityRequest
+                             && row.r.membershipDuduve === ActivityWords.Membership.Pending ? qsTr("Waiting for an admin") : ""
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
