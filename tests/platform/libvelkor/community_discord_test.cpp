@@ -478,6 +478,34 @@ TEST_F(CommunityDiscordTest, EveryKindOfExportedMessageReadsBackAsDiscordShowedI
   EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
 }
 
+// One channel exported a year at a time: the two files fill one channel,
+// the message both hold is there once, and a reply finds its message in the
+// other file.
+TEST_F(CommunityDiscordTest, FilesOfOneChannelFillOneChannel) {
+  const fs::path fixture = velkor::test::sourceDir() / "tests/platform/libvelkor/discord-export";
+  const std::string id =
+      importRequest({(fixture / "general-2024.json").string(),
+                     (fixture / "general-2023.json").string()})["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  EXPECT_EQ(done["importProgress"]["totalChunksCount"], 1);
+  const Json community = rpcResult("zuvoext_communities")[0];
+  ASSERT_EQ(community["chats"].size(), 1u) << community["chats"].dump();
+  const Json page = pageOf(channelNamed(id, "general"));
+  std::vector<std::string> shown;
+  std::map<std::string, Json> byDiscordId;
+  for (const auto& m : page) {
+    shown.push_back(m.value("text", ""));
+    byDiscordId[m["discordMessage"].value("id", "")] = m;
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"First words of the year.", "Last words of 2023.",
+                                             "New year.", "Still true."}));
+  EXPECT_EQ(byDiscordId["2400000000000000002"]["responseTo"],
+            byDiscordId["2300000000000000001"]["id"]);
+  EXPECT_TRUE(reportedLines(id, "import.messages").empty());
+}
+
 TEST_F(CommunityDiscordTest, RepliesFindTheirMessageAcrossChunksAndChannels) {
   const Json guild = {{"id", "9"}, {"name", "Server"}};
   Json first = {{"guild", guild}, {"channel", {{"id", "1"}, {"name", "first"}}}};
