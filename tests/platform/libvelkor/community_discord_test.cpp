@@ -605,5 +605,34 @@ TEST_F(CommunityDiscordTest, NoticesAreToldInWordsNamingWhoDidIt) {
   EXPECT_EQ(lines, expected);
 }
 
+// Names and words from the export in a notice are shown as typed, never
+// read as markup.
+TEST_F(CommunityDiscordTest, NamesInNoticesShowAsTyped) {
+  const Json odd = {{"id", "3"}, {"name", "odd"}, {"nickname", "_x_ *y* `z`"}};
+  const Json ada = {{"id", "1"}, {"name", "ada"}, {"nickname", nullptr}};
+  Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+              {"channel", {{"id", "1"}, {"name", "notices"}}},
+              {"messages", Json::array()}};
+  doc["messages"].push_back(exported("1", "GuildMemberJoin", 0, "Joined the server."));
+  doc["messages"][0]["author"] = odd;
+  doc["messages"].push_back(
+      exported("2", "ChannelNameChange", 1, "Changed the channel name: **news** ~~old~~"));
+  doc["messages"][1]["author"] = ada;
+  const std::string id = importRequest({write("odd.json", doc.dump())})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  std::vector<std::string> lines;
+  for (const auto& m : pageOf(channelNamed(id, "notices"))) {
+    const std::string text = m.value("text", "");
+    lines.push_back(text);
+    EXPECT_EQ(
+        m["parsedText"],
+        (Json::array({{{"type", "paragraph"}, {"children", {{{"type", ""}, {"literal", text}}}}}})))
+        << m["parsedText"].dump();
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"_x_ *y* `z` joined the server.",
+                                             "ada changed the channel name: **news** ~~old~~"}));
+}
+
 }  // namespace
 }  // namespace velkor::test
