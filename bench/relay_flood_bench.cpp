@@ -24,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -44,9 +43,10 @@
 #include "app_service/service/chat/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
-#include "logging/logger.h"
 #include "support/app_logged_in.h"
 #include "support/bench_profile.h"
+#include "support/offscreen_main.h"
+#include "support/quiet_main.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -215,17 +215,6 @@ void BM_ForgedContactFlood(benchmark::State& state) {
 }
 BENCHMARK(BM_ForgedContactFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The main module as the chat section sees it, without the shell behind it.
-class QuietMain final : public velkor::main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
-  std::string getActiveSectionId() override { return active; }
-  std::string active;
-};
-
 // One-to-one chats with generated peers, `messages` long each, known to the
 // chat service as the section loads them.
 std::vector<std::string> generateChats(velkor::bench::AppLoggedIn& app, int count, int messages) {
@@ -275,7 +264,7 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   // The backend's signals reach the app as they do in the program.
   velkor::entry::signalsManagerTarget().set(app.foundation->signalsManager().vptr());
   velkor::entry::setupRemoteSignalsHandling();
-  QuietMain main;
+  velkor::bench::QuietMain main;
   main.active = app.pubKey;
   const std::vector<std::string> openChats =
       generateChats(app, static_cast<int>(state.range(2)), kMessagesPerOpenChat);
@@ -338,12 +327,4 @@ BENCHMARK(BM_StrangersReachTheApp)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }
