@@ -41,7 +41,6 @@ class ChatContentController {
   // The contact events reach this chat for its own key and the contacts its
   // pinned rows name.
   void watchContactsOf(const shared_models::MessageModelItem& row);
-  [[nodiscard]] const ContactSubscription& contactSubscription() const { return contacts_; }
 
   [[nodiscard]] const std::string& getMySectionId() const { return sectionId_; }
   [[nodiscard]] const std::string& getMyChatId() const { return chatId_; }
