@@ -60,7 +60,7 @@ TestCase {
         verify(String(flag.source).indexOf("1f1e9-1f1ea") >= 0, flag.source)
         verify(!findChild(rows[1], "languageFlag").visible)
         verify(!findChild(rows[2], "languageFlag").visible)
-        compare(rows[0].text, "Deutsch — German")
+        compare(rows[0].text, "Deutsch")
         compare(rows[1].text, "English")
         compare(rows[0].contentItem.leftPadding, rows[1].contentItem.leftPadding)
         verify(flag.x + flag.width <= rows[0].contentItem.leftPadding + rows[0].contentItem.x)

@@ -53,7 +53,8 @@ ColumnLayout {
             // without a colour emoji font shows as boxes. Every row keeps its
             // place, so the names line up.
             spacing: 36
-            text: model.native + (model.native !== model.name ? " — " + model.name : "")
+            // Each language by its own name, as a speaker of it looks for it.
+            text: model.native
             checked: page.language !== null && page.language.currentLanguage === model.locale
             onClicked: {
                 page.chosen = model.locale
