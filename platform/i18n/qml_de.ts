@@ -3745,7 +3745,7 @@
     </message>
     <message>
         <source>The devices your profile runs on. Pairing a device shares your chats and settings with it.</source>
-        <translation>Die Geräte, auf denen Ihr Profil läuft. Ein gekoppeltes Gerät teilt Ihre Chats und Einstellungen.</translation>
+        <translation>Die Geräte, auf denen Ihr Profil läuft. Beim Koppeln werden Ihre Chats und Einstellungen mit dem Gerät geteilt.</translation>
     </message>
     <message>
         <source>Loading your devices…</source>
@@ -4193,7 +4193,7 @@
     </message>
     <message>
         <source>Quietly</source>
-        <translation>Still</translation>
+        <translation>Lautlos</translation>
     </message>
     <message>
         <source>Nothing</source>
@@ -5060,7 +5060,7 @@
     </message>
     <message>
         <source>Get your keys</source>
-        <translation>Ihre Schlüssel erhalten</translation>
+        <translation>Ihre Schlüssel</translation>
     </message>
     <message>
         <source>Generate new keys</source>
