@@ -166,8 +166,10 @@ ColumnLayout {
     // ---- keychain ----
     SettingsHeading { text: qsTr("Keychain") }
     RowLayout {
+        Layout.fillWidth: true
         VelkorSwitch {
             id: keychainSwitch
+            Layout.fillWidth: true
             objectName: "keychainSwitch"
             text: page.cardUser ? qsTr("Keep my card PIN in the keychain to log in without typing it")
                                 : qsTr("Keep my password in the keychain to log in without typing it")
@@ -195,6 +197,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Messages") }
     VelkorSwitch {
         objectName: "contactsOnlySwitch"
+        Layout.fillWidth: true
         text: qsTr("Accept messages from my contacts only")
         checked: page.privacy !== null && page.privacy.messagesFromContactsOnly
         onToggled: {
