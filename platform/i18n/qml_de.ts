@@ -6415,7 +6415,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>Gesamter Zeitraum</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Today</source>
@@ -6568,7 +6568,7 @@
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation>Gespeicherte Adressen</translation>
+        <translation>Adressbuch</translation>
     </message>
     <message>
         <source>Send</source>
@@ -6687,7 +6687,7 @@
     </message>
     <message>
         <source>To (address, ENS name or saved address)</source>
-        <translation>An (Adresse, ENS-Name oder gespeicherte Adresse)</translation>
+        <translation>An (Adresse, ENS-Name oder aus dem Adressbuch)</translation>
     </message>
     <message>
         <source>Looking up %1…</source>

@@ -96,7 +96,10 @@ ColumnLayout {
 
     // ---- password ----
     SettingsHeading { text: qsTr("Change password") }
+    // The fields narrow before the page would run past its width (long
+    // labels, a large text size).
     GridLayout {
+        Layout.fillWidth: true
         columns: 2
         columnSpacing: 12
         rowSpacing: 8
@@ -104,25 +107,29 @@ ColumnLayout {
         VelkorPasswordInput {
             id: currentPassword
             objectName: "currentPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
         }
         VelkorNote { text: qsTr("New password") }
         VelkorPasswordInput {
             id: newPassword
             objectName: "newPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
         }
         VelkorNote { text: qsTr("Strength") }
         VelkorPasswordStrengthIndicator {
             objectName: "passwordStrength"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             strength: page.strengthOf(newPassword.text)
         }
         VelkorNote { text: qsTr("Repeat new password") }
         VelkorPasswordInput {
             id: confirmPassword
             objectName: "confirmPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             onAccepted: changeButton.clicked()
         }
     }
