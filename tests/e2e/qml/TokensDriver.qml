@@ -219,7 +219,7 @@ Item {
             return false
         case 8:
             // The member's address comes from its own program.
-            if (textOf("tokenChoose-" + tokenSymbol) !== "Chosen")
+            if (textOf("tokenChoose-" + tokenSymbol) !== qsTranslate("CommunityTokensPage", "Chosen"))
                 return false
             if (fileText.indexOf("0x") !== 0) {
                 poll(plan.memberFile, 500)
