@@ -104,7 +104,8 @@ Item {
             Layout.fillWidth: true
             spacing: 16
             // Neither widens the page: a name past a third of it is cut at
-            // its end, a long total wraps.
+            // its end; where the row is short the switch's words wrap
+            // first, then a long total.
             VelkorBaseText {
                 objectName: "walletHeaderName"
                 Layout.maximumWidth: Math.round(parent.width / 3)
@@ -117,6 +118,7 @@ Item {
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.min(implicitWidth, Math.round(parent.width / 4))
                 wrapMode: Text.Wrap
                 text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
@@ -130,6 +132,9 @@ Item {
             }
             VelkorSwitch {
                 objectName: "hideWatchOnlySwitch"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: Math.min(implicitWidth, 160)
                 text: qsTr("Hide watch-only")
                 checked: wallet.overview ? wallet.overview.hideWatchAccounts : false
                 onToggled: wallet.section.toggleWatchOnlyAccounts()
