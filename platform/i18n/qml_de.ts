@@ -544,6 +544,17 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageList</name>
+    <message>
+        <source>Finding the message…</source>
+        <translation>Nachricht wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Loading messages…</source>
+        <translation>Nachrichten werden geladen…</translation>
+    </message>
+</context>
+<context>
     <name>ChatRowKinds</name>
     <message>
         <source>You pinned a message</source>
@@ -643,14 +654,6 @@
         <source>The message could not be sent. Check your connection and try again.</source>
         <translation>Die Nachricht konnte nicht gesendet werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
-    <message>
-        <source>Finding the message…</source>
-        <translation>Nachricht wird gesucht…</translation>
-    </message>
-    <message>
-        <source>Loading messages…</source>
-        <translation>Nachrichten werden geladen…</translation>
-    </message>
 </context>
 <context>
     <name>CommunitiesPortal</name>
@@ -749,22 +752,6 @@
     <message>
         <source>featured</source>
         <translation>empfohlen</translation>
-    </message>
-    <message>
-        <source>Import a community</source>
-        <translation>Community importieren</translation>
-    </message>
-    <message>
-        <source>Paste the community&apos;s private key. Whoever holds it controls the community.</source>
-        <translation>Fügen Sie den privaten Schlüssel der Community ein. Wer ihn hat, kontrolliert die Community.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -983,6 +970,25 @@
     <message>
         <source>Create</source>
         <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityImportForm</name>
+    <message>
+        <source>Import a community</source>
+        <translation>Community importieren</translation>
+    </message>
+    <message>
+        <source>Paste the community&apos;s private key. Whoever holds it controls the community.</source>
+        <translation>Fügen Sie den privaten Schlüssel der Community ein. Wer ihn hat, kontrolliert die Community.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -1872,33 +1878,6 @@
     <message>
         <source>Password</source>
         <translation>Passwort</translation>
-    </message>
-</context>
-<context>
-    <name>MainShell</name>
-    <message>
-        <source>Loading your chats…</source>
-        <translation>Ihre Chats werden geladen…</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>Your personal chats appear here.</source>
-        <translation>Hier erscheinen Ihre persönlichen Chats.</translation>
-    </message>
-    <message>
-        <source>This community&apos;s channels appear here.</source>
-        <translation>Hier erscheinen die Kanäle dieser Community.</translation>
-    </message>
-    <message>
-        <source>This section is not available in this version yet.</source>
-        <translation>Dieser Bereich ist in dieser Version noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Your chats could not be loaded.</source>
-        <translation>Ihre Chats konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -2964,6 +2943,33 @@
     </message>
 </context>
 <context>
+    <name>SectionPages</name>
+    <message>
+        <source>Loading your chats…</source>
+        <translation>Ihre Chats werden geladen…</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Your personal chats appear here.</source>
+        <translation>Hier erscheinen Ihre persönlichen Chats.</translation>
+    </message>
+    <message>
+        <source>This community&apos;s channels appear here.</source>
+        <translation>Hier erscheinen die Kanäle dieser Community.</translation>
+    </message>
+    <message>
+        <source>This section is not available in this version yet.</source>
+        <translation>Dieser Bereich ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Your chats could not be loaded.</source>
+        <translation>Ihre Chats konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>SeedPhraseBackup</name>
     <message>
         <source>Remove the seed phrase?</source>
@@ -3077,6 +3083,29 @@
     <message>
         <source>%1 %2 on %3</source>
         <translation>%1 %2 auf %3</translation>
+    </message>
+</context>
+<context>
+    <name>SendRecipientField</name>
+    <message>
+        <source>No address is set for %1</source>
+        <translation>Für %1 ist keine Adresse hinterlegt</translation>
+    </message>
+    <message>
+        <source>Not an address or known name</source>
+        <translation>Keine Adresse und kein bekannter Name</translation>
+    </message>
+    <message>
+        <source>To (address, ENS name or saved address)</source>
+        <translation>An (Adresse, ENS-Name oder aus dem Adressbuch)</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>%1 wird nachgeschlagen…</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
     </message>
 </context>
 <context>
@@ -6513,6 +6542,29 @@
     </message>
 </context>
 <context>
+    <name>WalletSavedAddressesPage</name>
+    <message>
+        <source>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</source>
+        <translation>Das ist keine Wallet-Adresse: Sie beginnt mit 0x und hat 40 Hexadezimalziffern.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>WalletSection</name>
     <message>
         <source>%1 (last known)</source>
@@ -6533,10 +6585,6 @@
     <message>
         <source>%1 (without %2)</source>
         <translation>%1 (ohne %2)</translation>
-    </message>
-    <message>
-        <source>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</source>
-        <translation>Das ist keine Wallet-Adresse: Sie beginnt mit 0x und hat 40 Hexadezimalziffern.</translation>
     </message>
     <message>
         <source>All accounts</source>
@@ -6610,22 +6658,6 @@
         <source>Main networks</source>
         <translation>Hauptnetzwerke</translation>
     </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
 </context>
 <context>
     <name>WalletSendPage</name>
@@ -6636,14 +6668,6 @@
     <message>
         <source>Type an amount such as 1.5</source>
         <translation>Geben Sie einen Betrag ein, etwa 1.5</translation>
-    </message>
-    <message>
-        <source>No address is set for %1</source>
-        <translation>Für %1 ist keine Adresse hinterlegt</translation>
-    </message>
-    <message>
-        <source>Not an address or known name</source>
-        <translation>Keine Adresse und kein bekannter Name</translation>
     </message>
     <message>
         <source>No route: %1 cannot be reached now. Try again later.</source>
@@ -6684,18 +6708,6 @@
     <message>
         <source>Max</source>
         <translation>Max.</translation>
-    </message>
-    <message>
-        <source>To (address, ENS name or saved address)</source>
-        <translation>An (Adresse, ENS-Name oder aus dem Adressbuch)</translation>
-    </message>
-    <message>
-        <source>Looking up %1…</source>
-        <translation>%1 wird nachgeschlagen…</translation>
-    </message>
-    <message>
-        <source>%1 is %2</source>
-        <translation>%1 ist %2</translation>
     </message>
     <message>
         <source>Finding a route…</source>
