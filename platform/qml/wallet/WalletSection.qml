@@ -108,9 +108,12 @@ Item {
                 font.weight: Font.Medium
             }
             VelkorBaseText {
+                id: headerBalance
                 objectName: "walletHeaderBalance"
                 Layout.fillWidth: true
-                Layout.minimumWidth: Math.min(implicitWidth, Math.round(parent.width / 4))
+                // Measured apart: a wrapped text's own width is its wrapped one.
+                Layout.minimumWidth: Math.min(Math.ceil(balanceWords.advanceWidth) + 1, Math.round(parent.width / 4))
+                TextMetrics { id: balanceWords; font: headerBalance.font; text: headerBalance.text }
                 wrapMode: Text.Wrap
                 text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
@@ -123,10 +126,24 @@ Item {
                 onClicked: wallet.section.setFillterAllAddresses()
             }
             VelkorSwitch {
+                id: hideWatchOnly
                 objectName: "hideWatchOnlySwitch"
+                // Its words on one line where there is room, else down to its
+                // longest word.
+                readonly property real chrome: indicator.width + spacing + leftPadding + rightPadding + 1
+                readonly property real unwrappedWidth: Math.ceil(switchWords.advanceWidth) + chrome
+                readonly property real longestWordWidth: {
+                    var metrics = switchFont.font.pixelSize > 0 ? switchFont : null // measured again at each text size
+                    return Math.ceil(Math.max.apply(null, text.split(" ").map(function(word) {
+                        return metrics ? metrics.advanceWidth(word) : 0
+                    }))) + chrome
+                }
+                TextMetrics { id: switchWords; font: hideWatchOnly.font; text: hideWatchOnly.text }
+                FontMetrics { id: switchFont; font: hideWatchOnly.font }
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: Math.min(implicitWidth, 160)
+                Layout.preferredWidth: unwrappedWidth
+                Layout.maximumWidth: unwrappedWidth
+                Layout.minimumWidth: longestWordWidth
                 text: qsTr("Hide watch-only")
                 checked: wallet.overview ? wallet.overview.hideWatchAccounts : false
                 onToggled: wallet.section.toggleWatchOnlyAccounts()
