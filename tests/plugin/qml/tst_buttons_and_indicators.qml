@@ -329,4 +329,34 @@ TestCase {
             compare(screen.meter.value, 0)
         }
     }
+
+    // Words on a primary button read in both palettes: WCAG AA asks 4.5:1
+    // for text, at rest and under the pointer.
+    VelkorLightTheme { id: lightPalette }
+    VelkorDarkTheme { id: darkPalette }
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function contrast(a, b) {
+        var la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function test_primaryButtonWordsHaveContrast_data() {
+        return [{ tag: "light", palette: lightPalette }, { tag: "dark", palette: darkPalette }]
+    }
+    function test_primaryButtonWordsHaveContrast(data) {
+        var before = Theme.palette
+        Theme.setTheme(data.palette)
+        try {
+            var b = createTemporaryObject(button, testCase, { text: "Send", type: VelkorBaseButton.Type.Primary })
+            verify(Qt.colorEqual(b.normalColor, data.palette.primaryColor1))
+            var atRest = contrast(b.textColor, b.normalColor)
+            var hovered = contrast(b.textColor, b.hoverColor)
+            verify(atRest >= 4.5, "at rest " + atRest.toFixed(2))
+            verify(hovered >= 4.5, "hovered " + hovered.toFixed(2))
+        } finally {
+            Theme.setTheme(before)
+        }
+    }
 }
