@@ -359,4 +359,70 @@ TestCase {
             Theme.setTheme(before)
         }
     }
+
+    // Every button of the kit shows a ring when Tab brings the focus to it,
+    // and none when a click does.
+    Component { id: ringPrimary; VelkorButton { text: "Sign"; type: VelkorBaseButton.Type.Primary } }
+    Component { id: ringFlat; VelkorFlatButton { text: "Cancel" } }
+    Component { id: ringChatInfo; VelkorChatInfoButton { title: "general" } }
+    Component { id: ringIconTab; VelkorIconTabButton { icon.name: "chat" } }
+    Component { id: ringNavigation; VelkorNavigationButton { height: 24 } }
+    Component { id: ringPicker; VelkorPickerButton { text: "Account" } }
+    Component { id: ringSwitchTab; VelkorSwitchTabButton { text: "Assets" } }
+    Component { id: ringTab; VelkorTabButton { text: "All" } }
+    Component { id: ringIconText; VelkorIconTextButton { text: "Add"; velkorIcon: "add" } }
+    Component { id: ringCheckBox; VelkorCheckBox { text: "Remember" } }
+    Component { id: ringSwitch; VelkorSwitch { text: "Hide" } }
+    Component { id: ringRadio; VelkorRadioButton { text: "One" } }
+    Component { id: ringColorRadio; VelkorColorRadioButton { radioButtonColor: "#2A4AF5" } }
+    Component {
+        id: ringPair
+        Row {
+            property Item first: first
+            property Item second: null
+            spacing: 20
+            VelkorButton { id: first; text: "Before" }
+        }
+    }
+    function test_keyboardFocusShowsARing_data() {
+        return [
+            { tag: "primary button", component: ringPrimary },
+            { tag: "flat button", component: ringFlat },
+            { tag: "chat info button", component: ringChatInfo },
+            { tag: "icon tab button", component: ringIconTab },
+            { tag: "navigation button", component: ringNavigation },
+            { tag: "picker button", component: ringPicker },
+            { tag: "switch tab button", component: ringSwitchTab },
+            { tag: "tab button", component: ringTab },
+            { tag: "icon text button", component: ringIconText },
+            { tag: "check box", component: ringCheckBox },
+            { tag: "switch", component: ringSwitch },
+            { tag: "radio button", component: ringRadio },
+            { tag: "colour radio button", component: ringColorRadio }
+        ]
+    }
+    function test_keyboardFocusShowsARing(data) {
+        var pair = createTemporaryObject(ringPair, testCase, { x: 40, y: 40 })
+        var b = data.component.createObject(pair)
+        pair.second = b
+        var ring = findChild(b, "focusRing")
+        verify(ring)
+        waitForRendering(pair)
+        mouseClick(b)
+        verify(b.activeFocus)
+        verify(!ring.visible, "no ring after a click")
+        pair.first.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(b.activeFocus, "Tab reaches it")
+        verify(ring.visible, "a ring after Tab")
+        // Outside the control's edge, in the palette's primary colour.
+        var at = ring.mapToItem(b, 0, 0)
+        var around = ring.parent.mapToItem(b, 0, 0)
+        verify(at.x < around.x && at.y < around.y)
+        verify(ring.border.width >= 2)
+        verify(Qt.colorEqual(ring.border.color, Theme.palette.primaryColor1))
+        keyClick(Qt.Key_Backtab)
+        verify(pair.first.activeFocus)
+        verify(!ring.visible)
+    }
 }
