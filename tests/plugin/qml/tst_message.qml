@@ -585,6 +585,137 @@ TestCase {
         mouseMove(testCase, 790, 790)
     }
 
+    // A message with the screen's words in its bottom right corner, as a
+    // delivery state is drawn.
+    Component {
+        id: corneredMessage
+        VelkorMessage {
+            id: cornered
+            property bool own: true
+            width: 600
+            topPadding: showHeader ? 8 : 2
+            bottomPadding: 4
+            timestamp: 1700000000000
+            bottomCorner: own ? Qt.size(16 + corner.implicitWidth, corner.implicitHeight) : Qt.size(0, 0)
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "Hello"
+                sender.id: "0x04abcdef0123456789"
+                sender.displayName: "Alice"
+            }
+            Text {
+                id: corner
+                objectName: "corner"
+                visible: cornered.own
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: cornered.bottomPadding
+                text: "Delivered"
+                font.pixelSize: 15
+            }
+        }
+    }
+    Component {
+        id: messageStack
+        Item {
+            width: 700
+            height: 500
+            clip: true
+            property alias rows: rows
+            Column { id: rows; y: 150; width: 600 }
+        }
+    }
+    readonly property string wideText: "A line long enough to reach the right edge of the message and its corner, on and on"
+    // Rectangles in `to`: a message's words (as wide as its widest line) and
+    // its corner's words.
+    function wordsBox(m, to) {
+        var words = findChild(m, "messageText").textField
+        var at = words.mapToItem(to, 0, 0)
+        return Qt.rect(at.x, at.y, Math.min(words.implicitWidth, words.width), words.contentHeight)
+    }
+    function cornerBox(m, to) {
+        var c = findChild(m, "corner")
+        if (!c || !c.visible)
+            return null
+        var at = c.mapToItem(to, 0, 0)
+        return Qt.rect(at.x, at.y, c.width, c.height)
+    }
+    function overlap(a, b) {
+        return !!a && !!b && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // The corner's words never lie over the message's: beside a last line
+    // that leaves room, else on a line of their own under it.
+    function test_theCornerKeepsClearOfTheWords_data() {
+        return [
+            { tag: "a short line", text: "Short one", grows: false },
+            { tag: "a line into the corner", text: wideText, grows: true },
+            { tag: "a short line, largest text", text: "Short one", grows: false, size: Theme.FontSizeXXL },
+            { tag: "a line into the corner, largest text", text: wideText, grows: true, size: Theme.FontSizeXXL }
+        ]
+    }
+    function test_theCornerKeepsClearOfTheWords(data) {
+        Theme.updateFontSize(data.size !== undefined ? data.size : Theme.FontSizeM)
+        try {
+            var plain = createTemporaryObject(corneredMessage, testCase, { own: false })
+            var m = createTemporaryObject(corneredMessage, testCase, { y: 200 })
+            plain.messageDetails.messageText = data.text
+            m.messageDetails.messageText = data.text
+            tryVerify(function () { return findChild(m, "messageText").textField.contentWidth > 0 })
+            waitForRendering(m)
+            verify(!overlap(wordsBox(m, m), cornerBox(m, m)), JSON.stringify([wordsBox(m, m), cornerBox(m, m)]))
+            compare(m.height > plain.height, data.grows)
+            if (data.grows)
+                compare(m.height, plain.height + findChild(m, "corner").implicitHeight)
+        } finally {
+            Theme.updateFontSize(Theme.FontSizeM)
+        }
+    }
+
+    // The hovered message's quick actions cover no words of any row and no
+    // corner, whatever its neighbours hold.
+    function test_quickActionsCoverNoNeighbour_data() {
+        return [
+            { tag: "a run of short own messages", rows: [[true, "One"], [true, "Two"], [true, "Three"]],
+              place: "beside" },
+            { tag: "a wide message under an own one", rows: [[true, "Hi"], [false, wideText], [false, "Ok"]],
+              place: "below" },
+            { tag: "a wide message under a short one", rows: [[false, "Hi"], [false, wideText], [true, wideText]],
+              place: "above" },
+            { tag: "a short message between wide ones", rows: [[true, wideText], [false, "Ok"], [true, wideText]],
+              place: "beside" }
+        ]
+    }
+    function test_quickActionsCoverNoNeighbour(data) {
+        var list = createTemporaryObject(messageStack, testCase)
+        var made = []
+        for (var i = 0; i < data.rows.length; ++i) {
+            var m = corneredMessage.createObject(list.rows, { own: data.rows[i][0], showHeader: false })
+            m.messageDetails.messageText = data.rows[i][1]
+            made.push(m)
+        }
+        var hovered = made[1]
+        hovered.quickActions = [createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                                createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                                createTemporaryObject(quickAction, testCase, { width: 24, height: 24 })]
+        tryVerify(function () { return findChild(made[2], "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(hovered, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(hovered, "quickActions"); return q && q.visible })
+        compare(q.place, data.place)
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        for (i = 0; i < made.length; ++i) {
+            verify(!overlap(panel, wordsBox(made[i], list)), "words of row " + i + ": " + JSON.stringify(panel))
+            verify(!overlap(panel, cornerBox(made[i], list)), "corner of row " + i + ": " + JSON.stringify(panel))
+        }
+        mouseMove(testCase, 790, 790)
+        for (i = 0; i < made.length; ++i)
+            made[i].destroy()
+    }
+
     // Tool tips, the quick actions and "show more" are made only when first
     // needed: they must still show then, and tool tips go with the mouse.
     function test_partsMadeWhenNeededShow() {

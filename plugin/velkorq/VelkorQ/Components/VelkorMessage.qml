@@ -60,6 +60,11 @@ Control {
     property VelkorMessageDetails messageDetails: null
     // Only replies need one; the preview shows nothing without it.
     property VelkorMessageDetails replyDetails: null
+    // Room the screen keeps at the message's bottom right for words of its
+    // own there (an own message's delivery state), measured from the right
+    // edge: the message's last part ends before it, or the message grows
+    // by the corner's height under its last part. None by default.
+    property size bottomCorner: Qt.size(0, 0)
 
     signal clicked(var sender, var mouse)
     signal profilePictureClicked(var sender, var mouse)
@@ -114,6 +119,35 @@ Control {
                                                                                          : root.reactionsModel.length > 0)
         // Made the first time a search finds this message.
         property Item foundHighlight: null
+        // Where a part of the body ends on the right, in the message: its
+        // words and pictures, not the room it is given. A rich text's own
+        // width is its room; its natural width is the words' (a text of
+        // several lines counts as reaching the end of its room).
+        function partEnd(part) {
+            var used = part !== textMessage ? part.childrenRect.x + part.childrenRect.width
+                     : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+            return mainRow.x + body.x + part.x + used
+        }
+        // Where the widest of the body's parts ends, the header's words too.
+        function wordsEnd() {
+            var end = 0
+            for (var i = 0; i < body.children.length; ++i) {
+                if (body.children[i].visible)
+                    end = Math.max(end, partEnd(body.children[i]))
+            }
+            return end
+        }
+        function lastPartEnd() {
+            for (var i = body.children.length - 1; i >= 0; --i) {
+                if (body.children[i].visible)
+                    return partEnd(body.children[i])
+            }
+            return 0
+        }
+        // The last part reaches into the corner: the corner gets a line of
+        // its own under it.
+        readonly property bool cornerLine: root.bottomCorner.width > 0
+                                           && lastPartEnd() + 8 > root.width - root.bottomCorner.width
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : root.hovered || root.isActiveMessage
@@ -170,6 +204,7 @@ Control {
                                                          { message: root })
 
         spacing: 2
+        bottomPadding: root.d.cornerLine ? root.bottomCorner.height : 0
 
         // The reply's preview goes here, first.
 
