@@ -98,6 +98,10 @@ class CommunityService : public qml::Bridged<CommunityService> {
                                                     SortOrder order = SortOrder::Ascending) const;
   [[nodiscard]] chat::Category getCategoryById(const std::string& communityId,
                                                const std::string& categoryId) const;
+  // Whether the stored community lists the channel; none when the community
+  // is not stored (no copy, nothing logged).
+  [[nodiscard]] std::optional<bool> listsChannel(const std::string& communityId,
+                                                 const std::string& chatId) const;
   [[nodiscard]] std::vector<chat::ChatDto> getChatsInCategory(const CommunityDto& community,
                                                               const std::string& categoryId) const;
 

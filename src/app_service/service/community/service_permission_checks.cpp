@@ -120,9 +120,9 @@ void CommunityService::onAsyncCheckAllChannelsPermissionsDone(const std::string&
 
 bool CommunityService::checkChatIsLocked(const std::string& communityId,
                                          const std::string& chatId) const {
-  if (!communities_.contains(communityId)) return false;
-  const CommunityDto community = getCommunityById(communityId);
-  const auto& channels = community.channelPermissions.channels;
+  const auto found = communities_.find(communityId);
+  if (found == communities_.end()) return false;
+  const auto& channels = found->second.channelPermissions.channels;
   const auto it = channels.find(chatId);
   if (it == channels.end()) return false;
   return !it->second.viewAndPostPermissions.satisfied;

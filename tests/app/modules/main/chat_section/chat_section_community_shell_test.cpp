@@ -184,7 +184,7 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   ChatSectionModule& club = section(id);
   ChatSectionModule& personal = section(pubKey_, false);
   // Community sections hear the community's events, the personal one does not.
-  EXPECT_EQ(club.controller().handlerCount(), 53u);
+  EXPECT_EQ(club.controller().handlerCount(), 55u);
   EXPECT_EQ(personal.controller().handlerCount(), 25u);
   activate(id);
   EXPECT_EQ(rows(club), (Lines{"general*"}));

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/modules/main/communities/models/pending_request_item.h"
+#include "app/modules/shared_models/pending_request_item.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_abstract_list_model.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // A community's pending requests to join, for QML. Owned by the section
 // rows that share it; GUI thread only.
@@ -34,4 +34,4 @@ class PendingRequestModel : public qml::Bridged<PendingRequestModel, qml::QAbstr
 
 using PendingRequestModelPtr = std::shared_ptr<PendingRequestModel>;
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

@@ -10,7 +10,7 @@
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_abstract_list_model.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // One holder of a community token. Plain value.
 struct TokenOwnersItem {
@@ -48,4 +48,4 @@ class TokenOwnersModel : public qml::Bridged<TokenOwnersModel, qml::QAbstractLis
 
 using TokenOwnersModelPtr = std::shared_ptr<TokenOwnersModel>;
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models
