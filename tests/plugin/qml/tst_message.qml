@@ -667,7 +667,7 @@ TestCase {
             verify(!overlap(wordsBox(m, m), cornerBox(m, m)), JSON.stringify([wordsBox(m, m), cornerBox(m, m)]))
             compare(m.height > plain.height, data.grows)
             if (data.grows)
-                compare(m.height, plain.height + findChild(m, "corner").implicitHeight)
+                verify(m.height >= plain.height + findChild(m, "corner").implicitHeight)
         } finally {
             Theme.updateFontSize(Theme.FontSizeM)
         }
@@ -679,10 +679,14 @@ TestCase {
         return [
             { tag: "a run of short own messages", rows: [[true, "One"], [true, "Two"], [true, "Three"]],
               place: "beside" },
-            { tag: "a wide message under an own one", rows: [[true, "Hi"], [false, wideText], [false, "Ok"]],
-              place: "below" },
+            { tag: "a wide message under a short own one", rows: [[true, "Hi"], [false, wideText], [false, "Ok"]],
+              place: "above", besideCorner: true },
+            { tag: "a wide message under a wide own one", rows: [[true, wideText], [true, wideText], [true, wideText]],
+              place: "above", besideCorner: true },
             { tag: "a wide message under a short one", rows: [[false, "Hi"], [false, wideText], [true, wideText]],
               place: "above" },
+            { tag: "a wide message over a short one", rows: [[false, wideText], [false, wideText], [false, "Ok"]],
+              place: "below" },
             { tag: "a short message between wide ones", rows: [[true, wideText], [false, "Ok"], [true, wideText]],
               place: "beside" }
         ]
@@ -705,6 +709,8 @@ TestCase {
         var q = null
         tryVerify(function () { q = findChild(hovered, "quickActions"); return q && q.visible })
         compare(q.place, data.place)
+        if (data.besideCorner)
+            verify(q.x + q.width <= hovered.width - findChild(made[0], "corner").width - 16)
         var at = q.mapToItem(list, 0, 0)
         var panel = Qt.rect(at.x, at.y, q.width, q.height)
         for (i = 0; i < made.length; ++i) {

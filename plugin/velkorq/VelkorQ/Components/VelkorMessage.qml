@@ -128,14 +128,28 @@ Control {
                      : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
             return mainRow.x + body.x + part.x + used
         }
-        // Where the widest of the body's parts ends, the header's words too.
-        function wordsEnd() {
-            var end = 0
-            for (var i = 0; i < body.children.length; ++i) {
-                if (body.children[i].visible)
-                    end = Math.max(end, partEnd(body.children[i]))
+        // What the message shows where, in its own frame: each part's words
+        // and pictures (a text as wide as its widest line), the reply's
+        // preview, and the screen's corner.
+        function boxes() {
+            var found = []
+            var parts = body.children
+            for (var i = 0; i < parts.length; ++i) {
+                if (!parts[i].visible || parts[i].height <= 0)
+                    continue
+                var at = parts[i].mapToItem(root, 0, 0)
+                found.push(Qt.rect(at.x, at.y, partEnd(parts[i]) - (mainRow.x + body.x + parts[i].x), parts[i].height))
             }
-            return end
+            var reply = content.reply
+            if (reply && reply.visible) {
+                var from = reply.mapToItem(root, 0, 0)
+                found.push(Qt.rect(from.x, from.y, reply.childrenRect.x + reply.childrenRect.width, reply.height))
+            }
+            if (root.bottomCorner.width > 0)
+                found.push(Qt.rect(root.width - root.bottomCorner.width,
+                                   root.height - root.bottomPadding - root.bottomCorner.height,
+                                   root.bottomCorner.width, root.bottomCorner.height))
+            return found
         }
         function lastPartEnd() {
             for (var i = body.children.length - 1; i >= 0; --i) {
@@ -145,9 +159,11 @@ Control {
             return 0
         }
         // The last part reaches into the corner: the corner gets a line of
-        // its own under it.
+        // its own under it, tall enough that the hover bar of the message
+        // under it fits there beside the corner.
         readonly property bool cornerLine: root.bottomCorner.width > 0
                                            && lastPartEnd() + 8 > root.width - root.bottomCorner.width
+        readonly property real cornerLineHeight: Math.max(root.bottomCorner.height, 24)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : root.hovered || root.isActiveMessage
@@ -204,7 +220,7 @@ Control {
                                                          { message: root })
 
         spacing: 2
-        bottomPadding: root.d.cornerLine ? root.bottomCorner.height : 0
+        bottomPadding: root.d.cornerLine ? root.d.cornerLineHeight : 0
 
         // The reply's preview goes here, first.
 

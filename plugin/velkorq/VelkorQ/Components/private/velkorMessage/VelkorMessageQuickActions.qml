@@ -4,42 +4,39 @@ import QtGraphicalEffects 1.15
 import VelkorQ.Core.Theme 0.1
 
 // The screen's quick actions at a hovered message's right, where they cover
-// nothing: beside the words of its header line; else beside its words when
-// they leave room (left of its corner, where the screen keeps one); else
-// over the next row above or below where that row holds nothing there, as
-// long as the list it scrolls in does not cut them off. As a last resort
-// they go above, or below at the list's top: over a neighbour without a
-// corner when one of the two has none.
+// nothing of it or of the rows next to it: beside the words of its header
+// line, or beside its words when they leave room (left of the corner the
+// screen keeps, when it keeps one); else above its first line or below its
+// last, at the right or left of the neighbour's corner; never where the list
+// it scrolls in would cut them off. Where every place covers something they
+// go above (below at the list's top).
 Rectangle {
     id: panel
 
     property Item message
-    // Where the panel sits ("header", "beside", "above" or "below"), chosen
-    // each time it shows.
+    // Where the panel sits ("header", "beside", "above" or "below"), and how
+    // far its right edge is from the message's: chosen each time it shows.
     property string place: "above"
+    property real rightInset: rightMargin
     readonly property int rightMargin: 20
 
     objectName: "quickActions"
     visible: message.hovered && message.quickActions.length > 0
-    x: d.right - width
-    y: place === "header" ? d.headerBottom - height
-     : place === "beside" ? Math.min(message.topPadding, (message.height - height) / 2)
-     : place === "above" ? message.topPadding - height : message.height - message.bottomPadding
+    x: message.width - rightInset - width
+    y: placeY(place)
     z: 2
 
     readonly property QtObject d: QtObject {
         readonly property Item header: panel.message.d.headerItem
         property real headerBottom: 0
-        readonly property real cornerWidth: panel.message.bottomCorner.width
-        // The panel's right edge: left of the message's corner when it sits
-        // beside words that have one.
-        readonly property real right: panel.place === "beside" ? besideRight : panel.message.width - panel.rightMargin
-        readonly property real besideRight: cornerWidth > 0 ? panel.message.width - cornerWidth - 8
-                                                            : panel.message.width - panel.rightMargin
     }
-    // The row next to the message in its list, above (-1) or below (1), when
-    // it is a message: the list's children are the messages or the loaders
-    // they are in.
+    function placeY(where) {
+        return where === "header" ? d.headerBottom - height
+             : where === "beside" ? Math.min(message.topPadding, (message.height - height) / 2)
+             : where === "above" ? message.topPadding - height : message.height - message.bottomPadding
+    }
+    // The row next to the message in its list, above (-1) or below (1): the
+    // list's children are the messages or the loaders they are in.
     function neighbour(side) {
         var row = message.parent && message.parent.item === message ? message.parent : message
         var list = row.parent
@@ -48,45 +45,81 @@ Rectangle {
         var other = list.childAt(row.x + row.width / 2, side < 0 ? row.y - 1 : row.y + row.height + 1)
         if (other && other.item !== undefined)
             other = other.item
-        return other && other !== message && other.d && typeof other.d.wordsEnd === "function" ? other : null
+        return other && other !== message ? other : null
     }
-    // Whether a neighbour holds nothing under a panel ending at `right`:
-    // no words reach there and no corner is kept.
-    function clear(other, right) {
-        if (!other || other.bottomCorner.width > 0)
-            return false
-        return other.mapToItem(message, other.d.wordsEnd(), 0).x + 8 <= right - width
+    function isMessage(item) {
+        return !!item && !!item.d && typeof item.d.boxes === "function"
     }
-    // Whether the list the message scrolls in cuts the panel off above.
-    function cutAbove() {
-        for (var view = message.parent; view; view = view.parent) {
-            if (view.clip)
-                return message.mapToItem(view, 0, message.topPadding).y < height
+    // What a row shows, in the message's frame: a message's parts and
+    // corner; another row's words (a text's lines) or its children.
+    function boxesOf(item) {
+        var local = []
+        if (isMessage(item)) {
+            local = item.d.boxes()
+        } else if (item.contentWidth !== undefined && item.horizontalAlignment !== undefined) {
+            var left = item.horizontalAlignment === Text.AlignHCenter ? (item.width - item.contentWidth) / 2
+                     : item.horizontalAlignment === Text.AlignRight ? item.width - item.contentWidth : 0
+            local = [Qt.rect(left, item.topPadding || 0, item.contentWidth, item.contentHeight)]
+        } else {
+            local = [item.childrenRect]
         }
-        return false
+        return local.map(function (b) {
+            var at = item.mapToItem(message, b.x, b.y)
+            return Qt.rect(at.x, at.y, b.width, b.height)
+        })
+    }
+    function meets(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+    // The right inset of a neighbour's corner, less a gap: a panel with this
+    // inset ends left of it.
+    function besideCorner(other) {
+        return isMessage(other) && other.bottomCorner.width > 0 ? other.bottomCorner.width + 8 : -1
     }
     function choosePlace() {
-        var edge = message.width - rightMargin
         var header = d.header
-        if (header && header.visible) {
-            var at = header.mapToItem(message, 0, 0)
-            d.headerBottom = at.y + header.height
-            var wordsEnd = at.x + header.childrenRect.x + header.childrenRect.width
-            if (header.height < height && wordsEnd + 8 <= edge - width)
-                return "header"
-        } else if (message.d.wordsEnd() + 8 <= d.besideRight - width) {
-            return "beside"
-        }
+        var headerShown = !!header && header.visible
+        if (headerShown)
+            d.headerBottom = header.mapToItem(message, 0, 0).y + header.height
         var above = neighbour(-1)
         var below = neighbour(1)
-        var cut = cutAbove()
-        if (!cut && clear(above, edge))
-            return "above"
-        if (clear(below, edge))
-            return "below"
-        if (cut)
-            return "below"
-        return above && above.bottomCorner.width > 0 && below && below.bottomCorner.width === 0 ? "below" : "above"
+        var taken = message.d.boxes()
+        if (above)
+            taken = taken.concat(boxesOf(above))
+        if (below)
+            taken = taken.concat(boxesOf(below))
+        // The band the list shows, in the message's frame.
+        var top = -Infinity, bottom = Infinity
+        for (var view = message.parent; view; view = view.parent) {
+            if (view.clip) {
+                top = view.mapToItem(message, 0, 0).y
+                bottom = top + view.height
+                break
+            }
+        }
+        var ownCorner = message.bottomCorner.width > 0 ? message.bottomCorner.width + 8 : rightMargin
+        var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner], ["above", rightMargin],
+                          ["above", besideCorner(above)], ["below", rightMargin], ["below", besideCorner(below)]]
+        var fallback = null
+        for (var i = 0; i < candidates.length; ++i) {
+            var where = candidates[i][0], inset = candidates[i][1]
+            if (inset < 0)
+                continue
+            var box = Qt.rect(message.width - inset - width, placeY(where), width, height)
+            if (box.x < 0 || box.y < top || box.y + box.height > bottom)
+                continue
+            if (!fallback && (where === "above" || where === "below"))
+                fallback = candidates[i]
+            var free = true
+            for (var t = 0; t < taken.length && free; ++t)
+                free = !meets(box, taken[t])
+            if (free) {
+                rightInset = inset
+                return where
+            }
+        }
+        rightInset = rightMargin
+        return fallback ? fallback[0] : "above"
     }
     onVisibleChanged: if (visible) place = choosePlace()
     // The screen's buttons may be made as the panel shows: it widens then.
