@@ -722,6 +722,55 @@ TestCase {
             made[i].destroy()
     }
 
+    // A row that is no message, as the list's button for older messages: a
+    // wide button centred in it.
+    Component {
+        id: buttonRow
+        Item {
+            width: 600
+            height: 36
+            Rectangle {
+                objectName: "rowButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 420
+                height: 36
+                color: "lightsteelblue"
+            }
+        }
+    }
+
+    // Where every place touches something, the quick actions go where they
+    // cover least: beside the first message's header, under a button row,
+    // not over the button.
+    function test_quickActionsCoverLeastWhereNothingIsFree() {
+        var list = createTemporaryObject(messageStack, testCase)
+        var top = buttonRow.createObject(list.rows)
+        var first = corneredMessage.createObject(list.rows, { showHeader: true })
+        first.messageDetails.messageText = "Hi"
+        var next = corneredMessage.createObject(list.rows, { showHeader: false })
+        next.messageDetails.messageText = wideText
+        first.quickActions = [createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                              createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                              createTemporaryObject(quickAction, testCase, { width: 24, height: 24 })]
+        tryVerify(function () { return findChild(next, "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(first, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(first, "quickActions"); return q && q.visible })
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        var button = findChild(top, "rowButton")
+        var b = button.mapToItem(list, 0, 0)
+        // A sliver of the button's edge at most, none of its middle.
+        verify(panel.y >= b.y + button.height / 2, JSON.stringify([panel, b]))
+        verify(!overlap(panel, wordsBox(first, list)))
+        verify(!overlap(panel, wordsBox(next, list)))
+        mouseMove(testCase, 790, 790)
+        top.destroy()
+        first.destroy()
+        next.destroy()
+    }
+
     // Tool tips, the quick actions and "show more" are made only when first
     // needed: they must still show then, and tool tips go with the mouse.
     function test_partsMadeWhenNeededShow() {

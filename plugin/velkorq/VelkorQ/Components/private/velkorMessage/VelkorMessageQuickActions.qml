@@ -9,7 +9,7 @@ import VelkorQ.Core.Theme 0.1
 // screen keeps, when it keeps one); else above its first line or below its
 // last, at the right or left of the neighbour's corner; never where the list
 // it scrolls in would cut them off. Where every place covers something they
-// go above (below at the list's top).
+// go where they cover least.
 Rectangle {
     id: panel
 
@@ -68,8 +68,11 @@ Rectangle {
             return Qt.rect(at.x, at.y, b.width, b.height)
         })
     }
-    function meets(a, b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    // How much of `b` the box `a` covers.
+    function covered(a, b) {
+        var w = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x)
+        var h = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y)
+        return w > 0 && h > 0 ? w * h : 0
     }
     // The right inset of a neighbour's corner, less a gap: a panel with this
     // inset ends left of it.
@@ -100,7 +103,7 @@ Rectangle {
         var ownCorner = message.bottomCorner.width > 0 ? message.bottomCorner.width + 8 : rightMargin
         var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner], ["above", rightMargin],
                           ["above", besideCorner(above)], ["below", rightMargin], ["below", besideCorner(below)]]
-        var fallback = null
+        var best = null, least = Infinity
         for (var i = 0; i < candidates.length; ++i) {
             var where = candidates[i][0], inset = candidates[i][1]
             if (inset < 0)
@@ -108,18 +111,18 @@ Rectangle {
             var box = Qt.rect(message.width - inset - width, placeY(where), width, height)
             if (box.x < 0 || box.y < top || box.y + box.height > bottom)
                 continue
-            if (!fallback && (where === "above" || where === "below"))
-                fallback = candidates[i]
-            var free = true
-            for (var t = 0; t < taken.length && free; ++t)
-                free = !meets(box, taken[t])
-            if (free) {
-                rightInset = inset
-                return where
+            var area = 0
+            for (var t = 0; t < taken.length; ++t)
+                area += covered(box, taken[t])
+            if (area < least) {
+                best = candidates[i]
+                least = area
+                if (area === 0)
+                    break
             }
         }
-        rightInset = rightMargin
-        return fallback ? fallback[0] : "above"
+        rightInset = best ? best[1] : rightMargin
+        return best ? best[0] : "above"
     }
     onVisibleChanged: if (visible) place = choosePlace()
     // The screen's buttons may be made as the panel shows: it widens then.
