@@ -722,6 +722,46 @@ TestCase {
             made[i].destroy()
     }
 
+    // A reply whose header's words leave no room: the quick actions go over
+    // the header, beside the reply's preview, covering no row's words.
+    function test_quickActionsGoBesideTheReplyPreview() {
+        var list = createTemporaryObject(messageStack, testCase)
+        var over = corneredMessage.createObject(list.rows, { showHeader: false })
+        over.messageDetails.messageText = wideText
+        var answered = createTemporaryObject(detailsComponent, testCase,
+                                             { contentType: VelkorMessage.ContentType.Text, messageText: "Short" })
+        var reply = corneredMessage.createObject(list.rows, { own: false, isAReply: true, replyDetails: answered })
+        reply.messageDetails.sender.displayName = "Alexandra Konstantinopoulou-Whitfield"
+        var under = corneredMessage.createObject(list.rows, { own: false, showHeader: false })
+        under.messageDetails.messageText = wideText
+        var buttons = []
+        for (var i = 0; i < 6; ++i)
+            buttons.push(createTemporaryObject(quickAction, testCase, { width: 32, height: 24 }))
+        reply.quickActions = buttons
+        tryVerify(function () { return findChild(under, "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(reply, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(reply, "quickActions"); return q && q.visible })
+        compare(q.place, "overHeader")
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        var header = findChild(reply, "messageHeader")
+        var h = header.mapToItem(list, header.childrenRect.x, header.childrenRect.y)
+        verify(!overlap(panel, Qt.rect(h.x, h.y, header.childrenRect.width, header.childrenRect.height)))
+        var preview = findChild(reply, "replyText").textField
+        var p = preview.mapToItem(list, 0, 0)
+        verify(!overlap(panel, Qt.rect(p.x, p.y, preview.implicitWidth, preview.contentHeight)))
+        var rows = [over, reply, under]
+        for (i = 0; i < rows.length; ++i) {
+            verify(!overlap(panel, wordsBox(rows[i], list)), "words of row " + i + ": " + JSON.stringify(panel))
+            verify(!overlap(panel, cornerBox(rows[i], list)), "corner of row " + i + ": " + JSON.stringify(panel))
+        }
+        mouseMove(testCase, 790, 790)
+        for (i = 0; i < rows.length; ++i)
+            rows[i].destroy()
+    }
+
     // A row that is no message, as the list's button for older messages: a
     // wide button centred in it.
     Component {

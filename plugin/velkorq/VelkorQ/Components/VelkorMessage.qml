@@ -143,7 +143,7 @@ Control {
             var reply = content.reply
             if (reply && reply.visible) {
                 var from = reply.mapToItem(root, 0, 0)
-                found.push(Qt.rect(from.x, from.y, reply.childrenRect.x + reply.childrenRect.width, reply.height))
+                found.push(Qt.rect(from.x, from.y, reply.wordsEnd(), reply.height))
             }
             if (root.bottomCorner.width > 0)
                 found.push(Qt.rect(root.width - root.bottomCorner.width,

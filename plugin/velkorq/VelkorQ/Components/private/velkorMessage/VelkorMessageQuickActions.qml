@@ -6,7 +6,8 @@ import VelkorQ.Core.Theme 0.1
 // The screen's quick actions at a hovered message's right, where they cover
 // nothing of it or of the rows next to it: beside the words of its header
 // line, or beside its words when they leave room (left of the corner the
-// screen keeps, when it keeps one); else above its first line or below its
+// screen keeps, when it keeps one); else above the header, beside a reply's
+// preview or pinned line over it; else above its first line or below its
 // last, at the right or left of the neighbour's corner; never where the list
 // it scrolls in would cut them off. Where every place covers something they
 // go where they cover least.
@@ -14,8 +15,9 @@ Rectangle {
     id: panel
 
     property Item message
-    // Where the panel sits ("header", "beside", "above" or "below"), and how
-    // far its right edge is from the message's: chosen each time it shows.
+    // Where the panel sits ("header", "overHeader", "beside", "above" or
+    // "below"), and how far its right edge is from the message's: chosen
+    // each time it shows.
     property string place: "above"
     property real rightInset: rightMargin
     readonly property int rightMargin: 20
@@ -28,10 +30,12 @@ Rectangle {
 
     readonly property QtObject d: QtObject {
         readonly property Item header: panel.message.d.headerItem
+        property real headerTop: 0
         property real headerBottom: 0
     }
     function placeY(where) {
         return where === "header" ? d.headerBottom - height
+             : where === "overHeader" ? d.headerTop - height
              : where === "beside" ? Math.min(message.topPadding, (message.height - height) / 2)
              : where === "above" ? message.topPadding - height : message.height - message.bottomPadding
     }
@@ -82,8 +86,10 @@ Rectangle {
     function choosePlace() {
         var header = d.header
         var headerShown = !!header && header.visible
-        if (headerShown)
-            d.headerBottom = header.mapToItem(message, 0, 0).y + header.height
+        if (headerShown) {
+            d.headerTop = header.mapToItem(message, 0, 0).y
+            d.headerBottom = d.headerTop + header.height
+        }
         var above = neighbour(-1)
         var below = neighbour(1)
         var taken = message.d.boxes()
@@ -101,8 +107,12 @@ Rectangle {
             }
         }
         var ownCorner = message.bottomCorner.width > 0 ? message.bottomCorner.width + 8 : rightMargin
-        var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner], ["above", rightMargin],
-                          ["above", besideCorner(above)], ["below", rightMargin], ["below", besideCorner(below)]]
+        // Above the header only where something of the message lies over
+        // it; else that is above the message.
+        var overHeader = headerShown && d.headerTop - height >= message.topPadding ? rightMargin : -1
+        var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner], ["overHeader", overHeader],
+                          ["above", rightMargin], ["above", besideCorner(above)], ["below", rightMargin],
+                          ["below", besideCorner(below)]]
         var best = null, least = Infinity
         for (var i = 0; i < candidates.length; ++i) {
             var where = candidates[i][0], inset = candidates[i][1]
