@@ -159,11 +159,11 @@ Control {
             return 0
         }
         // The last part reaches into the corner: the corner gets a line of
-        // its own under it, tall enough that the hover bar of the message
-        // under it fits there beside the corner.
+        // its own under it, tall enough that a hover bar of 24-pixel buttons
+        // fits there beside the corner.
         readonly property bool cornerLine: root.bottomCorner.width > 0
                                            && lastPartEnd() + 8 > root.width - root.bottomCorner.width
-        readonly property real cornerLineHeight: Math.max(root.bottomCorner.height, 24)
+        readonly property real cornerLineHeight: Math.max(root.bottomCorner.height, 28)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : root.hovered || root.isActiveMessage

@@ -6,18 +6,18 @@ import VelkorQ.Core.Theme 0.1
 // The screen's quick actions at a hovered message's right, where they cover
 // nothing of it or of the rows next to it: beside the words of its header
 // line, or beside its words when they leave room (left of the corner the
-// screen keeps, when it keeps one); else above the header, beside a reply's
-// preview or pinned line over it; else above its first line or below its
-// last, at the right or left of the neighbour's corner; never where the list
-// it scrolls in would cut them off. Where every place covers something they
-// go where they cover least.
+// screen keeps, when it keeps one), or on the corner's own line left of it;
+// else above the header, beside a reply's preview or pinned line over it;
+// else above its first line or below its last, at the right or left of the
+// neighbour's corner; never where the list it scrolls in would cut them off.
+// Where every place covers something they go where they cover least.
 Rectangle {
     id: panel
 
     property Item message
-    // Where the panel sits ("header", "overHeader", "beside", "above" or
-    // "below"), and how far its right edge is from the message's: chosen
-    // each time it shows.
+    // Where the panel sits ("header", "overHeader", "beside", "corner",
+    // "above" or "below"), and how far its right edge is from the message's:
+    // chosen each time it shows.
     property string place: "above"
     property real rightInset: rightMargin
     readonly property int rightMargin: 20
@@ -36,6 +36,7 @@ Rectangle {
     function placeY(where) {
         return where === "header" ? d.headerBottom - height
              : where === "overHeader" ? d.headerTop - height
+             : where === "corner" ? message.height - message.bottomPadding - height
              : where === "beside" ? Math.min(message.topPadding, (message.height - height) / 2)
              : where === "above" ? message.topPadding - height : message.height - message.bottomPadding
     }
@@ -110,7 +111,8 @@ Rectangle {
         // Above the header only where something of the message lies over
         // it; else that is above the message.
         var overHeader = headerShown && d.headerTop - height >= message.topPadding ? rightMargin : -1
-        var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner], ["overHeader", overHeader],
+        var candidates = [headerShown ? ["header", rightMargin] : ["beside", ownCorner],
+                          ["corner", message.d.cornerLine ? ownCorner : -1], ["overHeader", overHeader],
                           ["above", rightMargin], ["above", besideCorner(above)], ["below", rightMargin],
                           ["below", besideCorner(below)]]
         var best = null, least = Infinity
