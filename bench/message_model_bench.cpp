@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
-#include <QGuiApplication>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "app/modules/shared_models/message_model.h"
-#include "logging/logger.h"
+#include "support/offscreen_main.h"
 
 namespace sm = velkor::shared_models;
 
@@ -145,13 +144,4 @@ BENCHMARK(BM_MarkerMove)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }
