@@ -425,4 +425,33 @@ TestCase {
             Theme.updateFontSize(Theme.FontSizeM)
         }
     }
+
+    // A message to sign is shown, whether a sending request came before it
+    // or not.
+    function test_theMessageToSignIsShown() {
+        var window = createTemporaryObject(smallWindow, testCase)
+        var dialog = window.dialog
+        var sign = { kind: "sign", account: own, origin: "http://127.0.0.1:43121",
+                     message: "Hello from the test dapp", messageIsText: true }
+        var send = { kind: "send", account: own, origin: "http://127.0.0.1:43121",
+                     transaction: { to: bob, chainId: 1, chainName: "Ethereum Mainnet",
+                                    amounts: [{ amount: "0.001", symbol: "ETH" }], contract: "", data: "",
+                                    fee: { state: "ready", eth: "0.000042", fiat: "0.09", currency: "USD",
+                                           price: 2000 } } }
+        var requests = [sign, send, sign]
+        for (var i = 0; i < requests.length; ++i) {
+            dialog.request = requests[i]
+            dialog.open()
+            tryVerify(function() { return dialog.opened })
+            waitForRendering(window.contentItem)
+            var message = findChild(dialog.contentItem, "browserSigningMessage")
+            if (requests[i].kind === "sign") {
+                tryCompare(message, "text", "Hello from the test dapp")
+                tryVerify(function() { return message.parent.visible && message.height > 0 }, 1000, "shown " + i)
+                verify(fullyShown(message, window), "in view " + i)
+            }
+            dialog.close()
+            tryVerify(function() { return !dialog.visible })
+        }
+    }
 }

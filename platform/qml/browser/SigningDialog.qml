@@ -140,7 +140,9 @@ RequestDialog {
             objectName: "browserSigningDetails"
             width: parent.width
             height: Math.min(details.implicitHeight, signingDialog.detailsRoom)
-            visible: details.implicitHeight > 0
+            // By the values, not by the lines' height: lines inside a hidden
+            // view count as hidden, and would keep it hidden.
+            visible: messageLine.value !== "" || contractLine.value !== "" || dataLine.value !== ""
             contentHeight: details.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -150,6 +152,7 @@ RequestDialog {
                 width: parent.width
                 spacing: 10
                 RequestLine {
+                    id: messageLine
                     label: signingDialog.request && signingDialog.request.messageIsText
                            ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
                     valueName: "browserSigningMessage"
@@ -157,11 +160,13 @@ RequestDialog {
                            ? signingDialog.request.message : ""
                 }
                 RequestLine {
+                    id: contractLine
                     label: qsTr("Token contract")
                     valueName: "browserSigningContract"
                     value: signingDialog.transaction ? signingDialog.transaction.contract : ""
                 }
                 RequestLine {
+                    id: dataLine
                     label: qsTr("Contract data")
                     valueName: "browserSigningData"
                     value: signingDialog.transaction ? signingDialog.transaction.data : ""
