@@ -80,4 +80,26 @@ TestCase {
         }
         verify(heights.advanced > heights.about, JSON.stringify(heights))
     }
+
+    // A click opens a page and rings no row; the arrow keys ring the row
+    // they reach, which Enter opens.
+    function test_onlyTheKeyboardRingsARow() {
+        var section = createTemporaryObject(sectionComponent, testCase)
+        var about = null
+        tryVerify(function () { about = findChild(section, "settingsPage-about"); return about && about.height > 0 })
+        mouseClick(about)
+        compare(section.currentPage, pageIndex(section, "about"))
+        var list = findChild(section, "settingsPageList")
+        verify(list.activeFocus)
+        compare(about.border.width, 0)
+        keyClick(Qt.Key_Down)
+        var next = list.currentItem
+        verify(next !== about)
+        compare(next.border.width, 1)
+        keyClick(Qt.Key_Return)
+        compare(section.currentPage, list.currentIndex)
+        mouseClick(about)
+        compare(about.border.width, 0)
+        compare(next.border.width, 0)
+    }
 }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "qrc:/stickers"
 import "qrc:/settings"
@@ -357,5 +359,99 @@ TestCase {
                                           fee: { state: "ready", eth: "0.000021", fiat: "0.05", currency: "USD",
                                                  price: 2000 } } }
         compare(dialog.totalText(), data.total)
+    }
+
+    // In the smallest window at the largest text, what the person decides on
+    // (to whom, how much, the fee, the total) and the buttons are in view
+    // without scrolling; long call data scrolls on its own.
+    Component {
+        id: smallWindow
+        Window {
+            width: 960
+            height: 640
+            visible: true
+            property alias dialog: windowDialog
+            SigningDialog { id: windowDialog; modules: views }
+        }
+    }
+    function fullyShown(item, window) {
+        var at = item.mapToItem(null, 0, 0)
+        if (at.y < 0 || at.y + item.height > window.height || at.x < 0 || at.x + item.width > window.width)
+            return false
+        // Inside every view it scrolls in.
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.clip) {
+                var box = p.mapToItem(null, 0, 0)
+                if (at.y < box.y || at.y + item.height > box.y + p.height)
+                    return false
+            }
+        }
+        return true
+    }
+    function test_theBrowsersSigningFitsTheSmallestWindow_data() {
+        return [
+            { tag: "default text", size: Theme.FontSizeM },
+            { tag: "largest text", size: Theme.FontSizeXXL }
+        ]
+    }
+    function test_theBrowsersSigningFitsTheSmallestWindow(data) {
+        Theme.updateFontSize(data.size)
+        try {
+            var window = createTemporaryObject(smallWindow, testCase)
+            var dialog = window.dialog
+            var data64 = "0xa9059cbb" + new Array(41).join("00000000000000000000000000000000000000000000000000000000000000b2")
+            dialog.request = { kind: "send", account: own, origin: "http://127.0.0.1:43121",
+                               transaction: { to: bob, chainId: 1, chainName: "Ethereum Mainnet",
+                                              amounts: [{ amount: "0.123456789012345678", symbol: "ETH" }],
+                                              contract: "", data: data64,
+                                              fee: { state: "ready", eth: "0.000042000000000001", fiat: "0.09",
+                                                     currency: "USD", price: 2000 } } }
+            dialog.open()
+            tryVerify(function() { return dialog.opened })
+            waitForRendering(window.contentItem)
+            var names = ["browserSigningTo", "browserSigningAmount", "browserSigningFee", "browserSigningTotal",
+                         "browserSigningReject", "browserSigningConfirm"]
+            for (var i = 0; i < names.length; ++i) {
+                var item = findChild(dialog.contentItem, names[i]) || findChild(dialog.footer, names[i])
+                verify(item, names[i])
+                verify(item.visible, names[i])
+                verify(fullyShown(item, window), names[i] + " is in view")
+            }
+            var details = findChild(dialog.contentItem, "browserSigningDetails")
+            verify(details.visible && details.height > 0)
+            verify(details.contentHeight > details.height, "the call data scrolls")
+            dialog.close()
+        } finally {
+            Theme.updateFontSize(Theme.FontSizeM)
+        }
+    }
+
+    // A message to sign is shown, whether a sending request came before it
+    // or not.
+    function test_theMessageToSignIsShown() {
+        var window = createTemporaryObject(smallWindow, testCase)
+        var dialog = window.dialog
+        var sign = { kind: "sign", account: own, origin: "http://127.0.0.1:43121",
+                     message: "Hello from the test dapp", messageIsText: true }
+        var send = { kind: "send", account: own, origin: "http://127.0.0.1:43121",
+                     transaction: { to: bob, chainId: 1, chainName: "Ethereum Mainnet",
+                                    amounts: [{ amount: "0.001", symbol: "ETH" }], contract: "", data: "",
+                                    fee: { state: "ready", eth: "0.000042", fiat: "0.09", currency: "USD",
+                                           price: 2000 } } }
+        var requests = [sign, send, sign]
+        for (var i = 0; i < requests.length; ++i) {
+            dialog.request = requests[i]
+            dialog.open()
+            tryVerify(function() { return dialog.opened })
+            waitForRendering(window.contentItem)
+            var message = findChild(dialog.contentItem, "browserSigningMessage")
+            if (requests[i].kind === "sign") {
+                tryCompare(message, "text", "Hello from the test dapp")
+                tryVerify(function() { return message.parent.visible && message.height > 0 }, 1000, "shown " + i)
+                verify(fullyShown(message, window), "in view " + i)
+            }
+            dialog.close()
+            tryVerify(function() { return !dialog.visible })
+        }
     }
 }

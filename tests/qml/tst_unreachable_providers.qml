@@ -32,6 +32,7 @@ TestCase {
         wallet: walletSection
         walletOverview: walletSectionOverview
         walletAssets: walletSectionAssets
+        walletAccounts: walletSectionAccounts
         walletSend: fakeSend
     }
     QtObject {
@@ -98,6 +99,12 @@ TestCase {
         property var assets: assetRows
     }
     ListModel { id: assetRows; dynamicRoles: true }
+    FakeView {
+        id: walletSectionAccounts
+        of: "main/wallet_section/accounts"
+        property var accounts: accountRows
+    }
+    ListModel { id: accountRows; dynamicRoles: true }
     Component { id: balancesComponent; ListModel { dynamicRoles: true } }
 
     Component { id: bannersComponent; ConnectionBanners { width: 900; modules: views } }
@@ -137,6 +144,7 @@ TestCase {
         collectibles.connectionState = 0
         networkConnectionModule.retried = []
         assetRows.clear()
+        accountRows.clear()
         walletSectionOverview.currencyBalance = amount("0", "$")
     }
     function setChains(state, down, ids) {
@@ -200,14 +208,14 @@ TestCase {
         walk(root)
         return found
     }
-    function ether(perChain) {
+    function asset(name, symbol, perChain) {
         var balances = createTemporaryObject(balancesComponent, testCase)
-        var total = "0"
-        perChain.forEach(function (entry) { balances.append({ chainId: entry[0], balance: amount(entry[1], "ETH") }) })
-        assetRows.append({ loading: false, name: "Ether", symbol: "ETH", balances: balances,
-                           enabledNetworkBalance: amount(perChain.length ? perChain[0][1] : "0", "ETH"),
+        perChain.forEach(function (entry) { balances.append({ chainId: entry[0], balance: amount(entry[1], symbol) }) })
+        assetRows.append({ loading: false, name: name, symbol: symbol, balances: balances,
+                           enabledNetworkBalance: amount(perChain.length ? perChain[0][1] : "0", symbol),
                            enabledNetworkCurrencyBalance: amount("0", "$") })
     }
+    function ether(perChain) { asset("Ether", "ETH", perChain) }
 
     function test_aChainDownShowsNoZeroItDidNotRead() {
         setChains(1, false, "10;42161")
@@ -231,14 +239,36 @@ TestCase {
               header: "12.5 $ (last known)", said: "12.5 $ (last known)", asset: "1 ETH (last known)" }
         ]
     }
+    // The chain's coin and a token read alike, and so does each account's
+    // row: the last known amount marked, or not known in words.
     function test_everyChainDown(data) {
         setChains(1, true, "1;10")
         ether([[1, data.held], [10, "0"]])
+        asset("Dai Stablecoin", "DAI", [[1, data.held], [10, "0"]])
         walletSectionOverview.currencyBalance = amount(data.total, "$")
+        accountRows.append({ name: "Main", address: "0x00000000000000000000000000000000000000a1", colorId: "primary",
+                             emoji: "", walletType: "", currencyBalance: amount(data.total, "$") })
         var wallet = createTemporaryObject(walletComponent, testCase)
         compare(findChild(wallet, "walletHeaderBalance").text, data.header)
         compare(findChild(wallet, "walletTotal").text, "Wallet total: " + data.said)
-        compare(texts(wallet, "assetBalance"), [data.asset])
+        tryVerify(function () { return texts(wallet, "assetBalance").length === 2 })
+        compare(texts(wallet, "assetBalance"), [data.asset, data.asset.replace("ETH", "DAI")])
+        var lines = texts(wallet, "chainBalance")
+        compare(lines.length, 4)
+        compare(lines[2], lines[0].replace("ETH", "DAI"))
+        compare(lines[3], lines[1].replace("ETH", "DAI"))
+        wallet.showTab(2)
+        tryVerify(function () { return texts(wallet, "accountBalance").length === 1 })
+        compare(texts(wallet, "accountBalance"), [data.header])
+    }
+    function test_anAccountsRowNamesTheChainsItLeavesOut() {
+        setChains(1, false, "10")
+        accountRows.append({ name: "Main", address: "0x00000000000000000000000000000000000000a1", colorId: "primary",
+                             emoji: "", walletType: "", currencyBalance: amount("40", "$") })
+        var wallet = createTemporaryObject(walletComponent, testCase)
+        wallet.showTab(2)
+        tryVerify(function () { return texts(wallet, "accountBalance").length === 1 })
+        compare(texts(wallet, "accountBalance"), ["40 $ (without Optimism)"])
     }
 
     // With every chain down, the header still reads on one line in the

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common"
 import "../wallet"
@@ -62,43 +63,43 @@ RequestDialog {
             return qsTr("Cannot be estimated: %1").arg(fee.error)
         return qsTr("Estimating…")
     }
-    // Long messages scroll inside the dialog.
-    Flickable {
+    // What is asked stays in view, the buttons under it: the sides, the
+    // amount, the chain, the fee and the total, each label beside its value.
+    // What may run long (a message, a token's contract, call data) scrolls
+    // in the room the window leaves.
+    readonly property real labelWidth: Math.round(body.width * 0.22)
+    readonly property real detailsRoom: {
+        var window = Overlay.overlay ? Overlay.overlay.height : 0
+        return Math.max(3 * Theme.primaryTextFontSize, window - topMargin - bottomMargin - topPadding - bottomPadding
+                        - body.topPadding - body.bottomPadding - summary.implicitHeight - body.spacing)
+    }
+    Column {
+        id: body
         x: 20
-        implicitWidth: 480
-        implicitHeight: Math.min(lines.implicitHeight, 380)
-        width: implicitWidth
-        height: implicitHeight
-        contentHeight: lines.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: VelkorScrollBar {}
+        width: 480
+        topPadding: 12
+        bottomPadding: 12
+        spacing: 10
         Column {
-            id: lines
+            id: summary
             width: parent.width
-            topPadding: 12
-            bottomPadding: 12
-            spacing: 10
+            spacing: 8
             RequestLine {
                 label: qsTr("Site")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningOrigin"
                 value: signingDialog.request ? signingDialog.request.origin : ""
             }
             RequestLine {
                 label: signingDialog.sending ? qsTr("From") : qsTr("Account")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningAccount"
                 value: signingDialog.request && signingDialog.request.account
                        ? signingDialog.named(signingDialog.request.account) : ""
             }
             RequestLine {
-                label: signingDialog.request && signingDialog.request.messageIsText
-                       ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
-                valueName: "browserSigningMessage"
-                value: signingDialog.request && signingDialog.request.kind === "sign"
-                       ? signingDialog.request.message : ""
-            }
-            RequestLine {
                 label: qsTr("To")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningTo"
                 value: signingDialog.transaction
                        ? (signingDialog.transaction.to !== "" ? signingDialog.named(signingDialog.transaction.to)
@@ -107,16 +108,13 @@ RequestDialog {
             }
             RequestLine {
                 label: qsTr("Amount")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningAmount"
                 value: signingDialog.amounts()
             }
             RequestLine {
-                label: qsTr("Token contract")
-                valueName: "browserSigningContract"
-                value: signingDialog.transaction ? signingDialog.transaction.contract : ""
-            }
-            RequestLine {
                 label: qsTr("Chain")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningChain"
                 value: signingDialog.transaction
                        ? (signingDialog.transaction.chainName !== ""
@@ -127,18 +125,52 @@ RequestDialog {
             }
             RequestLine {
                 label: qsTr("Fee")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningFee"
                 value: signingDialog.feeText()
             }
             RequestLine {
                 label: qsTr("Total")
+                labelWidth: signingDialog.labelWidth
                 valueName: "browserSigningTotal"
                 value: signingDialog.totalText()
             }
-            RequestLine {
-                label: qsTr("Contract data")
-                valueName: "browserSigningData"
-                value: signingDialog.transaction ? signingDialog.transaction.data : ""
+        }
+        Flickable {
+            objectName: "browserSigningDetails"
+            width: parent.width
+            height: Math.min(details.implicitHeight, signingDialog.detailsRoom)
+            // By the values, not by the lines' height: lines inside a hidden
+            // view count as hidden, and would keep it hidden.
+            visible: messageLine.value !== "" || contractLine.value !== "" || dataLine.value !== ""
+            contentHeight: details.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: VelkorScrollBar {}
+            Column {
+                id: details
+                width: parent.width
+                spacing: 10
+                RequestLine {
+                    id: messageLine
+                    label: signingDialog.request && signingDialog.request.messageIsText
+                           ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
+                    valueName: "browserSigningMessage"
+                    value: signingDialog.request && signingDialog.request.kind === "sign"
+                           ? signingDialog.request.message : ""
+                }
+                RequestLine {
+                    id: contractLine
+                    label: qsTr("Token contract")
+                    valueName: "browserSigningContract"
+                    value: signingDialog.transaction ? signingDialog.transaction.contract : ""
+                }
+                RequestLine {
+                    id: dataLine
+                    label: qsTr("Contract data")
+                    valueName: "browserSigningData"
+                    value: signingDialog.transaction ? signingDialog.transaction.data : ""
+                }
             }
         }
     }

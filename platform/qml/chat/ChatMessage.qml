@@ -107,6 +107,11 @@ VelkorMessage {
     overrideBackgroundColor: Theme.palette.primaryColor3
     transcationComponent: transactionBody
     invitationComponent: invitationBody
+    // The delivery state's corner: the message's words end before it or
+    // leave it a line of its own.
+    bottomCorner: sendState.visible ? Qt.size(sendState.anchors.rightMargin + sendState.implicitWidth,
+                                              sendState.implicitHeight)
+                                    : Qt.size(0, 0)
 
     messageDetails: VelkorMessageDetails {
         amISender: root.own
@@ -202,6 +207,7 @@ VelkorMessage {
     // Whether an own message reached the other side; sending and failed
     // states are the header's.
     VelkorBaseText {
+        id: sendState
         objectName: "sendState"
         readonly property string outgoing: root.own ? (root.r.outgoingDuduve || "") : ""
         visible: outgoing === "sent" || outgoing === "delivered"
@@ -214,9 +220,11 @@ VelkorMessage {
         color: Theme.palette.baseColor1
     }
 
+    // Small enough that the bar beside a header line stays within the line
+    // and the padding between messages.
     component ActionButton: VelkorFlatRoundButton {
-        width: 32
-        height: 32
+        width: 24
+        height: 24
         type: VelkorFlatRoundButton.Type.Tertiary
         icon.width: 18
         icon.height: 18

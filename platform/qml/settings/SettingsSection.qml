@@ -90,6 +90,14 @@ Item {
                     activeFocusOnTab: true
                     keyNavigationEnabled: true
                     currentIndex: section.currentPage
+                    // Whether the keyboard brought the focus here or moved
+                    // it since: only then is the reached row ringed.
+                    property bool keyed: false
+                    onActiveFocusChanged: keyed = activeFocus
+                    Keys.onPressed: {
+                        keyed = true
+                        event.accepted = false
+                    }
                     Keys.onReturnPressed: section.currentPage = currentIndex
                     Keys.onEnterPressed: section.currentPage = currentIndex
                     Keys.onSpacePressed: section.currentPage = currentIndex
@@ -109,12 +117,13 @@ Item {
                         implicitHeight: flagged ? Math.max(48, velkorListItemTitleArea.height + 16) : 48
                         selected: index === section.currentPage
                         // The row the arrow keys reached, before Enter opens it.
-                        border.width: pageList.activeFocus && index === pageList.currentIndex ? 1 : 0
+                        border.width: pageList.activeFocus && pageList.keyed && index === pageList.currentIndex ? 1 : 0
                         border.color: Theme.palette.primaryColor1
                         onClicked: {
                             pageList.currentIndex = index
                             section.currentPage = index
                             pageList.forceActiveFocus()
+                            pageList.keyed = false
                         }
                     }
                 }

@@ -64,9 +64,10 @@ ColumnLayout {
                     text: qsTr("watch-only")
                     color: Theme.palette.baseColor1
                 }
+                // In the header's words while chains or prices cannot be reached.
                 VelkorBaseText {
                     objectName: "accountBalance"
-                    text: page.wallet ? page.wallet.balanceText(model.currencyBalance) : ""
+                    text: page.wallet ? page.wallet.totalText(model.currencyBalance, true, true) : ""
                 }
                 // The actions take more lines where the row is too narrow
                 // for them (long words, a large text size).

@@ -329,4 +329,100 @@ TestCase {
             compare(screen.meter.value, 0)
         }
     }
+
+    // Words on a primary button read in both palettes: WCAG AA asks 4.5:1
+    // for text, at rest and under the pointer.
+    VelkorLightTheme { id: lightPalette }
+    VelkorDarkTheme { id: darkPalette }
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function contrast(a, b) {
+        var la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function test_primaryButtonWordsHaveContrast_data() {
+        return [{ tag: "light", palette: lightPalette }, { tag: "dark", palette: darkPalette }]
+    }
+    function test_primaryButtonWordsHaveContrast(data) {
+        var before = Theme.palette
+        Theme.setTheme(data.palette)
+        try {
+            var b = createTemporaryObject(button, testCase, { text: "Send", type: VelkorBaseButton.Type.Primary })
+            verify(Qt.colorEqual(b.normalColor, data.palette.primaryColor1))
+            var atRest = contrast(b.textColor, b.normalColor)
+            var hovered = contrast(b.textColor, b.hoverColor)
+            verify(atRest >= 4.5, "at rest " + atRest.toFixed(2))
+            verify(hovered >= 4.5, "hovered " + hovered.toFixed(2))
+        } finally {
+            Theme.setTheme(before)
+        }
+    }
+
+    // Every button of the kit shows a ring when Tab brings the focus to it,
+    // and none when a click does.
+    Component { id: ringPrimary; VelkorButton { text: "Sign"; type: VelkorBaseButton.Type.Primary } }
+    Component { id: ringFlat; VelkorFlatButton { text: "Cancel" } }
+    Component { id: ringChatInfo; VelkorChatInfoButton { title: "general" } }
+    Component { id: ringIconTab; VelkorIconTabButton { icon.name: "chat" } }
+    Component { id: ringNavigation; VelkorNavigationButton { height: 24 } }
+    Component { id: ringPicker; VelkorPickerButton { text: "Account" } }
+    Component { id: ringSwitchTab; VelkorSwitchTabButton { text: "Assets" } }
+    Component { id: ringTab; VelkorTabButton { text: "All" } }
+    Component { id: ringIconText; VelkorIconTextButton { text: "Add"; velkorIcon: "add" } }
+    Component { id: ringCheckBox; VelkorCheckBox { text: "Remember" } }
+    Component { id: ringSwitch; VelkorSwitch { text: "Hide" } }
+    Component { id: ringRadio; VelkorRadioButton { text: "One" } }
+    Component { id: ringColorRadio; VelkorColorRadioButton { radioButtonColor: "#2A4AF5" } }
+    Component {
+        id: ringPair
+        Row {
+            property Item first: first
+            property Item second: null
+            spacing: 20
+            VelkorButton { id: first; text: "Before" }
+        }
+    }
+    function test_keyboardFocusShowsARing_data() {
+        return [
+            { tag: "primary button", component: ringPrimary },
+            { tag: "flat button", component: ringFlat },
+            { tag: "chat info button", component: ringChatInfo },
+            { tag: "icon tab button", component: ringIconTab },
+            { tag: "navigation button", component: ringNavigation },
+            { tag: "picker button", component: ringPicker },
+            { tag: "switch tab button", component: ringSwitchTab },
+            { tag: "tab button", component: ringTab },
+            { tag: "icon text button", component: ringIconText },
+            { tag: "check box", component: ringCheckBox },
+            { tag: "switch", component: ringSwitch },
+            { tag: "radio button", component: ringRadio },
+            { tag: "colour radio button", component: ringColorRadio }
+        ]
+    }
+    function test_keyboardFocusShowsARing(data) {
+        var pair = createTemporaryObject(ringPair, testCase, { x: 40, y: 40 })
+        var b = data.component.createObject(pair)
+        pair.second = b
+        var ring = findChild(b, "focusRing")
+        verify(ring)
+        waitForRendering(pair)
+        mouseClick(b)
+        verify(b.activeFocus)
+        verify(!ring.visible, "no ring after a click")
+        pair.first.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(b.activeFocus, "Tab reaches it")
+        verify(ring.visible, "a ring after Tab")
+        // Outside the control's edge, in the palette's primary colour.
+        var at = ring.mapToItem(b, 0, 0)
+        var around = ring.parent.mapToItem(b, 0, 0)
+        verify(at.x < around.x && at.y < around.y)
+        verify(ring.border.width >= 2)
+        verify(Qt.colorEqual(ring.border.color, Theme.palette.primaryColor1))
+        keyClick(Qt.Key_Backtab)
+        verify(pair.first.activeFocus)
+        verify(!ring.visible)
+    }
 }

@@ -585,6 +585,232 @@ TestCase {
         mouseMove(testCase, 790, 790)
     }
 
+    // A message with the screen's words in its bottom right corner, as a
+    // delivery state is drawn.
+    Component {
+        id: corneredMessage
+        VelkorMessage {
+            id: cornered
+            property bool own: true
+            width: 600
+            topPadding: showHeader ? 8 : 2
+            bottomPadding: 4
+            timestamp: 1700000000000
+            bottomCorner: own ? Qt.size(16 + corner.implicitWidth, corner.implicitHeight) : Qt.size(0, 0)
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "Hello"
+                sender.id: "0x04abcdef0123456789"
+                sender.displayName: "Alice"
+            }
+            Text {
+                id: corner
+                objectName: "corner"
+                visible: cornered.own
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: cornered.bottomPadding
+                text: "Delivered"
+                font.pixelSize: 15
+            }
+        }
+    }
+    Component {
+        id: messageStack
+        Item {
+            width: 700
+            height: 500
+            clip: true
+            property alias rows: rows
+            Column { id: rows; y: 150; width: 600 }
+        }
+    }
+    readonly property string wideText: "A line long enough to reach the right edge of the message and its corner, on and on"
+    // Rectangles in `to`: a message's words (as wide as its widest line) and
+    // its corner's words.
+    function wordsBox(m, to) {
+        var words = findChild(m, "messageText").textField
+        var at = words.mapToItem(to, 0, 0)
+        return Qt.rect(at.x, at.y, Math.min(words.implicitWidth, words.width), words.contentHeight)
+    }
+    function cornerBox(m, to) {
+        var c = findChild(m, "corner")
+        if (!c || !c.visible)
+            return null
+        var at = c.mapToItem(to, 0, 0)
+        return Qt.rect(at.x, at.y, c.width, c.height)
+    }
+    function overlap(a, b) {
+        return !!a && !!b && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // The corner's words never lie over the message's: beside a last line
+    // that leaves room, else on a line of their own under it.
+    function test_theCornerKeepsClearOfTheWords_data() {
+        return [
+            { tag: "a short line", text: "Short one", grows: false },
+            { tag: "a line into the corner", text: wideText, grows: true },
+            { tag: "a short line, largest text", text: "Short one", grows: false, size: Theme.FontSizeXXL },
+            { tag: "a line into the corner, largest text", text: wideText, grows: true, size: Theme.FontSizeXXL }
+        ]
+    }
+    function test_theCornerKeepsClearOfTheWords(data) {
+        Theme.updateFontSize(data.size !== undefined ? data.size : Theme.FontSizeM)
+        try {
+            var plain = createTemporaryObject(corneredMessage, testCase, { own: false })
+            var m = createTemporaryObject(corneredMessage, testCase, { y: 200 })
+            plain.messageDetails.messageText = data.text
+            m.messageDetails.messageText = data.text
+            tryVerify(function () { return findChild(m, "messageText").textField.contentWidth > 0 })
+            waitForRendering(m)
+            verify(!overlap(wordsBox(m, m), cornerBox(m, m)), JSON.stringify([wordsBox(m, m), cornerBox(m, m)]))
+            compare(m.height > plain.height, data.grows)
+            if (data.grows)
+                verify(m.height >= plain.height + findChild(m, "corner").implicitHeight)
+        } finally {
+            Theme.updateFontSize(Theme.FontSizeM)
+        }
+    }
+
+    // The hovered message's quick actions cover no words of any row and no
+    // corner, whatever its neighbours hold.
+    function test_quickActionsCoverNoNeighbour_data() {
+        return [
+            { tag: "a run of short own messages", rows: [[true, "One"], [true, "Two"], [true, "Three"]],
+              place: "beside" },
+            { tag: "a wide message under a short own one", rows: [[true, "Hi"], [false, wideText], [false, "Ok"]],
+              place: "above", besideCorner: true },
+            { tag: "a wide own message under a wide own one", rows: [[true, wideText], [true, wideText], [true, wideText]],
+              place: "corner", besideCorner: true },
+            { tag: "a wide message under a short one", rows: [[false, "Hi"], [false, wideText], [true, wideText]],
+              place: "above" },
+            { tag: "a wide message over a short one", rows: [[false, wideText], [false, wideText], [false, "Ok"]],
+              place: "below" },
+            { tag: "a short message between wide ones", rows: [[true, wideText], [false, "Ok"], [true, wideText]],
+              place: "beside" }
+        ]
+    }
+    function test_quickActionsCoverNoNeighbour(data) {
+        var list = createTemporaryObject(messageStack, testCase)
+        var made = []
+        for (var i = 0; i < data.rows.length; ++i) {
+            var m = corneredMessage.createObject(list.rows, { own: data.rows[i][0], showHeader: false })
+            m.messageDetails.messageText = data.rows[i][1]
+            made.push(m)
+        }
+        var hovered = made[1]
+        hovered.quickActions = [createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                                createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                                createTemporaryObject(quickAction, testCase, { width: 24, height: 24 })]
+        tryVerify(function () { return findChild(made[2], "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(hovered, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(hovered, "quickActions"); return q && q.visible })
+        compare(q.place, data.place)
+        if (data.besideCorner)
+            verify(q.x + q.width <= hovered.width - findChild(made[0], "corner").width - 16)
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        for (i = 0; i < made.length; ++i) {
+            verify(!overlap(panel, wordsBox(made[i], list)), "words of row " + i + ": " + JSON.stringify(panel))
+            verify(!overlap(panel, cornerBox(made[i], list)), "corner of row " + i + ": " + JSON.stringify(panel))
+        }
+        mouseMove(testCase, 790, 790)
+        for (i = 0; i < made.length; ++i)
+            made[i].destroy()
+    }
+
+    // A reply whose header's words leave no room: the quick actions go over
+    // the header, beside the reply's preview, covering no row's words.
+    function test_quickActionsGoBesideTheReplyPreview() {
+        var list = createTemporaryObject(messageStack, testCase)
+        var over = corneredMessage.createObject(list.rows, { showHeader: false })
+        over.messageDetails.messageText = wideText
+        var answered = createTemporaryObject(detailsComponent, testCase,
+                                             { contentType: VelkorMessage.ContentType.Text, messageText: "Short" })
+        var reply = corneredMessage.createObject(list.rows, { own: false, isAReply: true, replyDetails: answered })
+        reply.messageDetails.sender.displayName = "Alexandra Konstantinopoulou-Whitfield"
+        var under = corneredMessage.createObject(list.rows, { own: false, showHeader: false })
+        under.messageDetails.messageText = wideText
+        var buttons = []
+        for (var i = 0; i < 6; ++i)
+            buttons.push(createTemporaryObject(quickAction, testCase, { width: 32, height: 24 }))
+        reply.quickActions = buttons
+        tryVerify(function () { return findChild(under, "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(reply, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(reply, "quickActions"); return q && q.visible })
+        compare(q.place, "overHeader")
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        var header = findChild(reply, "messageHeader")
+        var h = header.mapToItem(list, header.childrenRect.x, header.childrenRect.y)
+        verify(!overlap(panel, Qt.rect(h.x, h.y, header.childrenRect.width, header.childrenRect.height)))
+        var preview = findChild(reply, "replyText").textField
+        var p = preview.mapToItem(list, 0, 0)
+        verify(!overlap(panel, Qt.rect(p.x, p.y, preview.implicitWidth, preview.contentHeight)))
+        var rows = [over, reply, under]
+        for (i = 0; i < rows.length; ++i) {
+            verify(!overlap(panel, wordsBox(rows[i], list)), "words of row " + i + ": " + JSON.stringify(panel))
+            verify(!overlap(panel, cornerBox(rows[i], list)), "corner of row " + i + ": " + JSON.stringify(panel))
+        }
+        mouseMove(testCase, 790, 790)
+        for (i = 0; i < rows.length; ++i)
+            rows[i].destroy()
+    }
+
+    // A row that is no message, as the list's button for older messages: a
+    // wide button centred in it.
+    Component {
+        id: buttonRow
+        Item {
+            width: 600
+            height: 36
+            Rectangle {
+                objectName: "rowButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 420
+                height: 36
+                color: "lightsteelblue"
+            }
+        }
+    }
+
+    // Where every place touches something, the quick actions go where they
+    // cover least: beside the first message's header, under a button row,
+    // not over the button.
+    function test_quickActionsCoverLeastWhereNothingIsFree() {
+        var list = createTemporaryObject(messageStack, testCase)
+        var top = buttonRow.createObject(list.rows)
+        var first = corneredMessage.createObject(list.rows, { showHeader: true })
+        first.messageDetails.messageText = "Hi"
+        var next = corneredMessage.createObject(list.rows, { showHeader: false })
+        next.messageDetails.messageText = wideText
+        first.quickActions = [createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                              createTemporaryObject(quickAction, testCase, { width: 24, height: 24 }),
+                              createTemporaryObject(quickAction, testCase, { width: 24, height: 24 })]
+        tryVerify(function () { return findChild(next, "messageText").textField.contentWidth > 0 })
+        waitForRendering(list)
+        mouseMove(findChild(first, "messageText"), 2, 4)
+        var q = null
+        tryVerify(function () { q = findChild(first, "quickActions"); return q && q.visible })
+        var at = q.mapToItem(list, 0, 0)
+        var panel = Qt.rect(at.x, at.y, q.width, q.height)
+        var button = findChild(top, "rowButton")
+        var b = button.mapToItem(list, 0, 0)
+        // A sliver of the button's edge at most, none of its middle.
+        verify(panel.y >= b.y + button.height / 2, JSON.stringify([panel, b]))
+        verify(!overlap(panel, wordsBox(first, list)))
+        verify(!overlap(panel, wordsBox(next, list)))
+        mouseMove(testCase, 790, 790)
+        top.destroy()
+        first.destroy()
+        next.destroy()
+    }
+
     // Tool tips, the quick actions and "show more" are made only when first
     // needed: they must still show then, and tool tips go with the mouse.
     function test_partsMadeWhenNeededShow() {

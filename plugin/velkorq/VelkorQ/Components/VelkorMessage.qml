@@ -60,6 +60,11 @@ Control {
     property VelkorMessageDetails messageDetails: null
     // Only replies need one; the preview shows nothing without it.
     property VelkorMessageDetails replyDetails: null
+    // Room the screen keeps at the message's bottom right for words of its
+    // own there (an own message's delivery state), measured from the right
+    // edge: the message's last part ends before it, or the message grows
+    // by the corner's height under its last part. None by default.
+    property size bottomCorner: Qt.size(0, 0)
 
     signal clicked(var sender, var mouse)
     signal profilePictureClicked(var sender, var mouse)
@@ -114,6 +119,51 @@ Control {
                                                                                          : root.reactionsModel.length > 0)
         // Made the first time a search finds this message.
         property Item foundHighlight: null
+        // Where a part of the body ends on the right, in the message: its
+        // words and pictures, not the room it is given. A rich text's own
+        // width is its room; its natural width is the words' (a text of
+        // several lines counts as reaching the end of its room).
+        function partEnd(part) {
+            var used = part !== textMessage ? part.childrenRect.x + part.childrenRect.width
+                     : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+            return mainRow.x + body.x + part.x + used
+        }
+        // What the message shows where, in its own frame: each part's words
+        // and pictures (a text as wide as its widest line), the reply's
+        // preview, and the screen's corner.
+        function boxes() {
+            var found = []
+            var parts = body.children
+            for (var i = 0; i < parts.length; ++i) {
+                if (!parts[i].visible || parts[i].height <= 0)
+                    continue
+                var at = parts[i].mapToItem(root, 0, 0)
+                found.push(Qt.rect(at.x, at.y, partEnd(parts[i]) - (mainRow.x + body.x + parts[i].x), parts[i].height))
+            }
+            var reply = content.reply
+            if (reply && reply.visible) {
+                var from = reply.mapToItem(root, 0, 0)
+                found.push(Qt.rect(from.x, from.y, reply.wordsEnd(), reply.height))
+            }
+            if (root.bottomCorner.width > 0)
+                found.push(Qt.rect(root.width - root.bottomCorner.width,
+                                   root.height - root.bottomPadding - root.bottomCorner.height,
+                                   root.bottomCorner.width, root.bottomCorner.height))
+            return found
+        }
+        function lastPartEnd() {
+            for (var i = body.children.length - 1; i >= 0; --i) {
+                if (body.children[i].visible)
+                    return partEnd(body.children[i])
+            }
+            return 0
+        }
+        // The last part reaches into the corner: the corner gets a line of
+        // its own under it, tall enough that a hover bar of 24-pixel buttons
+        // fits there beside the corner.
+        readonly property bool cornerLine: root.bottomCorner.width > 0
+                                           && lastPartEnd() + 8 > root.width - root.bottomCorner.width
+        readonly property real cornerLineHeight: Math.max(root.bottomCorner.height, 28)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : root.hovered || root.isActiveMessage
@@ -170,6 +220,7 @@ Control {
                                                          { message: root })
 
         spacing: 2
+        bottomPadding: root.d.cornerLine ? root.d.cornerLineHeight : 0
 
         // The reply's preview goes here, first.
 

@@ -181,6 +181,10 @@ Button {
         }
     }
 
+    VelkorFocusRing {
+        controlRadius: root.radius
+    }
+
     // While loading, presses and wheel turns go no further.
     MouseArea {
         anchors.fill: parent

@@ -12,7 +12,9 @@ VelkorBaseButton {
               : type === VelkorBaseButton.Type.Danger ? Theme.palette.dangerColor2
               : Theme.palette.primaryColor2
     disabledColor: Theme.palette.baseColor2
-    textColor: type === VelkorBaseButton.Type.Primary ? Theme.palette.white
+    // The palette's pair for words on its primary colour: white on the
+    // light palette's blue, black on the dark palette's light blue.
+    textColor: type === VelkorBaseButton.Type.Primary ? Theme.palette.indirectColor1
              : type === VelkorBaseButton.Type.Danger ? Theme.palette.dangerColor1
              : Theme.palette.primaryColor1
     disabledTextColor: Theme.palette.baseColor1

@@ -188,4 +188,8 @@ Button {
             }
         }
     }
+
+    VelkorFocusRing {
+        controlRadius: 8
+    }
 }

@@ -41,6 +41,10 @@ CheckBox {
             color: root.checkState === Qt.PartiallyChecked ? Theme.palette.directColor9 : Theme.palette.white
             visible: root.pressed || root.checkState !== Qt.Unchecked
         }
+        VelkorFocusRing {
+            control: root
+            controlRadius: 2
+        }
     }
 
     contentItem: Text {

@@ -57,6 +57,10 @@ RadioButton {
             border.width: 1
             border.color: Theme.palette.getColor("grey3")
         }
+        VelkorFocusRing {
+            control: root
+            controlRadius: root.diameter / 2
+        }
     }
 
     contentItem: null

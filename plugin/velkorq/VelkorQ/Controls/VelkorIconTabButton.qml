@@ -46,4 +46,8 @@ TabButton {
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
+
+    VelkorFocusRing {
+        controlRadius: root.width / 2
+    }
 }

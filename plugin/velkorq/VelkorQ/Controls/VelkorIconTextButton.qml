@@ -42,4 +42,8 @@ AbstractButton {
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
+
+    VelkorFocusRing {
+        controlRadius: 4
+    }
 }

@@ -40,4 +40,6 @@ Button {
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: Qt.NoButton
     }
+
+    VelkorFocusRing {}
 }

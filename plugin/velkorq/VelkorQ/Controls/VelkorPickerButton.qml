@@ -79,4 +79,8 @@ Button {
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
+
+    VelkorFocusRing {
+        controlRadius: 8
+    }
 }

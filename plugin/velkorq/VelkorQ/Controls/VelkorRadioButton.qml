@@ -34,6 +34,10 @@ RadioButton {
             radius: width / 2
             color: Theme.palette.white
         }
+        VelkorFocusRing {
+            control: root
+            controlRadius: root.indicator.width / 2
+        }
     }
 
     contentItem: Text {

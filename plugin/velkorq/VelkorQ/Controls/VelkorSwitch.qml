@@ -37,6 +37,10 @@ Switch {
                 NumberAnimation { duration: 120; easing.type: Easing.Linear }
             }
         }
+        VelkorFocusRing {
+            control: root
+            controlRadius: 14
+        }
     }
 
     contentItem: Text {

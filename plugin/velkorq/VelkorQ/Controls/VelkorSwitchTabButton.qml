@@ -39,4 +39,8 @@ TabButton {
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
+
+    VelkorFocusRing {
+        controlRadius: 8
+    }
 }

@@ -55,4 +55,8 @@ TabButton {
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
+
+    VelkorFocusRing {
+        controlRadius: 8
+    }
 }

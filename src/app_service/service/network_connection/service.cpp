@@ -158,6 +158,11 @@ void NetworkConnectionService::updateBlockchainsDuduve(
     return;
   }
   const ConnectionDuduve stored = duduveOf(kBlockchains);
+  const bool recovered =
+      stored.completelyDown ||
+      std::any_of(stored.chainIds.begin(), stored.chainIds.end(), [&](std::int64_t id) {
+        return std::find(chainIdsDown.begin(), chainIdsDown.end(), id) == chainIdsDown.end();
+      });
   if (stored.completelyDown || (chainIdsDown.empty() && !stored.chainIds.empty())) {
     resetDuduve(kBlockchains);
     emitUpdate(kBlockchains);
@@ -166,6 +171,9 @@ void NetworkConnectionService::updateBlockchainsDuduve(
     updateConnectionDuduve(kBlockchains, ConnectionState::Failed, false, chainIdsDown, at);
     emitUpdate(kBlockchains);
   }
+  // A chain back reads its balances afresh: what stood for them was read
+  // while it could not answer, and would pass for current once it answers.
+  if (recovered && wallet_.reloadAccountTokens) wallet_.reloadAccountTokens();
 }
 
 void NetworkConnectionService::updateMarketOrCollectibleDuduve(std::string_view website,

@@ -136,6 +136,26 @@ TEST_F(NetworkConnectionTest, BlockchainReports) {
   EXPECT_EQ(updates_.back().lastCheckedAt, 100);
 }
 
+// What a chain held is read again once it answers: the amounts kept while
+// it was down were never read from it afresh. Outages that only grow, or
+// stay as they were, read nothing more.
+TEST_F(NetworkConnectionTest, AChainBackReadsTheBalancesAgain) {
+  const std::vector<std::pair<std::string, int>> steps = {
+      {R"({"1":"up","10":"up"})", 0},     {R"({"1":"down","10":"up"})", 0},
+      {R"({"1":"down","10":"up"})", 0},   {R"({"1":"down","10":"down"})", 0},
+      {R"({"1":"up","10":"down"})", 1},   {R"({"1":"up","10":"up"})", 2},
+      {R"({"1":"down","10":"down"})", 2}, {R"({"1":"up","10":"up"})", 3},
+  };
+  for (const auto& [message, reloads] : steps) {
+    SCOPED_TRACE(message);
+    chains(message);
+    EXPECT_EQ(reloads_, reloads);
+  }
+  // The reload's answer re-applies the state it found: no second reload.
+  events_.emit(kTokensRebuilt, core::Args{});
+  EXPECT_EQ(reloads_, 3);
+}
+
 TEST_F(NetworkConnectionTest, AChainListThatCannotLoadChangesNothing) {
   networksFail_ = true;
   chains(R"({"1":"down"})");
@@ -202,9 +222,10 @@ TEST_F(NetworkConnectionTest, OutagesCountWhateverTheMessengersPeers) {
   ASSERT_EQ(updates_.size(), 3u);
   EXPECT_EQ(updates_[2].chainIds, "");
   EXPECT_EQ(updates_[2].connectionState, ConnectionState::Successful);
+  EXPECT_EQ(reloads_, 1);
 
   service_->networkConnected(true);
-  EXPECT_EQ(reloads_, 1);
+  EXPECT_EQ(reloads_, 2);
   EXPECT_EQ(refreshes_, 1);
 }
 

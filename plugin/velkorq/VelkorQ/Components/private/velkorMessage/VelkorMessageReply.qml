@@ -26,6 +26,20 @@ Item {
     implicitHeight: Math.max(column.height, 20)
     implicitWidth: 400
 
+    // Where its words and pictures end on the right, not the room it has:
+    // the sender's line, the one line of text as long as it is, a picture.
+    function wordsEnd() {
+        var end = senderLine.width
+        for (var i = 0; i < content.children.length; ++i) {
+            var part = content.children[i]
+            if (!part.visible)
+                continue
+            end = Math.max(end, part !== replyText ? part.width
+                               : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width))
+        }
+        return column.x + end
+    }
+
     Shape {
         x: 35
         y: root.profileImageHeight / 2 - 20
@@ -50,6 +64,7 @@ Item {
         width: root.width - x
         spacing: 4
         Row {
+            id: senderLine
             spacing: 4
             VelkorSmartIdenticon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -89,6 +104,7 @@ Item {
                 id: content
                 width: parent.width
                 VelkorTextMessage {
+                    id: replyText
                     objectName: "replyText"
                     width: parent.width
                     visible: root.d.type !== 4 && !!root.replyDetails && root.replyDetails.messageText !== ""
