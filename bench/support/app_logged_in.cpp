@@ -38,7 +38,7 @@ class QuietStartup final : public startup::AccessInterface {
 
 }  // namespace
 
-AppLoggedIn::AppLoggedIn(const std::string& folderPrefix) : folder(folderPrefix) {
+AppLoggedIn::AppLoggedIn(const std::string& folderPrefix, bool keepShell) : folder(folderPrefix) {
   VelkorTestReset();
   VelkorTestSetKdfCost(test::kFastKdfCost);
   constants::ProcessValues values = constants::processValues();
@@ -72,7 +72,7 @@ AppLoggedIn::AppLoggedIn(const std::string& folderPrefix) : folder(folderPrefix)
          std::chrono::steady_clock::now() < deadline) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
-  app.dispose();
+  if (!keepShell) app.dispose();
 }
 
 }  // namespace velkor::bench

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kTopic = "community-service";
 
 void readMemberRole(const Json& value, CommunityDto& community) {
-  community.memberRole = chat::toMemberRole(codecs::lenientInt(value));
+  community.memberRole = chat::toMemberRole(codecs::lenientEnumNumber(value));
 }
 
 void readTokensMetadata(const Json& value, CommunityDto& community) {

@@ -9,7 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 void readType(const Json& value, CommunityTokenPermissionDto& permission) {
-  permission.type = toTokenPermissionType(codecs::lenientInt(value));
+  permission.type = toTokenPermissionType(codecs::lenientEnumNumber(value));
 }
 
 void readCriteria(const Json& value, CommunityTokenPermissionDto& permission) {

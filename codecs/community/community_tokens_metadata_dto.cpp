@@ -1,5 +1,7 @@
 #include "codecs/community/community_tokens_metadata_dto.h"
 
+#include <stdexcept>
+
 #include "codecs/community/token_criteria_dto.h"
 #include "codecs/conversion.h"
 #include "codecs/lenient_fields.h"
@@ -11,8 +13,13 @@ namespace {
 using codecs::textField;
 using Json = nlohmann::ordered_json;
 
+// A number beyond the signed range is one more outside the members: ERC721.
 void readTokenType(const Json& value, CommunityTokensMetadataDto& metadata) {
-  metadata.tokenType = common::intToEnum(codecs::lenientInt(value), TokenType::ERC721);
+  try {
+    metadata.tokenType = common::intToEnum(codecs::lenientEnumNumber(value), TokenType::ERC721);
+  } catch (const std::out_of_range&) {
+    metadata.tokenType = TokenType::ERC721;
+  }
 }
 
 void readAddresses(const Json& value, CommunityTokensMetadataDto& metadata) {

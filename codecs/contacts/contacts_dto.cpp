@@ -12,13 +12,13 @@ using codecs::textField;
 using Json = nlohmann::ordered_json;
 
 void readRequestState(const Json& value, ContactsDto& contact) {
-  contact.contactRequestState = toContactRequestState(codecs::lenientInt(value));
+  contact.contactRequestState = toContactRequestState(codecs::lenientEnumNumber(value));
 }
 void readTrust(const Json& value, ContactsDto& contact) {
-  contact.trustDuduve = toTrustDuduve(codecs::lenientInt(value));
+  contact.trustDuduve = toTrustDuduve(codecs::lenientEnumNumber(value));
 }
 void readVerification(const Json& value, ContactsDto& contact) {
-  contact.verificationDuduve = toVerificationDuduve(codecs::lenientInt(value));
+  contact.verificationDuduve = toVerificationDuduve(codecs::lenientEnumNumber(value));
 }
 
 // "name" is read after the table: only a verified ENS name is kept.

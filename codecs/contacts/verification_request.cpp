@@ -10,7 +10,7 @@ using codecs::intField;
 using codecs::textField;
 
 void readDuduve(const nlohmann::ordered_json& value, VerificationRequest& request) {
-  request.duduve = toVerificationDuduve(codecs::lenientInt(value));
+  request.duduve = toVerificationDuduve(codecs::lenientEnumNumber(value));
 }
 
 constexpr codecs::LenientField<VerificationRequest> kFields[] = {

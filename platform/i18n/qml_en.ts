@@ -2251,14 +2251,6 @@
         <translation>Every key pair of this profile is on a card already.</translation>
     </message>
     <message>
-        <source>Word %1</source>
-        <translation>Word %1</translation>
-    </message>
-    <message>
-        <source>Not this word</source>
-        <translation>Not this word</translation>
-    </message>
-    <message>
         <source>Account %1</source>
         <translation>Account %1</translation>
     </message>
@@ -2761,6 +2753,13 @@
     </message>
 </context>
 <context>
+    <name>PeoplePicker</name>
+    <message>
+        <source>Or pick from your contacts and chats</source>
+        <translation>Or pick from your contacts and chats</translation>
+    </message>
+</context>
+<context>
     <name>PersonalChats</name>
     <message>
         <source>Chats</source>
@@ -2863,6 +2862,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>ProviderState</name>
@@ -2961,6 +2964,69 @@
     </message>
 </context>
 <context>
+    <name>SeedPhraseBackup</name>
+    <message>
+        <source>Remove the seed phrase?</source>
+        <translation>Remove the seed phrase?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Once removed, only the words you wrote down can restore this profile and its wallet.</source>
+        <translation>This cannot be undone. Once removed, only the words you wrote down can restore this profile and its wallet.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>The seed phrase could not be removed. Try again.</source>
+        <translation>The seed phrase could not be removed. Try again.</translation>
+    </message>
+    <message>
+        <source>Your seed phrase is backed up and no longer kept in the app.</source>
+        <translation>Your seed phrase is backed up and no longer kept in the app.</translation>
+    </message>
+    <message>
+        <source>Write these words down in this order and keep them somewhere safe. Anyone who has them can take this profile and its wallet.</source>
+        <translation>Write these words down in this order and keep them somewhere safe. Anyone who has them can take this profile and its wallet.</translation>
+    </message>
+    <message>
+        <source>Type these words from what you wrote down. Then the seed phrase can be removed from the app.</source>
+        <translation>Type these words from what you wrote down. Then the seed phrase can be removed from the app.</translation>
+    </message>
+    <message>
+        <source>Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.</source>
+        <translation>Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.</translation>
+    </message>
+    <message>
+        <source>Show seed phrase</source>
+        <translation>Show seed phrase</translation>
+    </message>
+    <message>
+        <source>Your card&apos;s PIN is asked first.</source>
+        <translation>Your card&apos;s PIN is asked first.</translation>
+    </message>
+    <message>
+        <source>Your password is asked first.</source>
+        <translation>Your password is asked first.</translation>
+    </message>
+    <message>
+        <source>Hide seed phrase</source>
+        <translation>Hide seed phrase</translation>
+    </message>
+    <message>
+        <source>Show the words again</source>
+        <translation>Show the words again</translation>
+    </message>
+    <message>
+        <source>I wrote it down</source>
+        <translation>I wrote it down</translation>
+    </message>
+    <message>
+        <source>Remove it from the app</source>
+        <translation>Remove it from the app</translation>
+    </message>
+</context>
+<context>
     <name>SeedPhraseGrid</name>
     <message>
         <source>Word %1 is not in the word list.</source>
@@ -2973,6 +3039,17 @@
     <message>
         <source>%1 words</source>
         <translation>%1 words</translation>
+    </message>
+</context>
+<context>
+    <name>SeedPhraseWordCheck</name>
+    <message>
+        <source>Word %1</source>
+        <translation>Word %1</translation>
+    </message>
+    <message>
+        <source>Not this word</source>
+        <translation>Not this word</translation>
     </message>
 </context>
 <context>
@@ -4270,22 +4347,6 @@
         <translation>Seed phrase</translation>
     </message>
     <message>
-        <source>Your seed phrase is backed up and no longer kept in the app.</source>
-        <translation>Your seed phrase is backed up and no longer kept in the app.</translation>
-    </message>
-    <message>
-        <source>Hide seed phrase</source>
-        <translation>Hide seed phrase</translation>
-    </message>
-    <message>
-        <source>Show seed phrase</source>
-        <translation>Show seed phrase</translation>
-    </message>
-    <message>
-        <source>I wrote it down: remove it from the app</source>
-        <translation>I wrote it down: remove it from the app</translation>
-    </message>
-    <message>
         <source>Keychain</source>
         <translation>Keychain</translation>
     </message>
@@ -4324,10 +4385,6 @@
     <message>
         <source>The backup could not be made.</source>
         <translation>The backup could not be made.</translation>
-    </message>
-    <message>
-        <source>Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.</source>
-        <translation>Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.</translation>
     </message>
 </context>
 <context>
@@ -4650,10 +4707,6 @@
         <translation>Account name</translation>
     </message>
     <message>
-        <source>Emoji</source>
-        <translation>Emoji</translation>
-    </message>
-    <message>
         <source>An account needs a name.</source>
         <translation>An account needs a name.</translation>
     </message>
@@ -4949,10 +5002,6 @@
     <message>
         <source>Your password needs at least %1 characters; this one has %2.</source>
         <translation>Your password needs at least %1 characters; this one has %2.</translation>
-    </message>
-    <message>
-        <source>The passwords differ</source>
-        <translation>The passwords differ</translation>
     </message>
     <message>
         <source>This seed phrase is not valid</source>
@@ -6571,6 +6620,10 @@
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>not known</translation>
     </message>
 </context>
 <context>

@@ -67,15 +67,12 @@ void SortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel) {
     disconnect(this->sourceModel(), nullptr, this, nullptr);
   }
   rolesDirty_ = true;
+  // Changed rows are the base's: with dynamic sorting and filtering it
+  // filters and places again only the rows that changed, whatever role
+  // changed, and the other rows keep their delegates. A pass over every row
+  // would cost each change the whole list and, through the layout change of
+  // invalidate(), every delegate of a view over it.
   if (sourceModel != nullptr) {
-    // The base re-sorts and re-filters on a change of its own sort and filter
-    // role only; ours read any role, so any change asks for a new pass.
-    connect(sourceModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
-              if (!roles.isEmpty()) {
-                request(kFilter | kSort);
-              }
-            });
     // A list model may learn its roles only with its first rows.
     connect(sourceModel, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { rolesDirty_ = true; });
@@ -83,7 +80,33 @@ void SortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel) {
             [this] { rolesDirty_ = true; });
   }
   QSortFilterProxyModel::setSourceModel(sourceModel);
+  if (sourceModel != nullptr) {
+    // After the base placed the rows: their proxy roles may read what changed.
+    connect(sourceModel, &QAbstractItemModel::dataChanged, this,
+            &SortFilterProxyModel::sourceRowsChanged);
+  }
   updateCount();
+}
+
+void SortFilterProxyModel::sourceRowsChanged(const QModelIndex& topLeft,
+                                             const QModelIndex& bottomRight) {
+  ensureRoleNames();
+  if (proxyRoleByRole_.isEmpty() || !topLeft.isValid() || !bottomRight.isValid()) {
+    return;
+  }
+  int first = -1;
+  int last = -1;
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+    const QModelIndex at = mapFromSource(sourceModel()->index(row, 0, topLeft.parent()));
+    if (!at.isValid()) {
+      continue;
+    }
+    first = first < 0 ? at.row() : std::min(first, at.row());
+    last = std::max(last, at.row());
+  }
+  if (first >= 0) {
+    emit dataChanged(index(first, 0), index(last, 0), proxyRoleByRole_.keys().toVector());
+  }
 }
 
 QQmlListProperty<ProxyRole> SortFilterProxyModel::proxyRolesProperty() {
@@ -158,13 +181,13 @@ void SortFilterProxyModel::clearRoles(QQmlListProperty<ProxyRole>* list) {
 }
 
 void SortFilterProxyModel::ensureRoleNames() const {
-  const int sourceRoles = sourceModel() != nullptr ? sourceModel()->roleNames().size() : 0;
-  if (!rolesDirty_ && sourceRoles == sourceRoleCount_) {
+  // Read on every filtered or sorted row: asking the source for its role
+  // names each time would build its table again for every row.
+  if (!rolesDirty_) {
     return;
   }
   rolesDirty_ = false;
   roleNames_ = sourceModel() != nullptr ? sourceModel()->roleNames() : QHash<int, QByteArray>();
-  sourceRoleCount_ = roleNames_.size();
   proxyRoleByRole_.clear();
   int next = Qt::UserRole + 1;
   for (auto it = roleNames_.cbegin(); it != roleNames_.cend(); ++it) {

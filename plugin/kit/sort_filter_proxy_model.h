@@ -17,9 +17,10 @@ class ProxyRole;
 // A sort-and-filter proxy for QML lists (QML `SortFilterProxyModel` 0.2).
 // Rows are kept when every enabled filter keeps them and ordered by the
 // enabled sorters, highest priority first, source order last; proxy roles add
-// computed roles to every row. With `delayed`, the re-filtering and
-// re-sorting that a change asks for waits for the event loop, so a burst of
-// changes costs one pass. GUI thread only.
+// computed roles to every row. Rows the source changes are filtered and
+// placed again one by one, at once. With `delayed`, the pass over every row
+// that a change of a filter, sorter or proxy role asks for waits for the
+// event loop, so a burst of such changes costs one pass. GUI thread only.
 class SortFilterProxyModel : public QSortFilterProxyModel,
                              public QQmlParserStatus,
                              public FilterContainer,
@@ -91,6 +92,8 @@ class SortFilterProxyModel : public QSortFilterProxyModel,
   void ensureRoleNames() const;
   void resetRoles();
   void proxyRoleValuesChanged();
+  // Announces the proxy roles of source rows that changed.
+  void sourceRowsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void updateCount();
 
   static void appendRole(QQmlListProperty<ProxyRole>* list, ProxyRole* role);
@@ -108,7 +111,6 @@ class SortFilterProxyModel : public QSortFilterProxyModel,
   // Role tables, rebuilt on first use after the source or a proxy role
   // changed them.
   mutable bool rolesDirty_ = true;
-  mutable int sourceRoleCount_ = 0;
   mutable QHash<int, QByteArray> roleNames_;
   mutable QHash<QString, int> roleByName_;
   // Role number -> the proxy role that computes it, with the name it asks.

@@ -85,10 +85,20 @@ Window {
   return wrong;
 }
 
-TEST(WholeFrames, ABandMovedByFractionsOfAPixelLeavesNoRowBehind) {
+// In a process of its own: the renderer can be chosen only before the first
+// window of the process, which another test may have shown already.
+void aBandMovedByFractionsOfAPixelLeavesNoRowBehindChild() {
   QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);  // no OpenGL offscreen
+  qml::QGuiApplication app;
   QB::WholeFrames watching;  // follows the window from its first exposure
-  EXPECT_EQ(walkTheBand(), "");
+  const std::string wrong = walkTheBand();
+  childCheck(wrong.empty(), wrong);
+  childDone();
+}
+
+TEST(WholeFrames, ABandMovedByFractionsOfAPixelLeavesNoRowBehind) {
+  EXPECT_EXIT(aBandMovedByFractionsOfAPixelLeavesNoRowBehindChild(), testing::ExitedWithCode(0),
+              "");
 }
 
 // The renderer chosen in the environment, as the tests and some users do:

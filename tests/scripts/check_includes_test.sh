@@ -72,6 +72,27 @@ tree parent_folder
 put parent_folder src/app/core/tasks/task.h '#include "../../modules/main/module.h"'
 expect parent_folder 1 "includes ../../modules/main/module.h (a parent folder)"
 
+# The shared models and modules lie under the sections: the sections, the
+# boot and each other may include them; they include no section, and the
+# services include them no more than a section.
+while read -r file include status reason; do
+  tree shared_floors
+  put shared_floors "$file" "#include \"$include\""
+  expect shared_floors "$status" "$reason"
+done <<'EOF'
+src/app/modules/shared/wallet_utils.h app/modules/main/wallet_section/send/account_item.h 1 src/app/modules/shared/wallet_utils.h (shared) includes app/modules/main/wallet_section/send/account_item.h (modules)
+src/app/modules/shared_models/section_item.h app/modules/main/communities/module.h 1 src/app/modules/shared_models/section_item.h (shared) includes app/modules/main/communities/module.h (modules)
+src/app/modules/shared_modules/mondrel_popup/module.cpp app/modules/main/module.h 1 (shared) includes app/modules/main/module.h (modules)
+src/app/modules/shared_models/member_model.cpp app/modules/startup/module.h 1 (shared) includes app/modules/startup/module.h (modules)
+src/app_service/service/chat/service.h app/modules/shared_models/message_model.h 1 (services) includes app/modules/shared_models/message_model.h (shared)
+src/app/modules/main/wallet_section/send/module.cpp app/modules/shared/wallet_utils.h 0
+src/app/modules/startup/module.cpp app/modules/shared_modules/mondrel_popup/module.h 0
+src/app/boot/app_controller.cpp app/modules/shared_modules/mondrel_popup/module.h 0
+src/app/modules/shared_modules/mondrel_popup/view.h app/modules/shared_models/keypair_model.h 0
+src/app/modules/shared/keypairs.h app/modules/shared_models/keypair_item.h 0
+src/app/modules/shared_models/token_model.h app_service/service/token/service.h 0
+EOF
+
 tree listed
 put listed src/app_service/service/chat/service.h '#include "app/modules/main/module.h"'
 put listed scripts/include-exceptions '# why' 'src/app_service/service/chat/service.h app/modules/main/module.h'

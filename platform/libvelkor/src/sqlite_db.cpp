@@ -1,15 +1,17 @@
 #include "sqlite_db.h"
 
+#include <utility>
+
 namespace velkor::standin {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
-      SQLITE_OK) {
-    throw DbError(std::string("sql prepare failed: ") + sqlite3_errmsg(db));
-  }
-}
+Statement::Statement(Database& owner, sqlite3_stmt* stmt, std::string sql)
+    : db_(owner.db_), stmt_(stmt), owner_(&owner), sql_(std::move(sql)) {}
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  owner_->giveBack(std::move(sql_), stmt_);
+}
 
 Statement& Statement::bind(int index, std::string_view text) {
   sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -92,7 +94,45 @@ Database::Database(const std::filesystem::path& file) {
   }
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  for (auto& [sql, statements] : idle_)
+    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+  sqlite3_close(db_);
+}
+
+Statement Database::prepare(std::string_view sql) {
+  std::string text(sql);
+  {
+    std::lock_guard lock(idleMutex_);
+    if (const auto it = idle_.find(text); it != idle_.end() && !it->second.empty()) {
+      sqlite3_stmt* stmt = it->second.back();
+      it->second.pop_back();
+      return Statement(*this, stmt, std::move(text));
+    }
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, text.data(), static_cast<int>(text.size()), &stmt, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    throw DbError(std::string("sql prepare failed: ") + sqlite3_errmsg(db_));
+  }
+  return Statement(*this, stmt, std::move(text));
+}
+
+void Database::giveBack(std::string sql, sqlite3_stmt* stmt) noexcept {
+  // A few of each text: a loop may hold several of one at once.
+  constexpr std::size_t kIdleOfOneText = 4;
+  try {
+    std::lock_guard lock(idleMutex_);
+    auto& statements = idle_[std::move(sql)];
+    if (statements.size() < kIdleOfOneText) {
+      statements.push_back(stmt);
+      return;
+    }
+  } catch (...) {
+  }
+  sqlite3_finalize(stmt);
+}
 
 void Database::exec(std::string_view sql) {
   char* err = nullptr;

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velkor::standin {
@@ -18,10 +20,12 @@ class DbError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A prepared statement; values are always bound, never spliced into SQL.
+class Database;
+
+// A prepared statement of a Database's; values are always bound, never
+// spliced into SQL.
 class Statement {
  public:
-  Statement(sqlite3* db, std::string_view sql);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -44,8 +48,14 @@ class Statement {
   [[nodiscard]] bool isNull(int column) const;
 
  private:
+  friend class Database;
+  // One of `owner`'s, handed back to it when done.
+  Statement(Database& owner, sqlite3_stmt* stmt, std::string sql);
+
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  Database* owner_ = nullptr;
+  std::string sql_;
 };
 
 // One SQLite connection; the owner serialises access.
@@ -57,11 +67,19 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   void exec(std::string_view sql);
-  [[nodiscard]] Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+  // A statement of `sql`, one prepared before for the same text when one is
+  // free: the stores ask for the same few statements again and again, and
+  // parsing each anew cost more than running it.
+  [[nodiscard]] Statement prepare(std::string_view sql);
   [[nodiscard]] std::int64_t changes() const { return sqlite3_changes64(db_); }
 
  private:
+  friend class Statement;
+  void giveBack(std::string sql, sqlite3_stmt* stmt) noexcept;
+
   sqlite3* db_ = nullptr;
+  std::mutex idleMutex_;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
 };
 
 // Runs the statements between construction and commit() as one transaction;

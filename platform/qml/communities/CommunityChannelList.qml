@@ -8,79 +8,65 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 // A community's channels: those outside any category first, then each
-// category with its channels, in their positions; a click opens one.
-Flickable {
+// category with its channels, in their positions; a click opens one. One
+// list over the section's rows makes only the rows in sight, so a community
+// of hundreds of channels costs its first frame no more than one of ten.
+ListView {
     id: list
+    objectName: "channelList"
     // The community section whose channels these are.
     property var page: null
     readonly property var chats: page ? page.chats : null
-    contentHeight: channelColumn.implicitHeight
     clip: true
-    Column {
-        id: channelColumn
-        objectName: "channelList"
-        width: parent.width
-        spacing: 2
-        Repeater {
-            model: looseChannels
-            delegate: channelRow
-        }
-        Repeater {
-            model: categories
-            delegate: Column {
-                objectName: "category-" + model.name
-                width: channelColumn.width
-                spacing: 2
-                readonly property string categoryId: model.itemId
-                VelkorBaseText {
-                    width: parent.width
-                    topPadding: 8
-                    leftPadding: 8
-                    text: Utils.isolatedName(model.name)
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.tertiaryTextFontSize
-                    font.weight: Font.Medium
-                    color: Theme.palette.baseColor1
-                }
-                Repeater {
-                    model: SortFilterProxyModel {
-                        sourceModel: list.chats
-                        filters: [
-                            ValueFilter { roleName: "isCategory"; value: false },
-                            ValueFilter { roleName: "categoryId"; value: model.itemId }
-                        ]
-                        sorters: RoleSorter { roleName: "position" }
-                    }
-                    delegate: channelRow
-                }
-            }
-        }
-    }
+    spacing: 2
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
 
-    // Channels outside any category, categories, and a category's channels.
-    SortFilterProxyModel {
-        id: looseChannels
+    model: SortFilterProxyModel {
         sourceModel: list.chats
-        filters: [
-            ValueFilter { roleName: "isCategory"; value: false },
-            ValueFilter { roleName: "categoryId"; value: "" }
+        sorters: [
+            // No category first; then the categories by position, each
+            // header before its channels.
+            FilterSorter {
+                priority: 4
+                ValueFilter { roleName: "categoryId"; value: "" }
+            },
+            RoleSorter { roleName: "categoryPosition"; priority: 3 },
+            RoleSorter { roleName: "categoryId"; priority: 2 },
+            RoleSorter { roleName: "isCategory"; sortOrder: Qt.DescendingOrder; priority: 1 },
+            RoleSorter { roleName: "position" }
         ]
-        sorters: RoleSorter { roleName: "position" }
-    }
-    SortFilterProxyModel {
-        id: categories
-        sourceModel: list.chats
-        filters: ValueFilter { roleName: "isCategory"; value: true }
-        sorters: RoleSorter { roleName: "categoryPosition" }
     }
 
-    Component {
-        id: channelRow
+    // A category's header or a channel, as the row is.
+    delegate: Item {
+        id: row
+        readonly property bool isCategory: !!model.isCategory
+        width: ListView.view.width
+        height: isCategory ? header.implicitHeight : channel.implicitHeight
+
+        VelkorBaseText {
+            id: header
+            objectName: row.isCategory ? "category-" + model.name : ""
+            readonly property string categoryId: model.itemId
+            visible: row.isCategory
+            width: parent.width
+            topPadding: 8
+            leftPadding: 8
+            text: Utils.isolatedName(model.name)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.tertiaryTextFontSize
+            font.weight: Font.Medium
+            color: Theme.palette.baseColor1
+        }
         VelkorChatListItem {
-            objectName: "channel-" + model.name
+            id: channel
+            objectName: row.isCategory ? "" : "channel-" + model.name
             readonly property string channelId: model.itemId
+            visible: !row.isCategory
+            width: parent.width
             chatId: model.itemId
-            width: parent ? parent.width : 280
             name: model.name
             type: VelkorChatListItem.Type.CommunityChat
             selected: model.active && list.page !== null && list.page.shownPage === "chat"

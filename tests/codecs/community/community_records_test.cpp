@@ -112,6 +112,10 @@ TEST(CommunityRecordsTest, FailuresOfACommunity) {
     for (const char* part : {"5", "0", "4"}) EXPECT_NE(text.find(part), std::string::npos) << text;
   }
   EXPECT_THROW((void)community(R"({"tokenPermissions":{"p":{"type":5}}})"), std::out_of_range);
+  // Integers beyond the signed range are outside the members too.
+  EXPECT_THROW((void)community(R"({"memberRole":9223372036854775808})"), std::out_of_range);
+  EXPECT_THROW((void)community(R"({"tokenPermissions":{"p":{"type":18446744073709551615}}})"),
+               std::out_of_range);
   EXPECT_THROW((void)community(R"({"chats":[]})"), codecs::JsonKindError);
   EXPECT_THROW((void)community(R"({"categories":"x"})"), codecs::JsonKindError);
   EXPECT_THROW((void)community(R"({"tokenPermissions":{"p":{"token_criteria":{}}}})"),
@@ -153,6 +157,8 @@ TEST(CommunityRecordsTest, TokenMetadataTypeDefaults) {
   for (const Case& c :
        {Case{R"({"tokenType":7})", TokenType::ERC721},
         Case{R"({"tokenType":-1})", TokenType::ERC721}, Case{R"({"tokenType":3})", TokenType::ENS},
+        Case{R"({"tokenType":9223372036854775808})", TokenType::ERC721},
+        Case{R"({"tokenType":18446744073709551615})", TokenType::ERC721},
         Case{R"({})", TokenType::Unknown}}) {
     EXPECT_EQ(toCommunityTokensMetadataDto(Json::parse(c.json)).tokenType, c.type) << c.json;
   }

@@ -103,8 +103,10 @@ TEST(ContactRecordsTest, StateNumbersInAndOutOfRange) {
     EXPECT_EQ(static_cast<int>(c.verificationDuduve), number);
     EXPECT_FALSE(isContactVerified(c));
   }
-  for (const char* json : {R"({"contactRequestState":5})", R"({"contactRequestState":-1})",
-                           R"({"trustDuduve":3})", R"({"verificationDuduve":7})"}) {
+  for (const char* json :
+       {R"({"contactRequestState":5})", R"({"contactRequestState":-1})", R"({"trustDuduve":3})",
+        R"({"verificationDuduve":7})", R"({"contactRequestState":9223372036854775808})",
+        R"({"trustDuduve":18446744073709551615})"}) {
     EXPECT_THROW((void)contact(json), std::out_of_range) << json;
   }
   EXPECT_EQ(contact(R"({"contactRequestState":"5"})").contactRequestState,
@@ -136,6 +138,9 @@ TEST(ContactRecordsTest, VerificationRequestUsesSnakeCaseKeys) {
   EXPECT_EQ(camel.repliedAt, 0);
   EXPECT_THROW((void)toVerificationRequest(Json::parse(R"({"verification_duduve":9})")),
                std::out_of_range);
+  EXPECT_THROW(
+      (void)toVerificationRequest(Json::parse(R"({"verification_duduve":18446744073709551615})")),
+      std::out_of_range);
 }
 
 }  // namespace

@@ -162,7 +162,25 @@ Item {
         if (!item)
             return
         reveal(item)
+        closeToastsOver(item)
         pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+    }
+    // A toast over the item's middle would take the click, as it takes a
+    // person's: the toasts in the way are closed first, as a person would.
+    function closeToastsOver(item) {
+        var toasts = shownIn(null, "toasts")
+        if (!toasts || !toasts.main)
+            return
+        var middle = item.mapToItem(null, item.width / 2, item.height / 2)
+        for (var i = toasts.children.length - 1; i >= 0; --i) {
+            var toast = toasts.children[i]
+            if (toast.objectName !== "toast" || !toast.visible)
+                continue
+            var corner = toast.mapToItem(null, 0, 0)
+            if (middle.x >= corner.x && middle.x < corner.x + toast.width
+                    && middle.y >= corner.y && middle.y < corner.y + toast.height)
+                toasts.main.removeEphemeralNotification(toast.toastId)
+        }
     }
     // Flips a check box or switch as a click does.
     function toggle(item) {

@@ -178,7 +178,7 @@ TEST_F(ActivityCenterRelayTest, MentionsRepliesAndInvitationsBecomeNotifications
   EXPECT_EQ(n[0]["read"], false);
 
   const Json mine = sendText(peer->chatKey, "question")["messages"][0];
-  ASSERT_EQ(peer->signals("messages.new", 1).size(), 1u);  // A has it before answering
+  ASSERT_EQ(peer->signalsOf("messages.new", 1).size(), 1u);  // A has it before answering
   (void)peerSends(me.chatPublicKey, "answer", mine["id"]);
   n = pushed(2);
   ASSERT_EQ(n.size(), 1u);

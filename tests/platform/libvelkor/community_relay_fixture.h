@@ -32,7 +32,7 @@ class CommunityRelayTest : public MessengerWithBobTest {
   Json bSees(const std::string& type, const std::function<bool(const Json&)>& match) {
     return seen("B", type, match, [&](std::vector<Json>& out) {
       (void)bob->command({{"cmd", "flushRelay"}});
-      out = bob->signals(type, 1, std::chrono::milliseconds(0));
+      out = bob->signalsOf(type, 1, std::chrono::milliseconds(0));
     });
   }
   // The first event of the signals `read` finds that matches, read again

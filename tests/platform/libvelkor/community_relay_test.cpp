@@ -43,7 +43,7 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   const Json info = bob->rpcResult("zuvoext_requestCommunityInfoFromMailserver", Json::array({id}));
   EXPECT_EQ(info["name"], "Velkor Club");
   EXPECT_EQ(info["isMember"], false);
-  EXPECT_EQ(bob->signals("community.found").size(), 1u);
+  EXPECT_EQ(bob->signalsOf("community.found").size(), 1u);
 
   // First request: declined.
   std::string requestId = bobAsks(id);

@@ -111,7 +111,7 @@ TEST_F(EnvelopeLimitsRelayTest, AnOversizeTextDropsItsEnvelopeWithOneWarningNami
     } else {
       ++arrived;
     }
-    EXPECT_EQ(bob->signals("messages.new", arrived + 1, std::chrono::milliseconds(200)).size(),
+    EXPECT_EQ(bob->signalsOf("messages.new", arrived + 1, std::chrono::milliseconds(200)).size(),
               arrived);
   }
   // What was dropped left no trace of its text in the log.

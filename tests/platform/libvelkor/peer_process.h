@@ -27,8 +27,8 @@ class PeerProcess {
   // The "result" of a call that must succeed.
   Json rpcResult(const std::string& method, const nlohmann::ordered_json& params);
   // Signals of `type` seen so far, waiting until there are `count`.
-  std::vector<Json> signals(const std::string& type, std::size_t count = 1,
-                            std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  std::vector<Json> signalsOf(const std::string& type, std::size_t count = 1,
+                              std::chrono::milliseconds timeout = std::chrono::seconds(15));
   void clearSignals();
   // Every signal since the last clear, in the order it came.
   std::vector<Json> allSignals() const;

@@ -89,8 +89,8 @@ Json PeerProcess::rpcResult(const std::string& method, const Json& params) {
   return reply.value("result", Json());
 }
 
-std::vector<Json> PeerProcess::signals(const std::string& type, std::size_t count,
-                                       std::chrono::milliseconds timeout) {
+std::vector<Json> PeerProcess::signalsOf(const std::string& type, std::size_t count,
+                                         std::chrono::milliseconds timeout) {
   std::vector<Json> found;
   (void)waitUntil(
       [&] {

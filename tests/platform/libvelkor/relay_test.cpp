@@ -23,7 +23,7 @@ class RelayTest : public MessengerWithBobTest {
   }
   // The `count`-th "messages.new" event B saw.
   Json newsOfB(std::size_t count) {
-    const auto news = bob->signals("messages.new", count);
+    const auto news = bob->signalsOf("messages.new", count);
     EXPECT_GE(news.size(), count);
     return news.size() >= count ? news[count - 1]["event"] : Json();
   }
@@ -250,7 +250,7 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   const Json left = rpcResult("zuvoext_leaveGroupChat", {nullptr, group, true});
   EXPECT_EQ(left["chats"][0]["active"], false);
   // B saw the edit and the leaving (its own rename came back as a reply).
-  const auto bNews = bob->signals("messages.new", seen + 2);
+  const auto bNews = bob->signalsOf("messages.new", seen + 2);
   ASSERT_GE(bNews.size(), seen + 2);
   const Json last = bNews.back()["event"];
   bool aliceStillIn = false;
@@ -273,7 +273,7 @@ TEST_F(RelayTest, AnAdminTheCreatorMadeBringsInAMemberWhoTakesTheGroup) {
 
   const Json added = bob->rpcResult("chat_addMembers", {"", group, {carol.chatKey}});
   EXPECT_EQ(added["messages"][0]["text"], "@" + bob->chatKey + " added @" + carol.chatKey);
-  const auto taken = carol.signals("messages.new");
+  const auto taken = carol.signalsOf("messages.new");
   ASSERT_EQ(taken.size(), 1u);
   const Json chat = taken[0]["event"]["chats"][0];
   EXPECT_EQ(chat["id"], group);
@@ -316,7 +316,7 @@ TEST_F(RelayTest, OfflinePeerReadsItsMailboxAtLogin) {
   bob->clearSignals();
   (void)bob->command({{"cmd", "login"}, {"keyUid", bob->keyUid}, {"password", "peer pw"}});
   (void)bob->rpcResult("zuvoext_startMessenger", Json::array());
-  const auto news = bob->signals("messages.new");
+  const auto news = bob->signalsOf("messages.new");
   ASSERT_EQ(news.size(), 1u);
   EXPECT_EQ(news[0]["event"]["messages"][0]["id"], sent["id"]);
   VelkorTestFlushRelay();
@@ -336,11 +336,11 @@ TEST_F(RelayTest, UnreadEnvelopesExpireAndResendingDeliversThem) {
   (void)bob->command({{"cmd", "login"}, {"keyUid", bob->keyUid}, {"password", "peer pw"}});
   (void)bob->rpcResult("zuvoext_startMessenger", Json::array());
   (void)bob->command({{"cmd", "flushRelay"}});
-  EXPECT_TRUE(bob->signals("messages.new", 1, std::chrono::milliseconds(300)).empty());
+  EXPECT_TRUE(bob->signalsOf("messages.new", 1, std::chrono::milliseconds(300)).empty());
 
   EXPECT_EQ(rpcResult("zuvoext_reSendChatMessage", Json::array({sent["id"]})), nullptr);
   EXPECT_EQ(SignalRecorder::instance().waitFor("envelope.sent", 2).size(), 2u);
-  EXPECT_EQ(bob->signals("messages.new").size(), 1u);
+  EXPECT_EQ(bob->signalsOf("messages.new").size(), 1u);
   VelkorTestFlushRelay();
   const auto delivered = SignalRecorder::instance().waitFor("message.delivered");
   ASSERT_EQ(delivered.size(), 1u);
@@ -388,7 +388,7 @@ TEST_F(RelayTest, ForgedMisaddressedAndUnknownEnvelopesAreDroppedWithOneWarning)
            {"text", "x"}});
   peerAct({{"peer", "Mallory"}, {"act", "react"}, {"to", bob->chatKey}, {"messageId", "0x01"}});
   (void)bob->command({{"cmd", "flushRelay"}});
-  EXPECT_EQ(bob->signals("messages.new", 2, std::chrono::milliseconds(300)).size(), 1u);
+  EXPECT_EQ(bob->signalsOf("messages.new", 2, std::chrono::milliseconds(300)).size(), 1u);
   const std::string log = bob->standardError();
   // No text, key or envelope in the lines.
   EXPECT_EQ(log.find("secret words"), std::string::npos);
@@ -419,7 +419,7 @@ TEST_F(RelayTest, AFolderInAMailboxIsWarnedAboutOnceAndLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   // Envelopes beside it still arrive.
   (void)sendText(bob->chatKey, "past the folder");
-  EXPECT_EQ(bob->signals("messages.new").size(), 1u);
+  EXPECT_EQ(bob->signalsOf("messages.new").size(), 1u);
 }
 
 TEST_F(RelayTest, ASharedRelayFolderIsRefusedAndSendsExpire) {
@@ -431,10 +431,10 @@ TEST_F(RelayTest, ASharedRelayFolderIsRefusedAndSendsExpire) {
   EXPECT_EQ(expired[0].json["event"]["ids"], Json::array({sent["id"]}));
   EXPECT_TRUE(signalsOf("envelope.sent").empty());
   (void)bob->command({{"cmd", "flushRelay"}});
-  EXPECT_TRUE(bob->signals("messages.new", 1, std::chrono::milliseconds(300)).empty());
+  EXPECT_TRUE(bob->signalsOf("messages.new", 1, std::chrono::milliseconds(300)).empty());
   // With the folder private again, resending works.
   (void)rpcResult("zuvoext_reSendChatMessage", Json::array({sent["id"]}));
-  EXPECT_EQ(bob->signals("messages.new").size(), 1u);
+  EXPECT_EQ(bob->signalsOf("messages.new").size(), 1u);
 }
 
 }  // namespace

@@ -99,6 +99,47 @@ TEST_F(SortFilterProxyModelTest, FiltersAndSortersFollowAChangingSource) {
   EXPECT_EQ(proxy_.count(), 3);
 }
 
+TEST_F(SortFilterProxyModelTest, AChangedRowIsPlacedAgainWithoutLayingOutTheOthersAnew) {
+  ValueFilter team;
+  team.setRoleName(QStringLiteral("team"));
+  team.setValue(QStringLiteral("blue"));
+  RoleSorter byAge;
+  byAge.setRoleName(QStringLiteral("age"));
+  proxy_.appendFilter(&team);
+  proxy_.appendSorter(&byAge);
+  EXPECT_EQ(names(proxy_), (QStringList{"Bob", "Cleo"}));
+  // A view resets every delegate on a layout change without a hint.
+  int resets = 0;
+  QObject::connect(&proxy_, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  QObject::connect(
+      &proxy_, &QAbstractItemModel::layoutChanged,
+      [&](const QList<QPersistentModelIndex>&, QAbstractItemModel::LayoutChangeHint h) {
+        if (h == QAbstractItemModel::NoLayoutChangeHint) ++resets;
+      });
+  const QPersistentModelIndex cleo = proxy_.index(1, 0);
+  struct Case {
+    int row;
+    int role;
+    QVariant value;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {0,
+       kNameRole,
+       QStringLiteral("Cleopatra"),
+       {"Bob", "Cleopatra"}},                   // neither filtered nor sorted by
+      {2, kAgeRole, 50, {"Cleopatra", "Bob"}},  // moves
+      {1, kTeamRole, QStringLiteral("blue"), {"ann", "Cleopatra", "Bob"}},  // comes in
+      {0, kTeamRole, QStringLiteral("red"), {"ann", "Bob"}},                // goes
+  };
+  for (const Case& c : cases) {
+    people_.item(c.row)->setData(c.value, c.role);
+    EXPECT_EQ(names(proxy_), c.shown) << c.shown.join(',').toStdString();
+  }
+  EXPECT_EQ(resets, 0);
+  EXPECT_FALSE(cleo.isValid());  // Cleo went with her row; the others kept theirs
+}
+
 TEST_F(SortFilterProxyModelTest, SortersByPriorityThenSourceOrder) {
   RoleSorter byTeam;
   byTeam.setRoleName(QStringLiteral("team"));
@@ -153,6 +194,16 @@ TEST_F(SortFilterProxyModelTest, ProxyRoleJoinsRolesAndCanBeFilteredOn) {
   EXPECT_EQ(proxy_.get(0).value(QStringLiteral("label")).toString(), QStringLiteral("ann/red"));
   EXPECT_EQ(proxy_.mapToSource(0), 1);
   EXPECT_EQ(proxy_.mapFromSource(2), -1);
+  // A view of the joined role hears it change with the roles it joins.
+  filter.setEnabled(false);
+  QVector<int> announced;
+  QObject::connect(&proxy_, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                     announced += roles;
+                   });
+  people_.item(1)->setData(QStringLiteral("blue"), kTeamRole);
+  EXPECT_TRUE(announced.contains(proxy_.roleForName(QStringLiteral("label"))));
+  EXPECT_EQ(proxy_.get(1, QStringLiteral("label")).toString(), QStringLiteral("ann/blue"));
 }
 
 TEST_F(SortFilterProxyModelTest, DelayedWaitsForTheEventLoopAndCoalesces) {

@@ -109,7 +109,7 @@ TestCase {
         compare(row(l, "a-one").parent.parent.height, 0)
         header = findChild(l, "categoryItem")
         verify(header.visible)
-        compare(l.height, before - 2 * 44)
+        tryCompare(l, "height", before - 2 * 44)
         verify(row(l, "b-one").visible)
         mouseClick(header.toggleButton)
         verify(row(l, "a-one").visible)

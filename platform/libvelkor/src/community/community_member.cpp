@@ -49,10 +49,8 @@ void checkDescription(const Json& d) {
     throw Refusal("a community description has no clock");
 }
 
-Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
-  const Json& d = object(e.body, "community");
-  checkDescription(d);
-  const std::string id = speaksFor(e, text(d, "id"));
+// Takes a description signed by community `id`, checked by the caller.
+Signals takeDescription(messenger::Messenger& m, const std::string& id, const Json& d) {
   CommunityStore store(m.backend().db(), m.profile().keyUid);
   const std::string& me = m.profile().chatKey;
   auto stored = store.find(id);
@@ -91,6 +89,12 @@ Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
   event["chats"] = sync.chats;
   event["removedChats"] = sync.removedChats;
   return {{"messages.new", std::move(event)}};
+}
+
+Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
+  const Json& d = object(e.body, "community");
+  checkDescription(d);
+  return takeDescription(m, speaksFor(e, text(d, "id")), d);
 }
 
 Signals applyDecline(messenger::Messenger& m, const relay::Envelope& e) {
@@ -168,6 +172,25 @@ Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e) {
   if (e.kind == "communityRequestDeclined") return applyDecline(m, e);
   if (e.kind == "communityHistory") return applyHistory(m, e);
   throw Refusal("community envelope of an unknown kind");
+}
+
+void followSpectated(messenger::Messenger& m) {
+  for (const std::string& id :
+       CommunityStore(m.backend().db(), m.profile().keyUid).spectatedIds()) {
+    // Read and checked as a spectator's first look reads it.
+    const auto published = readPublishedDescription(id);
+    if (!published) continue;
+    Signals signals;
+    try {
+      Transaction tx(m.backend().db());
+      signals = takeDescription(m, id, *published);
+      tx.commit();
+    } catch (const std::exception& ex) {
+      messenger::warn("ignored the published description of community " + id + ": " + ex.what());
+      continue;
+    }
+    for (const auto& [type, event] : signals) m.backend().emitSignal(type, event);
+  }
 }
 
 Json applyInvitation(messenger::Messenger& m, const relay::Envelope& e) {

@@ -61,6 +61,11 @@ class ControlNode {
 // arriving in its own mailbox); throws messenger::Refusal.
 [[nodiscard]] Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e);
 
+// Spectators hear from no control node: applies the description on the
+// board of each community this profile only looks at when it is newer than
+// the one held, as one that arrived, and emits what that caused.
+void followSpectated(messenger::Messenger& m);
+
 // An invitation a profile sent this one: a community notification (and the
 // community's published description, when this profile does not know it).
 // Answers the "messages.new" event; throws messenger::Refusal.

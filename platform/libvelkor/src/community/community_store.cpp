@@ -100,6 +100,17 @@ std::vector<Record> CommunityStore::all() {
   return out;
 }
 
+std::vector<std::string> CommunityStore::spectatedIds() {
+  auto st = db_.prepare("SELECT id, local FROM community_records WHERE owner = ? ORDER BY rowid");
+  st.bind(1, owner_);
+  std::vector<std::string> out;
+  while (st.step()) {
+    const Json local = Json::parse(st.text(1), nullptr, false);
+    if (local.is_object() && flag(local, "spectated")) out.push_back(st.text(0));
+  }
+  return out;
+}
+
 void CommunityStore::save(const Record& r) {
   const Json local = {{"joined", r.joined},
                       {"spectated", r.spectated},

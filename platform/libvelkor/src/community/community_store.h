@@ -52,6 +52,9 @@ class CommunityStore {
   // Throws ApiError when the community is not known here.
   [[nodiscard]] Record require(const std::string& id);
   [[nodiscard]] std::vector<Record> all();
+  // The ids of the communities this profile looks at without being a member,
+  // read without their descriptions.
+  [[nodiscard]] std::vector<std::string> spectatedIds();
   void save(const Record& record);
 
   // The community key, sealed with the profile's data key.

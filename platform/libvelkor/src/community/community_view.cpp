@@ -1,6 +1,7 @@
 #include "community/community_view.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "messenger/chat_store.h"
 #include "messenger/messenger.h"
@@ -141,7 +142,8 @@ Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
     const std::string id = channelChatId(r.id, uuid);
     const auto chat = store.chat(id);
     if (!chat || chat->type != messenger::kCommunityChat) continue;
-    Json j = store.chatJson(*chat);
+    Json j = store.chatJsonWithoutCommunity(*chat);
+    fillChannelFields(r, me, id, j);
     unviewed += j["unviewedMessagesCount"].get<std::int64_t>();
     mentions += j["unviewedMentionsCount"].get<std::int64_t>();
     chats[id] = std::move(j);
@@ -183,6 +185,19 @@ Json joinedChannelGroups(Database& db, const std::string& owner, messenger::Chat
   return groups;
 }
 
+namespace {
+
+bool sameChannel(const messenger::Chat& a, const messenger::Chat& b) {
+  return a.name == b.name && a.description == b.description && a.color == b.color &&
+         a.emoji == b.emoji && a.active == b.active &&
+         std::equal(a.members.begin(), a.members.end(), b.members.begin(), b.members.end(),
+                    [](const messenger::Member& x, const messenger::Member& y) {
+                      return x.id == y.id && x.admin == y.admin;
+                    });
+}
+
+}  // namespace
+
 ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
   ChannelSync out;
   const Json& d = r.description;
@@ -190,14 +205,20 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
   // A spectator sees the channels and reads them, but writes to nobody.
   const bool visible = active || r.spectated;
   std::vector<messenger::Member> members;
-  for (const auto& [key, entry] : member(d, "members").items())
-    members.push_back({key, roleOf(d, key) == kOwner || roleOf(d, key) == kAdmin});
-  std::vector<std::string> current;
+  for (const auto& [key, entry] : member(d, "members").items()) {
+    const int role = roleOf(d, key);
+    members.push_back({key, role == kOwner || role == kAdmin});
+  }
+  // Each description names every channel: what it costs must stay in line
+  // with the channels, so the community is read once, not once a channel,
+  // and a channel as it was stored is not written again.
+  std::unordered_set<std::string> current;
   for (const auto& [uuid, c] : member(d, "chats").items()) {
     const std::string id = channelChatId(r.id, uuid);
-    current.push_back(id);
+    current.insert(id);
     messenger::Chat chat;
-    if (const auto stored = store.chat(id)) {
+    const auto stored = store.chat(id);
+    if (stored) {
       if (stored->type != messenger::kCommunityChat) {
         messenger::warn("a channel was left out: its id is taken by a chat of another type");
         continue;
@@ -219,17 +240,21 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
     // Only a joined member's chat has members to write to.
     chat.members = active ? members : std::vector<messenger::Member>{};
     chat.active = visible;
-    store.saveChat(chat);
-    if (visible) out.chats.push_back(store.chatJson(chat));
+    if (!stored || !sameChannel(*stored, chat)) store.saveChat(chat);
+    if (!visible) continue;
+    Json j = store.chatJsonWithoutCommunity(chat);
+    fillChannelFields(r, store.me(), id, j);
+    out.chats.push_back(std::move(j));
   }
-  for (auto chat : store.chats()) {
-    if (chat.type != messenger::kCommunityChat || !chat.id.starts_with(r.id)) continue;
-    if (std::find(current.begin(), current.end(), chat.id) != current.end()) continue;
+  for (const std::string& id : store.chatIds(messenger::kCommunityChat)) {
+    if (!id.starts_with(r.id) || current.contains(id)) continue;
+    auto chat = store.chat(id);
+    if (!chat || (!chat->active && chat->members.empty())) continue;  // gone already
     // A channel the community deleted.
-    if (chat.active) out.removedChats.push_back(chat.id);
-    chat.members.clear();
-    chat.active = false;
-    store.saveChat(chat);
+    if (chat->active) out.removedChats.push_back(id);
+    chat->members.clear();
+    chat->active = false;
+    store.saveChat(*chat);
   }
   return out;
 }
@@ -239,13 +264,17 @@ void fillChannelFields(Database& db, const std::string& owner, const std::string
   if (chatId.size() <= kCommunityIdLength) return;
   const std::string communityId = chatId.substr(0, kCommunityIdLength);
   const auto record = CommunityStore(db, owner).find(communityId);
-  if (!record) return;
+  if (record) fillChannelFields(*record, me, chatId, chat);
+}
+
+void fillChannelFields(const Record& record, const std::string& me, const std::string& chatId,
+                       Json& chat) {
   const Json& channel =
-      member(member(record->description, "chats"), channelUuid(communityId, chatId).c_str());
-  chat["communityId"] = communityId;
+      member(member(record.description, "chats"), channelUuid(record.id, chatId).c_str());
+  chat["communityId"] = record.id;
   chat["categoryId"] = text(channel, "categoryID");
   chat["position"] = integer(channel, "position");
-  chat["canPost"] = isMember(record->description, me);
+  chat["canPost"] = isMember(record.description, me);
   const Json& permissions = member(channel, "permissions");
   chat["permissions"] = permissions.empty() ? Json{{"access", 1}} : permissions;
 }

@@ -59,5 +59,8 @@ ChannelSync syncChannels(messenger::ChatStore& chats, const Record& record);
 // position, posting right) from the community it belongs to.
 void fillChannelFields(Database& db, const std::string& owner, const std::string& me,
                        const std::string& chatId, Json& chat);
+// The same from the community's record at hand.
+void fillChannelFields(const Record& record, const std::string& me, const std::string& chatId,
+                       Json& chat);
 
 }  // namespace velkor::standin::community

@@ -204,6 +204,25 @@ std::vector<Chat> ChatStore::chats() {
   return out;
 }
 
+std::vector<Chat> ChatStore::chatsOtherThan(int type) {
+  std::vector<std::string> ids;
+  auto st = db_.prepare(
+      "SELECT id FROM chat_chats WHERE owner = ? AND chat_type != ? ORDER BY timestamp DESC, id");
+  st.bind(1, owner_).bind(2, static_cast<std::int64_t>(type));
+  while (st.step()) ids.push_back(st.text(0));
+  std::vector<Chat> out;
+  for (const auto& id : ids) out.push_back(*chat(id));
+  return out;
+}
+
+std::vector<std::string> ChatStore::chatIds(int type) {
+  std::vector<std::string> ids;
+  auto st = db_.prepare("SELECT id FROM chat_chats WHERE owner = ? AND chat_type = ? ORDER BY id");
+  st.bind(1, owner_).bind(2, static_cast<std::int64_t>(type));
+  while (st.step()) ids.push_back(st.text(0));
+  return ids;
+}
+
 void ChatStore::saveChat(const Chat& c) {
   auto stored = db_.prepare("SELECT chat_type FROM chat_chats WHERE owner = ? AND id = ?");
   stored.bind(1, owner_).bind(2, c.id);
@@ -574,6 +593,12 @@ std::pair<std::int64_t, std::int64_t> ChatStore::unread(const std::string& chatI
 }
 
 Json ChatStore::chatJson(const Chat& c) {
+  Json j = chatJsonWithoutCommunity(c);
+  if (c.type == kCommunityChat) community::fillChannelFields(db_, owner_, me_, c.id, j);
+  return j;
+}
+
+Json ChatStore::chatJsonWithoutCommunity(const Chat& c) {
   const auto [unviewed, mentions] = unread(c.id);
   std::string name = c.name;
   std::string alias;
@@ -608,7 +633,6 @@ Json ChatStore::chatJson(const Chat& c) {
             {"syncedFrom", 0},
             {"firstMessageTimestamp", 0},
             {"highlight", false}};
-  if (c.type == kCommunityChat) community::fillChannelFields(db_, owner_, me_, c.id, j);
   if (c.type == kPrivateGroupChat) {
     Json members = Json::array();
     for (const auto& m : c.members)

@@ -129,6 +129,10 @@ class ChatStore {
   [[nodiscard]] std::optional<Chat> chat(const std::string& id);
   [[nodiscard]] Chat requireChat(const std::string& id);
   [[nodiscard]] std::vector<Chat> chats();
+  // The chats of every type but one, in the order of chats().
+  [[nodiscard]] std::vector<Chat> chatsOtherThan(int type);
+  // The ids of the chats of one type, unread.
+  [[nodiscard]] std::vector<std::string> chatIds(int type);
   // Stores the chat; throws ApiError when its id is stored under another type.
   void saveChat(const Chat& chat);
   // The one-to-one chat with `partner`, made (active) when missing and
@@ -177,6 +181,9 @@ class ChatStore {
 
   // JSON records.
   [[nodiscard]] Json chatJson(const Chat& chat);
+  // The same without a channel's community fields (community, category,
+  // position, posting right), for a caller that holds the community.
+  [[nodiscard]] Json chatJsonWithoutCommunity(const Chat& chat);
   [[nodiscard]] Json messageJson(const Message& message);
   [[nodiscard]] static Json reactionJson(const Reaction& reaction, bool retracted = false);
   [[nodiscard]] Json pinnedJson(const Message& message);

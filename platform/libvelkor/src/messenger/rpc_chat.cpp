@@ -55,8 +55,8 @@ Json personalGroup(Messenger& m) {
   Json chats = Json::object();
   std::int64_t unviewed = 0;
   std::int64_t mentions = 0;
-  for (const auto& c : s.chats()) {
-    if (c.type == messenger::kCommunityChat) continue;  // in its community's group
+  // A community's channels are in its community's group: not even read here.
+  for (const auto& c : s.chatsOtherThan(messenger::kCommunityChat)) {
     Json j = s.chatJson(c);
     if (c.active) {
       unviewed += j["unviewedMessagesCount"].get<std::int64_t>();

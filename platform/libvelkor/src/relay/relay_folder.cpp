@@ -167,6 +167,8 @@ std::optional<fs::path> descriptionBoard() {
 
 }  // namespace
 
+std::optional<fs::path> descriptionBoardFolder() { return descriptionBoard(); }
+
 void publishDescription(const std::string& communityKey, const std::string& text) {
   const auto folder = descriptionBoard();
   if (!folder) throw std::runtime_error("the relay's community board is not a private folder");

@@ -40,6 +40,9 @@ void publish(const std::string& chatKey, const std::string& text);
 // signed with the community's key, replaced whole by its control node.
 void publishDescription(const std::string& communityKey, const std::string& text);
 [[nodiscard]] std::optional<std::string> publishedDescription(const std::string& communityKey);
+// The board's folder (for watching it), made private when missing; nullopt
+// when the relay cannot be used.
+[[nodiscard]] std::optional<std::filesystem::path> descriptionBoardFolder();
 
 // Every community with a description on the board, as "0x" + its key.
 [[nodiscard]] std::vector<std::string> publishedCommunityIds();

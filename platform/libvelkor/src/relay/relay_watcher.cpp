@@ -137,6 +137,7 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
     std::lock_guard lock(backend.mutex());
     if (!stillLoggedIn(backend, keyUid)) return false;
     messenger::Messenger m(backend);
+    community::followSpectated(m);
     if (expireDue || expireAll) m.expire(expireAll);
     if (running) presence::step(m);
   } catch (const std::exception& e) {
@@ -146,12 +147,14 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
 }
 
 // The folders a pass reads, for watching: the profile's mailbox, the
-// mailboxes of the communities it is the control node of, and the profile
-// board when presence is on. The board is watched for the peers' records.
+// mailboxes of the communities it is the control node of, the profile
+// board when presence is on, and the board of community descriptions when
+// it spectates one. The board is watched for the peers' records.
 struct Folders {
   std::optional<std::filesystem::path> mailbox;
   std::vector<std::filesystem::path> communityBoxes;
   std::optional<std::filesystem::path> board;
+  std::optional<std::filesystem::path> descriptions;
 };
 
 Folders foldersToWatch(Backend& backend, const std::string& keyUid, const std::string& chatKey) {
@@ -161,10 +164,13 @@ Folders foldersToWatch(Backend& backend, const std::string& keyUid, const std::s
   std::lock_guard lock(backend.mutex());
   if (!backend.loggedIn() || backend.session().keyUid != keyUid) return folders;
   try {
+    bool spectating = false;
     for (const auto& record : community::CommunityStore(backend.db(), keyUid).all()) {
+      spectating = spectating || record.spectated;
       if (!record.controlNode) continue;
       if (auto box = relay::mailbox(record.id)) folders.communityBoxes.push_back(std::move(*box));
     }
+    if (spectating) folders.descriptions = relay::descriptionBoardFolder();
   } catch (const std::exception& e) {
     messenger::warn(std::string("the community mailboxes cannot be listed: ") + e.what());
   }
@@ -228,6 +234,7 @@ class Watcher {
     if (folders.mailbox) mailboxWatched = add(*folders.mailbox, false);
     for (const auto& box : folders.communityBoxes) (void)add(box, false);
     if (folders.board) (void)add(*folders.board, true);
+    if (folders.descriptions) (void)add(*folders.descriptions, false);
     return mailboxWatched;
   }
 

@@ -144,7 +144,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   void onCommunityDataLoaded(const SectionBuildingServices& services) override;
   void onChatsLoadingFailed() override;
   [[nodiscard]] SectionItem createChannelGroupItem(const ChannelGroupDto& channelGroup);
-  [[nodiscard]] communities::CommunityTokenItem createTokenItem(
+  [[nodiscard]] shared_models::CommunityTokenItem createTokenItem(
       const community_tokens::CommunityTokenDto& token);
 
   // ---- active section, availability, completion ----

@@ -35,7 +35,7 @@ shared_models::MemberItemPtr Module::memberRow(const std::string& pubKey, Member
 SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) {
   const bool isCommunity = channelGroup.channelGroupType == chat::ChannelGroupType::community;
   CommunityDto details;
-  std::vector<communities::CommunityTokenItem> tokenRows;
+  std::vector<shared_models::CommunityTokenItem> tokenRows;
   if (isCommunity) {
     details = controller_->getCommunityById(channelGroup.id);
     for (const auto& token : controller_->getCommunityTokens(channelGroup.id)) {
@@ -47,14 +47,14 @@ SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) 
   for (const chat::ChatMember& member : channelGroup.members) {
     memberRows.push_back(memberRow(member.id, member.role, {}));
   }
-  std::vector<communities::PendingRequestItem> requestRows;
+  std::vector<shared_models::PendingRequestItem> requestRows;
   std::vector<MemberItemPtr> pendingMemberRows;
   std::vector<MemberItemPtr> declinedMemberRows;
   if (isCommunity) {
     for (const auto& request : details.pendingRequestsToJoin) {
-      requestRows.push_back(communities::initPendingRequestItem(request.id, request.publicKey,
-                                                                request.chatId, request.communityId,
-                                                                request.state, request.our));
+      requestRows.push_back(
+          shared_models::initPendingRequestItem(request.id, request.publicKey, request.chatId,
+                                                request.communityId, request.state, request.our));
       pendingMemberRows.push_back(memberRow(request.publicKey, MemberRole::None, request.id));
     }
     for (const auto& request : details.declinedRequestsToJoin) {
@@ -83,7 +83,7 @@ SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) 
       pendingMemberRows, declinedMemberRows, channelGroup.encrypted, std::move(tokenRows));
 }
 
-communities::CommunityTokenItem Module::createTokenItem(
+shared_models::CommunityTokenItem Module::createTokenItem(
     const community_tokens::CommunityTokenDto& token) {
   const network::NetworkDtoPtr network = controller_->getNetwork(token.chainId);
   auto owners =
@@ -91,8 +91,8 @@ communities::CommunityTokenItem Module::createTokenItem(
   std::string ownerName = controller_->getCommunityTokenOwnerName(token.chainId, token.address);
   const std::int64_t remaining =
       token.infiniteSupply ? 0 : controller_->getRemainingSupply(token.chainId, token.address);
-  return communities::initTokenItem(token, network, std::move(owners), std::move(ownerName),
-                                    remaining);
+  return shared_models::initTokenItem(token, network, std::move(owners), std::move(ownerName),
+                                      remaining);
 }
 
 ChatSectionModule* Module::chatSectionModule(const std::string& sectionId) const {

@@ -15,12 +15,12 @@ SectionItem initItem(std::string id, SectionType sectionType, std::string name,
                      bool canJoin, bool spectated, bool canManageUsers, bool canRequestAccess,
                      bool isMember, std::int64_t access, bool ensOnly, bool muted,
                      const std::vector<MemberItemPtr>& members,
-                     std::vector<communities::PendingRequestItem> pendingRequestsToJoin,
+                     std::vector<PendingRequestItem> pendingRequestsToJoin,
                      bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
                      const std::vector<MemberItemPtr>& bannedMembers,
                      const std::vector<MemberItemPtr>& pendingMemberRequests,
                      const std::vector<MemberItemPtr>& declinedMemberRequests, bool encrypted,
-                     std::vector<communities::CommunityTokenItem> communityTokens) {
+                     std::vector<CommunityTokenItem> communityTokens) {
   SectionItem item;
   item.id_ = std::move(id);
   item.sectionType_ = sectionType;
@@ -52,11 +52,11 @@ SectionItem initItem(std::string id, SectionType sectionType, std::string name,
   item.encrypted_ = encrypted;
 
   item.membersModel_ = MemberModel::newModel();
-  item.pendingRequestsToJoinModel_ = communities::PendingRequestModel::newPendingRequestModel();
+  item.pendingRequestsToJoinModel_ = PendingRequestModel::newPendingRequestModel();
   item.bannedMembersModel_ = MemberModel::newModel();
   item.pendingMemberRequestsModel_ = MemberModel::newModel();
   item.declinedMemberRequestsModel_ = MemberModel::newModel();
-  item.communityTokensModel_ = communities::CommunityTokenModel::newTokenModel();
+  item.communityTokensModel_ = CommunityTokenModel::newTokenModel();
   item.membersModel_->setItems(members);
   item.pendingRequestsToJoinModel_->setItems(std::move(pendingRequestsToJoin));
   item.bannedMembersModel_->setItems(bannedMembers);
@@ -90,7 +90,7 @@ void SectionItem::updateMember(std::string_view pubKey, std::string displayName,
                             isVerified, isUntrustworthy);
 }
 
-void SectionItem::appendCommunityToken(communities::CommunityTokenItem token) {
+void SectionItem::appendCommunityToken(CommunityTokenItem token) {
   if (communityTokensModel_ != nullptr) communityTokensModel_->appendItem(std::move(token));
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/global/section_type.h"
-#include "app/modules/main/communities/models/community_token_model.h"
-#include "app/modules/main/communities/models/pending_request_model.h"
+#include "app/modules/shared_models/community_token_model.h"
 #include "app/modules/shared_models/member_model.h"
+#include "app/modules/shared_models/pending_request_model.h"
 
 namespace velkor::shared_models {
 
@@ -54,7 +54,7 @@ class SectionItem {
 
   // The shared models; null on the empty item.
   [[nodiscard]] const MemberModelPtr& members() const { return membersModel_; }
-  [[nodiscard]] const communities::PendingRequestModelPtr& pendingRequestsToJoin() const {
+  [[nodiscard]] const PendingRequestModelPtr& pendingRequestsToJoin() const {
     return pendingRequestsToJoinModel_;
   }
   [[nodiscard]] const MemberModelPtr& bannedMembers() const { return bannedMembersModel_; }
@@ -64,7 +64,7 @@ class SectionItem {
   [[nodiscard]] const MemberModelPtr& declinedMemberRequests() const {
     return declinedMemberRequestsModel_;
   }
-  [[nodiscard]] const communities::CommunityTokenModelPtr& communityTokens() const {
+  [[nodiscard]] const CommunityTokenModelPtr& communityTokens() const {
     return communityTokensModel_;
   }
 
@@ -82,7 +82,7 @@ class SectionItem {
   void updateMember(std::string_view pubKey, std::string displayName, std::string ensName,
                     bool isEnsVerified, std::string localNickname, std::string alias,
                     std::string icon, bool isContact, bool isVerified, bool isUntrustworthy);
-  void appendCommunityToken(communities::CommunityTokenItem token);
+  void appendCommunityToken(CommunityTokenItem token);
   void setCommunityTokenOwners(std::int64_t chainId, std::string_view contractAddress,
                                std::vector<collectible::CollectibleOwnerPtr> owners);
   void updateCommunityTokenDeployState(std::int64_t chainId, std::string_view contractAddress,
@@ -102,13 +102,12 @@ class SectionItem {
                               bool joined, bool canJoin, bool spectated, bool canManageUsers,
                               bool canRequestAccess, bool isMember, std::int64_t access,
                               bool ensOnly, bool muted, const std::vector<MemberItemPtr>& members,
-                              std::vector<communities::PendingRequestItem> pendingRequestsToJoin,
+                              std::vector<PendingRequestItem> pendingRequestsToJoin,
                               bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
                               const std::vector<MemberItemPtr>& bannedMembers,
                               const std::vector<MemberItemPtr>& pendingMemberRequests,
                               const std::vector<MemberItemPtr>& declinedMemberRequests,
-                              bool encrypted,
-                              std::vector<communities::CommunityTokenItem> communityTokens);
+                              bool encrypted, std::vector<CommunityTokenItem> communityTokens);
 
  private:
   SectionType sectionType_ = SectionType::Chat;
@@ -137,14 +136,14 @@ class SectionItem {
   bool ensOnly_ = false;
   bool muted_ = false;
   MemberModelPtr membersModel_;
-  communities::PendingRequestModelPtr pendingRequestsToJoinModel_;
+  PendingRequestModelPtr pendingRequestsToJoinModel_;
   bool historyArchiveSupportEnabled_ = false;
   bool pinMessageAllMembersEnabled_ = false;
   MemberModelPtr bannedMembersModel_;
   MemberModelPtr pendingMemberRequestsModel_;
   MemberModelPtr declinedMemberRequestsModel_;
   bool encrypted_ = false;
-  communities::CommunityTokenModelPtr communityTokensModel_;
+  CommunityTokenModelPtr communityTokensModel_;
 };
 
 SectionItem initItem(std::string id, SectionType sectionType, std::string name,
@@ -155,11 +154,11 @@ SectionItem initItem(std::string id, SectionType sectionType, std::string name,
                      bool canJoin, bool spectated, bool canManageUsers, bool canRequestAccess,
                      bool isMember, std::int64_t access, bool ensOnly, bool muted,
                      const std::vector<MemberItemPtr>& members,
-                     std::vector<communities::PendingRequestItem> pendingRequestsToJoin,
+                     std::vector<PendingRequestItem> pendingRequestsToJoin,
                      bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
                      const std::vector<MemberItemPtr>& bannedMembers,
                      const std::vector<MemberItemPtr>& pendingMemberRequests,
                      const std::vector<MemberItemPtr>& declinedMemberRequests, bool encrypted,
-                     std::vector<communities::CommunityTokenItem> communityTokens);
+                     std::vector<CommunityTokenItem> communityTokens);
 
 }  // namespace velkor::shared_models

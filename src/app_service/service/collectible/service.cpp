@@ -378,9 +378,14 @@ void CollectibleService::onRxCollectibles(const std::string& response) {
     kLog.error("error onRxCollectibles: ", {{"errDesription", kUnreadable}});
     return;
   }
+  // Only an empty "error" text lets the page in; a missing, null or non-text
+  // one is a failure naming what came back.
   if (const auto error = parsed.find("error");
-      error != parsed.end() && error->is_string() && !error->get<std::string>().empty()) {
-    kLog.error("error onRxCollectibles: ", {{"errorStr", error->get<std::string>()}});
+      error == parsed.end() || !error->is_string() || !error->get<std::string>().empty()) {
+    const std::string text = error == parsed.end() ? "no error text in the answer"
+                             : error->is_string()  ? error->get<std::string>()
+                                                  : "no error text in the answer: " + error->dump();
+    kLog.error("error onRxCollectibles: ", {{"errorStr", text}});
     return;
   }
   Page page;

@@ -105,6 +105,13 @@ inline constexpr core::Event<CommunityChannelArgs> kEventCommunityChannelCategor
     "communityChannelCategoryChanged"};
 inline constexpr core::Event<CommunityChatOrderArgs> kEventCommunityChannelsReordered{
     "communityChannelsReordered"};
+// Before and after the category and channel events of one reconciled
+// update: a listener may hold back what each of those events would redo
+// (badges, the active chat) and do it once at the end.
+inline constexpr core::Event<CommunityIdArgs> kEventCommunityChannelsChanging{
+    "communityChannelsChanging"};
+inline constexpr core::Event<CommunityIdArgs> kEventCommunityChannelsChanged{
+    "communityChannelsChanged"};
 inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryCreated{
     "communityCategoryCreated"};
 inline constexpr core::Event<CommunityCategoryArgs> kEventCommunityCategoryEdited{

@@ -63,8 +63,8 @@ CommunityService::CommunityService(core::EventEmitter& events, core::ThreadPool&
                                    chat::ChatService& chatService,
                                    activity_center::ActivityCenterService& activityCenterService,
                                    message::MessageService& messageService)
-    : events_(events),
-      threadpool_(threadpool),
+    : threadpool_(threadpool),
+      events_(events),
       chatService_(chatService),
       activityCenterService_(activityCenterService),
       messageService_(messageService) {

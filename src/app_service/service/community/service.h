@@ -98,6 +98,10 @@ class CommunityService : public qml::Bridged<CommunityService> {
                                                     SortOrder order = SortOrder::Ascending) const;
   [[nodiscard]] chat::Category getCategoryById(const std::string& communityId,
                                                const std::string& categoryId) const;
+  // Whether the stored community lists the channel; none when the community
+  // is not stored (no copy, nothing logged).
+  [[nodiscard]] std::optional<bool> listsChannel(const std::string& communityId,
+                                                 const std::string& chatId) const;
   [[nodiscard]] std::vector<chat::ChatDto> getChatsInCategory(const CommunityDto& community,
                                                               const std::string& categoryId) const;
 
@@ -269,8 +273,8 @@ class CommunityService : public qml::Bridged<CommunityService> {
   [[nodiscard]] const CommunityDto& stored(const std::string& communityId) const;
   void emitCommunityEdited(const CommunityDto& community);
 
-  core::EventEmitter& events_;
   core::ThreadPool& threadpool_;
+  core::EventEmitter& events_;
   chat::ChatService& chatService_;
   activity_center::ActivityCenterService& activityCenterService_;
   message::MessageService& messageService_;

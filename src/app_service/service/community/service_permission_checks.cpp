@@ -5,6 +5,7 @@
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/permission_check_tasks.h"
+#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -18,10 +19,10 @@ std::string textMember(const Json& answer, const char* key) {
 }
 
 // The parsed answer, or nothing when the task reports a failed call (logged).
+// Only an empty "error" text says the call ran.
 std::optional<Json> checkAnswer(const std::string& rpcResponse, const char* errorText) {
   Json answer = Json::parse(rpcResponse);
-  const std::string error = textMember(answer, "error");
-  if (!error.empty()) {
+  if (const std::string error = answerError(answer); !error.empty()) {
     kLog.error(errorText, {{"errMsg", error}});
     return std::nullopt;
   }
@@ -119,9 +120,9 @@ void CommunityService::onAsyncCheckAllChannelsPermissionsDone(const std::string&
 
 bool CommunityService::checkChatIsLocked(const std::string& communityId,
                                          const std::string& chatId) const {
-  if (!communities_.contains(communityId)) return false;
-  const CommunityDto community = getCommunityById(communityId);
-  const auto& channels = community.channelPermissions.channels;
+  const auto found = communities_.find(communityId);
+  if (found == communities_.end()) return false;
+  const auto& channels = found->second.channelPermissions.channels;
   const auto it = channels.find(chatId);
   if (it == channels.end()) return false;
   return !it->second.viewAndPostPermissions.satisfied;

@@ -139,8 +139,15 @@ community_tokens::CommunityTokenDto CommunityService::getCommunityTokenBySymbol(
 
 bool CommunityService::checkChatHasPermissions(const std::string& communityId,
                                                const std::string& chatId) const {
-  const CommunityDto community = getCommunityById(communityId);
-  for (const auto& [id, permission] : community.tokenPermissions) {
+  // Asked for each channel row: the stored record is read, not copied.
+  const auto found = communities_.find(communityId);
+  if (communityId.empty() || found == communities_.end()) {
+    if (!communityId.empty()) {
+      kLog.error("requested community doesn't exists", {{"communityId", communityId}});
+    }
+    return false;
+  }
+  for (const auto& [id, permission] : found->second.tokenPermissions) {
     if (permission.type != TokenPermissionType::View &&
         permission.type != TokenPermissionType::ViewAndPost) {
       continue;

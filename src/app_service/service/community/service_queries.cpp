@@ -101,6 +101,13 @@ chat::Category CommunityService::getCategoryById(const std::string& communityId,
   return index < 0 ? chat::Category{} : it->second.categories[static_cast<std::size_t>(index)];
 }
 
+std::optional<bool> CommunityService::listsChannel(const std::string& communityId,
+                                                   const std::string& chatId) const {
+  const auto it = communities_.find(communityId);
+  if (it == communities_.end()) return std::nullopt;
+  return findIndexById(chatId, it->second.chats) >= 0;
+}
+
 std::vector<chat::ChatDto> CommunityService::getChatsInCategory(
     const CommunityDto& community, const std::string& categoryId) const {
   std::vector<chat::ChatDto> chats;

@@ -87,8 +87,18 @@ void CommunityService::reconcileCommunity(const CommunityDto& community,
   CommunityDto received = community;
   if (received.settings.id.empty()) received.settings = previous.settings;
 
-  reconcileCategories(received, previous, stored(received.id));
-  reconcileChannels(received, previous, updatedChats, removedChats);
+  // One update's categories and channels reach the sections as one change.
+  auto scope = std::make_shared<CommunityIdArgs>();
+  scope->communityId = received.id;
+  events_.emit(kEventCommunityChannelsChanging, scope);
+  try {
+    reconcileCategories(received, previous, stored(received.id));
+    reconcileChannels(received, previous, updatedChats, removedChats);
+  } catch (...) {
+    events_.emit(kEventCommunityChannelsChanged, scope);
+    throw;
+  }
+  events_.emit(kEventCommunityChannelsChanged, scope);
 
   if ((received.isMember || received.tokenPermissions.empty()) &&
       !sameMembers(received.members, previous.members)) {

@@ -20,6 +20,7 @@
 #include "app_service/service/transaction/dto/crypto_ramp_dto.h"
 #include "app_service/service/transaction/dto/pending_transaction_type.h"
 #include "app_service/service/transaction/dto/route_readers.h"
+#include "app_service/service/transaction/dto/send_transaction_details.h"
 #include "app_service/service/transaction/dto/transaction_dto.h"
 #include "app_service/service/transaction/dto/transaction_mined_args.h"
 #include "app_service/service/transaction/transaction_watcher.h"
@@ -163,17 +164,12 @@ class TransactionService : public qml::Bridged<TransactionService> {
                        const std::string& lockedInAmounts);
 
   // Sends along the legs the dialog shows; the outcome is "transactionSent".
-  void transfer(const std::string& fromAddr, const std::string& toAddr,
-                const std::string& tokenSymbol, const std::string& value, const std::string& uuid,
-                const std::string& selectedRoutes, const std::string& password);
-  void transferEth(const std::string& fromAddr, const std::string& toAddr,
-                   const std::string& tokenSymbol, const std::string& value,
-                   const std::string& uuid,
+  void transfer(const SendTransactionDetails& details, const std::string& password);
+  // The same with the legs already read from `details.selectedRoutes`.
+  void transferEth(const SendTransactionDetails& details,
                    const std::vector<std::shared_ptr<TransactionPathDto>>& routes,
                    const std::string& password);
-  void transferToken(const std::string& fromAddr, const std::string& toAddr,
-                     const std::string& tokenSymbol, const std::string& value,
-                     const std::string& uuid,
+  void transferToken(const SendTransactionDetails& details,
                      const std::vector<std::shared_ptr<TransactionPathDto>>& routes,
                      const std::string& password);
   [[nodiscard]] codecs::TransactionBridgeDto createApprovalPath(const TransactionPathDto& route,
@@ -195,9 +191,7 @@ class TransactionService : public qml::Bridged<TransactionService> {
 
  private:
   void onWalletHistorySignal(const core::WalletSignal& signal);
-  void sendMultiTransaction(const std::string& fromAddr, const std::string& toAddr,
-                            const std::string& tokenSymbol, const codecs::UInt256& amount,
-                            const std::string& uuid,
+  void sendMultiTransaction(const SendTransactionDetails& details, const codecs::UInt256& amount,
                             const std::vector<std::shared_ptr<TransactionPathDto>>& routes,
                             const std::vector<codecs::TransactionBridgeDto>& bridges,
                             const std::string& password);

@@ -157,14 +157,12 @@ void TransactionService::emitTransferFailed(const std::string& uuid, const std::
   events_.emit(kEventTransactionSent, args);
 }
 
-void TransactionService::transfer(const std::string& fromAddr, const std::string& toAddr,
-                                  const std::string& tokenSymbol, const std::string& value,
-                                  const std::string& uuid, const std::string& selectedRoutes,
+void TransactionService::transfer(const SendTransactionDetails& details,
                                   const std::string& password) {
   std::vector<std::shared_ptr<TransactionPathDto>> routes;
   network::NetworkDtoPtr network;
   try {
-    const Json parsed = Json::parse(selectedRoutes);
+    const Json parsed = Json::parse(details.selectedRoutes);
     if (parsed.is_array()) {
       for (const auto& leg : parsed) routes.push_back(convertToTransactionPathDto(leg));
     }
@@ -175,13 +173,13 @@ void TransactionService::transfer(const std::string& fromAddr, const std::string
       throw std::invalid_argument("chain " + std::to_string(chainId) + " is not a known network");
     }
   } catch (const std::exception& e) {
-    emitTransferFailed(uuid, e.what());
+    emitTransferFailed(details.uuid, e.what());
     return;
   }
-  if (tokenSymbol == network->nativeCurrencySymbol) {
-    transferEth(fromAddr, toAddr, tokenSymbol, value, uuid, routes, password);
+  if (details.tokenSymbol == network->nativeCurrencySymbol) {
+    transferEth(details, routes, password);
   } else {
-    transferToken(fromAddr, toAddr, tokenSymbol, value, uuid, routes, password);
+    transferToken(details, routes, password);
   }
 }
 
@@ -235,15 +233,13 @@ codecs::TransactionBridgeDto TransactionService::createPath(const TransactionPat
   return bridge;
 }
 
-void TransactionService::transferEth(const std::string& fromAddr, const std::string& toAddr,
-                                     const std::string& tokenSymbol, const std::string& value,
-                                     const std::string& uuid,
+void TransactionService::transferEth(const SendTransactionDetails& details,
                                      const std::vector<std::shared_ptr<TransactionPathDto>>& routes,
                                      const std::string& password) {
   try {
-    const codecs::UInt256 amount = baseUnits(value, kEtherDecimals, tokenSymbol);
-    const codecs::Address source = strictAddress(fromAddr);
-    const codecs::Address recipient = strictAddress(toAddr);
+    const codecs::UInt256 amount = baseUnits(details.value, kEtherDecimals, details.tokenSymbol);
+    const codecs::Address source = strictAddress(details.fromAddr);
+    const codecs::Address recipient = strictAddress(details.toAddr);
     std::vector<codecs::TransactionBridgeDto> bridges;
     for (const auto& route : routes) {
       // A coin needs no allowance: no approval goes out on this road.
@@ -252,35 +248,36 @@ void TransactionService::transferEth(const std::string& fromAddr, const std::str
           transaction::buildTransaction(source, route->amountIn, fees.gas, fees.gasPrice,
                                         fees.eip1559, fees.maxPriorityFeePerGas, fees.maxFeePerGas);
       tx.to = recipient;
-      bridges.push_back(createPath(*route, tx, tokenSymbol, toAddr));
+      bridges.push_back(createPath(*route, tx, details.tokenSymbol, details.toAddr));
     }
-    sendMultiTransaction(fromAddr, toAddr, tokenSymbol, amount, uuid, routes, bridges, password);
+    sendMultiTransaction(details, amount, routes, bridges, password);
   } catch (const std::exception& e) {
-    emitTransferFailed(uuid, e.what());
+    emitTransferFailed(details.uuid, e.what());
   }
 }
 
 void TransactionService::transferToken(
-    const std::string& fromAddr, const std::string& toAddr, const std::string& tokenSymbol,
-    const std::string& value, const std::string& uuid,
+    const SendTransactionDetails& details,
     const std::vector<std::shared_ptr<TransactionPathDto>>& routes, const std::string& password) {
   try {
     if (routes.empty()) throw std::invalid_argument("there is no route to send along");
     const auto tokenOn = [&](const TransactionPathDto& route) {
       const std::int64_t chainId = sourceChain(route);
       const auto network = networkService_.getNetwork(chainId);
-      const auto token =
-          network == nullptr ? nullptr : tokenService_.findTokenBySymbol(*network, tokenSymbol);
+      const auto token = network == nullptr
+                             ? nullptr
+                             : tokenService_.findTokenBySymbol(*network, details.tokenSymbol);
       if (token == nullptr) {
         throw std::invalid_argument("chain " + std::to_string(chainId) + " lists no token " +
-                                    tokenSymbol);
+                                    details.tokenSymbol);
       }
       return token;
     };
     const auto firstToken = tokenOn(*routes.front());
-    const codecs::UInt256 amount = baseUnits(value, firstToken->decimals, tokenSymbol);
-    const codecs::Address source = strictAddress(fromAddr);
-    const codecs::Address recipient = strictAddress(toAddr);
+    const codecs::UInt256 amount =
+        baseUnits(details.value, firstToken->decimals, details.tokenSymbol);
+    const codecs::Address source = strictAddress(details.fromAddr);
+    const codecs::Address recipient = strictAddress(details.toAddr);
     const auto methods = eth::erc20ContractMethods();
     std::vector<codecs::TransactionBridgeDto> bridges;
     for (const auto& route : routes) {
@@ -288,32 +285,33 @@ void TransactionService::transferToken(
       const auto token = tokenOn(*route);
       const LegFees fees = legFees(*route);
       if (route->approvalRequired) {
-        bridges.push_back(createApprovalPath(*route, fromAddr, token->address, fees.gasPrice));
+        bridges.push_back(
+            createApprovalPath(*route, details.fromAddr, token->address, fees.gasPrice));
       }
       eth::TransactionDataDto tx = transaction::buildTokenTransaction(
           source, token->address, fees.gas, fees.gasPrice, fees.eip1559, fees.maxPriorityFeePerGas,
           fees.maxFeePerGas);
       tx.data =
           eth::encodeAbi(methods.at("transfer"), eth::TransferCall{recipient, route->amountIn});
-      bridges.push_back(createPath(*route, tx, tokenSymbol, toAddr));
+      bridges.push_back(createPath(*route, tx, details.tokenSymbol, details.toAddr));
     }
-    sendMultiTransaction(fromAddr, toAddr, tokenSymbol, amount, uuid, routes, bridges, password);
+    sendMultiTransaction(details, amount, routes, bridges, password);
   } catch (const std::exception& e) {
-    emitTransferFailed(uuid, e.what());
+    emitTransferFailed(details.uuid, e.what());
   }
 }
 
 void TransactionService::sendMultiTransaction(
-    const std::string& fromAddr, const std::string& toAddr, const std::string& tokenSymbol,
-    const codecs::UInt256& amount, const std::string& uuid,
+    const SendTransactionDetails& details, const codecs::UInt256& amount,
     const std::vector<std::shared_ptr<TransactionPathDto>>& routes,
     const std::vector<codecs::TransactionBridgeDto>& bridges, const std::string& password) {
-  codecs::MultiTransactionEntry entry{fromAddr,
-                                      toAddr,
-                                      tokenSymbol,
-                                      tokenSymbol,
-                                      eth::hexQuantity(amount),
-                                      codecs::MultiTransactionType::MultiTransactionSend};
+  const codecs::MultiTransactionEntry entry{
+      .fromAddress = details.fromAddr,
+      .toAddress = details.toAddr,
+      .fromAsset = details.tokenSymbol,
+      .toAsset = details.tokenSymbol,
+      .fromAmount = eth::hexQuantity(amount),
+      .multiTxType = codecs::MultiTransactionType::MultiTransactionSend};
   const backend::RpcResponse response =
       backend::transactions::createMultiTransaction(entry, bridges, password);
   // From here on the money has moved: whatever follows reports success.
@@ -330,13 +328,13 @@ void TransactionService::sendMultiTransaction(
       const auto found = hashes.find(std::to_string(chainId));
       if (found == hashes.end() || !found->is_array()) {
         kLog.error("the sent multi-transaction reports no hashes for a chain",
-                   {{"chainId", chainId}, {"uuid", uuid}});
+                   {{"chainId", chainId}, {"uuid", details.uuid}});
         continue;
       }
       for (const auto& hash : *found) {
         if (!hash.is_string()) continue;
         try {
-          watchTransaction(hash.get<std::string>(), fromAddr, toAddr,
+          watchTransaction(hash.get<std::string>(), details.fromAddr, details.toAddr,
                            std::string(name(PendingTransactionType::WalletTransfer)), " ", chainId,
                            false);
         } catch (const std::exception& e) {
@@ -346,12 +344,12 @@ void TransactionService::sendMultiTransaction(
       }
     }
   } else {
-    kLog.error("the sent multi-transaction reports no hashes", {{"uuid", uuid}});
+    kLog.error("the sent multi-transaction reports no hashes", {{"uuid", details.uuid}});
   }
   Json sent = Json::object();
   sent["result"] = hashes;
   sent["success"] = true;
-  sent["uuid"] = uuid;
+  sent["uuid"] = details.uuid;
   auto args = std::make_shared<TransactionSentArgs>();
   args->result = sent.dump(-1, ' ', false, Json::error_handler_t::replace);
   try {

@@ -13,7 +13,8 @@ bool responseHasNoErrors(std::string_view procName, const codecs::RpcResponse& r
     failure = "(" + std::to_string(reply.error->code) + ") " + reply.error->message;
   } else if (reply.result && reply.result->is_object()) {
     if (const auto it = reply.result->find("error"); it != reply.result->end()) {
-      failure = it->is_string() ? it->get<std::string>() : std::string();
+      // Only the empty text says no error; null or a number is no success.
+      failure = it->is_string() ? it->get<std::string>() : "error is not a text: " + it->dump();
     }
   }
   if (failure.empty()) return true;

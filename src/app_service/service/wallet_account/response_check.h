@@ -7,9 +7,9 @@
 namespace velkor::wallet_account {
 
 // The common judgement of a backend reply of the smart-card calls: an RPC
-// error, or a result object holding a non-empty "error" text, is a failure,
-// logged as "error: " with "procName" and "errDesription". Callable from
-// pool workers.
+// error, or a result object whose "error" is anything but the empty text, is
+// a failure, logged as "error: " with "procName" and "errDesription". A
+// non-text "error" names what came back. Callable from pool workers.
 [[nodiscard]] bool responseHasNoErrors(std::string_view procName, const codecs::RpcResponse& reply);
 
 }  // namespace velkor::wallet_account

@@ -24,6 +24,14 @@ std::string textOf(const Json& answer, const char* key) {
   return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The answer's failure text: empty only when "error" is the empty text; a
+// missing, null or non-text "error" is a failure naming what came back.
+std::string errorTextOf(const Json& answer) {
+  const auto it = answer.find("error");
+  if (it == answer.end()) return "no error text in the answer";
+  return it->is_string() ? it->get<std::string>() : "no error text in the answer: " + it->dump();
+}
+
 }  // namespace
 
 void WalletAccountService::fetchDerivedAddresses(const std::string& password,
@@ -74,7 +82,7 @@ void WalletAccountService::emitDerivedAddresses(const core::Event<DerivedAddress
       for (const auto& element : *list)
         args->derivedAddresses.push_back(toDerivedAddressDto(element));
     }
-    args->error = textOf(answer, "error");
+    args->error = errorTextOf(answer);
   } catch (const std::exception& e) {
     // Every request ends with its event.
     accounts::logFailure(kLog, "fetchDerivedAddresses", e);
@@ -100,7 +108,7 @@ void WalletAccountService::onAddressDetailsFetched(const std::string& jsonString
     args->derivedAddresses.push_back(details != answer.end() && details->is_object()
                                          ? toDerivedAddressDto(*details)
                                          : DerivedAddressDto{});
-    args->error = textOf(answer, "error");
+    args->error = errorTextOf(answer);
   } catch (const std::exception& e) {
     accounts::logFailure(kLog, "fetchAddressDetails", e);
     args->error = e.what();

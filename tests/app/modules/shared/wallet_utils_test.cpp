@@ -2,50 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/core/support/log_capture.h"
+#include "app/modules/shared/wallet_records.h"
 #include "app/modules/shared_models/token_model.h"
 
 namespace velkor::shared::wallet_utils::test {
 namespace {
 
 using currency::CurrencyFormatDto;
-
-const CurrencyFormatDto kUsd{"USD", 2, false};
-const CurrencyFormatDto kEth{"ETH", 4, true};
-
-// A token record as the wallet service reads it: {chain: balance text}.
-wallet_account::WalletTokenDto token(const std::string& symbol,
-                                     const std::vector<std::pair<int, std::string>>& balances,
-                                     bool withMarket = true) {
-  nlohmann::ordered_json perChain = nlohmann::ordered_json::object();
-  for (const auto& [chain, amount] : balances) {
-    perChain[std::to_string(chain)] = {
-        {"balance", amount}, {"address", "0xc" + std::to_string(chain)}, {"chainId", chain}};
-  }
-  nlohmann::ordered_json json = {{"name", symbol + " token"},
-                                 {"symbol", symbol},
-                                 {"decimals", 18},
-                                 {"description", "d"},
-                                 {"assetWebsiteUrl", "https://t"},
-                                 {"builtOn", "ETH"},
-                                 {"balancesPerChain", perChain}};
-  if (withMarket) {
-    json["marketValuesPerCurrency"] = {{"USD",
-                                        {{"marketCap", 1e9},
-                                         {"highDay", 11},
-                                         {"lowDay", 9},
-                                         {"changePctHour", 0.5},
-                                         {"changePctDay", 2},
-                                         {"changePct24hour", -1.5},
-                                         {"change24hour", 3},
-                                         {"price", 10}}}};
-  }
-  return wallet_account::toWalletTokenDto(json);
-}
 
 std::string chainOrder(const shared_models::WalletTokenItem& item) {
   std::string order;
@@ -146,85 +113,6 @@ TEST(WalletUtilsTest, NegativeDecimalsFromAFormatShowAsNone) {
   const auto amount = currencyAmountToItem(1.5, CurrencyFormatDto{"X", -2, true});
   EXPECT_EQ(amount->getDisplayDecimals(), 0);
   EXPECT_EQ(amount->getSymbol(), "X");
-}
-
-wallet_account::WalletAccountDtoPtr accountRecord() {
-  auto account = wallet_account::toWalletAccountDto({{"name", "Main"},
-                                                     {"address", "0xAcc"},
-                                                     {"key-uid", "uid"},
-                                                     {"path", "m/44'/60'/0'/0/0"},
-                                                     {"colorId", "primary"},
-                                                     {"type", "generated"},
-                                                     {"emoji", "🙂"},
-                                                     {"createdAt", 42}});
-  account->tokens = {token("ETH", {{1, "1"}, {10, "2"}}), token("UNI", {{1, "0.75"}})};
-  return account;
-}
-
-TEST(WalletUtilsTest, SendAccountRow) {
-  const auto account = accountRecord();
-  const auto row =
-      walletAccountToWalletSendAccountItem(*account, {1, 10}, {1}, "USD", kUsd, {{"ETH", kEth}});
-  EXPECT_EQ(row->name(), "Main");
-  EXPECT_EQ(row->address(), "0xAcc");
-  EXPECT_EQ(row->colorId(), "PRIMARY");
-  EXPECT_EQ(row->walletType(), "generated");
-  EXPECT_EQ(row->path(), "");
-  EXPECT_EQ(row->keyUid(), "");
-  EXPECT_FALSE(row->mondrelAccount());
-  // Over the enabled chain: 1 ETH and 0.75 UNI at 10 USD each.
-  EXPECT_EQ(row->getCurrencyBalance()->getAmount(), 17.5);
-  const auto& assets = *row->getAssets();
-  ASSERT_EQ(assets.getCount(), 2);
-  EXPECT_EQ(assets.rowData(0, "symbol"), "ETH");
-  EXPECT_EQ(assets.items()[0].getTotalBalance()->getDisplayDecimals(), 4);
-  // A token without a format keeps its digits rather than reading 0.75 as "1".
-  const auto& uni = *assets.items()[1].getTotalBalance();
-  EXPECT_EQ(uni.getSymbol(), "UNI");
-  EXPECT_EQ(uni.getDisplayDecimals(), 8);
-  EXPECT_TRUE(uni.isStripTrailingZeroesActive());
-  EXPECT_TRUE(assets.hasGas(10, "ETH", 2.0));
-
-  auto empty = accountRecord();
-  empty->tokens.clear();
-  const auto bare = walletAccountToWalletSendAccountItem(*empty, {1}, {1}, "USD", kUsd, {});
-  EXPECT_EQ(bare->getAssets()->getCount(), 0);
-  EXPECT_EQ(bare->getCurrencyBalance()->getAmount(), 0.0);
-}
-
-TEST(WalletUtilsTest, SectionAssetsAndSettingsRows) {
-  auto account = accountRecord();
-  const auto row = walletAccountToWalletAccountsItem(*account, true, {1, 10}, "USD", kUsd);
-  EXPECT_EQ(row->path(), "m/44'/60'/0'/0/0");
-  EXPECT_EQ(row->keyUid(), "uid");
-  EXPECT_TRUE(row->mondrelAccount());
-  EXPECT_EQ(row->createdAt(), 42);
-  EXPECT_EQ(row->currencyBalance()->getAmount(), 37.5);
-  EXPECT_EQ(row->currencyBalance()->getSymbol(), "USD");
-
-  account->hasBalanceCache = true;
-  account->hasMarketValuesCache = true;
-  account->assetsLoading = true;
-  const auto assets = walletAccountToWalletAssetsItem(*account);
-  EXPECT_TRUE(assets.assetsLoading);
-  EXPECT_FALSE(assets.hasBalanceCache);
-  EXPECT_FALSE(assets.hasMarketValuesCache);
-
-  auto related = accountRecord();
-  related->name = "Other";
-  account->relatedAccounts = {related, nullptr};
-  const auto settings = walletAccountToWalletSettingsAccountsItem(account, true);
-  EXPECT_EQ(settings->name(), "Main");
-  EXPECT_EQ(settings->path(), "m/44'/60'/0'/0/0");
-  EXPECT_TRUE(settings->mondrelAccount());
-  ASSERT_NE(settings->relatedAccounts(), nullptr);
-  ASSERT_EQ(settings->relatedAccounts()->getCount(), 1);
-  EXPECT_EQ(settings->relatedAccounts()->items()[0].name, "Other");
-
-  const auto none = walletAccountToWalletSettingsAccountsItem(nullptr, true);
-  EXPECT_EQ(none->name() + none->address() + none->path() + none->keyUid() + none->emoji(), "");
-  EXPECT_FALSE(none->mondrelAccount());
-  EXPECT_EQ(none->relatedAccounts(), nullptr);
 }
 
 }  // namespace

@@ -242,6 +242,30 @@ TEST_F(CollectibleServiceTest, FailuresAreRecordedAndKeepTheEntries) {
   EXPECT_EQ(logs_.withMessage("error onRxOwnedCollectibles:").size(), 7u);
 }
 
+// The cache-only answer fills the caches only when its "error" is empty text.
+TEST_F(CollectibleServiceTest, ACacheAnswerWithoutAnEmptyErrorTextFillsNothing) {
+  int updates = 0;
+  events_.on(kEventCollectiblesUpdated, [&](const auto&) { ++updates; });
+  Json answer{{"chainId", kChain}, {"collectibles", page("", "", 7, 8)}};
+  for (const Json& error : {Json("provider down"), Json(), Json(4)}) {
+    answer["error"] = error;
+    service_->onRxCollectibles(answer.dump());
+  }
+  answer.erase("error");
+  service_->onRxCollectibles(answer.dump());
+  EXPECT_EQ(updates, 0);
+  const auto lines = logs_.withMessage("error onRxCollectibles:");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].property("errorStr"), "provider down");
+  EXPECT_EQ(lines[1].property("errorStr"), "no error text in the answer: null");
+  EXPECT_EQ(lines[2].property("errorStr"), "no error text in the answer: 4");
+  EXPECT_EQ(lines[3].property("errorStr"), "no error text in the answer");
+
+  answer["error"] = "";
+  service_->onRxCollectibles(answer.dump());
+  EXPECT_EQ(updates, 1);
+}
+
 TEST_F(CollectibleServiceTest, ADeletedAccountIgnoresItsLateAnswer) {
   answerNext(kMethod, page("", "", 0, 1));
   service_->fetchOwnedCollectibles(kChain, {"0xA"});

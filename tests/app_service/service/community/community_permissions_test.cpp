@@ -287,10 +287,20 @@ TEST_F(PermissionsTest, FailedOrStrayAnswersAreLoggedAndDropped) {
   community_->onAsyncCheckChannelPermissionsDone(
       slotAnswer(channelAnswer(true, true), {{"communityId", "0xother"}, {"chatId", "x"}}));
   community_->onAsyncCheckChannelPermissionsDone("not json");
+  // An answer whose "error" is missing, null or no text is no success either.
+  Json unmarked =
+      Json::parse(slotAnswer(channelAnswer(true, true), {{"communityId", kId}, {"chatId", "x"}}));
+  for (const Json& error : {Json(), Json(7)}) {
+    unmarked["error"] = error;
+    community_->onAsyncCheckChannelPermissionsDone(unmarked.dump());
+  }
+  unmarked.erase("error");
+  community_->onAsyncCheckChannelPermissionsDone(unmarked.dump());
   EXPECT_EQ(channel.size(), 1U);
   EXPECT_TRUE(community_->checkChatIsLocked(kId, "x"));
-  EXPECT_EQ(logs.count(LogLevel::Error, {"error checking all channel permissions: "}), 3);
+  EXPECT_EQ(logs.count(LogLevel::Error, {"error checking all channel permissions: "}), 6);
   EXPECT_EQ(logs.count(LogLevel::Error, {"node offline"}), 1);
+  EXPECT_EQ(logs.count(LogLevel::Error, {"no error text in the answer"}), 3);
 
   // A join answer needs no stored community.
   community_->onAsyncCheckPermissionsToJoinDone(

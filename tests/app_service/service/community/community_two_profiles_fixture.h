@@ -67,7 +67,7 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
     const bool matched = velkor::test::waitUntil(
         [&] {
           (void)bob_->command({{"cmd", "flushRelay"}});
-          for (const auto& s : bob_->signals("messages.new", 1, std::chrono::milliseconds(0))) {
+          for (const auto& s : bob_->signalsOf("messages.new", 1, std::chrono::milliseconds(0))) {
             if (match(s["event"])) {
               seen = s["event"];
               return true;

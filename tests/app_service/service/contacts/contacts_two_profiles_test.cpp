@@ -56,7 +56,7 @@ class TwoProfilesTest : public ContactsServiceTest {
   // Bob reads his mailbox; answers the "messages.new" events it caused.
   std::vector<Json> bobReceives(std::size_t count) {
     (void)bob_->command({{"cmd", "flushRelay"}});
-    auto found = bob_->signals("messages.new", count);
+    auto found = bob_->signalsOf("messages.new", count);
     bob_->clearSignals();
     return found;
   }

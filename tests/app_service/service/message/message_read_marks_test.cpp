@@ -63,6 +63,7 @@ TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
     std::int64_t wantCount;
     std::int64_t wantMentions;
     bool wantWarning;
+    const char* wantError = "no message has updated";
   };
   const std::vector<Case> cases = {
       {.name = "two of three",
@@ -83,12 +84,14 @@ TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
        .wantCount = 0,
        .wantMentions = 0,
        .wantWarning = false},
+      // The reply itself does not read, and the mark still ends.
       {.name = "a count past the signed 64-bit range",
        .reply = {{"count", 18446744073709551615ULL}, {"countWithMentions", 1}},
        .wantEvent = false,
        .wantCount = 0,
        .wantMentions = 0,
-       .wantWarning = false},
+       .wantWarning = false,
+       .wantError = "IntOverflowError"},
       {.name = "not an object",
        .reply = Json::array({3}),
        .wantEvent = false,
@@ -105,7 +108,7 @@ TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
     messages_->markCertainMessagesRead(chatId_, ids);
     ASSERT_TRUE(waitFor([&] {
       return !marked_.empty() ||
-             logs_.count(logging::LogLevel::Error, {"no message has updated"}) > 0;
+             logs_.count(logging::LogLevel::Error, {"error: ", c.wantError}) > 0;
     }));
     EXPECT_EQ(marked_.size(), c.wantEvent ? 1u : 0u);
     if (c.wantEvent) {
@@ -114,7 +117,7 @@ TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
       EXPECT_EQ(args.messagesCount, c.wantCount);
       EXPECT_EQ(args.messagesWithMentionsCount, c.wantMentions);
     } else {
-      EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error: ", "no message has updated"}), 1);
+      EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error: ", c.wantError}), 1);
     }
     EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"not all messages has been marked as read"}),
               c.wantWarning ? 1 : 0);

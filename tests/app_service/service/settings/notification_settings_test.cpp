@@ -195,11 +195,12 @@ TEST_F(NotificationSettingsTest, BeforeInitEveryReadAsksTheBackend) {
   EXPECT_EQ(service_->getNotificationVolume(), 0);
   answerNext("settings_notificationsGetOneToOneChats", nullptr);
   EXPECT_EQ(service_->getNotifSettingOneToOneChats(), "");
-  // Past the signed 64-bit range is no integer (not a volume of -1).
+  // Past the signed 64-bit range the reply does not read, and the default
+  // stands (not a volume of -1).
   answerNext("settings_notificationsGetVolume", Json(18446744073709551615ULL));
-  EXPECT_EQ(service_->getNotificationVolume(), 0);
+  EXPECT_EQ(service_->getNotificationVolume(), 50);
   answerNext("settings_notificationsGetMessagePreview", Json(9223372036854775808ULL));
-  EXPECT_EQ(service_->getNotificationMessagePreview(), 0);
+  EXPECT_EQ(service_->getNotificationMessagePreview(), 2);
 }
 
 TEST_F(NotificationSettingsTest, AfterInitBackendChangesAreNotSeen) {

@@ -68,6 +68,14 @@ TEST(StickerRecords, PackDuduveFromItsNumberOnly) {
     EXPECT_EQ(toStickerPackDto(p).duduve, expected) << duduve.dump();
   }
   EXPECT_TRUE(logs.contains("Unknown stickerpack duduve"));
+  // 2^64 - 1 is not the -1 of Unknown read by wrapping: it is warned about.
+  test::LogCapture wide;
+  Json p = pack("1");
+  p["duduve"] = 18446744073709551615ULL;
+  EXPECT_EQ(toStickerPackDto(p).duduve, StickerPackDuduve::Unknown);
+  const auto warned = wide.withMessage("Unknown stickerpack duduve");
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].property("value"), "18446744073709551615");
 }
 
 TEST(StickerPurchase, BuildTransactionSetsNoTypeAndOneKindOfFee) {

@@ -255,7 +255,11 @@ TEST_F(StickersOnChainsTest, EstimateAddsItsMarginOrFallsBack) {
     Json reply;  // null: the backend fails
     std::int64_t estimate;
   };
-  const Case cases[] = {{"a", 100000, 101000}, {"b", nullptr, 325000}, {"c", "12", 1000}};
+  const Case cases[] = {{"a", 100000, 101000},
+                        {"b", nullptr, 325000},
+                        {"c", "12", 1000},
+                        // The margin would carry it past 64 bits: the fallback.
+                        {"e", 9223372036854775807LL, 325000}};
   for (const auto& c : cases) {
     estimated.clear();
     if (c.reply.is_null())

@@ -48,7 +48,12 @@ class TransactionOnChainsTest : public TransactionServiceTest {
   // Sends along the legs; the hashes of the announced success.
   Json send(const char* token, const char* amount, const Json& legs) {
     sent_.clear();
-    service_->transfer(walletAddress_, kRecipient, token, amount, "uuid", legs.dump(),
+    service_->transfer({.fromAddr = walletAddress_,
+                        .toAddr = kRecipient,
+                        .tokenSymbol = token,
+                        .value = amount,
+                        .uuid = "uuid",
+                        .selectedRoutes = legs.dump()},
                        "settings test password");
     const Json result = sentResult(sent_);
     EXPECT_EQ(result["success"], true) << result.dump();
@@ -173,7 +178,12 @@ TEST_F(TransactionOnChainsTest, ATokenBridgedWithItsApprovalAndASendThatReverts)
   ASSERT_EQ(coinLeg.size(), 1u);
   const std::string token = tokens_->getContractAddressesForToken("DAI").at(1);
   sent_.clear();
-  service_->transfer(walletAddress_, token, "ETH", "0.000000000000000001", "uuid", coinLeg.dump(),
+  service_->transfer({.fromAddr = walletAddress_,
+                      .toAddr = token,
+                      .tokenSymbol = "ETH",
+                      .value = "0.000000000000000001",
+                      .uuid = "uuid",
+                      .selectedRoutes = coinLeg.dump()},
                      "settings test password");
   const Json result = sentResult(sent_);
   ASSERT_EQ(result["success"], true) << result.dump();

@@ -88,6 +88,11 @@ TEST(TransactionRecords, ATransferKeepsTheBackendTextsAndComputesItsFees) {
   EXPECT_EQ(old->txHash, "");  // not a string
   EXPECT_EQ(old->totalFees, "0");
   EXPECT_EQ(old->maxTotalFees, "0");
+  // Beyond the signed 64-bit range a number is no chain id, not a wrapped one.
+  EXPECT_EQ(toTransactionDto(Json{{"networkId", 18446744073709551615ULL}})->chainId, 0);
+  EXPECT_EQ(toTransactionDto(Json{{"networkId", 9223372036854775808ULL}})->chainId, 0);
+  EXPECT_EQ(toTransactionDto(Json{{"networkId", 9223372036854775807LL}})->chainId,
+            9223372036854775807LL);
   EXPECT_THROW((void)toTransactionDto(Json{{"tokenId", "0xzz"}}), std::invalid_argument);
 }
 

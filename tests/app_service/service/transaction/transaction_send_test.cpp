@@ -64,7 +64,13 @@ class TransactionSendTest : public TransactionServiceTest {
   Json send(const std::string& symbol, const std::string& amount, const Json& legs,
             const Json& hashes = Json(), const char* password = kPassword) {
     if (!hashes.is_null()) answerNext("wallet_createMultiTransaction", Json{{"hashes", hashes}});
-    service_->transfer(walletAddress_, kBob, symbol, amount, "uuid-1", legs.dump(), password);
+    service_->transfer({.fromAddr = walletAddress_,
+                        .toAddr = kBob,
+                        .tokenSymbol = symbol,
+                        .value = amount,
+                        .uuid = "uuid-1",
+                        .selectedRoutes = legs.dump()},
+                       password);
     return sentResult(sent_);
   }
   Json request() {
@@ -230,7 +236,13 @@ TEST_F(TransactionSendTest, FailuresEndInOneFailedEventAndSignNothing) {
     EXPECT_TRUE(rpcCalls("wallet_createMultiTransaction").empty());
   }
   sent_.clear();
-  service_->transfer(walletAddress_, kBob, "ETH", "1", "uuid-1", "not json", kPassword);
+  service_->transfer({.fromAddr = walletAddress_,
+                      .toAddr = kBob,
+                      .tokenSymbol = "ETH",
+                      .value = "1",
+                      .uuid = "uuid-1",
+                      .selectedRoutes = "not json"},
+                     kPassword);
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(Json::parse(sent_[0]->result)["success"], false);
 }

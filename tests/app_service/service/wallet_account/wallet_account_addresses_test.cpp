@@ -72,6 +72,22 @@ TEST_F(WalletAccountTest, DerivedAddressAnswersReadOddValuesAsEmpty) {
   EXPECT_TRUE(fromMnemonic[0]->derivedAddresses[0].alreadyCreated);
 }
 
+// Only an empty "error" text is a success; anything else names what came.
+TEST_F(WalletAccountTest, AnAnswerWithoutAnErrorTextIsAFailure) {
+  auto& fetched = record(kEventDerivedAddressesFetched);
+  auto& details = record(kEventAddressDetailsFetched);
+  service_->onDerivedAddressesFetched(R"({"derivedAddresses": []})");
+  service_->onDerivedAddressesFetched(R"({"derivedAddresses": [], "error": null})");
+  service_->onAddressDetailsFetched(
+      R"({"uniqueId": "1", "details": {"address": "0x1"}, "error": 3})");
+  ASSERT_EQ(fetched.size(), 2u);
+  EXPECT_EQ(fetched[0]->error, "no error text in the answer");
+  EXPECT_EQ(fetched[1]->error, "no error text in the answer: null");
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0]->error, "no error text in the answer: 3");
+  EXPECT_EQ(details[0]->derivedAddresses.at(0).address, "0x1");
+}
+
 TEST_F(WalletAccountTest, AddressDetailsOfAnEmptyListSendNothing) {
   auto& details = record(kEventAddressDetailsFetched);
   service_->fetchDetailsForAddresses("1", {});
@@ -175,6 +191,11 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   EXPECT_EQ(readConvert->accountDataJson, convert.accountDataJson);
   EXPECT_TRUE(readConvert->accountDataJson["kdfIterations"].is_number());
   EXPECT_EQ(readConvert->settingsJson, Json::object());
+  // A JSON member given as null holds null; one left out holds no value.
+  const auto partial = core::decode<accounts::ConvertToMondrelAccountTaskArg>(
+      R"({"$type":"ConvertToMondrelAccountTaskArg:ObjectType","accountDataJson":null})");
+  EXPECT_TRUE(partial->accountDataJson.is_null());
+  EXPECT_TRUE(partial->settingsJson.is_discarded());
 }
 
 }  // namespace

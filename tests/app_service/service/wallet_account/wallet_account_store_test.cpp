@@ -297,5 +297,16 @@ TEST_F(WalletAccountTest, NetworkSwitchAnnouncesAndRebuilds) {
   EXPECT_EQ(rpcCalls("wallet_getWalletToken").size(), 1u);
 }
 
+// One keypair that does not read costs only itself (D5).
+TEST_F(WalletAccountTest, AKeypairThatDoesNotReadIsSkippedAndTheOthersKept) {
+  answerNext("accounts_getKeypairs",
+             Json::array({{{"key-uid", "0xbad"}, {"accounts", "none"}},
+                          {{"key-uid", "0xgood"}, {"type", "seed"}, {"accounts", Json::array()}}}));
+  const auto keypairs = service_->getKeypairs();
+  ASSERT_EQ(keypairs.size(), 1u);
+  EXPECT_EQ(keypairs[0]->keyUid, "0xgood");
+  EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a keypair that does not read"}), 1);
+}
+
 }  // namespace
 }  // namespace velkor::wallet_account::test

@@ -99,7 +99,24 @@ void ChatSectionController::registerContactAndChatHandlers() {
 
              [this](const auto& args) { delegate_.onContactUnblocked(args.contactId); });
   events_.on(chat::kEventChatUpdate, [this](const chat::ChatUpdateArgs& args) {
-    for (const auto& chat : args.chats) addOrUpdateChat(chat, false);
+    delegate_.beginChatListChanges();
+    try {
+      for (const auto& chat : args.chats) {
+        // A channel its known community does not list yet comes with the
+        // community's own update of the same signal, under its category:
+        // added now, it would be drawn outside one and moved when that comes.
+        if (isCommunitySection_ && chat.communityId == sectionId_ &&
+            !delegate_.doesCatOrChatExist(chat.id) &&
+            services_.communityService.listsChannel(sectionId_, chat.id) == false) {
+          continue;
+        }
+        addOrUpdateChat(chat, false);
+      }
+    } catch (...) {
+      delegate_.endChatListChanges();
+      throw;
+    }
+    delegate_.endChatListChanges();
   });
   events_.on(chat::kEventChatCreated,
 

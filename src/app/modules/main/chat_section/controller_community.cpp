@@ -34,8 +34,13 @@ void ChatSectionController::registerCommunityHandlers() {
   using community::CommunityCategoryArgs;
   using community::CommunityChannelArgs;
 
+  events_.on(community::kEventCommunityChannelsChanging,
+             forSection<community::CommunityIdArgs>(
+                 sectionId_, [this](const auto&) { delegate_.beginChatListChanges(); }));
+  events_.on(community::kEventCommunityChannelsChanged,
+             forSection<community::CommunityIdArgs>(
+                 sectionId_, [this](const auto&) { delegate_.endChatListChanges(); }));
   events_.on(community::kEventCommunityChannelCreated,
-
              [this](const auto& args) { addOrUpdateChat(args.chat, true); });
   events_.on(community::kEventCommunityChannelDeleted,
              forSection<community::CommunityChatIdArgs>(sectionId_, [this](const auto& args) {

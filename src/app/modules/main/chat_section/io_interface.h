@@ -397,6 +397,12 @@ class ChatSectionInterface {
       /*checkAllChannelsPermissionsResponse*/) {
     unimplemented();
   }
+
+  // Around many chat changes of one update (pairs nest): a section may hold
+  // back the badges and the active chat until the end and settle them once.
+  // Doing nothing is sound, so these two alone have empty defaults.
+  virtual void beginChatListChanges() {}
+  virtual void endChatListChanges() {}
 };
 
 }  // namespace velkor::chat_section

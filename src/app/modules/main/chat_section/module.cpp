@@ -205,7 +205,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
                  setChatAsActive, insertIntoModel);
   // A chat that comes with its first message (a new peer's, say) counts in
   // the section's badge as one whose row was there already.
-  if (insertIntoModel) updateParentBadgeNotifications();
+  if (insertIntoModel) countSectionBadge();
   return row;
 }
 
@@ -227,13 +227,15 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
   fields.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   fields.notificationsCount = chat.unviewedMentionsCount;
   fields.muted = chat.muted;
-  fields.active = setChatAsActive;
+  // Held changes make only their last chat active, at their end.
+  const bool activeNow = setChatAsActive && !holdingChanges();
+  fields.active = activeNow;
   fields.position = chat.position;
   fields.categoryId = chat.categoryId;
   fields.categoryPosition = -1;
   fields.categoryOpened = true;
   fields.highlight = chat.highlight;
-  fields.loaderActive = setChatAsActive;
+  fields.loaderActive = activeNow;
   bool isUsersListAvailable = true;
 
   if (chat.chatType == chat::ChatType::OneToOne) {
@@ -295,7 +297,11 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
     kLog.error("category of chat not in the list; listed without category",
                {{"chatId", chat.id}, {"categoryId", chat.categoryId}});
   }
-  if (setChatAsActive) setActiveItem(chat.id);
+  if (activeNow) {
+    setActiveItem(chat.id);
+  } else if (setChatAsActive) {
+    held_.activeChat = chat.id;
+  }
   return row;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,6 +128,11 @@ class ChatSectionModule final : public ChatSectionInterface {
                                  const std::vector<chat::ChatDto>& chats) override;
   void onCategoryNameChanged(const chat::Category& category) override;
   void onCategoryMuted(const std::string& categoryId) override;
+  // Each change still updates its row at once; the unread marks of the
+  // categories, the section's badge and the chat to make active wait for
+  // the outermost end.
+  void beginChatListChanges() override;
+  void endChatListChanges() override;
   void onCategoryUnmuted(const std::string& categoryId) override;
   void leaveChat(const std::string& id) override { controller_->leaveChat(id); }
   void muteChat(const std::string& chatId, std::int64_t interval) override;
@@ -284,6 +290,9 @@ class ChatSectionModule final : public ChatSectionInterface {
   void updateBadgeNotifications(const chat::ChatDto& chat, bool hasUnreadMessages,
                                 std::int64_t unviewedMentionsCount);
   void updateParentBadgeNotifications();
+  // The section's badge now, or at the end of the changes held.
+  void countSectionBadge();
+  [[nodiscard]] bool holdingChanges() const { return held_.depth > 0; }
   void updateChatRequiresPermissions(const std::string& chatId);
   void updateChatLocked(const std::string& chatId);
   [[nodiscard]] static std::string myPubKey();
@@ -305,6 +314,15 @@ class ChatSectionModule final : public ChatSectionInterface {
   bool moduleLoaded_ = false;
   bool chatsLoaded_ = false;
   bool disposed_ = false;
+  // What the chat list changes under way hold back (beginChatListChanges).
+  struct HeldChanges {
+    int depth = 0;
+    std::string activeChat;     // the last chat a change asked to make active
+    bool firstChannel = false;  // the active chat went: the first one takes over
+    bool sectionBadge = false;
+    std::set<std::string> categories;  // whose unread mark to read again
+  };
+  HeldChanges held_;
 };
 
 }  // namespace velkor::chat_section

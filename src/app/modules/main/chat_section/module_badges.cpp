@@ -25,13 +25,23 @@ void ChatSectionModule::updateBadgeNotifications(const chat::ChatDto& chat, bool
     if (ChatContentModule* module = chatContentModule(chat.id); module != nullptr) {
       module->onNotificationsUpdated(hasUnreadMessages, unviewedMentionsCount);
     }
-    if (!chat.categoryId.empty()) {
+    if (!chat.categoryId.empty() && holdingChanges()) {
+      held_.categories.insert(chat.categoryId);
+    } else if (!chat.categoryId.empty()) {
       chatsModel().setCategoryHasUnreadMessages(
           chat.categoryId,
           controller_->chatsWithCategoryHaveUnreadMessages(chat.communityId, chat.categoryId));
     }
   }
-  updateParentBadgeNotifications();
+  countSectionBadge();
+}
+
+void ChatSectionModule::countSectionBadge() {
+  if (holdingChanges()) {
+    held_.sectionBadge = true;
+  } else {
+    updateParentBadgeNotifications();
+  }
 }
 
 void ChatSectionModule::updateParentBadgeNotifications() {

@@ -1,4 +1,7 @@
-// Reactions to chat and category changes, and the user's chat commands.
+// Reactions to chat and category changes, held together when many come at
+// once, and the user's chat commands.
+#include <utility>
+
 #include "app/global/global_singleton.h"
 #include "app/modules/main/chat_section/module.h"
 
@@ -26,7 +29,30 @@ void ChatSectionModule::onCommunityChannelDeletedOrChatLeft(const std::string& c
   chatsModel().removeItemById(chatId);
   removeSubmodule(chatId);
   // Another chat going leaves the one being read where it is.
-  if (wasActive || controller_->getActiveChatId().empty()) setFirstChannelAsActive();
+  if (!wasActive && !controller_->getActiveChatId().empty()) return;
+  if (holdingChanges()) {
+    held_.firstChannel = true;
+  } else {
+    setFirstChannelAsActive();
+  }
+}
+
+void ChatSectionModule::beginChatListChanges() { ++held_.depth; }
+
+void ChatSectionModule::endChatListChanges() {
+  if (held_.depth == 0 || --held_.depth > 0) return;
+  const HeldChanges held = std::exchange(held_, HeldChanges{});
+  for (const std::string& categoryId : held.categories) {
+    chatsModel().setCategoryHasUnreadMessages(
+        categoryId, controller_->chatsWithCategoryHaveUnreadMessages(controller_->getMySectionId(),
+                                                                     categoryId));
+  }
+  if (held.sectionBadge) updateParentBadgeNotifications();
+  if (!held.activeChat.empty() && chatContentModule(held.activeChat) != nullptr) {
+    setActiveItem(held.activeChat);
+  } else if (held.firstChannel) {
+    setFirstChannelAsActive();
+  }
 }
 
 void ChatSectionModule::onCommunityChannelEdited(const chat::ChatDto& chat) {

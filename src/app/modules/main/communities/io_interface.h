@@ -37,7 +37,7 @@ class CommunitiesInterface {
   virtual void setAllCommunities(const std::vector<CommunityDto>& /*communities*/) {
     unimplemented();
   }
-  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*communities*/) {
+  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*curatedCommunities*/) {
     unimplemented();
   }
   [[nodiscard]] virtual shared_models::SectionItem getCommunityItem(
@@ -118,9 +118,7 @@ class CommunitiesInterface {
       std::int64_t /*totalChunksCount*/, std::int64_t /*currentChunk*/) {
     unimplemented();
   }
-  virtual void requestCancelDiscordCommunityImport(const std::string& /*communityId*/) {
-    unimplemented();
-  }
+  virtual void requestCancelDiscordCommunityImport(const std::string& /*id*/) { unimplemented(); }
   virtual void communityHistoryArchivesDownloadStarted(const std::string& /*communityId*/) {
     unimplemented();
   }
@@ -129,7 +127,7 @@ class CommunitiesInterface {
   }
   virtual void curatedCommunitiesLoading() { unimplemented(); }
   virtual void curatedCommunitiesLoadingFailed() { unimplemented(); }
-  virtual void curatedCommunitiesLoaded(const std::vector<CommunityDto>& /*communities*/) {
+  virtual void curatedCommunitiesLoaded(const std::vector<CommunityDto>& /*curatedCommunities*/) {
     unimplemented();
   }
   virtual void communityInfoAlreadyRequested() { unimplemented(); }

@@ -98,8 +98,8 @@ void CommunitiesModule::setAllCommunities(const std::vector<CommunityDto>& commu
   for (const CommunityDto& community : communities) view_->addItem(getCommunityItem(community));
 }
 
-void CommunitiesModule::setCuratedCommunities(const std::vector<CommunityDto>& communities) {
-  for (const CommunityDto& community : communities) {
+void CommunitiesModule::setCuratedCommunities(const std::vector<CommunityDto>& curatedCommunities) {
+  for (const CommunityDto& community : curatedCommunities) {
     view_->curatedCommunitiesModel().addItem(getCuratedCommunityItem(community));
   }
 }
@@ -369,8 +369,9 @@ void CommunitiesModule::curatedCommunitiesLoading() { view_->setCuratedCommuniti
 void CommunitiesModule::curatedCommunitiesLoadingFailed() {
   view_->setCuratedCommunitiesLoading(false);
 }
-void CommunitiesModule::curatedCommunitiesLoaded(const std::vector<CommunityDto>& communities) {
-  setCuratedCommunities(communities);
+void CommunitiesModule::curatedCommunitiesLoaded(
+    const std::vector<CommunityDto>& curatedCommunities) {
+  setCuratedCommunities(curatedCommunities);
   view_->setCuratedCommunitiesLoading(false);
 }
 void CommunitiesModule::communityInfoAlreadyRequested() { view_->communityInfoAlreadyRequested(); }

@@ -46,7 +46,7 @@ class CommunitiesModule final : public CommunitiesInterface {
   void communityDataLoaded() override;
   void setCommunityTags(const std::string& communityTags) override;
   void setAllCommunities(const std::vector<CommunityDto>& communities) override;
-  void setCuratedCommunities(const std::vector<CommunityDto>& communities) override;
+  void setCuratedCommunities(const std::vector<CommunityDto>& curatedCommunities) override;
   [[nodiscard]] shared_models::SectionItem getCommunityItem(const CommunityDto& community) override;
   void navigateToCommunity(const std::string& communityId) override;
   std::string spectateCommunity(const std::string& communityId) override;
@@ -103,7 +103,7 @@ class CommunitiesModule final : public CommunitiesInterface {
   void communityHistoryArchivesDownloadFinished(const std::string& communityId) override;
   void curatedCommunitiesLoading() override;
   void curatedCommunitiesLoadingFailed() override;
-  void curatedCommunitiesLoaded(const std::vector<CommunityDto>& communities) override;
+  void curatedCommunitiesLoaded(const std::vector<CommunityDto>& curatedCommunities) override;
   void communityInfoAlreadyRequested() override;
 
   [[nodiscard]] shared_models::MemberItemPtr createMemberItem(const std::string& memberId,
@@ -119,11 +119,11 @@ class CommunitiesModule final : public CommunitiesInterface {
 
  private:
   main_module::MainInterface& delegate_;
+  std::unique_ptr<CommunitiesController> controller_;
   std::shared_ptr<CommunitiesView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<CommunitiesController> controller_;
-  std::unique_ptr<tokens::CommunityTokensModule> communityTokensModule_;
   bool moduleLoaded_ = false;
+  std::unique_ptr<tokens::CommunityTokensModule> communityTokensModule_;
   bool disposed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app_service/service/accounts/async_tasks/convert_to_mondrel_account_task.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"
@@ -14,6 +15,10 @@ void convertToMondrelAccountTask(const std::string& argText) {
   const auto arg = core::decode<ConvertToMondrelAccountTaskArg>(argText);
   if (!arg) return;
   try {
+    // Only a text made by hand lacks one: nothing to hand to the library.
+    if (arg->accountDataJson.is_discarded() || arg->settingsJson.is_discarded()) {
+      throw std::invalid_argument("the account or settings JSON is missing");
+    }
     const auto response = backend::accounts::convertToMondrelAccount(
         arg->accountDataJson, arg->settingsJson, arg->mondrelUid, arg->hashedCurrentPassword,
         arg->newPassword);

@@ -12,14 +12,16 @@ namespace velkor::accounts {
 
 // Argument of the conversion of the logged-in profile into a smart-card
 // profile. The current password travels hashed, the new one (the card's
-// encryption public key) as it is.
+// encryption public key) as it is. A JSON member absent from the text leaves
+// its field discarded (no value); a null reads as null.
 struct ConvertToMondrelAccountTaskArg : core::QObjectTaskArg {
-  nlohmann::ordered_json accountDataJson;
-  nlohmann::ordered_json settingsJson;
+  nlohmann::ordered_json accountDataJson = nlohmann::ordered_json(kNoValue);
+  nlohmann::ordered_json settingsJson = nlohmann::ordered_json(kNoValue);
   std::string mondrelUid;
   std::string hashedCurrentPassword;
   std::string newPassword;
 
+  static constexpr auto kNoValue = nlohmann::ordered_json::value_t::discarded;
   static constexpr std::string_view typeName = "ConvertToMondrelAccountTaskArg";
   static constexpr auto fields() {
     using A = ConvertToMondrelAccountTaskArg;

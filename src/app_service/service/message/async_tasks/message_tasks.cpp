@@ -90,19 +90,27 @@ void asyncMarkAllMessagesReadTask(const std::string& argText) {
 void asyncMarkCertainMessagesReadTask(const std::string& argText) {
   const auto arg = core::decode<AsyncMarkCertainMessagesReadTaskArg>(argText);
   if (!arg) return;
-  const auto response =
-      backend::messages::markCertainMessagesFromChatWithIdAsRead(arg->chatId, arg->messagesIds);
-  const auto integer = [&](const char* key) -> std::int64_t {
-    const Json* value = resultMember(response, key);
-    return value != nullptr ? codecs::lenientInt(*value) : 0;
-  };
-  const std::int64_t count = integer("count");
-  const std::int64_t countWithMentions = integer("countWithMentions");
-  core::finish(*arg, Json{{"chatId", arg->chatId},
-                          {"messagesIds", arg->messagesIds},
-                          {"count", count},
-                          {"countWithMentions", countWithMentions},
-                          {"error", count == 0 ? "no message has updated" : ""}});
+  Json answer{{"chatId", arg->chatId},
+              {"messagesIds", arg->messagesIds},
+              {"count", 0},
+              {"countWithMentions", 0},
+              {"error", ""}};
+  // A reply that does not read still answers, so the mark does not wait for good.
+  try {
+    const auto response =
+        backend::messages::markCertainMessagesFromChatWithIdAsRead(arg->chatId, arg->messagesIds);
+    const auto integer = [&](const char* key) -> std::int64_t {
+      const Json* value = resultMember(response, key);
+      return value != nullptr ? codecs::lenientInt(*value) : 0;
+    };
+    const std::int64_t count = integer("count");
+    answer["count"] = count;
+    answer["countWithMentions"] = integer("countWithMentions");
+    if (count == 0) answer["error"] = "no message has updated";
+  } catch (const std::exception& e) {
+    answer["error"] = e.what();
+  }
+  core::finish(*arg, answer);
 }
 
 void asyncGetFirstUnseenMessageIdForTask(const std::string& argText) {

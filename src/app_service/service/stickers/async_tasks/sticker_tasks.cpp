@@ -1,6 +1,7 @@
 #include "app_service/service/stickers/async_tasks/sticker_tasks.h"
 
 #include <exception>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -110,10 +111,13 @@ void stickerGasEstimateTaskProcedure(const std::string& argText) {
       throw std::invalid_argument("invalid address: " + arg->fromAddress);
     const backend::RpcResponse response = backend::stickers::buyEstimate(
         arg->chainId, common::parseAddress(arg->fromAddress), arg->packId);
-    result.estimate = (response.result && response.result->is_number_integer()
-                           ? response.result->get<std::int64_t>()
-                           : 0) +
-                      kBuyGasMargin;
+    const std::int64_t gas = response.result && response.result->is_number_integer()
+                                 ? response.result->get<std::int64_t>()
+                                 : 0;
+    // The margin must not carry the sum past the 64-bit range.
+    if (gas > std::numeric_limits<std::int64_t>::max() - kBuyGasMargin)
+      throw std::out_of_range("the gas estimate is out of range");
+    result.estimate = gas + kBuyGasMargin;
   } catch (const std::exception& e) {
     logging::Logger{""}.error("Error in buyPack estimate", {{"message", e.what()}});
     result.estimate = kDefaultBuyGas;

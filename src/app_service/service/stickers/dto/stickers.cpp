@@ -1,5 +1,7 @@
 #include "app_service/service/stickers/dto/stickers.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -44,8 +46,17 @@ StickerPackDto toStickerPackDto(const Json& node) {
   pack.preview = text(node, "preview");
   pack.thumbnail = text(node, "thumbnail");
   const auto duduve = node.find("duduve");
-  pack.duduve = toStickerPackDuduve(
-      duduve != node.end() && duduve->is_number_integer() ? duduve->get<std::int64_t>() : 0);
+  if (duduve != node.end() && duduve->is_number_unsigned() &&
+      duduve->get<std::uint64_t>() >
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    // Beyond the signed range: an unknown number, never a wrapped -1.
+    logging::Logger{""}.warn("Unknown stickerpack duduve",
+                             {{"value", duduve->get<std::uint64_t>()}});
+    pack.duduve = StickerPackDuduve::Unknown;
+  } else {
+    pack.duduve = toStickerPackDuduve(
+        duduve != node.end() && duduve->is_number_integer() ? duduve->get<std::int64_t>() : 0);
+  }
   const auto price = node.find("price");
   if (price == node.end()) throw std::invalid_argument("a sticker pack has no price");
   const std::string priceText = price->is_string() ? price->get<std::string>() : std::string();

@@ -1,5 +1,7 @@
 #include "app_service/service/transaction/dto/transaction_dto.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "app_service/service/eth/transaction_data_dto.h"
@@ -16,11 +18,17 @@ void readText(const Json& value, const char* key, std::string& out) {
   out = found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// An integer beyond the signed 64-bit range is no integer of the field: 0,
+// never a wrapped negative number.
 void readInt(const Json& value, const char* key, std::int64_t& out) {
   if (!value.is_object()) return;
   const auto found = value.find(key);
   if (found == value.end()) return;
-  out = found->is_number_integer() ? found->get<std::int64_t>() : 0;
+  const bool fits = found->is_number_integer() &&
+                    !(found->is_number_unsigned() &&
+                      found->get<std::uint64_t>() >
+                          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+  out = fits ? found->get<std::int64_t>() : 0;
 }
 
 void readHex(const Json& value, const char* key, codecs::UInt256& out) {

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "app/modules/main/browser_section/dapp_web_view_fixture.h"
 #include "app_service/common/utils.h"
 
@@ -78,10 +80,14 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return line("browserSigningFee").startsWith("At most 0.0000"); }, 10000))
       << line("browserSigningFee").toStdString();
-  // The amount and the most the fee can be, summed exactly.
+  // The amount and the most the fee can be, summed exactly, with its worth
+  // in the currency when the coin's price is known.
   EXPECT_TRUE(line("browserSigningTotal").startsWith("At most 0.001"))
       << line("browserSigningTotal").toStdString();
-  EXPECT_TRUE(line("browserSigningTotal").endsWith(" ETH"));
+  EXPECT_TRUE(QRegularExpression(R"(^At most 0\.001[0-9]* ETH( \(.+\))?$)")
+                  .match(line("browserSigningTotal"))
+                  .hasMatch())
+      << line("browserSigningTotal").toStdString();
   press("browserSigningConfirm");
   authenticate(kPassword);
   ASSERT_TRUE(velkor::test::waitFor(

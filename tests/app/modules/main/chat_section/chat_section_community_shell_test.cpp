@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/support/log_capture.h"
 #include "app/global/global_events.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_section_fixture.h"
@@ -183,7 +184,7 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   ChatSectionModule& club = section(id);
   ChatSectionModule& personal = section(pubKey_, false);
   // Community sections hear the community's events, the personal one does not.
-  EXPECT_EQ(club.controller().handlerCount(), 53u);
+  EXPECT_EQ(club.controller().handlerCount(), 55u);
   EXPECT_EQ(personal.controller().handlerCount(), 25u);
   activate(id);
   EXPECT_EQ(rows(club), (Lines{"general*"}));
@@ -591,6 +592,31 @@ TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionT
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][0].value("communityId", ""), "0xcafe");
   EXPECT_EQ(sent[0][0].value("ensName", ""), "me.eth");
+}
+
+// A permission whose amount does not read is left out of the list with a
+// warning; the others are listed.
+TEST_F(ChatSectionCommunityTest, APermissionThatDoesNotReadIsSkippedAndTheOthersListed) {
+  using community::TokenPermissionType;
+  velkor::test::LogCapture logs;
+  const std::string id = createCommunity("Odd");
+  ChatSectionModule& club = section(id);
+  activate(id);
+  community::CommunityDto changed = communities().getCommunityById(id);
+  changed.tokenPermissions["member"] = permission("member", TokenPermissionType::BecomeMember);
+  community::CommunityTokenPermissionDto odd = permission("odd", TokenPermissionType::BecomeAdmin);
+  odd.tokenCriteria[1].amount = "two";
+  changed.tokenPermissions["odd"] = odd;
+  communities().handleCommunityUpdates({changed}, {}, {});
+  club.onWalletAccountTokensRebuilt();
+
+  shared_models::TokenPermissionsModel& permissions = club.view().tokenPermissionsModel();
+  ASSERT_EQ(permissions.getCount(), 1);
+  EXPECT_EQ(permissions.getItems()[0].getId(), "member");
+  const auto skipped = logs.withMessage("token permission skipped");
+  ASSERT_FALSE(skipped.empty());
+  EXPECT_EQ(skipped.back().level, logging::LogLevel::Warn);
+  EXPECT_EQ(skipped.back().property("permissionId"), "odd");
 }
 
 }  // namespace

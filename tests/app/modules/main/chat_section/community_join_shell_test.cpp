@@ -2,108 +2,23 @@
 // asks to join a community that a second profile (A, a standin_peer process)
 // owns; A accepts through the relay; B's shell then shows the community's
 // section, and its chat section lists the community's categories and channels.
-// Before any Qt header: Qt's "signals" keyword would rename the peer's method.
-#include "platform/libvelkor/new_community_params.h"
-#include "platform/libvelkor/peer_process.h"
-// Then the rest.
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/boot/app_controller_fixture.h"
-#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/community_owner_fixture.h"
 #include "app/modules/main/chat_section/module.h"
-#include "app/modules/main/module.h"
-#include "app_service/service/community/service.h"
-#include "entry/signal_target.h"
-#include "support/wait_until.h"
-
-#undef signals
 
 namespace velkor::boot::test {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
-
-class CommunityJoinShellTest : public AppControllerTest {
- protected:
-  void SetUp() override {
-    ::chmod(relay_.path().c_str(), 0700);
-    ::setenv("VELKOR_RELAY_DIR", relay_.str().c_str(), 1);
-    ::setenv("VELKOR_PRESENCE", "0", 1);
-    AppControllerTest::SetUp();
-    (void)startAndLogIn();
-    ASSERT_TRUE(velkor::test::waitFor([&] { return shell().view().getSectionsLoaded(); }));
-    // As the program: the library's signals reach the bus.
-    entry::signalsManagerTarget().set(foundation_->signalsManager().vptr());
-    entry::setupRemoteSignalsHandling();
-    owner_ = std::make_unique<velkor::test::PeerProcess>(relay_.path(), work_.path(), "Owner");
-  }
-  void TearDown() override {
-    owner_.reset();
-    entry::signalsManagerTarget().clear();
-    VelkorTestFlushSignals();
-    velkor::test::drainEvents();
-    AppControllerTest::TearDown();
-    ::unsetenv("VELKOR_RELAY_DIR");
-    ::unsetenv("VELKOR_PRESENCE");
-  }
-
-  main_module::Module& shell() {
-    return dynamic_cast<main_module::Module&>(controller_->mainModule());
-  }
-  community::CommunityService& communities() {
-    return shell().controller().sectionServices().communityService;
-  }
-
-  // B reads its mailbox (and hands on what it caused) until the condition holds.
-  bool bReceives(const std::function<bool()>& condition) {
-    return velkor::test::waitFor(
-        [&] {
-          VelkorTestFlushRelay();
-          VelkorTestFlushSignals();
-          velkor::test::drainEvents();
-          return condition();
-        },
-        20000);
-  }
-  // The owner reads its mailbox until a request to join of B's is pending.
-  std::string ownerSeesRequest(const std::string& communityId) {
-    std::string id;
-    (void)velkor::test::waitUntil(
-        [&] {
-          (void)owner_->command({{"cmd", "flushRelay"}});
-          const Json pending = owner_->rpcResult("zuvoext_pendingRequestsToJoinForCommunity",
-                                                 Json::array({communityId}));
-          if (!pending.is_array() || pending.empty()) return false;
-          id = pending[0].value("id", "");
-          return true;
-        },
-        std::chrono::seconds(20), std::chrono::milliseconds(50));
-    return id;
-  }
-
-  static std::string myKey() { return global::GlobalSingleton::userProfile().getPubKey(); }
-
-  velkor::test::TempDir relay_{"shell-relay"};
-  velkor::test::TempDir work_{"shell-peer"};
-  std::unique_ptr<velkor::test::PeerProcess> owner_;
-};
+using CommunityJoinShellTest = CommunityOwnerShellTest;
 
 TEST_F(CommunityJoinShellTest, AnAcceptBringsTheCommunitySectionAndARemovalEndsTheMembership) {
   // A's community: "general" uncategorised, and "random" in the category "Talk".
-  Json params = velkor::test::newCommunityParams("Velkor Club");
-  params[0]["historyArchiveSupportEnabled"] = false;
-  const Json made = owner_->rpcResult("zuvoext_createCommunity", params);
-  const std::string id = made["communities"][0].value("id", "");
-  ASSERT_FALSE(id.empty()) << made.dump();
+  const std::string id = ownerCreates("Velkor Club");
+  ASSERT_FALSE(id.empty());
   const Json talk = owner_->rpcResult(
       "zuvoext_createCommunityCategory",
       Json::array({{{"communityId", id}, {"categoryName", "Talk"}, {"chatIds", Json::array()}}}));

@@ -1,6 +1,7 @@
 #include "app/modules/main/browser_section/current_account/module.h"
 
 #include "app/global/global_singleton.h"
+#include "app/modules/main/wallet_section/wallet_account_rows.h"
 #include "app/modules/shared/wallet_utils.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/wallet_account/service.h"
@@ -67,7 +68,7 @@ void CurrentAccountModule::switchAccount(int accountIndex) {
   const auto account = controller_->getWalletAccount(accountIndex);
   if (account == nullptr) return;
   const std::string currency = controller_->getCurrentCurrency();
-  const auto item = wallet_utils::walletAccountToWalletAccountsItem(
+  const auto item = wallet_section::walletAccountToWalletAccountsItem(
       *account, controller_->isMondrelAccount(*account), controller_->getEnabledChainIds(),
       currency, controller_->getCurrencyFormat(currency));
   view_->setData(*item);

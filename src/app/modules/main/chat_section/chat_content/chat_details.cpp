@@ -49,7 +49,9 @@ const qml::BridgedType<ChatDetails>& ChatDetails::bridgedType() {
   return type;
 }
 
-std::shared_ptr<ChatDetails> ChatDetails::newDetails() { return qml::makeBridged<ChatDetails>(); }
+std::shared_ptr<ChatDetails> ChatDetails::newChatDetails() {
+  return qml::makeBridged<ChatDetails>();
+}
 
 void ChatDetails::setChatDetails(Values values) {
   v_ = std::move(values);

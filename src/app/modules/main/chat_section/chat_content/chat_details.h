@@ -47,7 +47,7 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   static constexpr std::string_view kBlockedChanged = "blockedChanged";
 
   [[nodiscard]] static const qml::BridgedType<ChatDetails>& bridgedType();
-  [[nodiscard]] static std::shared_ptr<ChatDetails> newDetails();
+  [[nodiscard]] static std::shared_ptr<ChatDetails> newChatDetails();
 
   // Takes every value; the active flag starts false.
   void setChatDetails(Values values);

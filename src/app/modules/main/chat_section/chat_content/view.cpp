@@ -51,7 +51,7 @@ ChatContentView::ChatContentView(ChatContentInterface& delegate)
     : delegate_(delegate),
       pinnedMessagesModel_(shared_models::MessageModel::newModel()),
       pinnedVariant_(*pinnedMessagesModel_),
-      chatDetails_(ChatDetails::newDetails()),
+      chatDetails_(ChatDetails::newChatDetails()),
       chatDetailsVariant_(*chatDetails_) {}
 
 ChatContentView::~ChatContentView() { disposeView(); }

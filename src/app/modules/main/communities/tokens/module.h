@@ -101,9 +101,9 @@ class CommunityTokensModule final : public CommunityTokensInterface {
   [[nodiscard]] bool canRequest(std::string_view request) const;
 
   CommunitiesInterface& parent_;
+  std::unique_ptr<CommunityTokensController> controller_;
   std::shared_ptr<CommunityTokensView> view_;
   qml::QVariant viewVariant_;
-  std::unique_ptr<CommunityTokensController> controller_;
   std::vector<community_tokens::CommunityTokenAndAmount> tempTokenAndAmountList_;
   std::vector<community_tokens::WalletAndAmount> tempWalletAndAmountList_;
   std::string tempAddressFrom_;

@@ -1,7 +1,7 @@
 #include "app/modules/main/wallet_section/accounts/module.h"
 
 #include "app/global/global_singleton.h"
-#include "app/modules/shared/wallet_utils.h"
+#include "app/modules/main/wallet_section/wallet_account_rows.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::wallet_section {
@@ -10,7 +10,7 @@ WalletSectionAccountsModule::WalletSectionAccountsModule(
     WalletSectionInterface& delegate, core::EventEmitter& events,
     wallet_account::WalletAccountService& walletAccountService,
     network::NetworkService& networkService, currency::CurrencyService& currencyService)
-    : delegate_(delegate), events_(events) {
+    : delegate_(delegate), events_(events), walletAccountService_(walletAccountService) {
   view_ = WalletSectionAccountsView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   controller_ = std::make_unique<WalletSectionAccountsController>(*this, walletAccountService,
@@ -38,7 +38,7 @@ void WalletSectionAccountsModule::filterChanged(const std::vector<std::string>& 
   std::vector<WalletSectionAccountsItemPtr> rows;
   for (const auto& account : controller_->getWalletAccounts()) {
     if (excludeWatchOnly && account->walletType == "watch") continue;
-    rows.push_back(shared::wallet_utils::walletAccountToWalletAccountsItem(
+    rows.push_back(walletAccountToWalletAccountsItem(
         *account, controller_->isMondrelAccount(*account), chainIds, currency, format));
   }
   view_->setItems(std::move(rows));

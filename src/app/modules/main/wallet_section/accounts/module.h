@@ -46,6 +46,7 @@ class WalletSectionAccountsModule final : public WalletSectionAccountsInterface 
   qml::QVariant viewVariant_;
   std::unique_ptr<WalletSectionAccountsController> controller_;
   bool moduleLoaded_ = false;
+  [[maybe_unused]] wallet_account::WalletAccountService& walletAccountService_;
   bool disposed_ = false;
 };
 

@@ -124,8 +124,8 @@ ActivityController::ActivityController(TransactionsInterface& transactionsModule
     : model_(ActivityModel::newModel()),
       recipientsModel_(RecipientsModel::newRecipientsModel()),
       transactionsModule_(transactionsModule),
-      events_(events),
       currencyService_(currencyService),
+      events_(events),
       transactionService_(transactionService) {
   events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
              [this](const core::WalletSignal& signal) { handleEvent(signal); });

@@ -108,8 +108,8 @@ class ActivityController : public qml::Bridged<ActivityController> {
   std::shared_ptr<RecipientsModel> recipientsModel_;
   TransactionsInterface& transactionsModule_;
   codecs::ActivityFilter currentActivityFilter_;
-  core::UniqueUUIDEventEmitter events_;
   currency::CurrencyService& currencyService_;
+  core::UniqueUUIDEventEmitter events_;
   transaction::TransactionService& transactionService_;
   bool loadingData_ = false;
   std::uint8_t errorCode_ = 0;

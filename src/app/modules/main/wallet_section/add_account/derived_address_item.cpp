@@ -49,8 +49,8 @@ DerivedAddressItem::DerivedAddressItem(std::int64_t order, std::string address,
       address_(std::move(address)),
       publicKey_(std::move(publicKey)),
       path_(std::move(path)),
-      alreadyCreated_(alreadyCreated),
       hasActivity_(hasActivity),
+      alreadyCreated_(alreadyCreated),
       loaded_(loaded) {}
 
 void DerivedAddressItem::setOrder(std::int64_t value) {

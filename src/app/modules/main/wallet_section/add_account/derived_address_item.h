@@ -58,8 +58,8 @@ class DerivedAddressItem : public qml::Bridged<DerivedAddressItem> {
   std::string address_;
   std::string publicKey_;
   std::string path_;
-  bool alreadyCreated_;
   bool hasActivity_;
+  bool alreadyCreated_;
   bool loaded_;
 };
 

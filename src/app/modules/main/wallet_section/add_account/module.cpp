@@ -33,11 +33,11 @@ AddAccountModule::AddAccountModule(wallet_section::WalletSectionInterface& deleg
                                    wallet_account::WalletAccountService& walletAccountService)
     : delegate_(delegate),
       events_(events),
-      walletAccountService_(walletAccountService),
       view_(AddAccountView::newView(*this)),
       viewVariant_(*view_),
       controller_(std::make_unique<AddAccountController>(*this, events, accountsService,
-                                                         walletAccountService, mondrelService)) {}
+                                                         walletAccountService, mondrelService)),
+      walletAccountService_(walletAccountService) {}
 
 AddAccountModule::~AddAccountModule() { dispose(); }
 

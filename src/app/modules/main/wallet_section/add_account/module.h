@@ -128,10 +128,10 @@ class AddAccountModule final : public AddAccountInterface {
 
   wallet_section::WalletSectionInterface& delegate_;
   core::EventEmitter& events_;
-  wallet_account::WalletAccountService& walletAccountService_;
   AddAccountViewPtr view_;
   qml::QVariant viewVariant_;
   std::unique_ptr<AddAccountController> controller_;
+  wallet_account::WalletAccountService& walletAccountService_;
   AddAccountAuthenticationReason authenticationReason_ =
       AddAccountAuthenticationReason::AddingAccount;
   bool fetchingAddressesIsInProgress_ = false;

@@ -9,7 +9,7 @@ namespace velkor::wallet_section {
 AllTokensModule::AllTokensModule(WalletSectionInterface& delegate, core::EventEmitter& events,
                                  token::TokenService& tokenService,
                                  wallet_account::WalletAccountService& walletAccountService)
-    : delegate_(delegate) {
+    : delegate_(delegate), events_(events) {
   view_ = AllTokensView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   controller_ =

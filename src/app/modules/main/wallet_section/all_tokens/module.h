@@ -44,6 +44,7 @@ class AllTokensModule final : public AllTokensInterface {
 
  private:
   WalletSectionInterface& delegate_;
+  [[maybe_unused]] core::EventEmitter& events_;
   std::shared_ptr<AllTokensView> view_;
   qml::QVariant viewVariant_;
   std::unique_ptr<AllTokensController> controller_;

@@ -1,6 +1,7 @@
 #include "app/modules/main/wallet_section/assets/module.h"
 
 #include "app/global/global_singleton.h"
+#include "app/modules/main/wallet_section/wallet_account_rows.h"
 #include "app/modules/shared/wallet_utils.h"
 #include "app_service/service/network_connection/service.h"
 #include "app_service/service/node/service.h"
@@ -57,7 +58,7 @@ void AssetsModule::filterChanged(const std::vector<std::string>& addresses,
   }
   const auto accounts = controller_->getWalletAccountsByAddresses(addresses);
   const auto& first = *accounts.front();
-  view_->setData(shared::wallet_utils::walletAccountToWalletAssetsItem(first));
+  view_->setData(walletAccountToWalletAssetsItem(first));
   if (first.tokens.empty() && first.assetsLoading) {
     setLoadingAssets();
     return;

@@ -7,7 +7,7 @@ namespace velkor::wallet_section {
 BuySellCryptoController::BuySellCryptoController(
     BuySellCryptoInterface& delegate, core::EventEmitter& events,
     transaction::TransactionService& transactionService)
-    : delegate_(delegate), events_(events), transactionService_(transactionService) {}
+    : delegate_(delegate), transactionService_(transactionService), events_(events) {}
 
 void BuySellCryptoController::init() {
   // An answer without the list still ends the wait: the page shows none.

@@ -26,8 +26,8 @@ class BuySellCryptoController {
 
  private:
   BuySellCryptoInterface& delegate_;
-  core::UniqueUUIDEventEmitter events_;
   transaction::TransactionService& transactionService_;
+  core::UniqueUUIDEventEmitter events_;
 };
 
 }  // namespace velkor::wallet_section

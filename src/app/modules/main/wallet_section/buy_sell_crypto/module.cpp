@@ -13,9 +13,10 @@ BuySellCryptoModule::BuySellCryptoModule(WalletSectionInterface& delegate,
                                          core::EventEmitter& events,
                                          transaction::TransactionService& transactionService)
     : delegate_(delegate),
-      controller_(*this, events, transactionService),
-      view_(BuySellCryptoView::newView()),
-      viewVariant_(*view_) {}
+      events_(events),
+      view_(BuySellCryptoView::newView(*this)),
+      viewVariant_(*view_),
+      controller_(*this, events, transactionService) {}
 
 BuySellCryptoModule::~BuySellCryptoModule() { dispose(); }
 

@@ -29,9 +29,10 @@ class BuySellCryptoModule final : public BuySellCryptoInterface {
 
  private:
   WalletSectionInterface& delegate_;
-  BuySellCryptoController controller_;
+  [[maybe_unused]] core::EventEmitter& events_;
   std::shared_ptr<BuySellCryptoView> view_;
   qml::QVariant viewVariant_;
+  BuySellCryptoController controller_;
   bool moduleLoaded_ = false;
   bool disposed_ = false;
 };

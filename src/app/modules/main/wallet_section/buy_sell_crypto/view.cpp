@@ -13,12 +13,12 @@ const qml::BridgedType<BuySellCryptoView>& BuySellCryptoView::bridgedType() {
   return type;
 }
 
-std::shared_ptr<BuySellCryptoView> BuySellCryptoView::newView() {
-  return qml::makeBridged<BuySellCryptoView>();
+std::shared_ptr<BuySellCryptoView> BuySellCryptoView::newView(BuySellCryptoInterface& delegate) {
+  return qml::makeBridged<BuySellCryptoView>(delegate);
 }
 
-BuySellCryptoView::BuySellCryptoView()
-    : model_(BuySellCryptoModel::newModel()), modelVariant_(*model_) {}
+BuySellCryptoView::BuySellCryptoView(BuySellCryptoInterface& delegate)
+    : delegate_(delegate), model_(BuySellCryptoModel::newModel()), modelVariant_(*model_) {}
 
 void BuySellCryptoView::dispose() noexcept {
   model_->dispose();

@@ -106,11 +106,9 @@ void SendController::authenticateUser(const std::string& keyUid) {
   events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, request);
 }
 
-void SendController::transfer(const std::string& from, const std::string& to,
-                              const std::string& tokenSymbol, const std::string& value,
-                              const std::string& uuid, const std::string& selectedRoutes,
+void SendController::transfer(const transaction::SendTransactionDetails& details,
                               const std::string& password) {
-  transactionService_.transfer(from, to, tokenSymbol, value, uuid, selectedRoutes, password);
+  transactionService_.transfer(details, password);
 }
 
 std::string SendController::suggestedFees(std::int64_t chainId) {

@@ -7,6 +7,7 @@
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/wallet_section/send/io_interface.h"
 #include "app_service/service/currency/dto/currency_format_dto.h"
+#include "app_service/service/transaction/dto/send_transaction_details.h"
 #include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::transaction {
@@ -52,9 +53,7 @@ class SendController {
   [[nodiscard]] shared_models::CurrencyAmountPtr getTokenBalanceOnChain(
       const std::string& address, std::int64_t chainId, const std::string& symbol) const;
   void authenticateUser(const std::string& keyUid = "");
-  void transfer(const std::string& from, const std::string& to, const std::string& tokenSymbol,
-                const std::string& value, const std::string& uuid,
-                const std::string& selectedRoutes, const std::string& password);
+  void transfer(const transaction::SendTransactionDetails& details, const std::string& password);
   [[nodiscard]] std::string suggestedFees(std::int64_t chainId);
   [[nodiscard]] std::string suggestedRoutes(const std::string& account,
                                             const codecs::UInt256& amount, const std::string& token,

@@ -4,7 +4,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
-#include "app/modules/shared/wallet_utils.h"
+#include "app/modules/main/wallet_section/wallet_account_rows.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/wallet_account/service.h"
 
@@ -74,8 +74,8 @@ void SendModule::refreshWalletAccounts() {
     for (const auto& token : account->tokens) {
       tokenFormats[token.symbol] = controller_->getCurrencyFormat(token.symbol);
     }
-    items.push_back(shared::wallet_utils::walletAccountToWalletSendAccountItem(
-        *account, chainIds, enabledChainIds, currency, currencyFormat, tokenFormats));
+    items.push_back(walletAccountToWalletSendAccountItem(*account, chainIds, enabledChainIds,
+                                                         currency, currencyFormat, tokenFormats));
   }
   items_ = std::move(items);
   view_->setItems(items_);
@@ -115,8 +115,12 @@ void SendModule::authenticateAndTransfer(const std::string& from, const std::str
                                          const std::string& tokenSymbol, const std::string& value,
                                          const std::string& uuid,
                                          const std::string& selectedRoutes) {
-  tmpSendTransactionDetails_ =
-      SendTransactionDetails{from, to, tokenSymbol, value, uuid, selectedRoutes};
+  tmpSendTransactionDetails_ = SendTransactionDetails{.fromAddr = from,
+                                                      .toAddr = to,
+                                                      .tokenSymbol = tokenSymbol,
+                                                      .value = value,
+                                                      .uuid = uuid,
+                                                      .selectedRoutes = selectedRoutes};
   const auto& profile = global::GlobalSingleton::userProfile();
   controller_->authenticateUser(profile.getIsMondrelUser() ? profile.getKeyUid() : "");
 }
@@ -134,8 +138,7 @@ void SendModule::onUserAuthenticated(const std::string& password) {
     view_->transactionWasSent(cancelled.dump());
     return;
   }
-  controller_->transfer(details.fromAddr, details.toAddr, details.tokenSymbol, details.value,
-                        details.uuid, details.selectedRoutes, password);
+  controller_->transfer(details, password);
 }
 
 void SendModule::transactionWasSent(const std::string& result) {

@@ -10,6 +10,7 @@
 #include "app/modules/main/wallet_section/send/controller.h"
 #include "app/modules/main/wallet_section/send/io_interface.h"
 #include "app/modules/main/wallet_section/send/view.h"
+#include "app_service/service/transaction/dto/send_transaction_details.h"
 
 namespace velkor::wallet_section {
 
@@ -21,15 +22,8 @@ class SendModule final : public SendInterface {
  public:
   static constexpr std::string_view kContextProperty = "walletSectionSend";
 
-  // The request waiting for the user's password.
-  struct SendTransactionDetails {
-    std::string fromAddr;
-    std::string toAddr;
-    std::string tokenSymbol;
-    std::string value;
-    std::string uuid;
-    std::string selectedRoutes;
-  };
+  // The request waiting for the user's password, handed down whole.
+  using SendTransactionDetails = transaction::SendTransactionDetails;
 
   SendModule(SendModuleDelegate& delegate, core::EventEmitter& events,
              wallet_account::WalletAccountService& walletAccountService,

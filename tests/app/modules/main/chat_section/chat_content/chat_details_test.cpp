@@ -13,7 +13,7 @@ namespace {
 // `position` has no signal that is ever emitted: QML's next read of any
 // property still sees the new chat.
 TEST(ChatDetailsTest, QmlReadsNewDetailsAlthoughTheyAnnounceNothing) {
-  auto details = ChatDetails::newDetails();
+  auto details = ChatDetails::newChatDetails();
   auto* qt = reinterpret_cast<QObject*>(details->vptr());
   ChatDetails::Values first;
   first.name = "general";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/modules/shared/wallet_utils.h"
+#include "app/modules/main/profile_section/wallet/accounts/wallet_account_rows.h"
 #include "app_service/service/wallet_account/service.h"
 
 namespace velkor::profile_section::wallet_accounts {
@@ -22,8 +22,7 @@ std::vector<RelatedAccountItem> currentRelatedAccounts(
     const auto live = std::find_if(store.begin(), store.end(), [&](const auto& held) {
       return held && held->address == related->address;
     });
-    rows.push_back(shared::wallet_utils::walletAccountToRelatedAccountItem(
-        live == store.end() ? *related : **live));
+    rows.push_back(walletAccountToRelatedAccountItem(live == store.end() ? *related : **live));
   }
   return rows;
 }
@@ -78,8 +77,7 @@ void WalletSettingsAccountsModule::viewDidLoad() {
 
 WalletSettingsAccountsItemPtr WalletSettingsAccountsModule::toItem(
     const wallet_account::WalletAccountDtoPtr& account) const {
-  return shared::wallet_utils::walletAccountToWalletSettingsAccountsItem(
-      account, controller_->isMondrelAccount(account));
+  return walletAccountToWalletSettingsAccountsItem(account, controller_->isMondrelAccount(account));
 }
 
 void WalletSettingsAccountsModule::refreshWalletAccounts() {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/modules/main/communities/models/pending_request_item.h"
+#include "app/modules/shared_models/pending_request_item.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/role_list_model.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // A community's pending requests to join, for QML. Owned by the section
 // rows that share it; GUI thread only.
@@ -35,4 +35,4 @@ class PendingRequestModel
 
 using PendingRequestModelPtr = std::shared_ptr<PendingRequestModel>;
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

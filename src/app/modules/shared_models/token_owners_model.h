@@ -10,7 +10,7 @@
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/role_list_model.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // One holder of a community token. Plain value.
 struct TokenOwnersItem {
@@ -49,4 +49,4 @@ class TokenOwnersModel
 
 using TokenOwnersModelPtr = std::shared_ptr<TokenOwnersModel>;
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

@@ -1,8 +1,8 @@
-#include "app/modules/main/communities/models/pending_request_model.h"
+#include "app/modules/shared_models/pending_request_model.h"
 
 #include <utility>
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 const qml::BridgedType<PendingRequestModel>& PendingRequestModel::bridgedType() {
   using B = qml::BridgedType<PendingRequestModel>;
@@ -41,4 +41,4 @@ void PendingRequestModel::setItems(std::vector<PendingRequestItem> items) {
   emitSignal(kCountChanged);
 }
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/modules/main/communities/models/community_token_item.h"
+#include "app/modules/shared_models/community_token_item.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/role_list_model.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // The tokens a community minted, for QML. Owned by the section rows that
 // share it; GUI thread only.
@@ -68,4 +68,4 @@ class CommunityTokenModel
 
 using CommunityTokenModelPtr = std::shared_ptr<CommunityTokenModel>;
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

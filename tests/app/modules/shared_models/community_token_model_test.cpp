@@ -1,7 +1,7 @@
 // A community's minted tokens and their holders as the section rows show
 // them: the roles, which row an update reaches and what each update tells
 // the screens.
-#include "app/modules/main/communities/models/community_token_model.h"
+#include "app/modules/shared_models/community_token_model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/communities/models/pending_request_model.h"
-#include "app/modules/main/communities/models/token_owners_model.h"
 #include "app/modules/shared_models/model_log.h"
+#include "app/modules/shared_models/pending_request_model.h"
+#include "app/modules/shared_models/token_owners_model.h"
 
-namespace velkor::communities::test {
+namespace velkor::shared_models::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using shared_models::test::ModelLog;
-using shared_models::test::qtModel;
-using shared_models::test::roleAt;
 
 collectible::CollectibleOwnerPtr owner(const std::string& address,
                                        const std::vector<collectible::UInt256>& balances) {
@@ -152,4 +149,4 @@ TEST(CommunityTokenModelTest, UpdatesReachTheFirstRowOfThatChainAndExactAddressA
 }
 
 }  // namespace
-}  // namespace velkor::communities::test
+}  // namespace velkor::shared_models::test

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/communities/models/token_owners_model.h"
+#include "app/modules/shared_models/token_owners_model.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/community_tokens/dto/community_token_dto.h"
 #include "app_service/service/network/dto/network_dto.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // One token a community minted: the contract record plus what the screens
 // show beside it. Plain value.
@@ -32,4 +32,4 @@ struct CommunityTokenItem {
     std::vector<collectible::CollectibleOwnerPtr> tokenOwners, std::string accountName,
     std::int64_t remainingSupply);
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

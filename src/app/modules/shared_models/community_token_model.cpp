@@ -1,10 +1,10 @@
-#include "app/modules/main/communities/models/community_token_model.h"
+#include "app/modules/shared_models/community_token_model.h"
 
 #include <utility>
 
 #include "app_service/common/utils.h"
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 namespace {
 void contractUniqueKey(const CommunityTokenItem& item, qml::QVariant& result) {
@@ -132,4 +132,4 @@ void CommunityTokenModel::updateRemainingSupply(std::int64_t chainId,
   announce(row, RemainingSupply);
 }
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

@@ -1,8 +1,8 @@
-#include "app/modules/main/communities/models/community_token_item.h"
+#include "app/modules/shared_models/community_token_item.h"
 
 #include <utility>
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 std::vector<TokenOwnersItem> tokenOwnersItems(
     const std::vector<collectible::CollectibleOwnerPtr>& owners) {
@@ -29,4 +29,4 @@ CommunityTokenItem initTokenItem(const community_tokens::CommunityTokenDto& toke
   return item;
 }
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

@@ -1,9 +1,9 @@
-#include "app/modules/main/communities/models/token_owners_model.h"
+#include "app/modules/shared_models/token_owners_model.h"
 
 #include <limits>
 #include <utility>
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 namespace {
 // An owner without details has no address to show.
@@ -69,4 +69,4 @@ void TokenOwnersModel::setItems(std::vector<TokenOwnersItem> items) {
   emitSignal(kCountChanged);
 }
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models

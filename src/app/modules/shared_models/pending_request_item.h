@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace velkor::communities {
+namespace velkor::shared_models {
 
 // One pending request to join a community, as a row. Plain value.
 struct PendingRequestItem {
@@ -25,4 +25,4 @@ struct PendingRequestItem {
       state,         std::move(our)};
 }
 
-}  // namespace velkor::communities
+}  // namespace velkor::shared_models
