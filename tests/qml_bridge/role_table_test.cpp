@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qml_bridge/logic.h"
@@ -136,6 +137,49 @@ TEST(RoleTable, NamesAreTheTablesOwnNumberForNumber) {
   ASSERT_EQ(names.size(), kCardRoles.size());
   for (const auto& role : kCardRoles) EXPECT_EQ(names.at(role.number), role.name);
   EXPECT_EQ(names.at(kFirst + 6), "width");
+}
+
+// A row QML may write: each write reads QML's value as its setter's type.
+struct Draft {
+  std::string title;
+  bool done = false;
+  std::int64_t size = 0;
+  Shade shade = Shade::Light;
+  void setTitle(std::string value) { title = std::move(value); }
+  void setDone(bool value) { done = value; }
+  void setSize(std::int64_t value) { size = value; }
+  void setShade(Shade value) { shade = value; }
+  [[nodiscard]] const std::string& getTitle() const { return title; }
+};
+constexpr auto kDraftRoles = qml::makeRoles<Draft>({
+    {kFirst, "title", qml::read<&Draft::title>, qml::write<&Draft::setTitle>},
+    {kFirst + 1, "done", qml::read<&Draft::done>, qml::write<&Draft::setDone>},
+    {kFirst + 2, "size", qml::read<&Draft::size>, qml::write<&Draft::setSize>},
+    {kFirst + 3, "shade", qml::read<&Draft::shade>, qml::write<&Draft::setShade>},
+    {kFirst + 4, "heading", qml::read<&Draft::getTitle>},
+});
+
+TEST(RoleTable, AWriteGivesTheRowQmlsValueAsItsSetterTakesIt) {
+  const qml::RoleTable<Draft> table = kDraftRoles;
+  Draft draft;
+  EXPECT_TRUE(table.write(draft, kFirst, qml::QVariant("plan")));
+  EXPECT_TRUE(table.write(draft, kFirst + 1, qml::QVariant(true)));
+  EXPECT_TRUE(table.write(draft, kFirst + 2, qml::QVariant(std::int64_t{1} << 40)));
+  EXPECT_TRUE(table.write(draft, kFirst + 3, qml::QVariant(std::int64_t{2})));
+  EXPECT_EQ(draft.title, "plan");
+  EXPECT_TRUE(draft.done);
+  EXPECT_EQ(draft.size, std::int64_t{1} << 40);
+  EXPECT_EQ(draft.shade, Shade::Dark);
+}
+
+TEST(RoleTable, ARoleQmlOnlyReadsOrOneOutsideTheTableTakesNoWrite) {
+  const qml::RoleTable<Draft> table = kDraftRoles;
+  Draft draft;
+  draft.title = "kept";
+  for (int role : {kFirst + 4, kFirst + 5, kFirst - 1, 0, INT_MIN, INT_MAX}) {
+    EXPECT_FALSE(table.write(draft, role, qml::QVariant("changed"))) << role;
+  }
+  EXPECT_EQ(draft.title, "kept");
 }
 
 // A table that breaks a rule does not build; the rules, as the check finds them.

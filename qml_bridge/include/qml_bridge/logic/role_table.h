@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -20,14 +21,15 @@
 
 namespace velkor::qml {
 
-// One role of a list model: its number, the name QML delegates use, and how
-// a row answers it (writing into the result view; leaving it untouched means
-// "no value").
+// One role of a list model: its number, the name QML delegates use, how a
+// row answers it (writing into the result view; leaving it untouched means
+// "no value") and, for a role QML may write, how the row takes the value.
 template <class Row>
 struct Role {
   int number = 0;
   std::string_view name;
   void (*answer)(const Row& row, QVariant& result) = nullptr;
+  void (*write)(Row& row, const QVariant& value) = nullptr;  // null: QML only reads it
 };
 
 namespace detail {
@@ -98,6 +100,40 @@ void readPath(const From& from, QVariant& result) {
 template <auto... path, class Row>
 void read(const Row& row, QVariant& result) {
   detail::readPath<detail::SetValue, path...>(row, result);
+}
+
+namespace detail {
+template <class Setter>
+struct SetterOf;
+template <class C, class A>
+struct SetterOf<void (C::*)(A)> {
+  using Value = std::remove_cvref_t<A>;
+};
+
+// QML's value in the type a setter takes.
+template <class T>
+T valueAs(const QVariant& value) {
+  if constexpr (std::same_as<T, bool>) {
+    return value.boolVal();
+  } else if constexpr (std::is_enum_v<T> || std::integral<T>) {
+    return static_cast<T>(value.intVal());
+  } else if constexpr (std::floating_point<T>) {
+    return static_cast<T>(value.floatVal());
+  } else if constexpr (std::same_as<T, std::string>) {
+    return value.stringVal();
+  } else {
+    static_assert(std::same_as<T, std::string>, "QML's value cannot be read as this type");
+  }
+}
+}  // namespace detail
+
+// The write that calls a setter of the row with QML's value, read as the
+// type the setter takes:
+//   {Selected, "selected", qml::read<&FileItem::getSelected>, qml::write<&FileItem::setSelected>}
+template <auto setter, class Row>
+void write(Row& row, const QVariant& value) {
+  using Value = typename detail::SetterOf<decltype(setter)>::Value;
+  std::invoke(setter, row, detail::valueAs<Value>(value));
 }
 
 // A row with the model that holds it and its place there, for a model whose
@@ -201,11 +237,16 @@ class RoleTable {
   // Writes the row's answer to `role` into `result`; a role not in the
   // table leaves it untouched.
   void answer(const Row& row, int role, QVariant& result) const {
-    if (roles_.empty()) return;
-    // Unsigned, so a number below the first is past the end too.
-    const auto at = static_cast<std::size_t>(static_cast<unsigned>(role) -
-                                             static_cast<unsigned>(roles_.front().number));
-    if (at < roles_.size()) roles_[at].answer(row, result);
+    if (const Role<Row>* found = find(role)) found->answer(row, result);
+  }
+
+  // Gives `value` to the row through `role`'s write; false for a role not in
+  // the table and for one QML only reads.
+  bool write(Row& row, int role, const QVariant& value) const {
+    const Role<Row>* found = find(role);
+    if (found == nullptr || found->write == nullptr) return false;
+    found->write(row, value);
+    return true;
   }
 
   [[nodiscard]] RoleNames names() const {
@@ -218,6 +259,14 @@ class RoleTable {
   [[nodiscard]] std::span<const Role<Row>> roles() const noexcept { return roles_; }
 
  private:
+  [[nodiscard]] const Role<Row>* find(int role) const noexcept {
+    if (roles_.empty()) return nullptr;
+    // Unsigned, so a number below the first is past the end too.
+    const auto at = static_cast<std::size_t>(static_cast<unsigned>(role) -
+                                             static_cast<unsigned>(roles_.front().number));
+    return at < roles_.size() ? &roles_[at] : nullptr;
+  }
+
   std::span<const Role<Row>> roles_;
 };
 

@@ -37,12 +37,17 @@ int DiscordChannelsModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<DiscordChannelItem> DiscordChannelsModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<DiscordChannelItem>({
-      {Id, "id", qml::read<&DiscordChannelItem::getId>},
-      {CategoryId, "categoryId", qml::read<&DiscordChannelItem::getCategoryId>},
-      {Name, "name", qml::read<&DiscordChannelItem::getName>},
-      {Description, "description", qml::read<&DiscordChannelItem::getDescription>},
-      {FilePath, "filePath", qml::read<&DiscordChannelItem::getFilePath>},
-      {Selected, "selected", qml::read<&DiscordChannelItem::getSelected>},
+      {Id, "id", qml::read<&DiscordChannelItem::getId>, qml::write<&DiscordChannelItem::setId>},
+      {CategoryId, "categoryId", qml::read<&DiscordChannelItem::getCategoryId>,
+       qml::write<&DiscordChannelItem::setCategoryId>},
+      {Name, "name", qml::read<&DiscordChannelItem::getName>,
+       qml::write<&DiscordChannelItem::setName>},
+      {Description, "description", qml::read<&DiscordChannelItem::getDescription>,
+       qml::write<&DiscordChannelItem::setDescription>},
+      {FilePath, "filePath", qml::read<&DiscordChannelItem::getFilePath>,
+       qml::write<&DiscordChannelItem::setFilePath>},
+      {Selected, "selected", qml::read<&DiscordChannelItem::getSelected>,
+       qml::write<&DiscordChannelItem::setSelected>},
   });
   return kRoles;
 }
@@ -51,30 +56,9 @@ bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVa
                                    int role) {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return false;
   DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      item.setId(value.stringVal());
-      break;
-    case CategoryId:
-      item.setCategoryId(value.stringVal());
-      break;
-    case Name:
-      item.setName(value.stringVal());
-      break;
-    case Description:
-      item.setDescription(value.stringVal());
-      break;
-    case FilePath:
-      item.setFilePath(value.stringVal());
-      break;
-    case Selected:
-      item.setSelected(value.boolVal());
-      break;
-    default:
-      return false;
-  }
-  const std::array<int, 1> roles{role};
-  dataChanged(index, index, std::span<const int>(roles));
+  if (!roles().write(item, role, value)) return false;
+  const std::array<int, 1> changed{role};
+  dataChanged(index, index, std::span<const int>(changed));
   if (role == Selected) emitSignal(kHasSelectedItemsChanged);
   return true;
 }
