@@ -22,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -39,9 +38,10 @@
 #include "app_service/service/chat/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
-#include "logging/logger.h"
 #include "support/app_logged_in.h"
 #include "support/bench_profile.h"
+#include "support/offscreen_main.h"
+#include "support/quiet_main.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -210,17 +210,6 @@ void BM_ForgedContactFlood(benchmark::State& state) {
 }
 BENCHMARK(BM_ForgedContactFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The main module as the chat section sees it, without the shell behind it.
-class QuietMain final : public velkor::main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
-  std::string getActiveSectionId() override { return active; }
-  std::string active;
-};
-
 // state.range(1): with the personal chat section built and active.
 void BM_StrangersReachTheApp(benchmark::State& state) {
   const int strangers = static_cast<int>(state.range(0));
@@ -229,7 +218,7 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   // The backend's signals reach the app as they do in the program.
   velkor::entry::signalsManagerTarget().set(app.foundation->signalsManager().vptr());
   velkor::entry::setupRemoteSignalsHandling();
-  QuietMain main;
+  velkor::bench::QuietMain main;
   main.active = app.pubKey;
   std::unique_ptr<velkor::chat_section::ChatSectionModule> section;
   if (state.range(1) != 0) {
@@ -284,12 +273,4 @@ BENCHMARK(BM_StrangersReachTheApp)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }

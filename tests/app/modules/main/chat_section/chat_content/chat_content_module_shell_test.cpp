@@ -40,6 +40,7 @@
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
+#include "support/reads_mailbox.h"
 #include "support/slot_call.h"
 
 using velkor::test::callSlot;
@@ -157,14 +158,7 @@ class ChatContentModuleTest : public AppControllerTest {
   }
   // Reads the mailbox (and hands on what it caused) until the condition holds.
   static bool receives(const std::function<bool()>& condition) {
-    return waitFor(
-        [&] {
-          VelkorTestFlushRelay();
-          VelkorTestFlushSignals();
-          velkor::test::drainEvents();
-          return condition();
-        },
-        10000);
+    return velkor::test::readsMailboxUntil(condition, 10000);
   }
   static std::vector<std::string> rowIds(const ChatContentModule& module) {
     std::vector<std::string> ids;
