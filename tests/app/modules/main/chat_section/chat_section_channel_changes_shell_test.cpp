@@ -66,18 +66,6 @@ struct Announced {
 
 class ChatSectionChannelChangesTest : public ChatSectionFixture<BadgesMain> {
  protected:
-  community::CommunityService& communities() { return services_->communityService; }
-
-  std::string createCommunity(const std::string& name) {
-    communities().createCommunity(
-        name, "About", "Hi", "Bye", 1, "#4360df", "[]", "", 0, 0, 0, 0, false, false,
-        R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})");
-    for (const auto& community : communities().getAllCommunities()) {
-      if (community.name == name) return community.id;
-    }
-    ADD_FAILURE() << "no community " << name;
-    return {};
-  }
   std::string channelId(const std::string& communityId, const std::string& name) {
     for (const auto& chat : communities().getAllChats(communityId)) {
       if (chat.name == name) return chat.id;

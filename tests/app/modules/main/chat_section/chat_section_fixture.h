@@ -78,6 +78,19 @@ class ChatSectionFixture : public AppControllerTest {
   }
   void activate(const std::string& sectionId) { main_.setActiveSectionById(sectionId); }
 
+  community::CommunityService& communities() { return services_->communityService; }
+  // A community the user owns, as the service made it.
+  std::string createCommunity(const std::string& name) {
+    communities().createCommunity(
+        name, "About", "Hi", "Bye", 1, "#4360df", "[]", "", 0, 0, 0, 0, false, false,
+        R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})");
+    for (const auto& community : communities().getAllCommunities()) {
+      if (community.name == name) return community.id;
+    }
+    ADD_FAILURE() << "no community " << name;
+    return {};
+  }
+
   std::optional<main_module::SectionBuildingServices> services_;
   Main main_;
   std::vector<std::unique_ptr<chat_section::ChatSectionModule>> sections_;
