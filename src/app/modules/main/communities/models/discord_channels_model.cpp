@@ -35,73 +35,32 @@ int DiscordChannelsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordChannelsModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.getId());
-      break;
-    case CategoryId:
-      result.setStringVal(item.getCategoryId());
-      break;
-    case Name:
-      result.setStringVal(item.getName());
-      break;
-    case Description:
-      result.setStringVal(item.getDescription());
-      break;
-    case FilePath:
-      result.setStringVal(item.getFilePath());
-      break;
-    case Selected:
-      result.setBoolVal(item.getSelected());
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<DiscordChannelItem> DiscordChannelsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordChannelItem>({
+      {Id, "id", qml::read<&DiscordChannelItem::getId>, qml::write<&DiscordChannelItem::setId>},
+      {CategoryId, "categoryId", qml::read<&DiscordChannelItem::getCategoryId>,
+       qml::write<&DiscordChannelItem::setCategoryId>},
+      {Name, "name", qml::read<&DiscordChannelItem::getName>,
+       qml::write<&DiscordChannelItem::setName>},
+      {Description, "description", qml::read<&DiscordChannelItem::getDescription>,
+       qml::write<&DiscordChannelItem::setDescription>},
+      {FilePath, "filePath", qml::read<&DiscordChannelItem::getFilePath>,
+       qml::write<&DiscordChannelItem::setFilePath>},
+      {Selected, "selected", qml::read<&DiscordChannelItem::getSelected>,
+       qml::write<&DiscordChannelItem::setSelected>},
+  });
+  return kRoles;
 }
 
 bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVariant& value,
                                    int role) {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return false;
   DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      item.setId(value.stringVal());
-      break;
-    case CategoryId:
-      item.setCategoryId(value.stringVal());
-      break;
-    case Name:
-      item.setName(value.stringVal());
-      break;
-    case Description:
-      item.setDescription(value.stringVal());
-      break;
-    case FilePath:
-      item.setFilePath(value.stringVal());
-      break;
-    case Selected:
-      item.setSelected(value.boolVal());
-      break;
-    default:
-      return false;
-  }
-  const std::array<int, 1> roles{role};
-  dataChanged(index, index, std::span<const int>(roles));
+  if (!roles().write(item, role, value)) return false;
+  const std::array<int, 1> changed{role};
+  dataChanged(index, index, std::span<const int>(changed));
   if (role == Selected) emitSignal(kHasSelectedItemsChanged);
   return true;
-}
-
-qml::RoleNames DiscordChannelsModel::roleNames() const {
-  return {{Id, "id"},
-          {CategoryId, "categoryId"},
-          {Name, "name"},
-          {Description, "description"},
-          {FilePath, "filePath"},
-          {Selected, "selected"}};
 }
 
 bool DiscordChannelsModel::getHasSelectedItems() const {

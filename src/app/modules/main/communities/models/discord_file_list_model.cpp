@@ -34,29 +34,20 @@ int DiscordFileListModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordFileListModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordFileItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case FilePath:
-      result.setStringVal(item.getFilePath());
-      break;
-    case ErrorMessage:
-      result.setStringVal(item.getErrorMessage());
-      break;
-    case ErrorCode:
-      result.setIntVal(item.getErrorCode());
-      break;
-    case Selected:
-      result.setBoolVal(item.getSelected());
-      break;
-    case Validated:
-      result.setBoolVal(item.getValidated());
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<DiscordFileItem> DiscordFileListModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordFileItem>({
+      {FilePath, "filePath", qml::read<&DiscordFileItem::getFilePath>,
+       qml::write<&DiscordFileItem::setFilePath>},
+      {ErrorMessage, "errorMessage", qml::read<&DiscordFileItem::getErrorMessage>,
+       qml::write<&DiscordFileItem::setErrorMessage>},
+      {ErrorCode, "errorCode", qml::read<&DiscordFileItem::getErrorCode>,
+       qml::write<&DiscordFileItem::setErrorCode>},
+      {Selected, "selected", qml::read<&DiscordFileItem::getSelected>,
+       qml::write<&DiscordFileItem::setSelected>},
+      {Validated, "validated", qml::read<&DiscordFileItem::getValidated>,
+       qml::write<&DiscordFileItem::setValidated>},
+  });
+  return kRoles;
 }
 
 bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVariant& value,
@@ -64,27 +55,9 @@ bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVa
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return false;
   DiscordFileItem& item = items_[static_cast<std::size_t>(index.row())];
   const Derived before = derived();
-  switch (role) {
-    case FilePath:
-      item.setFilePath(value.stringVal());
-      break;
-    case ErrorMessage:
-      item.setErrorMessage(value.stringVal());
-      break;
-    case ErrorCode:
-      item.setErrorCode(value.intVal());
-      break;
-    case Selected:
-      item.setSelected(value.boolVal());
-      break;
-    case Validated:
-      item.setValidated(value.boolVal());
-      break;
-    default:
-      return false;
-  }
-  const std::array<int, 1> roles{role};
-  dataChanged(index, index, std::span<const int>(roles));
+  if (!roles().write(item, role, value)) return false;
+  const std::array<int, 1> changed{role};
+  dataChanged(index, index, std::span<const int>(changed));
   if (role == Selected) {
     emitSignal(kSelectedCountChanged);
     announceChanged(before, kSelectedCountChanged);
@@ -92,14 +65,6 @@ bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVa
     emitSignal(kSelectedFilesValidChanged);
   }
   return true;
-}
-
-qml::RoleNames DiscordFileListModel::roleNames() const {
-  return {{FilePath, "filePath"},
-          {ErrorMessage, "errorMessage"},
-          {ErrorCode, "errorCode"},
-          {Selected, "selected"},
-          {Validated, "validated"}};
 }
 
 bool DiscordFileListModel::getSelectedFilesValid() const {

@@ -17,29 +17,14 @@ int GifColumnModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(gifs_.size());
 }
 
-void GifColumnModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(gifs_.size())) return;
-  const gif::GifDto& gif = gifs_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Url:
-      result.setStringVal(gif.url);
-      break;
-    case Id:
-      result.setStringVal(gif.id);
-      break;
-    case Title:
-      result.setStringVal(gif.title);
-      break;
-    case TinyUrl:
-      result.setStringVal(gif.tinyUrl);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames GifColumnModel::roleNames() const {
-  return {{Url, "url"}, {Id, "id"}, {Title, "title"}, {TinyUrl, "tinyUrl"}};
+qml::RoleTable<gif::GifDto> GifColumnModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<gif::GifDto>({
+      {Url, "url", qml::read<&gif::GifDto::url>},
+      {Id, "id", qml::read<&gif::GifDto::id>},
+      {Title, "title", qml::read<&gif::GifDto::title>},
+      {TinyUrl, "tinyUrl", qml::read<&gif::GifDto::tinyUrl>},
+  });
+  return kRoles;
 }
 
 void GifColumnModel::setNewData(const std::vector<gif::GifDto>& gifs) {

@@ -5,14 +5,14 @@
 
 #include "app_service/service/gif/dto/gif_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::chat_section {
 
 // One of the GIF picker's three columns: its GIFs in order, shown by url,
 // id, title and small preview. It changes only as a whole, when the input
 // area refills the columns. Owned by the input area view; GUI thread only.
-class GifColumnModel : public qml::Bridged<GifColumnModel, qml::QAbstractListModel> {
+class GifColumnModel : public qml::Bridged<GifColumnModel, qml::RoleListModel<GifColumnModel>> {
  public:
   enum Role : int {
     Url = qml::kUserRole + 1,
@@ -25,8 +25,8 @@ class GifColumnModel : public qml::Bridged<GifColumnModel, qml::QAbstractListMod
   [[nodiscard]] static std::shared_ptr<GifColumnModel> newGifColumnModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<gif::GifDto> roles();
+  [[nodiscard]] const gif::GifDto* rowAt(int row) const { return qml::rowIn(gifs_, row); }
 
   void setNewData(const std::vector<gif::GifDto>& gifs);
   [[nodiscard]] const std::vector<gif::GifDto>& gifs() const { return gifs_; }
