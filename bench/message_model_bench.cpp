@@ -1,10 +1,13 @@
 // The message list with its Qt side live: a page of older history merged into
 // a long chat (marker reset included, as the chat content does after every
-// page), scrolling back page by page, and moving the new-messages marker.
+// page), scrolling back page by page, moving the new-messages marker, and
+// reading every role of a page.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
+#include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -142,6 +145,27 @@ void BM_MarkerMove(benchmark::State& state) {
   report(state, side);
 }
 BENCHMARK(BM_MarkerMove)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// Every role of every row of a shown page, asked through Qt as a view asks
+// when the page scrolls in.
+void BM_ReadEveryRole(benchmark::State& state) {
+  const auto noTx = sm::newEmptyTransactionParametersItem();
+  auto model = chat(kPage, noTx);
+  QAbstractItemModel* qt = reinterpret_cast<QAbstractItemModel*>(model->vptr());
+  const QList<int> roles = qt->roleNames().keys();
+  std::vector<QModelIndex> cells;
+  for (int row = 0; row < qt->rowCount(); ++row) cells.push_back(qt->index(row, 0));
+  std::int64_t valid = 0;
+  for (auto _ : state) {
+    for (const QModelIndex& cell : cells) {
+      for (int role : roles) valid += qt->data(cell, role).isValid() ? 1 : 0;
+    }
+  }
+  benchmark::DoNotOptimize(valid);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cells.size()) *
+                          roles.size());
+}
+BENCHMARK(BM_ReadEveryRole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

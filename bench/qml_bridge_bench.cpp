@@ -1,6 +1,7 @@
 // The bridge's per-call cost against native moc-compiled Qt classes doing
 // the same work in the same run: a property read from QML, and
-// data(index, role) over a 10,000-row x 20-role list model.
+// data(index, role) over a 10,000-row x 20-role list model (its roles
+// switched by hand, or one role table).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
@@ -15,6 +16,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logging/logger.h"
@@ -197,6 +200,75 @@ template <>
 
 using BridgedModel = BridgedTextModel<true>;
 using BridgedOutOfLineModel = BridgedTextModel<false>;
+
+// The same rows answered through a role table, as the application's models
+// answer theirs: the table lives in its own source file there, so roles()
+// is kept out of line here.
+struct TableRow {
+  std::array<std::string, 10> texts;
+  std::array<int, 6> numbers;
+  std::array<bool, 4> flags;
+};
+template <std::size_t i>
+void textAt(const TableRow& row, qml::QVariant& result) {
+  result.setStringVal(row.texts[i]);
+}
+template <std::size_t i>
+void numberAt(const TableRow& row, qml::QVariant& result) {
+  result.setIntVal(row.numbers[i]);
+}
+template <std::size_t i>
+void flagAt(const TableRow& row, qml::QVariant& result) {
+  result.setBoolVal(row.flags[i]);
+}
+constexpr std::array<std::string_view, kRoles> kTableRoleNames{
+    "role0",  "role1",  "role2",  "role3",  "role4",  "role5",  "role6",
+    "role7",  "role8",  "role9",  "role10", "role11", "role12", "role13",
+    "role14", "role15", "role16", "role17", "role18", "role19"};
+template <std::size_t i>
+constexpr qml::Role<TableRow> tableRole() {
+  if constexpr (i < 10) {
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], textAt<i>};
+  } else if constexpr (i < 16) {
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], numberAt<i - 10>};
+  } else {
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], flagAt<i - 16>};
+  }
+}
+template <std::size_t... i>
+consteval auto tableRoles(std::index_sequence<i...>) {
+  return qml::makeRoles<TableRow>({tableRole<i>()...});
+}
+constexpr auto kTableRoles = tableRoles(std::make_index_sequence<kRoles>());
+
+class BridgedTableModel
+    : public qml::Bridged<BridgedTableModel, qml::RoleListModel<BridgedTableModel>> {
+ public:
+  static const qml::BridgedType<BridgedTableModel>& bridgedType() {
+    static const qml::BridgedType<BridgedTableModel> type{
+        "BridgedTableModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+
+  BridgedTableModel() {
+    rows_.resize(kRows);
+    for (int r = 0; r < kRows; ++r) {
+      auto& row = rows_[static_cast<std::size_t>(r)];
+      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = textFor(r, t);
+      for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
+      for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
+    }
+  }
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
+    return static_cast<int>(rows_.size());
+  }
+  [[gnu::noinline]] static qml::RoleTable<TableRow> roles() { return kTableRoles; }
+  [[nodiscard]] const TableRow* rowAt(int row) const { return qml::rowIn(rows_, row); }
+
+ private:
+  std::vector<TableRow> rows_;
+};
 
 // Holds its values ready as variants, converted once when a row changes.
 class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstractListModel> {
@@ -459,11 +531,17 @@ void BM_ModelDataOverNative_Bridge(benchmark::State& state) {
 void BM_ModelDataOverNative_BridgeOutOfLine(benchmark::State& state) {
   runOverNative<BridgedOutOfLineModel>(state, false);
 }
+void BM_ModelDataOverNative_BridgeTable(benchmark::State& state) {
+  runOverNative<BridgedTableModel>(state, false);
+}
 void BM_ModelIndexAndDataOverNative_Bridge(benchmark::State& state) {
   runOverNative<BridgedModel>(state, true);
 }
 void BM_ModelIndexAndDataOverNative_BridgeOutOfLine(benchmark::State& state) {
   runOverNative<BridgedOutOfLineModel>(state, true);
+}
+void BM_ModelIndexAndDataOverNative_BridgeTable(benchmark::State& state) {
+  runOverNative<BridgedTableModel>(state, true);
 }
 
 // ---- data as QML delegates read it -------------------------------------------------------
@@ -542,8 +620,12 @@ BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelDataOverNative_BridgeTable)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeTable)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@ namespace velkor::test {
 
 namespace qml = velkor::qml;
 
-class FruitModel : public qml::Bridged<FruitModel, qml::QAbstractListModel> {
+class FruitModel : public qml::Bridged<FruitModel, qml::RoleListModel<FruitModel>> {
  public:
   enum Role { Name = 256, Price, Ripe };
 
@@ -38,29 +38,25 @@ class FruitModel : public qml::Bridged<FruitModel, qml::QAbstractListModel> {
     return row >= 0 && row < count() ? fruits_[static_cast<std::size_t>(row)].name : "";
   }
 
-  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override { return count(); }
-
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
-    ++dataCalls;
-    if (!index.isValid() || index.row() >= count()) return;
-    const Fruit& fruit = fruits_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-      case Name:
-        result.setStringVal(fruit.name);
-        break;
-      case Price:
-        result.setIntVal(fruit.price);
-        break;
-      case Ripe:
-        result.setBoolVal(fruit.ripe);
-        break;
-      default:
-        break;
-    }
+  // A list: the rows are the root's children and have none of their own.
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : count();
   }
 
-  [[nodiscard]] qml::RoleNames roleNames() const override {
-    return {{Name, "name"}, {Price, "price"}, {Ripe, "ripe"}};
+  static qml::RoleTable<Fruit> roles() {
+    static constexpr auto kRoles = qml::makeRoles<Fruit>({
+        {Name, "name", qml::read<&Fruit::name>},
+        {Price, "price", qml::read<&Fruit::price>},
+        {Ripe, "ripe", qml::read<&Fruit::ripe>},
+    });
+    return kRoles;
+  }
+  [[nodiscard]] const Fruit* rowAt(int row) const { return qml::rowIn(fruits_, row); }
+
+  // Counts Qt's questions, then answers from the table.
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
+    ++dataCalls;
+    qml::RoleListModel<FruitModel>::data(index, role, result);
   }
 
   void append(Fruit fruit) {

@@ -18,5 +18,7 @@
 #include "qml_bridge/logic/q_timer.h"
 #include "qml_bridge/logic/q_url.h"
 #include "qml_bridge/logic/q_variant.h"
+#include "qml_bridge/logic/role_list_model.h"
+#include "qml_bridge/logic/role_table.h"
 #include "qml_bridge/logic/signal_handler.h"
 #include "qml_bridge/logic/url_helpers.h"

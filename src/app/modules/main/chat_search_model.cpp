@@ -18,54 +18,19 @@ int ChatSearchModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void ChatSearchModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const ChatSearchItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ChatId:
-      result.setStringVal(item.chatId());
-      break;
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case Color:
-      result.setStringVal(item.color());
-      break;
-    case ColorId:
-      result.setIntVal(item.colorId());
-      break;
-    case Icon:
-      result.setStringVal(item.icon());
-      break;
-    case ColorHash:
-      result.setStringVal(item.colorHash());
-      break;
-    case SectionId:
-      result.setStringVal(item.sectionId());
-      break;
-    case SectionName:
-      result.setStringVal(item.sectionName());
-      break;
-    case Type:
-      result.setIntVal(item.type());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames ChatSearchModel::roleNames() const {
-  return {{ChatId, "chatId"},
-          {Name, "name"},
-          {Color, "color"},
-          {ColorId, "colorId"},
-          {Icon, "icon"},
-          {ColorHash, "colorHash"},
-          {SectionId, "sectionId"},
-          {SectionName, "sectionName"},
-          {Type, "type"}};
+qml::RoleTable<ChatSearchItem> ChatSearchModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<ChatSearchItem>({
+      {ChatId, "chatId", qml::read<&ChatSearchItem::chatId>},
+      {Name, "name", qml::read<&ChatSearchItem::name>},
+      {Color, "color", qml::read<&ChatSearchItem::color>},
+      {ColorId, "colorId", qml::read<&ChatSearchItem::colorId>},
+      {Icon, "icon", qml::read<&ChatSearchItem::icon>},
+      {ColorHash, "colorHash", qml::read<&ChatSearchItem::colorHash>},
+      {SectionId, "sectionId", qml::read<&ChatSearchItem::sectionId>},
+      {SectionName, "sectionName", qml::read<&ChatSearchItem::sectionName>},
+      {Type, "type", qml::read<&ChatSearchItem::type>},
+  });
+  return kRoles;
 }
 
 void ChatSearchModel::setItems(std::vector<ChatSearchItemPtr> items) {

@@ -5,13 +5,13 @@
 
 #include "app/modules/main/chat_search_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::main_module {
 
 // Every chat of every channel group, for the chat search; rebuilt whole.
 // Owned by the main view; GUI thread only.
-class ChatSearchModel : public qml::Bridged<ChatSearchModel, qml::QAbstractListModel> {
+class ChatSearchModel : public qml::Bridged<ChatSearchModel, qml::RoleListModel<ChatSearchModel>> {
  public:
   enum Role : int {
     ChatId = qml::kUserRole + 1,
@@ -29,8 +29,8 @@ class ChatSearchModel : public qml::Bridged<ChatSearchModel, qml::QAbstractListM
   [[nodiscard]] static std::shared_ptr<ChatSearchModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<ChatSearchItem> roles();
+  [[nodiscard]] const ChatSearchItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<ChatSearchItemPtr> items);
   [[nodiscard]] const std::vector<ChatSearchItemPtr>& items() const { return items_; }

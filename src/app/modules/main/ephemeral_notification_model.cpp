@@ -16,49 +16,19 @@ int EphemeralNotificationModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void EphemeralNotificationModel::data(const qml::QModelIndex& index, int role,
-                                      qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const EphemeralNotificationItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setIntVal(item.id);
-      break;
-    case Timestamp:
-      result.setStringVal(item.timestamp);
-      break;
-    case DurationInMs:
-      result.setIntVal(item.durationInMs);
-      break;
-    case Title:
-      result.setStringVal(item.title);
-      break;
-    case SubTitle:
-      result.setStringVal(item.subTitle);
-      break;
-    case Icon:
-      result.setStringVal(item.icon);
-      break;
-    case Loading:
-      result.setBoolVal(item.loading);
-      break;
-    case EphNotifType:
-      result.setIntVal(static_cast<std::int64_t>(item.ephNotifType));
-      break;
-    case Url:
-      result.setStringVal(item.url);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames EphemeralNotificationModel::roleNames() const {
-  return {{Id, "id"},           {Timestamp, "timestamp"},       {DurationInMs, "durationInMs"},
-          {Title, "title"},     {SubTitle, "subTitle"},         {Icon, "icon"},
-          {Loading, "loading"}, {EphNotifType, "ephNotifType"}, {Url, "url"}};
+qml::RoleTable<EphemeralNotificationItem> EphemeralNotificationModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<EphemeralNotificationItem>({
+      {Id, "id", qml::read<&EphemeralNotificationItem::id>},
+      {Timestamp, "timestamp", qml::read<&EphemeralNotificationItem::timestamp>},
+      {DurationInMs, "durationInMs", qml::read<&EphemeralNotificationItem::durationInMs>},
+      {Title, "title", qml::read<&EphemeralNotificationItem::title>},
+      {SubTitle, "subTitle", qml::read<&EphemeralNotificationItem::subTitle>},
+      {Icon, "icon", qml::read<&EphemeralNotificationItem::icon>},
+      {Loading, "loading", qml::read<&EphemeralNotificationItem::loading>},
+      {EphNotifType, "ephNotifType", qml::read<&EphemeralNotificationItem::ephNotifType>},
+      {Url, "url", qml::read<&EphemeralNotificationItem::url>},
+  });
+  return kRoles;
 }
 
 void EphemeralNotificationModel::addItem(const EphemeralNotificationItem& item) {

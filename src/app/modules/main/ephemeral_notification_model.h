@@ -6,13 +6,14 @@
 
 #include "app/modules/main/ephemeral_notification_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::main_module {
 
 // The in-app toasts, oldest first. Owned by the main view; GUI thread only.
 class EphemeralNotificationModel
-    : public qml::Bridged<EphemeralNotificationModel, qml::QAbstractListModel> {
+    : public qml::Bridged<EphemeralNotificationModel,
+                          qml::RoleListModel<EphemeralNotificationModel>> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,
@@ -30,8 +31,10 @@ class EphemeralNotificationModel
   [[nodiscard]] static std::shared_ptr<EphemeralNotificationModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<EphemeralNotificationItem> roles();
+  [[nodiscard]] const EphemeralNotificationItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
 
   void addItem(const EphemeralNotificationItem& item);
   [[nodiscard]] int findIndexById(std::int64_t id) const;

@@ -22,26 +22,13 @@ int BalanceModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void BalanceModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const BalanceItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ChainId:
-      result.setIntVal(item.chainId);
-      break;
-    case Address:
-      result.setStringVal(item.address);
-      break;
-    case Balance:
-      if (item.balance) result.assign(qml::QVariant(*item.balance));
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames BalanceModel::roleNames() const {
-  return {{ChainId, "chainId"}, {Address, "address"}, {Balance, "balance"}};
+qml::RoleTable<BalanceItem> BalanceModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<BalanceItem>({
+      {ChainId, "chainId", qml::read<&BalanceItem::chainId>},
+      {Address, "address", qml::read<&BalanceItem::address>},
+      {Balance, "balance", qml::read<&BalanceItem::balance>},
+  });
+  return kRoles;
 }
 
 void BalanceModel::setItems(const std::vector<BalanceItem>& items) {

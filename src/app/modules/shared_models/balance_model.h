@@ -7,13 +7,13 @@
 
 #include "app/modules/shared_models/balance_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // One token's holdings chain by chain, largest first. Owned by the token row
 // that shows it; rows change only through setItems. GUI thread only.
-class BalanceModel : public qml::Bridged<BalanceModel, qml::QAbstractListModel> {
+class BalanceModel : public qml::Bridged<BalanceModel, qml::RoleListModel<BalanceModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { ChainId = qml::kUserRole + 1, Address, Balance };
@@ -22,8 +22,8 @@ class BalanceModel : public qml::Bridged<BalanceModel, qml::QAbstractListModel> 
   [[nodiscard]] static std::shared_ptr<BalanceModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<BalanceItem> roles();
+  [[nodiscard]] const BalanceItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   // Replaces the rows in one reset, sorted largest amount first; equal
   // amounts keep the given order.

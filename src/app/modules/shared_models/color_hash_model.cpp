@@ -23,23 +23,12 @@ int ColorHashModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void ColorHashModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) return;
-  const ColorHashItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case SegmentLength:
-      result.setIntVal(item.segmentLength);
-      break;
-    case ColorId:
-      result.setIntVal(item.colorId);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames ColorHashModel::roleNames() const {
-  return {{SegmentLength, "segmentLength"}, {ColorId, "colorId"}};
+qml::RoleTable<ColorHashItem> ColorHashModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<ColorHashItem>({
+      {SegmentLength, "segmentLength", qml::read<&ColorHashItem::segmentLength>},
+      {ColorId, "colorId", qml::read<&ColorHashItem::colorId>},
+  });
+  return kRoles;
 }
 
 void ColorHashModel::setItems(const std::vector<ColorHashItemPtr>& items) {

@@ -6,14 +6,14 @@
 
 #include "app/modules/shared_models/color_hash_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // The colour hash of one public key as a list model, one row per segment.
 // Owned by the row (login account, chat, search result) that shows the key;
 // filled once through setItems. GUI thread only.
-class ColorHashModel : public qml::Bridged<ColorHashModel, qml::QAbstractListModel> {
+class ColorHashModel : public qml::Bridged<ColorHashModel, qml::RoleListModel<ColorHashModel>> {
  public:
   enum Role : int { SegmentLength = qml::kUserRole + 1, ColorId };
 
@@ -22,8 +22,8 @@ class ColorHashModel : public qml::Bridged<ColorHashModel, qml::QAbstractListMod
   [[nodiscard]] static std::shared_ptr<ColorHashModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<ColorHashItem> roles();
+  [[nodiscard]] const ColorHashItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   // Replaces every row in one model reset.
   void setItems(const std::vector<ColorHashItemPtr>& items);

@@ -6,6 +6,12 @@
 
 namespace velkor::shared_models {
 
+namespace {
+void contractUniqueKey(const CommunityTokenItem& item, qml::QVariant& result) {
+  result.setStringVal(common::contractUniqueKey(item.tokenDto.chainId, item.tokenDto.address));
+}
+}  // namespace
+
 const qml::BridgedType<CommunityTokenModel>& CommunityTokenModel::bridgedType() {
   using B = qml::BridgedType<CommunityTokenModel>;
   static const B type{"TokenModel",
@@ -24,90 +30,32 @@ int CommunityTokenModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void CommunityTokenModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const CommunityTokenItem& item = items_[static_cast<std::size_t>(index.row())];
-  const community_tokens::CommunityTokenDto& token = item.tokenDto;
-  switch (role) {
-    case ContractUniqueKey:
-      result.setStringVal(common::contractUniqueKey(token.chainId, token.address));
-      break;
-    case TokenType:
-      result.setIntVal(static_cast<std::int64_t>(token.tokenType));
-      break;
-    case TokenAddress:
-      result.setStringVal(token.address);
-      break;
-    case Name:
-      result.setStringVal(token.name);
-      break;
-    case Symbol:
-      result.setStringVal(token.symbol);
-      break;
-    case Description:
-      result.setStringVal(token.description);
-      break;
-    case Supply:
-      result.setIntVal(token.supply);
-      break;
-    case InfiniteSupply:
-      result.setBoolVal(token.infiniteSupply);
-      break;
-    case Transferable:
-      result.setBoolVal(token.transferable);
-      break;
-    case RemoteSelfDestruct:
-      result.setBoolVal(token.remoteSelfDestruct);
-      break;
-    case ChainId:
-      result.setIntVal(token.chainId);
-      break;
-    case DeployState:
-      result.setIntVal(static_cast<std::int64_t>(token.deployState));
-      break;
-    case Image:
-      result.setStringVal(token.image);
-      break;
-    case ChainName:
-      result.setStringVal(item.chainName);
-      break;
-    case ChainIcon:
-      result.setStringVal(item.chainIcon);
-      break;
-    case OwnersModel:
-      if (item.tokenOwnersModel != nullptr) result.assign(qml::QVariant(*item.tokenOwnersModel));
-      break;
-    case AccountName:
-      result.setStringVal(item.accountName);
-      break;
-    case RemainingSupply:
-      result.setIntVal(item.remainingSupply);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames CommunityTokenModel::roleNames() const {
-  return {{ContractUniqueKey, "contractUniqueKey"},
-          {TokenType, "tokenType"},
-          {TokenAddress, "tokenAddress"},
-          {Name, "name"},
-          {Symbol, "symbol"},
-          {Description, "description"},
-          {Supply, "supply"},
-          {InfiniteSupply, "infiniteSupply"},
-          {Transferable, "transferable"},
-          {RemoteSelfDestruct, "remoteSelfDestruct"},
-          {ChainId, "chainId"},
-          {DeployState, "deployState"},
-          {Image, "image"},
-          {ChainName, "chainName"},
-          {ChainIcon, "chainIcon"},
-          {OwnersModel, "tokenOwnersModel"},
-          {AccountName, "accountName"},
-          {RemainingSupply, "remainingSupply"}};
+qml::RoleTable<CommunityTokenItem> CommunityTokenModel::roles() {
+  using Token = community_tokens::CommunityTokenDto;
+  static constexpr auto kRoles = qml::makeRoles<CommunityTokenItem>({
+      {ContractUniqueKey, "contractUniqueKey", contractUniqueKey},
+      {TokenType, "tokenType", qml::read<&CommunityTokenItem::tokenDto, &Token::tokenType>},
+      {TokenAddress, "tokenAddress", qml::read<&CommunityTokenItem::tokenDto, &Token::address>},
+      {Name, "name", qml::read<&CommunityTokenItem::tokenDto, &Token::name>},
+      {Symbol, "symbol", qml::read<&CommunityTokenItem::tokenDto, &Token::symbol>},
+      {Description, "description", qml::read<&CommunityTokenItem::tokenDto, &Token::description>},
+      {Supply, "supply", qml::read<&CommunityTokenItem::tokenDto, &Token::supply>},
+      {InfiniteSupply, "infiniteSupply",
+       qml::read<&CommunityTokenItem::tokenDto, &Token::infiniteSupply>},
+      {Transferable, "transferable",
+       qml::read<&CommunityTokenItem::tokenDto, &Token::transferable>},
+      {RemoteSelfDestruct, "remoteSelfDestruct",
+       qml::read<&CommunityTokenItem::tokenDto, &Token::remoteSelfDestruct>},
+      {ChainId, "chainId", qml::read<&CommunityTokenItem::tokenDto, &Token::chainId>},
+      {DeployState, "deployState", qml::read<&CommunityTokenItem::tokenDto, &Token::deployState>},
+      {Image, "image", qml::read<&CommunityTokenItem::tokenDto, &Token::image>},
+      {ChainName, "chainName", qml::read<&CommunityTokenItem::chainName>},
+      {ChainIcon, "chainIcon", qml::read<&CommunityTokenItem::chainIcon>},
+      {OwnersModel, "tokenOwnersModel", qml::read<&CommunityTokenItem::tokenOwnersModel>},
+      {AccountName, "accountName", qml::read<&CommunityTokenItem::accountName>},
+      {RemainingSupply, "remainingSupply", qml::read<&CommunityTokenItem::remainingSupply>},
+  });
+  return kRoles;
 }
 
 void CommunityTokenModel::setItems(std::vector<CommunityTokenItem> items) {

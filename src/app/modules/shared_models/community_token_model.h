@@ -7,13 +7,14 @@
 
 #include "app/modules/shared_models/community_token_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // The tokens a community minted, for QML. Owned by the section rows that
 // share it; GUI thread only.
-class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstractListModel> {
+class CommunityTokenModel
+    : public qml::Bridged<CommunityTokenModel, qml::RoleListModel<CommunityTokenModel>> {
  public:
   enum Role : int {
     ContractUniqueKey = qml::kUserRole + 1,
@@ -41,8 +42,8 @@ class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstr
   [[nodiscard]] static std::shared_ptr<CommunityTokenModel> newTokenModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<CommunityTokenItem> roles();
+  [[nodiscard]] const CommunityTokenItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void setItems(std::vector<CommunityTokenItem> items);

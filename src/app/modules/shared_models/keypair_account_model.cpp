@@ -31,15 +31,12 @@ int KeyPairAccountModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void KeyPairAccountModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role != Account) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  if (item) result.assign(qml::QVariant(*item));
+qml::RoleTable<KeyPairAccountItem> KeyPairAccountModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<KeyPairAccountItem>({
+      {Account, "account", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames KeyPairAccountModel::roleNames() const { return {{Account, "account"}}; }
 
 void KeyPairAccountModel::setItems(const std::vector<KeyPairAccountItemPtr>& items) {
   beginResetModel();

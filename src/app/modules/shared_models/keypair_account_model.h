@@ -7,7 +7,7 @@
 
 #include "app/modules/shared_models/keypair_account_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -15,7 +15,8 @@ namespace velkor::shared_models {
 // shared account item. The model never changes an item on its own behalf
 // and announces only insertions, removals and resets. Addresses match
 // without regard to ASCII case, paths exactly. GUI thread only.
-class KeyPairAccountModel : public qml::Bridged<KeyPairAccountModel, qml::QAbstractListModel> {
+class KeyPairAccountModel
+    : public qml::Bridged<KeyPairAccountModel, qml::RoleListModel<KeyPairAccountModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { Account = qml::kUserRole + 1 };
@@ -24,8 +25,8 @@ class KeyPairAccountModel : public qml::Bridged<KeyPairAccountModel, qml::QAbstr
   [[nodiscard]] static std::shared_ptr<KeyPairAccountModel> newKeyPairAccountModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<KeyPairAccountItem> roles();
+  [[nodiscard]] const KeyPairAccountItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] std::vector<KeyPairAccountItemPtr> getItems() const { return items_; }

@@ -21,14 +21,12 @@ int KeyPairModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void KeyPairModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role != KeyPair) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  if (item) result.assign(qml::QVariant(*item));
+qml::RoleTable<KeyPairItem> KeyPairModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<KeyPairItem>({
+      {KeyPair, "keyPair", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames KeyPairModel::roleNames() const { return {{KeyPair, "keyPair"}}; }
 
 void KeyPairModel::setItems(const std::vector<KeyPairItemPtr>& items) {
   beginResetModel();

@@ -7,13 +7,13 @@
 
 #include "app/modules/shared_models/keypair_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // Keypairs to pick from, as shared items; changes only through setItems.
 // GUI thread only.
-class KeyPairModel : public qml::Bridged<KeyPairModel, qml::QAbstractListModel> {
+class KeyPairModel : public qml::Bridged<KeyPairModel, qml::RoleListModel<KeyPairModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { KeyPair = qml::kUserRole + 1 };
@@ -22,8 +22,8 @@ class KeyPairModel : public qml::Bridged<KeyPairModel, qml::QAbstractListModel> 
   [[nodiscard]] static std::shared_ptr<KeyPairModel> newKeyPairModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<KeyPairItem> roles();
+  [[nodiscard]] const KeyPairItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<KeyPairItemPtr>& getItems() const { return items_; }

@@ -23,35 +23,17 @@ int MemberModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void MemberModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const MemberItem& item = *items_[static_cast<std::size_t>(index.row())];
-  if (userRoleData(item, role, result)) return;
-  switch (role) {
-    case MemberRoleRole:
-      result.setIntVal(static_cast<std::int64_t>(item.memberRole()));
-      break;
-    case Joined:
-      result.setBoolVal(item.joined());
-      break;
-    case RequestToJoinId:
-      result.setStringVal(item.requestToJoinId());
-      break;
-    case RequestToJoinLoading:
-      result.setBoolVal(item.requestToJoinLoading());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames MemberModel::roleNames() const {
-  qml::RoleNames names = userRoleNames();
-  names.emplace(MemberRoleRole, "memberRole");
-  names.emplace(Joined, "joined");
-  names.emplace(RequestToJoinId, "requestToJoinId");
-  names.emplace(RequestToJoinLoading, "requestToJoinLoading");
-  return names;
+qml::RoleTable<MemberItem> MemberModel::roles() {
+  static constexpr auto kRoles = qml::joinRoles(
+      kUserRoles<MemberItem>,
+      qml::makeRoles<MemberItem>({
+          {MemberRoleRole, "memberRole", qml::read<&MemberItem::memberRole>},
+          {Joined, "joined", qml::read<&MemberItem::joined>},
+          {RequestToJoinId, "requestToJoinId", qml::read<&MemberItem::requestToJoinId>},
+          {RequestToJoinLoading, "requestToJoinLoading",
+           qml::read<&MemberItem::requestToJoinLoading>},
+      }));
+  return kRoles;
 }
 
 void MemberModel::setItems(const std::vector<MemberItemPtr>& items) {

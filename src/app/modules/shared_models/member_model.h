@@ -7,7 +7,7 @@
 
 #include "app/modules/shared_models/member_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -16,7 +16,7 @@ namespace velkor::shared_models {
 // in the order they were put in; a member whose online duduve changes moves
 // to the end. Rows are shared records the model writes into. Owned by its
 // holder; GUI thread only.
-class MemberModel : public qml::Bridged<MemberModel, qml::QAbstractListModel> {
+class MemberModel : public qml::Bridged<MemberModel, qml::RoleListModel<MemberModel>> {
  public:
   // The seventeen user roles (user_model.h) come first.
   enum Role : int {
@@ -31,8 +31,8 @@ class MemberModel : public qml::Bridged<MemberModel, qml::QAbstractListModel> {
   [[nodiscard]] static std::shared_ptr<MemberModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<MemberItem> roles();
+  [[nodiscard]] const MemberItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   // Replaces every row in one reset.

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "qml_bridge/logic/role_table.h"
+
 namespace velkor::shared_models {
 
 namespace {
@@ -29,14 +31,7 @@ Field field(const char* name, R (Row::*getter)() const) {
   }
   return Field{B::slot(qml::SlotDefinition{name, type, {}},
                        [getter](MessageItem& item, std::span<qml::QVariant> arguments) {
-                         const auto& value = ((*item.messageItem()).*getter)();
-                         if constexpr (std::is_same_v<Value, bool>) {
-                           arguments[0].setBoolVal(value);
-                         } else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
-                           arguments[0].setIntVal(static_cast<std::int64_t>(value));
-                         } else {
-                           arguments[0].setStringVal(value);
-                         }
+                         qml::setValue(arguments[0], ((*item.messageItem()).*getter)());
                        }),
                B::property(name, type, name)};
 }

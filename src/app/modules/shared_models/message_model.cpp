@@ -1,77 +1,13 @@
 #include "app/modules/shared_models/message_model.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace velkor::shared_models {
 
 namespace {
 
-struct RoleName {
-  int role;
-  const char* name;
-};
-
-constexpr std::array<RoleName, 57> kRoleNames{{
-    {MessageModel::Id, "id"},
-    {MessageModel::PrevMsgTimestamp, "prevMsgTimestamp"},
-    {MessageModel::PrevMsgIndex, "prevMsgIndex"},
-    {MessageModel::PrevMsgSenderId, "prevMsgSenderId"},
-    {MessageModel::PrevMsgContentType, "prevMsgContentType"},
-    {MessageModel::NextMsgIndex, "nextMsgIndex"},
-    {MessageModel::NextMsgTimestamp, "nextMsgTimestamp"},
-    {MessageModel::CommunityId, "communityId"},
-    {MessageModel::ResponseToMessageWithId, "responseToMessageWithId"},
-    {MessageModel::SenderId, "senderId"},
-    {MessageModel::SenderDisplayName, "senderDisplayName"},
-    {MessageModel::SenderOptionalName, "senderOptionalName"},
-    {MessageModel::SenderIcon, "senderIcon"},
-    {MessageModel::SenderColorHash, "senderColorHash"},
-    {MessageModel::AmISender, "amISender"},
-    {MessageModel::SenderIsAdded, "senderIsAdded"},
-    {MessageModel::Seen, "seen"},
-    {MessageModel::OutgoingDuduve, "outgoingDuduve"},
-    {MessageModel::MessageText, "messageText"},
-    {MessageModel::UnparsedText, "unparsedText"},
-    {MessageModel::MessageImage, "messageImage"},
-    {MessageModel::MessageContainsMentions, "messageContainsMentions"},
-    {MessageModel::Timestamp, "timestamp"},
-    {MessageModel::ContentTypeRole, "contentType"},
-    {MessageModel::MessageType, "messageType"},
-    {MessageModel::Sticker, "sticker"},
-    {MessageModel::StickerPack, "stickerPack"},
-    {MessageModel::GapFrom, "gapFrom"},
-    {MessageModel::GapTo, "gapTo"},
-    {MessageModel::Pinned, "pinned"},
-    {MessageModel::PinnedBy, "pinnedBy"},
-    {MessageModel::Reactions, "reactions"},
-    {MessageModel::EditMode, "editMode"},
-    {MessageModel::IsEdited, "isEdited"},
-    {MessageModel::Links, "links"},
-    {MessageModel::TransactionParameters, "transactionParameters"},
-    {MessageModel::MentionedUsersPks, "mentionedUsersPks"},
-    {MessageModel::SenderTrustDuduve, "senderTrustDuduve"},
-    {MessageModel::SenderEnsVerified, "senderEnsVerified"},
-    {MessageModel::MessageAttachments, "messageAttachments"},
-    {MessageModel::ResendError, "resendError"},
-    {MessageModel::Mentioned, "mentioned"},
-    {MessageModel::QuotedMessageFrom, "quotedMessageFrom"},
-    {MessageModel::QuotedMessageText, "quotedMessageText"},
-    {MessageModel::QuotedMessageParsedText, "quotedMessageParsedText"},
-    {MessageModel::QuotedMessageContentType, "quotedMessageContentType"},
-    {MessageModel::QuotedMessageDeleted, "quotedMessageDeleted"},
-    {MessageModel::QuotedMessageAuthorName, "quotedMessageAuthorName"},
-    {MessageModel::QuotedMessageAuthorDisplayName, "quotedMessageAuthorDisplayName"},
-    {MessageModel::QuotedMessageAuthorThumbnailImage, "quotedMessageAuthorThumbnailImage"},
-    {MessageModel::QuotedMessageAuthorEnsVerified, "quotedMessageAuthorEnsVerified"},
-    {MessageModel::QuotedMessageAuthorIsContact, "quotedMessageAuthorIsContact"},
-    {MessageModel::QuotedMessageAuthorColorHash, "quotedMessageAuthorColorHash"},
-    {MessageModel::AlbumMessageImages, "albumMessageImages"},
-    {MessageModel::AlbumImagesCount, "albumImagesCount"},
-    {MessageModel::SenderColorId, "senderColorId"},
-    {MessageModel::QuotedMessageAuthorColorId, "quotedMessageAuthorColorId"},
-}};
+// The delegates know the roles by these numbers.
 static_assert(MessageModel::AlbumImagesCount == 311);
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -83,7 +19,7 @@ std::string joined(const std::vector<std::string>& texts) {
   return out;
 }
 
-std::string transactionJson(const TransactionParametersItem* parameters) {
+std::string transactionJson(const TransactionParametersItemPtr& parameters) {
   nlohmann::ordered_json json;
   if (parameters == nullptr) {
     json = {{"id", ""},    {"fromAddress", ""},     {"address", ""},      {"contract", ""},
@@ -99,6 +35,37 @@ std::string transactionJson(const TransactionParametersItem* parameters) {
             {"signature", parameters->signature()}};
   }
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// The rows next to a cell: the older one below it, the newer one above.
+const MessageModelItem* older(const MessageModel::Cell& cell) {
+  return cell.model->itemAt(cell.row + 1);
+}
+const MessageModelItem* newer(const MessageModel::Cell& cell) {
+  return cell.model->itemAt(cell.row - 1);
+}
+
+void prevMsgTimestamp(const MessageModel::Cell& cell, qml::QVariant& result) {
+  const MessageModelItem* row = older(cell);
+  result.setIntVal(row != nullptr ? row->timestamp() : 0);
+}
+void prevMsgIndex(const MessageModel::Cell& cell, qml::QVariant& result) {
+  result.setIntVal(cell.row + 1);
+}
+void prevMsgSenderId(const MessageModel::Cell& cell, qml::QVariant& result) {
+  const MessageModelItem* row = older(cell);
+  result.setStringVal(row != nullptr ? row->senderId() : "");
+}
+void prevMsgContentType(const MessageModel::Cell& cell, qml::QVariant& result) {
+  const MessageModelItem* row = older(cell);
+  result.setIntVal(row != nullptr ? static_cast<std::int64_t>(row->contentType()) : 0);
+}
+void nextMsgIndex(const MessageModel::Cell& cell, qml::QVariant& result) {
+  result.setIntVal(cell.row - 1);
+}
+void nextMsgTimestamp(const MessageModel::Cell& cell, qml::QVariant& result) {
+  const MessageModelItem* row = newer(cell);
+  result.setIntVal(row != nullptr ? row->timestamp() : 0);
 }
 
 }  // namespace
@@ -117,8 +84,7 @@ const qml::BridgedType<MessageModel>& MessageModel::bridgedType() {
 }
 
 MessageModel::MessageModel() {
-  for (const auto& [role, name] : roleNames()) allKeys_.push_back(role);
-  std::sort(allKeys_.begin(), allKeys_.end());
+  for (const auto& role : roles().roles()) allKeys_.push_back(role.number);
 }
 
 std::shared_ptr<MessageModel> MessageModel::newModel() { return qml::makeBridged<MessageModel>(); }
@@ -128,198 +94,85 @@ int MessageModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-qml::RoleNames MessageModel::roleNames() const {
-  qml::RoleNames names;
-  for (const auto& [role, name] : kRoleNames) names.emplace(role, name);
-  return names;
-}
-
 int MessageModel::getNewMessagesCount() const { return std::max(newMessagesMarkerIndex(), 0); }
 
-void MessageModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid()) return;
-  const int row = index.row();
-  if (row < 0 || row >= getCount()) return;
-  const auto at = static_cast<std::size_t>(row);
-  const MessageModelItem& item = *rows_.at(at);
-  const MessageModelItem* older = at + 1 < rows_.size() ? rows_.at(at + 1).get() : nullptr;
-  const MessageModelItem* newer = at > 0 ? rows_.at(at - 1).get() : nullptr;
-  const ContactDetails& quotedAuthor = item.quotedMessageAuthorDetails();
-  switch (role) {
-    case Id:
-      result.setStringVal(item.id());
-      break;
-    case PrevMsgTimestamp:
-      result.setIntVal(older != nullptr ? older->timestamp() : 0);
-      break;
-    case PrevMsgIndex:
-      result.setIntVal(row + 1);
-      break;
-    case PrevMsgSenderId:
-      result.setStringVal(older != nullptr ? older->senderId() : "");
-      break;
-    case PrevMsgContentType:
-      result.setIntVal(older != nullptr ? static_cast<std::int64_t>(older->contentType()) : 0);
-      break;
-    case NextMsgIndex:
-      result.setIntVal(row - 1);
-      break;
-    case NextMsgTimestamp:
-      result.setIntVal(newer != nullptr ? newer->timestamp() : 0);
-      break;
-    case CommunityId:
-      result.setStringVal(item.communityId());
-      break;
-    case ResponseToMessageWithId:
-      result.setStringVal(item.responseToMessageWithId());
-      break;
-    case SenderId:
-      result.setStringVal(item.senderId());
-      break;
-    case SenderDisplayName:
-      result.setStringVal(item.senderDisplayName());
-      break;
-    case SenderOptionalName:
-      result.setStringVal(item.senderOptionalName());
-      break;
-    case SenderIcon:
-      result.setStringVal(item.senderIcon());
-      break;
-    case SenderColorHash:
-      result.setStringVal(item.senderColorHash());
-      break;
-    case AmISender:
-      result.setBoolVal(item.amISender());
-      break;
-    case SenderIsAdded:
-      result.setBoolVal(item.senderIsAdded());
-      break;
-    case Seen:
-      result.setBoolVal(item.seen());
-      break;
-    case OutgoingDuduve:
-      result.setStringVal(item.outgoingDuduve());
-      break;
-    case MessageText:
-      result.setStringVal(item.messageText());
-      break;
-    case UnparsedText:
-      result.setStringVal(item.unparsedText());
-      break;
-    case MessageImage:
-      result.setStringVal(item.messageImage());
-      break;
-    case MessageContainsMentions:
-      result.setBoolVal(item.messageContainsMentions());
-      break;
-    case Timestamp:
-      result.setIntVal(item.timestamp());
-      break;
-    case ContentTypeRole:
-      result.setIntVal(static_cast<std::int64_t>(item.contentType()));
-      break;
-    case MessageType:
-      result.setIntVal(item.messageType());
-      break;
-    case Sticker:
-      result.setStringVal(item.sticker());
-      break;
-    case StickerPack:
-      result.setIntVal(item.stickerPack());
-      break;
-    case GapFrom:
-      result.setIntVal(item.gapFrom());
-      break;
-    case GapTo:
-      result.setIntVal(item.gapTo());
-      break;
-    case Pinned:
-      result.setBoolVal(item.pinned());
-      break;
-    case PinnedBy:
-      result.setStringVal(item.pinnedBy());
-      break;
-    case Reactions:
-      result.assign(qml::QVariant(*item.shownReactionsModel()));
-      break;
-    case EditMode:
-      result.setBoolVal(item.editMode());
-      break;
-    case IsEdited:
-      result.setBoolVal(item.isEdited());
-      break;
-    case Links:
-      result.setStringVal(joined(item.links()));
-      break;
-    case TransactionParameters:
-      result.setStringVal(transactionJson(item.transactionParameters().get()));
-      break;
-    case MentionedUsersPks:
-      result.setStringVal(joined(item.mentionedUsersPks()));
-      break;
-    case SenderTrustDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.senderTrustDuduve()));
-      break;
-    case SenderEnsVerified:
-      result.setBoolVal(item.senderEnsVerified());
-      break;
-    case MessageAttachments:
-      result.setStringVal(joined(item.messageAttachments()));
-      break;
-    case ResendError:
-      result.setStringVal(item.resendError());
-      break;
-    case Mentioned:
-      result.setBoolVal(item.mentioned());
-      break;
-    case QuotedMessageFrom:
-      result.setStringVal(item.quotedMessageFrom());
-      break;
-    case QuotedMessageText:
-      result.setStringVal(item.quotedMessageText());
-      break;
-    case QuotedMessageParsedText:
-      result.setStringVal(item.quotedMessageParsedText());
-      break;
-    case QuotedMessageContentType:
-      result.setIntVal(static_cast<std::int64_t>(item.quotedMessageContentType()));
-      break;
-    case QuotedMessageDeleted:
-      result.setBoolVal(item.quotedMessageDeleted());
-      break;
-    case QuotedMessageAuthorName:
-      result.setStringVal(quotedAuthor.dto.name);
-      break;
-    case QuotedMessageAuthorDisplayName:
-      result.setStringVal(item.quotedMessageAuthorDisplayName());
-      break;
-    case QuotedMessageAuthorThumbnailImage:
-      result.setStringVal(item.quotedMessageAuthorAvatar());
-      break;
-    case QuotedMessageAuthorEnsVerified:
-      result.setBoolVal(quotedAuthor.dto.ensVerified);
-      break;
-    case QuotedMessageAuthorIsContact:
-      result.setBoolVal(contacts::isContact(quotedAuthor.dto));
-      break;
-    case QuotedMessageAuthorColorHash:
-      result.setStringVal(quotedAuthor.colorHash);
-      break;
-    case AlbumMessageImages:
-      result.setStringVal(joined(item.albumMessageImages()));
-      break;
-    case AlbumImagesCount:
-      result.setIntVal(item.albumImagesCount());
-      break;
-    case SenderColorId:
-      result.setIntVal(item.senderColorId());
-      break;
-    case QuotedMessageAuthorColorId:
-      result.setIntVal(quotedAuthor.colorId);
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<MessageModel::Cell> MessageModel::roles() {
+  using Item = MessageModelItem;
+  using Author = ContactDetails;
+  static constexpr auto kRoles = qml::makeRoles<Cell>({
+      {Id, "id", qml::readItem<&Item::id>},
+      {PrevMsgTimestamp, "prevMsgTimestamp", prevMsgTimestamp},
+      {PrevMsgIndex, "prevMsgIndex", prevMsgIndex},
+      {PrevMsgSenderId, "prevMsgSenderId", prevMsgSenderId},
+      {PrevMsgContentType, "prevMsgContentType", prevMsgContentType},
+      {NextMsgIndex, "nextMsgIndex", nextMsgIndex},
+      {NextMsgTimestamp, "nextMsgTimestamp", nextMsgTimestamp},
+      {CommunityId, "communityId", qml::readItem<&Item::communityId>},
+      {ResponseToMessageWithId, "responseToMessageWithId",
+       qml::readItem<&Item::responseToMessageWithId>},
+      {SenderId, "senderId", qml::readItem<&Item::senderId>},
+      {SenderDisplayName, "senderDisplayName", qml::readItem<&Item::senderDisplayName>},
+      {SenderOptionalName, "senderOptionalName", qml::readItem<&Item::senderOptionalName>},
+      {SenderIcon, "senderIcon", qml::readItem<&Item::senderIcon>},
+      {SenderColorHash, "senderColorHash", qml::readItem<&Item::senderColorHash>},
+      {AmISender, "amISender", qml::readItem<&Item::amISender>},
+      {SenderIsAdded, "senderIsAdded", qml::readItem<&Item::senderIsAdded>},
+      {Seen, "seen", qml::readItem<&Item::seen>},
+      {OutgoingDuduve, "outgoingDuduve", qml::readItem<&Item::outgoingDuduve>},
+      {MessageText, "messageText", qml::readItem<&Item::messageText>},
+      {UnparsedText, "unparsedText", qml::readItem<&Item::unparsedText>},
+      {MessageImage, "messageImage", qml::readItem<&Item::messageImage>},
+      {MessageContainsMentions, "messageContainsMentions",
+       qml::readItem<&Item::messageContainsMentions>},
+      {Timestamp, "timestamp", qml::readItem<&Item::timestamp>},
+      {ContentTypeRole, "contentType", qml::readItem<&Item::contentType>},
+      {MessageType, "messageType", qml::readItem<&Item::messageType>},
+      {Sticker, "sticker", qml::readItem<&Item::sticker>},
+      {StickerPack, "stickerPack", qml::readItem<&Item::stickerPack>},
+      {GapFrom, "gapFrom", qml::readItem<&Item::gapFrom>},
+      {GapTo, "gapTo", qml::readItem<&Item::gapTo>},
+      {Pinned, "pinned", qml::readItem<&Item::pinned>},
+      {PinnedBy, "pinnedBy", qml::readItem<&Item::pinnedBy>},
+      {Reactions, "reactions", qml::readItem<&Item::shownReactionsModel>},
+      {EditMode, "editMode", qml::readItem<&Item::editMode>},
+      {IsEdited, "isEdited", qml::readItem<&Item::isEdited>},
+      {Links, "links", qml::readItem<&Item::links, &joined>},
+      {TransactionParameters, "transactionParameters",
+       qml::readItem<&Item::transactionParameters, &transactionJson>},
+      {MentionedUsersPks, "mentionedUsersPks", qml::readItem<&Item::mentionedUsersPks, &joined>},
+      {SenderTrustDuduve, "senderTrustDuduve", qml::readItem<&Item::senderTrustDuduve>},
+      {SenderEnsVerified, "senderEnsVerified", qml::readItem<&Item::senderEnsVerified>},
+      {MessageAttachments, "messageAttachments", qml::readItem<&Item::messageAttachments, &joined>},
+      {ResendError, "resendError", qml::readItem<&Item::resendError>},
+      {Mentioned, "mentioned", qml::readItem<&Item::mentioned>},
+      {QuotedMessageFrom, "quotedMessageFrom", qml::readItem<&Item::quotedMessageFrom>},
+      {QuotedMessageText, "quotedMessageText", qml::readItem<&Item::quotedMessageText>},
+      {QuotedMessageParsedText, "quotedMessageParsedText",
+       qml::readItem<&Item::quotedMessageParsedText>},
+      {QuotedMessageContentType, "quotedMessageContentType",
+       qml::readItem<&Item::quotedMessageContentType>},
+      {QuotedMessageDeleted, "quotedMessageDeleted", qml::readItem<&Item::quotedMessageDeleted>},
+      {QuotedMessageAuthorName, "quotedMessageAuthorName",
+       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::dto,
+                     &contacts::ContactsDto::name>},
+      {QuotedMessageAuthorDisplayName, "quotedMessageAuthorDisplayName",
+       qml::readItem<&Item::quotedMessageAuthorDisplayName>},
+      {QuotedMessageAuthorThumbnailImage, "quotedMessageAuthorThumbnailImage",
+       qml::readItem<&Item::quotedMessageAuthorAvatar>},
+      {QuotedMessageAuthorEnsVerified, "quotedMessageAuthorEnsVerified",
+       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::dto,
+                     &contacts::ContactsDto::ensVerified>},
+      {QuotedMessageAuthorIsContact, "quotedMessageAuthorIsContact",
+       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::dto, &contacts::isContact>},
+      {QuotedMessageAuthorColorHash, "quotedMessageAuthorColorHash",
+       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::colorHash>},
+      {AlbumMessageImages, "albumMessageImages", qml::readItem<&Item::albumMessageImages, &joined>},
+      {AlbumImagesCount, "albumImagesCount", qml::readItem<&Item::albumImagesCount>},
+      {SenderColorId, "senderColorId", qml::readItem<&Item::senderColorId>},
+      {QuotedMessageAuthorColorId, "quotedMessageAuthorColorId",
+       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::colorId>},
+  });
+  return kRoles;
 }
 
 void MessageModel::announceRowChanged(std::size_t row, std::span<const int> roles) {

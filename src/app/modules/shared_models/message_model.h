@@ -12,7 +12,7 @@
 #include "app/modules/shared_models/message_item.h"
 #include "app/modules/shared_models/message_rows.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -22,7 +22,7 @@ namespace velkor::shared_models {
 // and calls the two count slots. A row's neighbours show through the prev/next
 // roles, so every change of rows refreshes the rows next to it. Rows are
 // shared records. GUI thread only.
-class MessageModel : public qml::Bridged<MessageModel, qml::QAbstractListModel> {
+class MessageModel : public qml::Bridged<MessageModel, qml::RoleListModel<MessageModel>> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,
@@ -93,8 +93,17 @@ class MessageModel : public qml::Bridged<MessageModel, qml::QAbstractListModel> 
 
   // ---- QML contract -------------------------------------------------------
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  // A row's neighbours and its place show in its roles.
+  using Cell = qml::Cell<MessageModel, MessageModelItem>;
+  [[nodiscard]] static qml::RoleTable<Cell> roles();
+  [[nodiscard]] std::optional<Cell> rowAt(int row) const {
+    const MessageModelItem* item = itemAt(row);
+    return item != nullptr ? std::optional<Cell>({this, item, row}) : std::nullopt;
+  }
+  // The row's record; null outside the list.
+  [[nodiscard]] const MessageModelItem* itemAt(int row) const {
+    return row >= 0 && row < getCount() ? rows_.at(static_cast<std::size_t>(row)).get() : nullptr;
+  }
   [[nodiscard]] int getCount() const { return static_cast<int>(rows_.size()); }
   // The marker's row: the first unseen message and everything newer; 0 without one.
   [[nodiscard]] int getNewMessagesCount() const;

@@ -34,33 +34,16 @@ int MessageReactionModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void MessageReactionModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const MessageReactionItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case EmojiIdRole:
-      result.setIntVal(static_cast<std::int64_t>(item.emojiId()));
-      break;
-    case DidIReactWithThisEmoji:
-      result.setBoolVal(item.didIReactWithThisEmoji());
-      break;
-    case NumberOfReactions:
-      result.setIntVal(item.numberOfReactions());
-      break;
-    case JsonArrayOfUsersReactedWithThisEmoji:
-      result.setStringVal(item.jsonArrayOfUsersReactedWithThisEmoji());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames MessageReactionModel::roleNames() const {
-  return {{EmojiIdRole, "emojiId"},
-          {DidIReactWithThisEmoji, "didIReactWithThisEmoji"},
-          {NumberOfReactions, "numberOfReactions"},
-          {JsonArrayOfUsersReactedWithThisEmoji, "jsonArrayOfUsersReactedWithThisEmoji"}};
+qml::RoleTable<MessageReactionItem> MessageReactionModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<MessageReactionItem>({
+      {EmojiIdRole, "emojiId", qml::read<&MessageReactionItem::emojiId>},
+      {DidIReactWithThisEmoji, "didIReactWithThisEmoji",
+       qml::read<&MessageReactionItem::didIReactWithThisEmoji>},
+      {NumberOfReactions, "numberOfReactions", qml::read<&MessageReactionItem::numberOfReactions>},
+      {JsonArrayOfUsersReactedWithThisEmoji, "jsonArrayOfUsersReactedWithThisEmoji",
+       qml::read<&MessageReactionItem::jsonArrayOfUsersReactedWithThisEmoji>},
+  });
+  return kRoles;
 }
 
 bool MessageReactionModel::reactionItemWithEmojiIdExists(EmojiId emojiId) const {

@@ -7,7 +7,7 @@
 
 #include "app/modules/shared_models/message_reaction_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -15,7 +15,8 @@ namespace velkor::shared_models {
 // order; a row lives from its first reaction to its last. Owned by the
 // message row; changed only through addReaction and removeReaction, one row
 // notification at a time. GUI thread only.
-class MessageReactionModel : public qml::Bridged<MessageReactionModel, qml::QAbstractListModel> {
+class MessageReactionModel
+    : public qml::Bridged<MessageReactionModel, qml::RoleListModel<MessageReactionModel>> {
  public:
   enum Role : int {
     EmojiIdRole = qml::kUserRole + 1,
@@ -32,8 +33,8 @@ class MessageReactionModel : public qml::Bridged<MessageReactionModel, qml::QAbs
   [[nodiscard]] static std::shared_ptr<MessageReactionModel> sharedEmptyModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<MessageReactionItem> roles();
+  [[nodiscard]] const MessageReactionItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   void countChanged() { emitSignal(kCountChanged); }
 

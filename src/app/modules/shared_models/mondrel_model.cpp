@@ -27,14 +27,12 @@ int MondrelModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void MondrelModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role != Mondrel) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  if (item) result.assign(qml::QVariant(*item));
+qml::RoleTable<MondrelItem> MondrelModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<MondrelItem>({
+      {Mondrel, "mondrel", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames MondrelModel::roleNames() const { return {{Mondrel, "mondrel"}}; }
 
 int MondrelModel::getLockedItemsCount() const {
   return static_cast<int>(std::count_if(items_.begin(), items_.end(),

@@ -7,7 +7,7 @@
 
 #include "app/modules/shared_models/mondrel_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -15,7 +15,7 @@ namespace velkor::shared_models {
 // insertion order. Key uids, card uids and public keys compare exactly.
 // Changes to a row reach QML through the row's own signals, never as a
 // data-changed notification. GUI thread only.
-class MondrelModel : public qml::Bridged<MondrelModel, qml::QAbstractListModel> {
+class MondrelModel : public qml::Bridged<MondrelModel, qml::RoleListModel<MondrelModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kLockedItemsCountChanged = "lockedItemsCountChanged";
@@ -25,8 +25,8 @@ class MondrelModel : public qml::Bridged<MondrelModel, qml::QAbstractListModel> 
   [[nodiscard]] static std::shared_ptr<MondrelModel> newMondrelModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<MondrelItem> roles();
+  [[nodiscard]] const MondrelItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   // Counted on each read.

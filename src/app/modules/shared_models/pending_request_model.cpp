@@ -22,37 +22,16 @@ int PendingRequestModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void PendingRequestModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const PendingRequestItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.id);
-      break;
-    case PubKey:
-      result.setStringVal(item.pubKey);
-      break;
-    case ChatId:
-      result.setStringVal(item.chatId);
-      break;
-    case CommunityId:
-      result.setStringVal(item.communityId);
-      break;
-    case State:
-      result.setIntVal(item.state);
-      break;
-    case Our:
-      result.setStringVal(item.our);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames PendingRequestModel::roleNames() const {
-  return {{Id, "id"},       {PubKey, "pubKey"}, {ChatId, "chatId"}, {CommunityId, "communityId"},
-          {State, "state"}, {Our, "our"}};
+qml::RoleTable<PendingRequestItem> PendingRequestModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<PendingRequestItem>({
+      {Id, "id", qml::read<&PendingRequestItem::id>},
+      {PubKey, "pubKey", qml::read<&PendingRequestItem::pubKey>},
+      {ChatId, "chatId", qml::read<&PendingRequestItem::chatId>},
+      {CommunityId, "communityId", qml::read<&PendingRequestItem::communityId>},
+      {State, "state", qml::read<&PendingRequestItem::state>},
+      {Our, "our", qml::read<&PendingRequestItem::our>},
+  });
+  return kRoles;
 }
 
 void PendingRequestModel::setItems(std::vector<PendingRequestItem> items) {

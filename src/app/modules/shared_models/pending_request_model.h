@@ -6,13 +6,14 @@
 
 #include "app/modules/shared_models/pending_request_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // A community's pending requests to join, for QML. Owned by the section
 // rows that share it; GUI thread only.
-class PendingRequestModel : public qml::Bridged<PendingRequestModel, qml::QAbstractListModel> {
+class PendingRequestModel
+    : public qml::Bridged<PendingRequestModel, qml::RoleListModel<PendingRequestModel>> {
  public:
   enum Role : int { Id = qml::kUserRole + 1, PubKey, ChatId, CommunityId, State, Our };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -21,8 +22,8 @@ class PendingRequestModel : public qml::Bridged<PendingRequestModel, qml::QAbstr
   [[nodiscard]] static std::shared_ptr<PendingRequestModel> newPendingRequestModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<PendingRequestItem> roles();
+  [[nodiscard]] const PendingRequestItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void setItems(std::vector<PendingRequestItem> items);

@@ -10,10 +10,6 @@ bool isSectionType(std::int64_t value) {
          value <= static_cast<std::int64_t>(SectionType::CommunitiesPortal);
 }
 
-void setModel(qml::QVariant& result, const qml::QObject* model) {
-  if (model != nullptr) result.assign(qml::QVariant(*model));
-}
-
 }  // namespace
 
 const qml::BridgedType<SectionModel>& SectionModel::bridgedType() {
@@ -38,156 +34,50 @@ int SectionModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void SectionModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const SectionItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.id());
-      break;
-    case SectionTypeRole:
-      result.setIntVal(static_cast<std::int64_t>(item.sectionType()));
-      break;
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case MemberRoleRole:
-      result.setIntVal(static_cast<std::int64_t>(item.memberRole()));
-      break;
-    case Description:
-      result.setStringVal(item.description());
-      break;
-    case IntroMessage:
-      result.setStringVal(item.introMessage());
-      break;
-    case OutroMessage:
-      result.setStringVal(item.outroMessage());
-      break;
-    case Image:
-      result.setStringVal(item.image());
-      break;
-    case BannerImageData:
-      result.setStringVal(item.bannerImageData());
-      break;
-    case Icon:
-      result.setStringVal(item.icon());
-      break;
-    case Color:
-      result.setStringVal(item.color());
-      break;
-    case Tags:
-      result.setStringVal(item.tags());
-      break;
-    case HasNotification:
-      result.setBoolVal(item.hasNotification());
-      break;
-    case NotificationsCount:
-      result.setIntVal(item.notificationsCount());
-      break;
-    case Active:
-      result.setBoolVal(item.active());
-      break;
-    case Enabled:
-      result.setBoolVal(item.enabled());
-      break;
-    case Joined:
-      result.setBoolVal(item.joined());
-      break;
-    case Spectated:
-      result.setBoolVal(item.spectated());
-      break;
-    case IsMember:
-      result.setBoolVal(item.isMember());
-      break;
-    case CanJoin:
-      result.setBoolVal(item.canJoin());
-      break;
-    case CanManageUsers:
-      result.setBoolVal(item.canManageUsers());
-      break;
-    case CanRequestAccess:
-      result.setBoolVal(item.canRequestAccess());
-      break;
-    case Access:
-      result.setIntVal(item.access());
-      break;
-    case EnsOnly:
-      result.setBoolVal(item.ensOnly());
-      break;
-    case Muted:
-      result.setBoolVal(item.muted());
-      break;
-    case MembersModel:
-      setModel(result, item.members().get());
-      break;
-    case PendingRequestsToJoinModel:
-      setModel(result, item.pendingRequestsToJoin().get());
-      break;
-    case HistoryArchiveSupportEnabled:
-      result.setBoolVal(item.historyArchiveSupportEnabled());
-      break;
-    case PinMessageAllMembersEnabled:
-      result.setBoolVal(item.pinMessageAllMembersEnabled());
-      break;
-    case BannedMembersModel:
-      setModel(result, item.bannedMembers().get());
-      break;
-    case Encrypted:
-      result.setBoolVal(item.encrypted());
-      break;
-    case CommunityTokensModel:
-      setModel(result, item.communityTokens().get());
-      break;
-    case PendingMemberRequestsModel:
-      setModel(result, item.pendingMemberRequests().get());
-      break;
-    case DeclinedMemberRequestsModel:
-      setModel(result, item.declinedMemberRequests().get());
-      break;
-    case AmIBanned:
-      result.setBoolVal(item.amIBanned());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames SectionModel::roleNames() const {
-  return {{Id, "id"},
-          {SectionTypeRole, "sectionType"},
-          {Name, "name"},
-          {MemberRoleRole, "memberRole"},
-          {Description, "description"},
-          {IntroMessage, "introMessage"},
-          {OutroMessage, "outroMessage"},
-          {Image, "image"},
-          {BannerImageData, "bannerImageData"},
-          {Icon, "icon"},
-          {Color, "color"},
-          {Tags, "tags"},
-          {HasNotification, "hasNotification"},
-          {NotificationsCount, "notificationsCount"},
-          {Active, "active"},
-          {Enabled, "enabled"},
-          {Joined, "joined"},
-          {Spectated, "spectated"},
-          {IsMember, "isMember"},
-          {CanJoin, "canJoin"},
-          {CanManageUsers, "canManageUsers"},
-          {CanRequestAccess, "canRequestAccess"},
-          {Access, "access"},
-          {EnsOnly, "ensOnly"},
-          {Muted, "muted"},
-          {MembersModel, "members"},
-          {PendingRequestsToJoinModel, "pendingRequestsToJoin"},
-          {HistoryArchiveSupportEnabled, "historyArchiveSupportEnabled"},
-          {PinMessageAllMembersEnabled, "pinMessageAllMembersEnabled"},
-          {BannedMembersModel, "bannedMembers"},
-          {Encrypted, "encrypted"},
-          {CommunityTokensModel, "communityTokens"},
-          {PendingMemberRequestsModel, "pendingMemberRequests"},
-          {DeclinedMemberRequestsModel, "declinedMemberRequests"},
-          {AmIBanned, "amIBanned"}};
+qml::RoleTable<SectionItem> SectionModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<SectionItem>({
+      {Id, "id", qml::read<&SectionItem::id>},
+      {SectionTypeRole, "sectionType", qml::read<&SectionItem::sectionType>},
+      {Name, "name", qml::read<&SectionItem::name>},
+      {MemberRoleRole, "memberRole", qml::read<&SectionItem::memberRole>},
+      {Description, "description", qml::read<&SectionItem::description>},
+      {IntroMessage, "introMessage", qml::read<&SectionItem::introMessage>},
+      {OutroMessage, "outroMessage", qml::read<&SectionItem::outroMessage>},
+      {Image, "image", qml::read<&SectionItem::image>},
+      {BannerImageData, "bannerImageData", qml::read<&SectionItem::bannerImageData>},
+      {Icon, "icon", qml::read<&SectionItem::icon>},
+      {Color, "color", qml::read<&SectionItem::color>},
+      {Tags, "tags", qml::read<&SectionItem::tags>},
+      {HasNotification, "hasNotification", qml::read<&SectionItem::hasNotification>},
+      {NotificationsCount, "notificationsCount", qml::read<&SectionItem::notificationsCount>},
+      {Active, "active", qml::read<&SectionItem::active>},
+      {Enabled, "enabled", qml::read<&SectionItem::enabled>},
+      {Joined, "joined", qml::read<&SectionItem::joined>},
+      {Spectated, "spectated", qml::read<&SectionItem::spectated>},
+      {IsMember, "isMember", qml::read<&SectionItem::isMember>},
+      {CanJoin, "canJoin", qml::read<&SectionItem::canJoin>},
+      {CanManageUsers, "canManageUsers", qml::read<&SectionItem::canManageUsers>},
+      {CanRequestAccess, "canRequestAccess", qml::read<&SectionItem::canRequestAccess>},
+      {Access, "access", qml::read<&SectionItem::access>},
+      {EnsOnly, "ensOnly", qml::read<&SectionItem::ensOnly>},
+      {Muted, "muted", qml::read<&SectionItem::muted>},
+      {MembersModel, "members", qml::read<&SectionItem::members>},
+      {PendingRequestsToJoinModel, "pendingRequestsToJoin",
+       qml::read<&SectionItem::pendingRequestsToJoin>},
+      {HistoryArchiveSupportEnabled, "historyArchiveSupportEnabled",
+       qml::read<&SectionItem::historyArchiveSupportEnabled>},
+      {PinMessageAllMembersEnabled, "pinMessageAllMembersEnabled",
+       qml::read<&SectionItem::pinMessageAllMembersEnabled>},
+      {BannedMembersModel, "bannedMembers", qml::read<&SectionItem::bannedMembers>},
+      {Encrypted, "encrypted", qml::read<&SectionItem::encrypted>},
+      {CommunityTokensModel, "communityTokens", qml::read<&SectionItem::communityTokens>},
+      {PendingMemberRequestsModel, "pendingMemberRequests",
+       qml::read<&SectionItem::pendingMemberRequests>},
+      {DeclinedMemberRequestsModel, "declinedMemberRequests",
+       qml::read<&SectionItem::declinedMemberRequests>},
+      {AmIBanned, "amIBanned", qml::read<&SectionItem::amIBanned>},
+  });
+  return kRoles;
 }
 
 SectionItem SectionModel::getItemBySectionType(SectionType sectionType) const {

@@ -8,14 +8,14 @@
 
 #include "app/modules/shared_models/section_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // The list of sections for QML: rows unique by id, looked up in order (the
 // first match wins). Each change announces exactly the roles it names.
 // Owned by its view; GUI thread only.
-class SectionModel : public qml::Bridged<SectionModel, qml::QAbstractListModel> {
+class SectionModel : public qml::Bridged<SectionModel, qml::RoleListModel<SectionModel>> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,
@@ -62,8 +62,8 @@ class SectionModel : public qml::Bridged<SectionModel, qml::QAbstractListModel> 
   [[nodiscard]] static std::shared_ptr<SectionModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<SectionItem> roles();
+  [[nodiscard]] const SectionItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] SectionItem getItemBySectionType(SectionType sectionType) const;

@@ -24,32 +24,15 @@ int SocialLinksModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void SocialLinksModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const SocialLinkItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Uuid:
-      result.setStringVal(item.uuid);
-      break;
-    case Text:
-      result.setStringVal(item.text);
-      break;
-    case Url:
-      result.setStringVal(item.url);
-      break;
-    case LinkType:
-      result.setIntVal(static_cast<std::int64_t>(item.linkType));
-      break;
-    case Icon:
-      result.setStringVal(item.icon);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames SocialLinksModel::roleNames() const {
-  return {{Uuid, "uuid"}, {Text, "text"}, {Url, "url"}, {LinkType, "linkType"}, {Icon, "icon"}};
+qml::RoleTable<SocialLinkItem> SocialLinksModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<SocialLinkItem>({
+      {Uuid, "uuid", qml::read<&SocialLinkItem::uuid>},
+      {Text, "text", qml::read<&SocialLinkItem::text>},
+      {Url, "url", qml::read<&SocialLinkItem::url>},
+      {LinkType, "linkType", qml::read<&SocialLinkItem::linkType>},
+      {Icon, "icon", qml::read<&SocialLinkItem::icon>},
+  });
+  return kRoles;
 }
 
 bool SocialLinksModel::containsSocialLink(std::string_view text, std::string_view url) const {

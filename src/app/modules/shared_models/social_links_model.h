@@ -7,13 +7,14 @@
 
 #include "app/modules/shared_models/social_link_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // A profile's social links for QML, edited row by row by the profile page.
 // Owned by its holder; GUI thread only.
-class SocialLinksModel : public qml::Bridged<SocialLinksModel, qml::QAbstractListModel> {
+class SocialLinksModel
+    : public qml::Bridged<SocialLinksModel, qml::RoleListModel<SocialLinksModel>> {
  public:
   enum Role : int { Uuid = qml::kUserRole + 1, Text, Url, LinkType, Icon };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -22,8 +23,8 @@ class SocialLinksModel : public qml::Bridged<SocialLinksModel, qml::QAbstractLis
   [[nodiscard]] static std::shared_ptr<SocialLinksModel> newSocialLinksModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<SocialLinkItem> roles();
+  [[nodiscard]] const SocialLinkItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   [[nodiscard]] std::vector<SocialLinkItem> items() const { return items_; }

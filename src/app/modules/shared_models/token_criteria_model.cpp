@@ -4,6 +4,11 @@ namespace velkor::shared_models {
 
 namespace {
 constexpr std::int64_t kEnsType = 3;
+
+// An ENS criterion is known by its name pattern, a token by its symbol.
+void key(const TokenCriteriaItem& item, qml::QVariant& result) {
+  result.setStringVal(item.type == kEnsType ? item.ensPattern : item.symbol);
+}
 }  // namespace
 
 const qml::BridgedType<TokenCriteriaModel>& TokenCriteriaModel::bridgedType() {
@@ -24,36 +29,17 @@ int TokenCriteriaModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void TokenCriteriaModel::data(const qml::QModelIndex& index, int role,
-                              qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const TokenCriteriaItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Key:
-      result.setStringVal(item.type == kEnsType ? item.ensPattern : item.symbol);
-      break;
-    case Type:
-      result.setIntVal(item.type);
-      break;
-    case Symbol:
-    case ShortName:
-    case Name:
-      result.setStringVal(item.symbol);
-      break;
-    case Amount:
-      result.setFloatVal(item.amount);
-      break;
-    case Available:
-      result.setBoolVal(item.criteriaMet);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames TokenCriteriaModel::roleNames() const {
-  return {{Key, "key"},   {Type, "type"},     {Symbol, "symbol"},      {ShortName, "shortName"},
-          {Name, "name"}, {Amount, "amount"}, {Available, "available"}};
+qml::RoleTable<TokenCriteriaItem> TokenCriteriaModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TokenCriteriaItem>({
+      {Key, "key", key},
+      {Type, "type", qml::read<&TokenCriteriaItem::type>},
+      {Symbol, "symbol", qml::read<&TokenCriteriaItem::symbol>},
+      {ShortName, "shortName", qml::read<&TokenCriteriaItem::symbol>},
+      {Name, "name", qml::read<&TokenCriteriaItem::symbol>},
+      {Amount, "amount", qml::read<&TokenCriteriaItem::amount>},
+      {Available, "available", qml::read<&TokenCriteriaItem::criteriaMet>},
+  });
+  return kRoles;
 }
 
 void TokenCriteriaModel::addItem(const TokenCriteriaItem& item) {

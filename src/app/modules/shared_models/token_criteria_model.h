@@ -6,13 +6,14 @@
 
 #include "app/modules/shared_models/token_criteria_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // The criteria of one token permission for QML, shared by every copy of the
 // permission's row. GUI thread only.
-class TokenCriteriaModel : public qml::Bridged<TokenCriteriaModel, qml::QAbstractListModel> {
+class TokenCriteriaModel
+    : public qml::Bridged<TokenCriteriaModel, qml::RoleListModel<TokenCriteriaModel>> {
  public:
   enum Role : int { Key = qml::kUserRole + 1, Type, Symbol, ShortName, Name, Amount, Available };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -21,8 +22,8 @@ class TokenCriteriaModel : public qml::Bridged<TokenCriteriaModel, qml::QAbstrac
   [[nodiscard]] static std::shared_ptr<TokenCriteriaModel> newTokenCriteriaModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<TokenCriteriaItem> roles();
+  [[nodiscard]] const TokenCriteriaItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void addItem(const TokenCriteriaItem& item);

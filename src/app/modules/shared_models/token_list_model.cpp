@@ -20,37 +20,17 @@ int TokenListModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void TokenListModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const TokenListItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Key:
-      result.setStringVal(item.key);
-      break;
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case ShortName:
-    case Symbol:
-      result.setStringVal(item.symbol);
-      break;
-    case Color:
-      result.setStringVal(item.color);
-      break;
-    case Icon:
-      result.setStringVal(item.image);
-      break;
-    case Category:
-      result.setIntVal(item.category);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames TokenListModel::roleNames() const {
-  return {{Key, "key"},     {Name, "name"}, {ShortName, "shortName"}, {Symbol, "symbol"},
-          {Color, "color"}, {Icon, "icon"}, {Category, "category"}};
+qml::RoleTable<TokenListItem> TokenListModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TokenListItem>({
+      {Key, "key", qml::read<&TokenListItem::key>},
+      {Name, "name", qml::read<&TokenListItem::name>},
+      {ShortName, "shortName", qml::read<&TokenListItem::symbol>},
+      {Symbol, "symbol", qml::read<&TokenListItem::symbol>},
+      {Color, "color", qml::read<&TokenListItem::color>},
+      {Icon, "icon", qml::read<&TokenListItem::image>},
+      {Category, "category", qml::read<&TokenListItem::category>},
+  });
+  return kRoles;
 }
 
 void TokenListModel::setItems(const std::vector<TokenListItem>& items) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -31,7 +31,7 @@ struct TokenListItem {
 }
 
 // The tokens (or collectibles) the permission editor offers. GUI thread only.
-class TokenListModel : public qml::Bridged<TokenListModel, qml::QAbstractListModel> {
+class TokenListModel : public qml::Bridged<TokenListModel, qml::RoleListModel<TokenListModel>> {
  public:
   enum Role : int { Key = qml::kUserRole + 1, Name, ShortName, Symbol, Color, Icon, Category };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -40,8 +40,8 @@ class TokenListModel : public qml::Bridged<TokenListModel, qml::QAbstractListMod
   [[nodiscard]] static std::shared_ptr<TokenListModel> newTokenListModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<TokenListItem> roles();
+  [[nodiscard]] const TokenListItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void setItems(const std::vector<TokenListItem>& items);

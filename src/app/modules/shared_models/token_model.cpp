@@ -6,10 +6,6 @@ namespace velkor::shared_models {
 
 namespace {
 
-void setAmount(qml::QVariant& result, const CurrencyAmountPtr& amount) {
-  if (amount) result.assign(qml::QVariant(*amount));
-}
-
 std::string amountText(const CurrencyAmountPtr& amount) {
   return amount ? amount->toString() : std::string();
 }
@@ -43,108 +39,37 @@ int WalletTokenModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void WalletTokenModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const WalletTokenItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.getName());
-      break;
-    case Symbol:
-      result.setStringVal(item.getSymbol());
-      break;
-    case TotalBalance:
-      setAmount(result, item.getTotalBalance());
-      break;
-    case TotalCurrencyBalance:
-      setAmount(result, item.getTotalCurrencyBalance());
-      break;
-    case EnabledNetworkCurrencyBalance:
-      setAmount(result, item.getEnabledNetworkCurrencyBalance());
-      break;
-    case EnabledNetworkBalance:
-      setAmount(result, item.getEnabledNetworkBalance());
-      break;
-    case VisibleForNetwork:
-      result.setBoolVal(item.getVisibleForNetwork());
-      break;
-    case VisibleForNetworkWithPositiveBalance:
-      result.setBoolVal(item.getVisibleForNetworkWithPositiveBalance());
-      break;
-    case Balances:
-      if (item.getBalances()) result.assign(qml::QVariant(*item.getBalances()));
-      break;
-    case Description:
-      result.setStringVal(item.getDescription());
-      break;
-    case AssetWebsiteUrl:
-      result.setStringVal(item.getAssetWebsiteUrl());
-      break;
-    case BuiltOn:
-      result.setStringVal(item.getBuiltOn());
-      break;
-    case Address:
-      result.setStringVal(item.getAddress());
-      break;
-    case MarketCap:
-      setAmount(result, item.getMarketCap());
-      break;
-    case HighDay:
-      setAmount(result, item.getHighDay());
-      break;
-    case LowDay:
-      setAmount(result, item.getLowDay());
-      break;
-    case ChangePctHour:
-      result.setFloatVal(item.getChangePctHour());
-      break;
-    case ChangePctDay:
-      result.setFloatVal(item.getChangePctDay());
-      break;
-    case ChangePct24hour:
-      result.setFloatVal(item.getChangePct24hour());
-      break;
-    case Change24hour:
-      result.setFloatVal(item.getChange24hour());
-      break;
-    case CurrencyPrice:
-      setAmount(result, item.getCurrencyPrice());
-      break;
-    case Decimals:
-      result.setIntVal(item.getDecimals());
-      break;
-    case Loading:
-      result.setBoolVal(item.getLoading());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames WalletTokenModel::roleNames() const {
-  return {{Name, "name"},
-          {Symbol, "symbol"},
-          {TotalBalance, "totalBalance"},
-          {TotalCurrencyBalance, "totalCurrencyBalance"},
-          {EnabledNetworkCurrencyBalance, "enabledNetworkCurrencyBalance"},
-          {EnabledNetworkBalance, "enabledNetworkBalance"},
-          {VisibleForNetwork, "visibleForNetwork"},
-          {VisibleForNetworkWithPositiveBalance, "visibleForNetworkWithPositiveBalance"},
-          {Balances, "balances"},
-          {Description, "description"},
-          {AssetWebsiteUrl, "assetWebsiteUrl"},
-          {BuiltOn, "builtOn"},
-          {Address, "address"},
-          {MarketCap, "marketCap"},
-          {HighDay, "highDay"},
-          {LowDay, "lowDay"},
-          {ChangePctHour, "changePctHour"},
-          {ChangePctDay, "changePctDay"},
-          {ChangePct24hour, "changePct24hour"},
-          {Change24hour, "change24hour"},
-          {CurrencyPrice, "currencyPrice"},
-          {Decimals, "decimals"},
-          {Loading, "loading"}};
+qml::RoleTable<WalletTokenItem> WalletTokenModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<WalletTokenItem>({
+      {Name, "name", qml::read<&WalletTokenItem::getName>},
+      {Symbol, "symbol", qml::read<&WalletTokenItem::getSymbol>},
+      {TotalBalance, "totalBalance", qml::read<&WalletTokenItem::getTotalBalance>},
+      {TotalCurrencyBalance, "totalCurrencyBalance",
+       qml::read<&WalletTokenItem::getTotalCurrencyBalance>},
+      {EnabledNetworkCurrencyBalance, "enabledNetworkCurrencyBalance",
+       qml::read<&WalletTokenItem::getEnabledNetworkCurrencyBalance>},
+      {EnabledNetworkBalance, "enabledNetworkBalance",
+       qml::read<&WalletTokenItem::getEnabledNetworkBalance>},
+      {VisibleForNetwork, "visibleForNetwork", qml::read<&WalletTokenItem::getVisibleForNetwork>},
+      {VisibleForNetworkWithPositiveBalance, "visibleForNetworkWithPositiveBalance",
+       qml::read<&WalletTokenItem::getVisibleForNetworkWithPositiveBalance>},
+      {Balances, "balances", qml::read<&WalletTokenItem::getBalances>},
+      {Description, "description", qml::read<&WalletTokenItem::getDescription>},
+      {AssetWebsiteUrl, "assetWebsiteUrl", qml::read<&WalletTokenItem::getAssetWebsiteUrl>},
+      {BuiltOn, "builtOn", qml::read<&WalletTokenItem::getBuiltOn>},
+      {Address, "address", qml::read<&WalletTokenItem::getAddress>},
+      {MarketCap, "marketCap", qml::read<&WalletTokenItem::getMarketCap>},
+      {HighDay, "highDay", qml::read<&WalletTokenItem::getHighDay>},
+      {LowDay, "lowDay", qml::read<&WalletTokenItem::getLowDay>},
+      {ChangePctHour, "changePctHour", qml::read<&WalletTokenItem::getChangePctHour>},
+      {ChangePctDay, "changePctDay", qml::read<&WalletTokenItem::getChangePctDay>},
+      {ChangePct24hour, "changePct24hour", qml::read<&WalletTokenItem::getChangePct24hour>},
+      {Change24hour, "change24hour", qml::read<&WalletTokenItem::getChange24hour>},
+      {CurrencyPrice, "currencyPrice", qml::read<&WalletTokenItem::getCurrencyPrice>},
+      {Decimals, "decimals", qml::read<&WalletTokenItem::getDecimals>},
+      {Loading, "loading", qml::read<&WalletTokenItem::getLoading>},
+  });
+  return kRoles;
 }
 
 void WalletTokenModel::setItems(const std::vector<WalletTokenItem>& items) {

@@ -9,13 +9,14 @@
 #include "app/modules/shared_models/token_item.h"
 #include "codecs/wallet/token_amount.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // An account's tokens, in the order given. Rows change only through
 // setItems. GUI thread only.
-class WalletTokenModel : public qml::Bridged<WalletTokenModel, qml::QAbstractListModel> {
+class WalletTokenModel
+    : public qml::Bridged<WalletTokenModel, qml::RoleListModel<WalletTokenModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -48,8 +49,8 @@ class WalletTokenModel : public qml::Bridged<WalletTokenModel, qml::QAbstractLis
   [[nodiscard]] static std::shared_ptr<WalletTokenModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<WalletTokenItem> roles();
+  [[nodiscard]] const WalletTokenItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(const std::vector<WalletTokenItem>& items);
   [[nodiscard]] const std::vector<WalletTokenItem>& items() const { return items_; }

@@ -5,6 +5,13 @@
 
 namespace velkor::shared_models {
 
+namespace {
+// An owner without details has no address to show.
+void walletAddress(const TokenOwnersItem& item, qml::QVariant& result) {
+  result.setStringVal(item.ownerDetails != nullptr ? item.ownerDetails->address : "");
+}
+}  // namespace
+
 TokenOwnersItem initTokenOwnersItem(std::string name, std::string imageSource,
                                     collectible::CollectibleOwnerPtr ownerDetails) {
   TokenOwnersItem item;
@@ -45,32 +52,14 @@ int TokenOwnersModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : count();
 }
 
-void TokenOwnersModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;
-  const TokenOwnersItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case ImageSource:
-      result.setStringVal(item.imageSource);
-      break;
-    case WalletAddress:
-      result.setStringVal(item.ownerDetails != nullptr ? item.ownerDetails->address : "");
-      break;
-    case Amount:
-      result.setIntVal(item.amount);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames TokenOwnersModel::roleNames() const {
-  return {{Name, "name"},
-          {ImageSource, "imageSource"},
-          {WalletAddress, "walletAddress"},
-          {Amount, "amount"}};
+qml::RoleTable<TokenOwnersItem> TokenOwnersModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TokenOwnersItem>({
+      {Name, "name", qml::read<&TokenOwnersItem::name>},
+      {ImageSource, "imageSource", qml::read<&TokenOwnersItem::imageSource>},
+      {WalletAddress, "walletAddress", walletAddress},
+      {Amount, "amount", qml::read<&TokenOwnersItem::amount>},
+  });
+  return kRoles;
 }
 
 void TokenOwnersModel::setItems(std::vector<TokenOwnersItem> items) {

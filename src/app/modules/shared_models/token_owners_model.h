@@ -8,7 +8,7 @@
 
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -26,7 +26,8 @@ struct TokenOwnersItem {
 
 // The holders of one community token, for QML. Held by that token's row;
 // GUI thread only.
-class TokenOwnersModel : public qml::Bridged<TokenOwnersModel, qml::QAbstractListModel> {
+class TokenOwnersModel
+    : public qml::Bridged<TokenOwnersModel, qml::RoleListModel<TokenOwnersModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1, ImageSource, WalletAddress, Amount };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -35,8 +36,8 @@ class TokenOwnersModel : public qml::Bridged<TokenOwnersModel, qml::QAbstractLis
   [[nodiscard]] static std::shared_ptr<TokenOwnersModel> newTokenOwnersModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<TokenOwnersItem> roles();
+  [[nodiscard]] const TokenOwnersItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int count() const { return static_cast<int>(items_.size()); }
 
   void setItems(std::vector<TokenOwnersItem> items);

@@ -21,10 +21,11 @@ int TokenPermissionChatListModel::rowCount(const qml::QModelIndex& parent) const
   return parent.isValid() ? 0 : getCount();
 }
 
-void TokenPermissionChatListModel::data(const qml::QModelIndex& index, int role,
-                                        qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role == Key) result.setStringVal(items_[static_cast<std::size_t>(index.row())].key);
+qml::RoleTable<TokenPermissionChatListItem> TokenPermissionChatListModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TokenPermissionChatListItem>({
+      {Key, "key", qml::read<&TokenPermissionChatListItem::key>},
+  });
+  return kRoles;
 }
 
 void TokenPermissionChatListModel::addItem(const TokenPermissionChatListItem& item) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -25,7 +25,8 @@ struct TokenPermissionChatListItem {
 // The chats of one token permission for QML, shared by every copy of the
 // permission's row. GUI thread only.
 class TokenPermissionChatListModel
-    : public qml::Bridged<TokenPermissionChatListModel, qml::QAbstractListModel> {
+    : public qml::Bridged<TokenPermissionChatListModel,
+                          qml::RoleListModel<TokenPermissionChatListModel>> {
  public:
   enum Role : int { Key = qml::kUserRole + 1 };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -35,8 +36,10 @@ class TokenPermissionChatListModel
   newTokenPermissionChatListModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override { return {{Key, "key"}}; }
+  [[nodiscard]] static qml::RoleTable<TokenPermissionChatListItem> roles();
+  [[nodiscard]] const TokenPermissionChatListItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void addItem(const TokenPermissionChatListItem& item);

@@ -25,45 +25,17 @@ int TokenPermissionsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void TokenPermissionsModel::data(const qml::QModelIndex& index, int role,
-                                 qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const TokenPermissionItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-    case Key:
-      result.setStringVal(item.getId());
-      break;
-    case PermissionType:
-      result.setIntVal(item.getType());
-      break;
-    case HoldingsListModel:
-      if (item.getTokenCriteria() != nullptr) {
-        result.assign(qml::QVariant(*item.getTokenCriteria()));
-      }
-      break;
-    case ChannelsListModel:
-      if (item.getChatList() != nullptr) result.assign(qml::QVariant(*item.getChatList()));
-      break;
-    case IsPrivate:
-      result.setBoolVal(item.getIsPrivate());
-      break;
-    case TokenCriteriaMet:
-      result.setBoolVal(item.getTokenCriteriaMet());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames TokenPermissionsModel::roleNames() const {
-  return {{Id, "id"},
-          {Key, "key"},
-          {PermissionType, "permissionType"},
-          {HoldingsListModel, "holdingsListModel"},
-          {ChannelsListModel, "channelsListModel"},
-          {IsPrivate, "isPrivate"},
-          {TokenCriteriaMet, "tokenCriteriaMet"}};
+qml::RoleTable<TokenPermissionItem> TokenPermissionsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TokenPermissionItem>({
+      {Id, "id", qml::read<&TokenPermissionItem::getId>},
+      {Key, "key", qml::read<&TokenPermissionItem::getId>},
+      {PermissionType, "permissionType", qml::read<&TokenPermissionItem::getType>},
+      {HoldingsListModel, "holdingsListModel", qml::read<&TokenPermissionItem::getTokenCriteria>},
+      {ChannelsListModel, "channelsListModel", qml::read<&TokenPermissionItem::getChatList>},
+      {IsPrivate, "isPrivate", qml::read<&TokenPermissionItem::getIsPrivate>},
+      {TokenCriteriaMet, "tokenCriteriaMet", qml::read<&TokenPermissionItem::getTokenCriteriaMet>},
+  });
+  return kRoles;
 }
 
 void TokenPermissionsModel::setItems(const std::vector<TokenPermissionItem>& items) {

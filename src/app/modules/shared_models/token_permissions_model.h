@@ -7,13 +7,14 @@
 
 #include "app/modules/shared_models/token_permission_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
 // A community's token permissions for QML, each row with its criteria and
 // chats. Lookups by id act on the first row with that id. GUI thread only.
-class TokenPermissionsModel : public qml::Bridged<TokenPermissionsModel, qml::QAbstractListModel> {
+class TokenPermissionsModel
+    : public qml::Bridged<TokenPermissionsModel, qml::RoleListModel<TokenPermissionsModel>> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,
@@ -30,8 +31,8 @@ class TokenPermissionsModel : public qml::Bridged<TokenPermissionsModel, qml::QA
   [[nodiscard]] static std::shared_ptr<TokenPermissionsModel> newTokenPermissionsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<TokenPermissionItem> roles();
+  [[nodiscard]] const TokenPermissionItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void setItems(const std::vector<TokenPermissionItem>& items);

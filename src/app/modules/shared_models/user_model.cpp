@@ -4,84 +4,6 @@
 
 namespace velkor::shared_models {
 
-bool userRoleData(const UserItem& item, int role, qml::QVariant& result) {
-  switch (role) {
-    case user_role::PubKey:
-      result.setStringVal(item.pubKey());
-      return true;
-    case user_role::DisplayName:
-      result.setStringVal(item.displayName());
-      return true;
-    case user_role::EnsName:
-      result.setStringVal(item.ensName());
-      return true;
-    case user_role::IsEnsVerified:
-      result.setBoolVal(item.isEnsVerified());
-      return true;
-    case user_role::LocalNickname:
-      result.setStringVal(item.localNickname());
-      return true;
-    case user_role::Alias:
-      result.setStringVal(item.alias());
-      return true;
-    case user_role::Icon:
-      result.setStringVal(item.icon());
-      return true;
-    case user_role::ColorId:
-      result.setIntVal(item.colorId());
-      return true;
-    case user_role::ColorHash:
-      result.setStringVal(item.colorHash());
-      return true;
-    case user_role::OnlineDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.onlineDuduve()));
-      return true;
-    case user_role::IsContact:
-      result.setBoolVal(item.isContact());
-      return true;
-    case user_role::IsVerified:
-      result.setBoolVal(item.isVerified());
-      return true;
-    case user_role::IsUntrustworthy:
-      result.setBoolVal(item.isUntrustworthy());
-      return true;
-    case user_role::IsBlocked:
-      result.setBoolVal(item.isBlocked());
-      return true;
-    case user_role::ContactRequest:
-      result.setIntVal(static_cast<std::int64_t>(item.contactRequest()));
-      return true;
-    case user_role::IncomingVerificationDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.incomingVerificationDuduve()));
-      return true;
-    case user_role::OutgoingVerificationDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.outgoingVerificationDuduve()));
-      return true;
-    default:
-      return false;
-  }
-}
-
-qml::RoleNames userRoleNames() {
-  return {{user_role::PubKey, "pubKey"},
-          {user_role::DisplayName, "displayName"},
-          {user_role::EnsName, "ensName"},
-          {user_role::IsEnsVerified, "isEnsVerified"},
-          {user_role::LocalNickname, "localNickname"},
-          {user_role::Alias, "alias"},
-          {user_role::Icon, "icon"},
-          {user_role::ColorId, "colorId"},
-          {user_role::ColorHash, "colorHash"},
-          {user_role::OnlineDuduve, "onlineDuduve"},
-          {user_role::IsContact, "isContact"},
-          {user_role::IsVerified, "isVerified"},
-          {user_role::IsUntrustworthy, "isUntrustworthy"},
-          {user_role::IsBlocked, "isBlocked"},
-          {user_role::ContactRequest, "contactRequest"},
-          {user_role::IncomingVerificationDuduve, "incomingVerificationDuduve"},
-          {user_role::OutgoingVerificationDuduve, "outgoingVerificationDuduve"}};
-}
-
 const qml::BridgedType<UserModel>& UserModel::bridgedType() {
   using B = qml::BridgedType<UserModel>;
   static const B type{
@@ -100,12 +22,7 @@ int UserModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void UserModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  userRoleData(*items_[static_cast<std::size_t>(index.row())], role, result);
-}
-
-qml::RoleNames UserModel::roleNames() const { return userRoleNames(); }
+qml::RoleTable<UserItem> UserModel::roles() { return kUserRoles<UserItem>; }
 
 void UserModel::emitItemChanged(const std::string& pubKey) {
   emitSignal(kItemChanged, {qml::QVariant(pubKey)});

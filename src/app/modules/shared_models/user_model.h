@@ -7,7 +7,7 @@
 
 #include "app/modules/shared_models/user_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::shared_models {
 
@@ -34,17 +34,36 @@ enum : int {
 };
 }  // namespace user_role
 
-// Writes the value of one of the seventeen user roles; false for any other role.
-bool userRoleData(const UserItem& item, int role, qml::QVariant& result);
-// The seventeen user roles, number to name.
-[[nodiscard]] qml::RoleNames userRoleNames();
+// The seventeen user roles, for a row that is a user (or a member).
+template <class Row>
+inline constexpr auto kUserRoles = qml::makeRoles<Row>({
+    {user_role::PubKey, "pubKey", qml::read<&UserItem::pubKey>},
+    {user_role::DisplayName, "displayName", qml::read<&UserItem::displayName>},
+    {user_role::EnsName, "ensName", qml::read<&UserItem::ensName>},
+    {user_role::IsEnsVerified, "isEnsVerified", qml::read<&UserItem::isEnsVerified>},
+    {user_role::LocalNickname, "localNickname", qml::read<&UserItem::localNickname>},
+    {user_role::Alias, "alias", qml::read<&UserItem::alias>},
+    {user_role::Icon, "icon", qml::read<&UserItem::icon>},
+    {user_role::ColorId, "colorId", qml::read<&UserItem::colorId>},
+    {user_role::ColorHash, "colorHash", qml::read<&UserItem::colorHash>},
+    {user_role::OnlineDuduve, "onlineDuduve", qml::read<&UserItem::onlineDuduve>},
+    {user_role::IsContact, "isContact", qml::read<&UserItem::isContact>},
+    {user_role::IsVerified, "isVerified", qml::read<&UserItem::isVerified>},
+    {user_role::IsUntrustworthy, "isUntrustworthy", qml::read<&UserItem::isUntrustworthy>},
+    {user_role::IsBlocked, "isBlocked", qml::read<&UserItem::isBlocked>},
+    {user_role::ContactRequest, "contactRequest", qml::read<&UserItem::contactRequest>},
+    {user_role::IncomingVerificationDuduve, "incomingVerificationDuduve",
+     qml::read<&UserItem::incomingVerificationDuduve>},
+    {user_role::OutgoingVerificationDuduve, "outgoingVerificationDuduve",
+     qml::read<&UserItem::outgoingVerificationDuduve>},
+});
 
 // A list of users for QML (contacts, contact requests, blocked users). Users
 // added one at a time, and users whose online duduve changes, are placed
 // above the first inactive one; a batch keeps its order. Rows are shared: the
 // model writes into the very records it was given. Owned by the view that
 // shows it; GUI thread only.
-class UserModel : public qml::Bridged<UserModel, qml::QAbstractListModel> {
+class UserModel : public qml::Bridged<UserModel, qml::RoleListModel<UserModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kItemChanged = "itemChanged";
@@ -53,8 +72,8 @@ class UserModel : public qml::Bridged<UserModel, qml::QAbstractListModel> {
   [[nodiscard]] static std::shared_ptr<UserModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<UserItem> roles();
+  [[nodiscard]] const UserItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   // Inserts above the first inactive row (at the end when none is).

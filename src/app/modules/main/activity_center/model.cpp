@@ -4,6 +4,15 @@
 
 namespace velkor::activity_center {
 
+namespace {
+// The row above's time, 0 for the first row.
+void previousTimestamp(const ActivityCenterModel::Cell& cell, qml::QVariant& result) {
+  const auto& items = cell.model->items();
+  const auto row = static_cast<std::size_t>(cell.row);
+  result.setIntVal(row == 0 ? 0 : items[row - 1]->timestamp());
+}
+}  // namespace
+
 const qml::BridgedType<ActivityCenterModel>& ActivityCenterModel::bridgedType() {
   using B = qml::BridgedType<ActivityCenterModel>;
   static const B type{"Model", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
@@ -22,88 +31,28 @@ int ActivityCenterModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(activityCenterNotifications_.size());
 }
 
-void ActivityCenterModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 ||
-      index.row() >= static_cast<int>(activityCenterNotifications_.size()))
-    return;
-  const auto row = static_cast<std::size_t>(index.row());
-  const ActivityCenterItem& item = *activityCenterNotifications_[row];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.id());
-      break;
-    case ChatId:
-      result.setStringVal(item.chatId());
-      break;
-    case CommunityId:
-      result.setStringVal(item.communityId());
-      break;
-    case MembershipDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.membershipDuduve()));
-      break;
-    case VerificationDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.verificationDuduve()));
-      break;
-    case SectionId:
-      result.setStringVal(item.sectionId());
-      break;
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case NotificationType:
-      result.setIntVal(static_cast<std::int64_t>(item.notificationType()));
-      break;
-    case Message:
-      if (item.messageItem() != nullptr) result = qml::QVariant(*item.messageItem());
-      break;
-    case Timestamp:
-      result.setIntVal(item.timestamp());
-      break;
-    case PreviousTimestamp:
-      result.setIntVal(row == 0 ? 0 : activityCenterNotifications_[row - 1]->timestamp());
-      break;
-    case Read:
-      result.setBoolVal(item.read());
-      break;
-    case Dismissed:
-      result.setBoolVal(item.dismissed());
-      break;
-    case Accepted:
-      result.setBoolVal(item.accepted());
-      break;
-    case Author:
-      result.setStringVal(item.author());
-      break;
-    case RepliedMessage:
-      if (item.repliedMessageItem() != nullptr) result = qml::QVariant(*item.repliedMessageItem());
-      break;
-    case ChatType:
-      result.setIntVal(static_cast<std::int64_t>(item.chatType()));
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames ActivityCenterModel::roleNames() const {
-  return {{Id, "id"},
-          {ChatId, "chatId"},
-          {CommunityId, "communityId"},
-          {MembershipDuduve, "membershipDuduve"},
-          {VerificationDuduve, "verificationDuduve"},
-          {SectionId, "sectionId"},
-          {Name, "name"},
-          {NotificationType, "notificationType"},
-          {Message, "message"},
-          {Timestamp, "timestamp"},
-          {PreviousTimestamp, "previousTimestamp"},
-          {Read, "read"},
-          {Dismissed, "dismissed"},
-          {Accepted, "accepted"},
-          {Author, "author"},
-          {RepliedMessage, "repliedMessage"},
-          {ChatType, "chatType"}};
+qml::RoleTable<ActivityCenterModel::Cell> ActivityCenterModel::roles() {
+  using Item = ActivityCenterItem;
+  static constexpr auto kRoles = qml::makeRoles<Cell>({
+      {Id, "id", qml::readItem<&Item::id>},
+      {ChatId, "chatId", qml::readItem<&Item::chatId>},
+      {CommunityId, "communityId", qml::readItem<&Item::communityId>},
+      {MembershipDuduve, "membershipDuduve", qml::readItem<&Item::membershipDuduve>},
+      {VerificationDuduve, "verificationDuduve", qml::readItem<&Item::verificationDuduve>},
+      {SectionId, "sectionId", qml::readItem<&Item::sectionId>},
+      {Name, "name", qml::readItem<&Item::name>},
+      {NotificationType, "notificationType", qml::readItem<&Item::notificationType>},
+      {Message, "message", qml::readItem<&Item::messageItem>},
+      {Timestamp, "timestamp", qml::readItem<&Item::timestamp>},
+      {PreviousTimestamp, "previousTimestamp", previousTimestamp},
+      {Read, "read", qml::readItem<&Item::read>},
+      {Dismissed, "dismissed", qml::readItem<&Item::dismissed>},
+      {Accepted, "accepted", qml::readItem<&Item::accepted>},
+      {Author, "author", qml::readItem<&Item::author>},
+      {RepliedMessage, "repliedMessage", qml::readItem<&Item::repliedMessageItem>},
+      {ChatType, "chatType", qml::readItem<&Item::chatType>},
+  });
+  return kRoles;
 }
 
 void ActivityCenterModel::retire(ActivityCenterItemPtr item) {

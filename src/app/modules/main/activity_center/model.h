@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,13 +9,14 @@
 #include "app/modules/main/activity_center/item.h"
 #include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::activity_center {
 
 // The notifications the activity centre lists, newest merges on top. Owned
 // by the activity centre view; GUI thread only.
-class ActivityCenterModel : public qml::Bridged<ActivityCenterModel, qml::QAbstractListModel> {
+class ActivityCenterModel
+    : public qml::Bridged<ActivityCenterModel, qml::RoleListModel<ActivityCenterModel>> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,
@@ -43,8 +45,12 @@ class ActivityCenterModel : public qml::Bridged<ActivityCenterModel, qml::QAbstr
       shared_models::ReleaseLaterPtr releaseLater = nullptr);
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  // A row answers the time of the one above it too.
+  using Cell = qml::Cell<ActivityCenterModel, ActivityCenterItem>;
+  [[nodiscard]] static qml::RoleTable<Cell> roles();
+  [[nodiscard]] std::optional<Cell> rowAt(int row) const {
+    return qml::cellIn(*this, activityCenterNotifications_, row);
+  }
   [[nodiscard]] std::string_view logTopic() const override { return "activity-center-module"; }
 
   void setNewData(std::vector<ActivityCenterItemPtr> items);

@@ -2,6 +2,13 @@
 
 namespace velkor::app_search {
 
+namespace {
+void hasSubItems(const LocationMenuItem& item, qml::QVariant& result) {
+  result.setBoolVal(item.subItems() != nullptr &&
+                    item.subItems()->rowCount(qml::QModelIndex()) > 0);
+}
+}  // namespace
+
 const qml::BridgedType<LocationMenuModel>& LocationMenuModel::bridgedType() {
   using B = qml::BridgedType<LocationMenuModel>;
   static const B type{"Model", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
@@ -20,45 +27,17 @@ int LocationMenuModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void LocationMenuModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) return;
-  const LocationMenuItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Value:
-      result.setStringVal(item.value());
-      break;
-    case Title:
-      result.setStringVal(item.text());
-      break;
-    case ImageSource:
-      result.setStringVal(item.image());
-      break;
-    case IconName:
-      result.setStringVal(item.icon());
-      break;
-    case IconColor:
-      result.setStringVal(item.iconColor());
-      break;
-    case SubItems:
-      if (item.subItems() != nullptr) result = qml::QVariant(*item.subItems());
-      break;
-    case HasSubItems:
-      result.setBoolVal(item.subItems() != nullptr &&
-                        item.subItems()->rowCount(qml::QModelIndex()) > 0);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames LocationMenuModel::roleNames() const {
-  return {{Value, "value"},
-          {Title, "title"},
-          {ImageSource, "imageSource"},
-          {IconName, "iconName"},
-          {IconColor, "iconColor"},
-          {SubItems, "subItems"},
-          {HasSubItems, "hasSubItems"}};
+qml::RoleTable<LocationMenuItem> LocationMenuModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<LocationMenuItem>({
+      {Value, "value", qml::read<&LocationMenuItem::value>},
+      {Title, "title", qml::read<&LocationMenuItem::text>},
+      {ImageSource, "imageSource", qml::read<&LocationMenuItem::image>},
+      {IconName, "iconName", qml::read<&LocationMenuItem::icon>},
+      {IconColor, "iconColor", qml::read<&LocationMenuItem::iconColor>},
+      {SubItems, "subItems", qml::read<&LocationMenuItem::subItems>},
+      {HasSubItems, "hasSubItems", hasSubItems},
+  });
+  return kRoles;
 }
 
 void LocationMenuModel::setItems(std::vector<LocationMenuItemPtr> items) {

@@ -7,13 +7,14 @@
 #include "app/modules/main/app_search/location_menu_item.h"
 #include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::app_search {
 
 // The first level of the search location menu: one row per channel group.
 // Owned by the app search view; GUI thread only.
-class LocationMenuModel : public qml::Bridged<LocationMenuModel, qml::QAbstractListModel> {
+class LocationMenuModel
+    : public qml::Bridged<LocationMenuModel, qml::RoleListModel<LocationMenuModel>> {
  public:
   enum Role : int {
     Value = qml::kUserRole + 1,
@@ -32,8 +33,8 @@ class LocationMenuModel : public qml::Bridged<LocationMenuModel, qml::QAbstractL
       shared_models::ReleaseLaterPtr releaseLater = nullptr);
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<LocationMenuItem> roles();
+  [[nodiscard]] const LocationMenuItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] std::string_view logTopic() const override { return "app-search-module"; }
 
   void setItems(std::vector<LocationMenuItemPtr> items);

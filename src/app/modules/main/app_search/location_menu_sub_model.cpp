@@ -25,44 +25,18 @@ int LocationMenuSubModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : count();
 }
 
-void LocationMenuSubModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;
-  const LocationMenuSubItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Value:
-      result.setStringVal(item.value());
-      break;
-    case Text:
-      result.setStringVal(item.text());
-      break;
-    case ImageSource:
-      result.setStringVal(item.image());
-      break;
-    case IconName:
-      result.setStringVal(item.icon());
-      break;
-    case IconColor:
-      result.setStringVal(item.iconColor());
-      break;
-    case IsUserIcon:
-      result.setBoolVal(item.isUserIcon());
-      break;
-    case ColorId:
-      result.setIntVal(item.colorId());
-      break;
-    case ColorHash:
-      if (item.colorHash() != nullptr) result = qml::QVariant(*item.colorHash());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames LocationMenuSubModel::roleNames() const {
-  return {{Value, "value"},       {Text, "text"},           {ImageSource, "imageSource"},
-          {IconName, "iconName"}, {IconColor, "iconColor"}, {IsUserIcon, "isUserIcon"},
-          {ColorId, "colorId"},   {ColorHash, "colorHash"}};
+qml::RoleTable<LocationMenuSubItem> LocationMenuSubModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<LocationMenuSubItem>({
+      {Value, "value", qml::read<&LocationMenuSubItem::value>},
+      {Text, "text", qml::read<&LocationMenuSubItem::text>},
+      {ImageSource, "imageSource", qml::read<&LocationMenuSubItem::image>},
+      {IconName, "iconName", qml::read<&LocationMenuSubItem::icon>},
+      {IconColor, "iconColor", qml::read<&LocationMenuSubItem::iconColor>},
+      {IsUserIcon, "isUserIcon", qml::read<&LocationMenuSubItem::isUserIcon>},
+      {ColorId, "colorId", qml::read<&LocationMenuSubItem::colorId>},
+      {ColorHash, "colorHash", qml::read<&LocationMenuSubItem::colorHash>},
+  });
+  return kRoles;
 }
 
 void LocationMenuSubModel::setItems(std::vector<LocationMenuSubItemPtr> items) {

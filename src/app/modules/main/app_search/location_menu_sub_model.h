@@ -8,13 +8,14 @@
 #include "app/modules/main/app_search/location_menu_sub_item.h"
 #include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::app_search {
 
 // The chats or channels under one search location, in the order given.
 // Owned by its LocationMenuItem; GUI thread only.
-class LocationMenuSubModel : public qml::Bridged<LocationMenuSubModel, qml::QAbstractListModel> {
+class LocationMenuSubModel
+    : public qml::Bridged<LocationMenuSubModel, qml::RoleListModel<LocationMenuSubModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -34,8 +35,8 @@ class LocationMenuSubModel : public qml::Bridged<LocationMenuSubModel, qml::QAbs
       shared_models::ReleaseLaterPtr releaseLater = nullptr);
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<LocationMenuSubItem> roles();
+  [[nodiscard]] const LocationMenuSubItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] std::string_view logTopic() const override { return "app-search-module"; }
 
   [[nodiscard]] int count() const { return static_cast<int>(items_.size()); }

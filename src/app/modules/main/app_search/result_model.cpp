@@ -26,80 +26,27 @@ int ResultModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : count();
 }
 
-void ResultModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;
-  const ResultItem& item = resultList_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ItemId:
-      result.setStringVal(item.itemId());
-      break;
-    case Content:
-      result.setStringVal(item.content());
-      break;
-    case Time:
-      result.setStringVal(item.time());
-      break;
-    case TitleId:
-      result.setStringVal(item.titleId());
-      break;
-    case Title:
-      result.setStringVal(item.title());
-      break;
-    case SectionName:
-      result.setStringVal(item.sectionName());
-      break;
-    case Image:
-      result.setStringVal(item.image());
-      break;
-    case Color:
-      result.setStringVal(item.color());
-      break;
-    case BadgePrimaryText:
-      result.setStringVal(item.badgePrimaryText());
-      break;
-    case BadgeSecondaryText:
-      result.setStringVal(item.badgeSecondaryText());
-      break;
-    case BadgeImage:
-      result.setStringVal(item.badgeImage());
-      break;
-    case BadgeIconColor:
-      result.setStringVal(item.badgeIconColor());
-      break;
-    case BadgeIsLetterIdenticon:
-      result.setBoolVal(item.badgeIsLetterIdenticon());
-      break;
-    case IsUserIcon:
-      result.setBoolVal(item.isUserIcon());
-      break;
-    case ColorId:
-      result.setIntVal(item.colorId());
-      break;
-    case ColorHash:
-      if (item.colorHash() != nullptr) result = qml::QVariant(*item.colorHash());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames ResultModel::roleNames() const {
-  return {{ItemId, "itemId"},
-          {Content, "content"},
-          {Time, "time"},
-          {TitleId, "titleId"},
-          {Title, "title"},
-          {SectionName, "sectionName"},
-          {Image, "image"},
-          {Color, "color"},
-          {BadgePrimaryText, "badgePrimaryText"},
-          {BadgeSecondaryText, "badgeSecondaryText"},
-          {BadgeImage, "badgeImage"},
-          {BadgeIconColor, "badgeIconColor"},
-          {BadgeIsLetterIdenticon, "badgeIsLetterIdenticon"},
-          {IsUserIcon, "isUserIcon"},
-          {ColorId, "colorId"},
-          {ColorHash, "colorHash"}};
+qml::RoleTable<ResultItem> ResultModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<ResultItem>({
+      {ItemId, "itemId", qml::read<&ResultItem::itemId>},
+      {Content, "content", qml::read<&ResultItem::content>},
+      {Time, "time", qml::read<&ResultItem::time>},
+      {TitleId, "titleId", qml::read<&ResultItem::titleId>},
+      {Title, "title", qml::read<&ResultItem::title>},
+      {SectionName, "sectionName", qml::read<&ResultItem::sectionName>},
+      {Image, "image", qml::read<&ResultItem::image>},
+      {Color, "color", qml::read<&ResultItem::color>},
+      {BadgePrimaryText, "badgePrimaryText", qml::read<&ResultItem::badgePrimaryText>},
+      {BadgeSecondaryText, "badgeSecondaryText", qml::read<&ResultItem::badgeSecondaryText>},
+      {BadgeImage, "badgeImage", qml::read<&ResultItem::badgeImage>},
+      {BadgeIconColor, "badgeIconColor", qml::read<&ResultItem::badgeIconColor>},
+      {BadgeIsLetterIdenticon, "badgeIsLetterIdenticon",
+       qml::read<&ResultItem::badgeIsLetterIdenticon>},
+      {IsUserIcon, "isUserIcon", qml::read<&ResultItem::isUserIcon>},
+      {ColorId, "colorId", qml::read<&ResultItem::colorId>},
+      {ColorHash, "colorHash", qml::read<&ResultItem::colorHash>},
+  });
+  return kRoles;
 }
 
 void ResultModel::set(const std::vector<ResultItem>& items) { replace(items); }

@@ -7,13 +7,13 @@
 #include "app/modules/main/app_search/result_item.h"
 #include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::app_search {
 
 // The rows of the latest search, in the order the module decided. Owned by
 // the app search view; GUI thread only.
-class ResultModel : public qml::Bridged<ResultModel, qml::QAbstractListModel> {
+class ResultModel : public qml::Bridged<ResultModel, qml::RoleListModel<ResultModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -42,8 +42,8 @@ class ResultModel : public qml::Bridged<ResultModel, qml::QAbstractListModel> {
       shared_models::ReleaseLaterPtr releaseLater = nullptr);
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<ResultItem> roles();
+  [[nodiscard]] const ResultItem* rowAt(int row) const { return qml::rowIn(resultList_, row); }
   [[nodiscard]] std::string_view logTopic() const override { return "app-search-module"; }
 
   [[nodiscard]] int count() const { return static_cast<int>(resultList_.size()); }

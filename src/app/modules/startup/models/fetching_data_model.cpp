@@ -29,32 +29,14 @@ int FetchingDataModel::rowCount(const qml::QModelIndex& /*parent*/) const {
   return static_cast<int>(items_.size());
 }
 
-void FetchingDataModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
-  const FetchingDataItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Entity:
-      result.setStringVal(item.entity());
-      break;
-    case Icon:
-      result.setStringVal(item.icon());
-      break;
-    case LoadedMessages:
-      result.setIntVal(item.loadedMessages());
-      break;
-    case TotalMessages:
-      result.setIntVal(item.totalMessages());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames FetchingDataModel::roleNames() const {
-  return {{Entity, "entity"},
-          {Icon, "icon"},
-          {LoadedMessages, "loadedMessages"},
-          {TotalMessages, "totalMessages"}};
+qml::RoleTable<FetchingDataItem> FetchingDataModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<FetchingDataItem>({
+      {Entity, "entity", qml::read<&FetchingDataItem::entity>},
+      {Icon, "icon", qml::read<&FetchingDataItem::icon>},
+      {LoadedMessages, "loadedMessages", qml::read<&FetchingDataItem::loadedMessages>},
+      {TotalMessages, "totalMessages", qml::read<&FetchingDataItem::totalMessages>},
+  });
+  return kRoles;
 }
 
 void FetchingDataModel::init(const FetchingEntities& entities) {

@@ -9,7 +9,7 @@
 
 #include "app/modules/startup/models/fetching_data_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::startup {
 
@@ -23,7 +23,8 @@ using FetchingEntities = std::vector<std::pair<std::string, std::string>>;
 // of data; published as "fetchingDataModel". Counts the progress reports of
 // the newest backup only. Created by the startup view on first use, fed by
 // the startup module. GUI thread only.
-class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractListModel> {
+class FetchingDataModel
+    : public qml::Bridged<FetchingDataModel, qml::RoleListModel<FetchingDataModel>> {
  public:
   // The signal names, written once for the type table and the emissions.
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -36,8 +37,8 @@ class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<FetchingDataModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<FetchingDataItem> roles();
+  [[nodiscard]] const FetchingDataItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] std::int64_t getCount() const { return static_cast<std::int64_t>(items_.size()); }
 
   // One fresh row per pair, with no total and nothing loaded.

@@ -16,37 +16,15 @@ int GeneratedAccountModel::rowCount(const qml::QModelIndex& /*parent*/) const {
   return static_cast<int>(items_.size());
 }
 
-void GeneratedAccountModel::data(const qml::QModelIndex& index, int role,
-                                 qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
-  const GeneratedAccountItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case AccountId:
-      result.setStringVal(item.id);
-      break;
-    case Username:
-      result.setStringVal(item.alias);
-      break;
-    case Address:
-      result.setStringVal(item.address);
-      break;
-    case PubKey:
-      result.setStringVal(item.pubKey);
-      break;
-    case KeyUid:
-      result.setStringVal(item.keyUid);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames GeneratedAccountModel::roleNames() const {
-  return {{AccountId, "accountId"},
-          {Username, "username"},
-          {Address, "address"},
-          {PubKey, "pubKey"},
-          {KeyUid, "keyUid"}};
+qml::RoleTable<GeneratedAccountItem> GeneratedAccountModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<GeneratedAccountItem>({
+      {AccountId, "accountId", qml::read<&GeneratedAccountItem::id>},
+      {Username, "username", qml::read<&GeneratedAccountItem::alias>},
+      {Address, "address", qml::read<&GeneratedAccountItem::address>},
+      {PubKey, "pubKey", qml::read<&GeneratedAccountItem::pubKey>},
+      {KeyUid, "keyUid", qml::read<&GeneratedAccountItem::keyUid>},
+  });
+  return kRoles;
 }
 
 void GeneratedAccountModel::setItems(const std::vector<GeneratedAccountItem>& items) {

@@ -6,14 +6,15 @@
 
 #include "app/modules/startup/models/generated_account_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::startup {
 
 // The key sets generated for a new profile, shown to the onboarding screens
 // as "generatedAccountsModel". Owned by the startup view; filled once at
 // load. GUI thread only.
-class GeneratedAccountModel : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
+class GeneratedAccountModel
+    : public qml::Bridged<GeneratedAccountModel, qml::RoleListModel<GeneratedAccountModel>> {
  public:
   enum Role : int { AccountId = qml::kUserRole + 1, Username, Address, PubKey, KeyUid };
 
@@ -23,8 +24,8 @@ class GeneratedAccountModel : public qml::Bridged<GeneratedAccountModel, qml::QA
   [[nodiscard]] static std::shared_ptr<GeneratedAccountModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<GeneratedAccountItem> roles();
+  [[nodiscard]] const GeneratedAccountItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(const std::vector<GeneratedAccountItem>& items);
   [[nodiscard]] const std::vector<GeneratedAccountItem>& items() const { return items_; }

@@ -16,56 +16,21 @@ int LoginAccountModel::rowCount(const qml::QModelIndex& /*parent*/) const {
   return static_cast<int>(items_.size());
 }
 
-void LoginAccountModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
-  const LoginAccountItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Order:
-      result.setIntVal(item.getOrder());
-      break;
-    case Username:
-      result.setStringVal(item.getName());
-      break;
-    case Icon:
-      result.setStringVal(item.getIcon());
-      break;
-    case ThumbnailImage:
-      result.setStringVal(item.getThumbnailImage());
-      break;
-    case LargeImage:
-      result.setStringVal(item.getLargeImage());
-      break;
-    case KeyUid:
-      result.setStringVal(item.getKeyUid());
-      break;
-    case ColorHash:
-      if (item.getColorHash() != nullptr) result.assign(qml::QVariant(*item.getColorHash()));
-      break;
-    case ColorId:
-      result.setIntVal(item.getColorId());
-      break;
-    case MondrelPairing:
-      result.setStringVal(item.getMondrelPairing());
-      break;
-    case MondrelCreatedAccount:
-      result.setBoolVal(item.getMondrelCreatedAccount());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames LoginAccountModel::roleNames() const {
-  return {{Order, "order"},
-          {Username, "username"},
-          {Icon, "icon"},
-          {ThumbnailImage, "thumbnailImage"},
-          {LargeImage, "largeImage"},
-          {KeyUid, "keyUid"},
-          {ColorHash, "colorHash"},
-          {ColorId, "colorId"},
-          {MondrelPairing, "mondrelPairing"},
-          {MondrelCreatedAccount, "mondrelCreatedAccount"}};
+qml::RoleTable<LoginAccountItem> LoginAccountModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<LoginAccountItem>({
+      {Order, "order", qml::read<&LoginAccountItem::getOrder>},
+      {Username, "username", qml::read<&LoginAccountItem::getName>},
+      {Icon, "icon", qml::read<&LoginAccountItem::getIcon>},
+      {ThumbnailImage, "thumbnailImage", qml::read<&LoginAccountItem::getThumbnailImage>},
+      {LargeImage, "largeImage", qml::read<&LoginAccountItem::getLargeImage>},
+      {KeyUid, "keyUid", qml::read<&LoginAccountItem::getKeyUid>},
+      {ColorHash, "colorHash", qml::read<&LoginAccountItem::getColorHash>},
+      {ColorId, "colorId", qml::read<&LoginAccountItem::getColorId>},
+      {MondrelPairing, "mondrelPairing", qml::read<&LoginAccountItem::getMondrelPairing>},
+      {MondrelCreatedAccount, "mondrelCreatedAccount",
+       qml::read<&LoginAccountItem::getMondrelCreatedAccount>},
+  });
+  return kRoles;
 }
 
 void LoginAccountModel::setItems(const std::vector<LoginAccountItem>& items) {

@@ -6,14 +6,15 @@
 
 #include "app/modules/startup/models/login_account_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::startup {
 
 // The login list shown to QML as "loginAccountsModel": the stored profiles
 // and the action rows after them. Owned by the startup view; it changes only
 // as a whole. GUI thread only.
-class LoginAccountModel : public qml::Bridged<LoginAccountModel, qml::QAbstractListModel> {
+class LoginAccountModel
+    : public qml::Bridged<LoginAccountModel, qml::RoleListModel<LoginAccountModel>> {
  public:
   enum Role : int {
     Order = qml::kUserRole + 1,
@@ -34,8 +35,8 @@ class LoginAccountModel : public qml::Bridged<LoginAccountModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<LoginAccountModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<LoginAccountItem> roles();
+  [[nodiscard]] const LoginAccountItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(const std::vector<LoginAccountItem>& items);
   // A copy of the row, or the empty item for a row out of range.

@@ -26,26 +26,13 @@ int BookmarkModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void BookmarkModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const BookmarkItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.getName());
-      break;
-    case Url:
-      result.setStringVal(item.getUrl());
-      break;
-    case ImageUrl:
-      result.setStringVal(item.getImageUrl());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames BookmarkModel::roleNames() const {
-  return {{Name, "name"}, {Url, "url"}, {ImageUrl, "imageUrl"}};
+qml::RoleTable<BookmarkItem> BookmarkModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<BookmarkItem>({
+      {Name, "name", qml::read<&BookmarkItem::getName>},
+      {Url, "url", qml::read<&BookmarkItem::getUrl>},
+      {ImageUrl, "imageUrl", qml::read<&BookmarkItem::getImageUrl>},
+  });
+  return kRoles;
 }
 
 int BookmarkModel::getBookmarkIndexByUrl(const std::string& url) const {

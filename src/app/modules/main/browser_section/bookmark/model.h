@@ -7,13 +7,13 @@
 
 #include "app/modules/main/browser_section/bookmark/bookmark_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::browser_section {
 
 // The bookmarks for QML, one row per url in the order they arrived. Owned by
 // the bookmarks view; GUI thread only.
-class BookmarkModel : public qml::Bridged<BookmarkModel, qml::QAbstractListModel> {
+class BookmarkModel : public qml::Bridged<BookmarkModel, qml::RoleListModel<BookmarkModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1, Url, ImageUrl };
   static constexpr std::string_view kModelChanged = "modelChanged";
@@ -23,8 +23,8 @@ class BookmarkModel : public qml::Bridged<BookmarkModel, qml::QAbstractListModel
   [[nodiscard]] static std::shared_ptr<BookmarkModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<BookmarkItem> roles();
+  [[nodiscard]] const BookmarkItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<BookmarkItem>& items() const { return items_; }

@@ -23,30 +23,15 @@ int DappAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DappAccountsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const auto& account = items_[static_cast<std::size_t>(index.row())];
-  if (account == nullptr) return;
-  switch (role) {
-    case Name:
-      result.setStringVal(account->name);
-      break;
-    case Address:
-      result.setStringVal(account->address);
-      break;
-    case ColorId:
-      result.setStringVal(account->colorId);
-      break;
-    case Emoji:
-      result.setStringVal(account->emoji);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames DappAccountsModel::roleNames() const {
-  return {{Name, "name"}, {Address, "address"}, {ColorId, "colorId"}, {Emoji, "emoji"}};
+qml::RoleTable<wallet_account::WalletAccountDto> DappAccountsModel::roles() {
+  using Account = wallet_account::WalletAccountDto;
+  static constexpr auto kRoles = qml::makeRoles<Account>({
+      {Name, "name", qml::read<&Account::name>},
+      {Address, "address", qml::read<&Account::address>},
+      {ColorId, "colorId", qml::read<&Account::colorId>},
+      {Emoji, "emoji", qml::read<&Account::emoji>},
+  });
+  return kRoles;
 }
 
 void DappAccountsModel::addItem(const wallet_account::WalletAccountDtoPtr& account) {

@@ -22,22 +22,13 @@ int DappsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DappsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DappsItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Accounts:
-      result.assign(qml::QVariant(*item.accounts));
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<DappsItem> DappsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DappsItem>({
+      {Name, "name", qml::read<&DappsItem::name>},
+      {Accounts, "accounts", qml::read<&DappsItem::accounts>},
+  });
+  return kRoles;
 }
-
-qml::RoleNames DappsModel::roleNames() const { return {{Name, "name"}, {Accounts, "accounts"}}; }
 
 std::string DappsModel::rowData(int index, const std::string& column) const {
   if (index < 0 || index >= getCount() || column != "name") return {};

@@ -7,14 +7,14 @@
 
 #include "app/modules/main/browser_section/dapps/dapps_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::browser_section {
 
 // The dapps that hold granted permissions, one row per host name, each with
 // its accounts model under "accounts". Owned by the dapps view; GUI thread
 // only.
-class DappsModel : public qml::Bridged<DappsModel, qml::QAbstractListModel> {
+class DappsModel : public qml::Bridged<DappsModel, qml::RoleListModel<DappsModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1, Accounts };
   static constexpr std::string_view kModelChanged = "modelChanged";
@@ -24,8 +24,8 @@ class DappsModel : public qml::Bridged<DappsModel, qml::QAbstractListModel> {
   [[nodiscard]] static std::shared_ptr<DappsModel> newDappsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DappsItem> roles();
+  [[nodiscard]] const DappsItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<DappsItem>& items() const { return items_; }

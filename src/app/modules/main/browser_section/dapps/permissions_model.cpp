@@ -23,13 +23,12 @@ int DappPermissionsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DappPermissionsModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role == Name) result.setStringVal(items_[static_cast<std::size_t>(index.row())]);
+qml::RoleTable<std::string> DappPermissionsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<std::string>({
+      {Name, "name", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames DappPermissionsModel::roleNames() const { return {{Name, "name"}}; }
 
 void DappPermissionsModel::addItem(const std::string& name) {
   if (std::find(items_.begin(), items_.end(), name) != items_.end()) return;

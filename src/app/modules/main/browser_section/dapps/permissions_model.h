@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::browser_section {
 
 // The permission names of one dapp, each once. Owned by its dapp row; GUI
 // thread only.
-class DappPermissionsModel : public qml::Bridged<DappPermissionsModel, qml::QAbstractListModel> {
+class DappPermissionsModel
+    : public qml::Bridged<DappPermissionsModel, qml::RoleListModel<DappPermissionsModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1 };
   static constexpr std::string_view kModelChanged = "modelChanged";
@@ -22,8 +23,8 @@ class DappPermissionsModel : public qml::Bridged<DappPermissionsModel, qml::QAbs
   [[nodiscard]] static std::shared_ptr<DappPermissionsModel> newPermissionsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<std::string> roles();
+  [[nodiscard]] const std::string* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<std::string>& items() const { return items_; }

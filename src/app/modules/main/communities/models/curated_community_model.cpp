@@ -5,6 +5,12 @@
 
 namespace velkor::communities {
 
+namespace {
+void popularity(const CuratedCommunityModel::Cell& cell, qml::QVariant& result) {
+  result.setIntVal(cell.row);
+}
+}  // namespace
+
 const qml::BridgedType<CuratedCommunityModel>& CuratedCommunityModel::bridgedType() {
   using B = qml::BridgedType<CuratedCommunityModel>;
   static const B type{"CuratedCommunityModel",
@@ -25,69 +31,23 @@ int CuratedCommunityModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void CuratedCommunityModel::data(const qml::QModelIndex& index, int role,
-                                 qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const CuratedCommunityItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.id);
-      break;
-    case Available:
-      result.setBoolVal(item.available);
-      break;
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Description:
-      result.setStringVal(item.description);
-      break;
-    case Icon:
-      result.setStringVal(item.icon);
-      break;
-    case Banner:
-      result.setStringVal(item.banner);
-      break;
-    case Featured:
-      result.setBoolVal(item.featured);
-      break;
-    case Members:
-      result.setIntVal(item.members);
-      break;
-    case ActiveMembers:
-      result.setIntVal(item.activeMembers);
-      break;
-    case Popularity:
-      result.setIntVal(index.row());
-      break;
-    case Color:
-      result.setStringVal(item.color);
-      break;
-    case Tags:
-      result.setStringVal(item.tags);
-      break;
-    case PermissionsModel:
-      if (item.permissionModel) result.assign(qml::QVariant(*item.permissionModel));
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames CuratedCommunityModel::roleNames() const {
-  return {{Id, "id"},
-          {Available, "available"},
-          {Name, "name"},
-          {Description, "description"},
-          {Icon, "icon"},
-          {Banner, "banner"},
-          {Featured, "featured"},
-          {Members, "members"},
-          {ActiveMembers, "activeMembers"},
-          {Popularity, "popularity"},
-          {Color, "color"},
-          {Tags, "tags"},
-          {PermissionsModel, "permissionsModel"}};
+qml::RoleTable<CuratedCommunityModel::Cell> CuratedCommunityModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<Cell>({
+      {Id, "id", qml::readItem<&CuratedCommunityItem::id>},
+      {Available, "available", qml::readItem<&CuratedCommunityItem::available>},
+      {Name, "name", qml::readItem<&CuratedCommunityItem::name>},
+      {Description, "description", qml::readItem<&CuratedCommunityItem::description>},
+      {Icon, "icon", qml::readItem<&CuratedCommunityItem::icon>},
+      {Banner, "banner", qml::readItem<&CuratedCommunityItem::banner>},
+      {Featured, "featured", qml::readItem<&CuratedCommunityItem::featured>},
+      {Members, "members", qml::readItem<&CuratedCommunityItem::members>},
+      {ActiveMembers, "activeMembers", qml::readItem<&CuratedCommunityItem::activeMembers>},
+      {Popularity, "popularity", popularity},
+      {Color, "color", qml::readItem<&CuratedCommunityItem::color>},
+      {Tags, "tags", qml::readItem<&CuratedCommunityItem::tags>},
+      {PermissionsModel, "permissionsModel", qml::readItem<&CuratedCommunityItem::permissionModel>},
+  });
+  return kRoles;
 }
 
 std::int64_t CuratedCommunityModel::findIndexById(std::string_view id) const {

@@ -24,27 +24,13 @@ int DiscordCategoriesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordCategoriesModel::data(const qml::QModelIndex& index, int role,
-                                  qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordCategoryItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.getId());
-      break;
-    case Name:
-      result.setStringVal(item.getName());
-      break;
-    case Selected:
-      result.setBoolVal(item.getSelected());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames DiscordCategoriesModel::roleNames() const {
-  return {{Id, "id"}, {Name, "name"}, {Selected, "selected"}};
+qml::RoleTable<DiscordCategoryItem> DiscordCategoriesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordCategoryItem>({
+      {Id, "id", qml::read<&DiscordCategoryItem::getId>},
+      {Name, "name", qml::read<&DiscordCategoryItem::getName>},
+      {Selected, "selected", qml::read<&DiscordCategoryItem::getSelected>},
+  });
+  return kRoles;
 }
 
 void DiscordCategoriesModel::addItem(const DiscordCategoryItem& item) {

@@ -6,7 +6,7 @@
 
 #include "app/modules/main/communities/models/discord_category_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::communities {
 
@@ -14,7 +14,7 @@ namespace velkor::communities {
 // QML, which toggles them through the portal view. Owned by the portal
 // view; GUI thread only.
 class DiscordCategoriesModel
-    : public qml::Bridged<DiscordCategoriesModel, qml::QAbstractListModel> {
+    : public qml::Bridged<DiscordCategoriesModel, qml::RoleListModel<DiscordCategoriesModel>> {
  public:
   enum Role : int { Id = qml::kUserRole + 1, Name, Selected };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -23,8 +23,8 @@ class DiscordCategoriesModel
   [[nodiscard]] static std::shared_ptr<DiscordCategoriesModel> newDiscordCategoriesModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DiscordCategoryItem> roles();
+  [[nodiscard]] const DiscordCategoryItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void addItem(const DiscordCategoryItem& item);

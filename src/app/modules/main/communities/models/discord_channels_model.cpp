@@ -35,32 +35,16 @@ int DiscordChannelsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordChannelsModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.getId());
-      break;
-    case CategoryId:
-      result.setStringVal(item.getCategoryId());
-      break;
-    case Name:
-      result.setStringVal(item.getName());
-      break;
-    case Description:
-      result.setStringVal(item.getDescription());
-      break;
-    case FilePath:
-      result.setStringVal(item.getFilePath());
-      break;
-    case Selected:
-      result.setBoolVal(item.getSelected());
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<DiscordChannelItem> DiscordChannelsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordChannelItem>({
+      {Id, "id", qml::read<&DiscordChannelItem::getId>},
+      {CategoryId, "categoryId", qml::read<&DiscordChannelItem::getCategoryId>},
+      {Name, "name", qml::read<&DiscordChannelItem::getName>},
+      {Description, "description", qml::read<&DiscordChannelItem::getDescription>},
+      {FilePath, "filePath", qml::read<&DiscordChannelItem::getFilePath>},
+      {Selected, "selected", qml::read<&DiscordChannelItem::getSelected>},
+  });
+  return kRoles;
 }
 
 bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVariant& value,
@@ -93,15 +77,6 @@ bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVa
   dataChanged(index, index, std::span<const int>(roles));
   if (role == Selected) emitSignal(kHasSelectedItemsChanged);
   return true;
-}
-
-qml::RoleNames DiscordChannelsModel::roleNames() const {
-  return {{Id, "id"},
-          {CategoryId, "categoryId"},
-          {Name, "name"},
-          {Description, "description"},
-          {FilePath, "filePath"},
-          {Selected, "selected"}};
 }
 
 bool DiscordChannelsModel::getHasSelectedItems() const {

@@ -7,14 +7,15 @@
 
 #include "app/modules/main/communities/models/discord_channel_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::communities {
 
 // The Discord channels found in the chosen export files, each naming its
 // category and file; the selected ones are imported. Owned by the portal
 // view; GUI thread only.
-class DiscordChannelsModel : public qml::Bridged<DiscordChannelsModel, qml::QAbstractListModel> {
+class DiscordChannelsModel
+    : public qml::Bridged<DiscordChannelsModel, qml::RoleListModel<DiscordChannelsModel>> {
  public:
   enum Role : int { Id = qml::kUserRole + 1, CategoryId, Name, Description, FilePath, Selected };
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -24,9 +25,9 @@ class DiscordChannelsModel : public qml::Bridged<DiscordChannelsModel, qml::QAbs
   [[nodiscard]] static std::shared_ptr<DiscordChannelsModel> newDiscordChannelsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] static qml::RoleTable<DiscordChannelItem> roles();
+  [[nodiscard]] const DiscordChannelItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   bool setData(const qml::QModelIndex& index, const qml::QVariant& value, int role) override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] bool getHasSelectedItems() const;
 

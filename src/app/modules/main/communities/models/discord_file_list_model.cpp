@@ -34,29 +34,15 @@ int DiscordFileListModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordFileListModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordFileItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case FilePath:
-      result.setStringVal(item.getFilePath());
-      break;
-    case ErrorMessage:
-      result.setStringVal(item.getErrorMessage());
-      break;
-    case ErrorCode:
-      result.setIntVal(item.getErrorCode());
-      break;
-    case Selected:
-      result.setBoolVal(item.getSelected());
-      break;
-    case Validated:
-      result.setBoolVal(item.getValidated());
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<DiscordFileItem> DiscordFileListModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordFileItem>({
+      {FilePath, "filePath", qml::read<&DiscordFileItem::getFilePath>},
+      {ErrorMessage, "errorMessage", qml::read<&DiscordFileItem::getErrorMessage>},
+      {ErrorCode, "errorCode", qml::read<&DiscordFileItem::getErrorCode>},
+      {Selected, "selected", qml::read<&DiscordFileItem::getSelected>},
+      {Validated, "validated", qml::read<&DiscordFileItem::getValidated>},
+  });
+  return kRoles;
 }
 
 bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVariant& value,
@@ -92,14 +78,6 @@ bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVa
     emitSignal(kSelectedFilesValidChanged);
   }
   return true;
-}
-
-qml::RoleNames DiscordFileListModel::roleNames() const {
-  return {{FilePath, "filePath"},
-          {ErrorMessage, "errorMessage"},
-          {ErrorCode, "errorCode"},
-          {Selected, "selected"},
-          {Validated, "validated"}};
 }
 
 bool DiscordFileListModel::getSelectedFilesValid() const {

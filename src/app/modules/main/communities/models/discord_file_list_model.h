@@ -8,14 +8,15 @@
 
 #include "app/modules/main/communities/models/discord_file_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::communities {
 
 // The Discord export files chosen in the import wizard, with each file's
 // selection and validation state. Several rows may share a path; searches
 // take the first. Owned by the portal view; GUI thread only.
-class DiscordFileListModel : public qml::Bridged<DiscordFileListModel, qml::QAbstractListModel> {
+class DiscordFileListModel
+    : public qml::Bridged<DiscordFileListModel, qml::RoleListModel<DiscordFileListModel>> {
  public:
   enum Role : int { FilePath = qml::kUserRole + 1, ErrorMessage, ErrorCode, Selected, Validated };
   static constexpr std::string_view kSelectedFilesValidChanged = "selectedFilesValidChanged";
@@ -26,9 +27,9 @@ class DiscordFileListModel : public qml::Bridged<DiscordFileListModel, qml::QAbs
   [[nodiscard]] static std::shared_ptr<DiscordFileListModel> newDiscordFileListModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] static qml::RoleTable<DiscordFileItem> roles();
+  [[nodiscard]] const DiscordFileItem* rowAt(int row) const { return qml::rowIn(items_, row); }
   bool setData(const qml::QModelIndex& index, const qml::QVariant& value, int role) override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
 
   // False while a selected file has not been through an extraction.
   [[nodiscard]] bool getSelectedFilesValid() const;

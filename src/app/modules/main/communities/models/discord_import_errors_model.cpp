@@ -19,27 +19,13 @@ int DiscordImportErrorsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordImportErrorsModel::data(const qml::QModelIndex& index, int role,
-                                    qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordImportErrorItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case TaskId:
-      result.setStringVal(item.getTaskId());
-      break;
-    case Code:
-      result.setIntVal(item.getCode());
-      break;
-    case Message:
-      result.setStringVal(item.getMessage());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames DiscordImportErrorsModel::roleNames() const {
-  return {{TaskId, "taskId"}, {Code, "code"}, {Message, "message"}};
+qml::RoleTable<DiscordImportErrorItem> DiscordImportErrorsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordImportErrorItem>({
+      {TaskId, "taskId", qml::read<&DiscordImportErrorItem::getTaskId>},
+      {Code, "code", qml::read<&DiscordImportErrorItem::getCode>},
+      {Message, "message", qml::read<&DiscordImportErrorItem::getMessage>},
+  });
+  return kRoles;
 }
 
 void DiscordImportErrorsModel::addItem(const DiscordImportErrorItem& item) {

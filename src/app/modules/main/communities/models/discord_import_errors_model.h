@@ -8,7 +8,7 @@
 #include "app/modules/main/communities/models/discord_import_error_item.h"
 #include "codecs/community/discord_import_error.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::communities {
 
@@ -17,7 +17,7 @@ namespace velkor::communities {
 // fails on every message does not flood the wizard. Rows are never removed.
 // Owned by its task row; GUI thread only.
 class DiscordImportErrorsModel
-    : public qml::Bridged<DiscordImportErrorsModel, qml::QAbstractListModel> {
+    : public qml::Bridged<DiscordImportErrorsModel, qml::RoleListModel<DiscordImportErrorsModel>> {
  public:
   enum Role : int { TaskId = qml::kUserRole + 1, Code, Message };
   // Errors beyond this many are kept only from this code up.
@@ -29,8 +29,10 @@ class DiscordImportErrorsModel
   newDiscordDiscordImportErrorsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DiscordImportErrorItem> roles();
+  [[nodiscard]] const DiscordImportErrorItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void addItem(const DiscordImportErrorItem& item);

@@ -22,45 +22,17 @@ int DiscordImportTasksModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DiscordImportTasksModel::data(const qml::QModelIndex& index, int role,
-                                   qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DiscordImportTaskItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Type:
-      result.setStringVal(item.type);
-      break;
-    case Progress:
-      result.setFloatVal(item.progress);
-      break;
-    case State:
-      result.setStringVal(item.state);
-      break;
-    case Errors:
-      if (item.errors) result.assign(qml::QVariant(*item.errors));
-      break;
-    case Stopped:
-      result.setBoolVal(item.stopped);
-      break;
-    case ErrorsCount:
-      result.setIntVal(item.errorsCount);
-      break;
-    case WarningsCount:
-      result.setIntVal(item.warningsCount);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames DiscordImportTasksModel::roleNames() const {
-  return {{Type, "type"},
-          {Progress, "progress"},
-          {State, "state"},
-          {Errors, "errors"},
-          {Stopped, "stopped"},
-          {ErrorsCount, "errorsCount"},
-          {WarningsCount, "warningsCount"}};
+qml::RoleTable<DiscordImportTaskItem> DiscordImportTasksModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DiscordImportTaskItem>({
+      {Type, "type", qml::read<&DiscordImportTaskItem::type>},
+      {Progress, "progress", qml::read<&DiscordImportTaskItem::progress>},
+      {State, "state", qml::read<&DiscordImportTaskItem::state>},
+      {Errors, "errors", qml::read<&DiscordImportTaskItem::errors>},
+      {Stopped, "stopped", qml::read<&DiscordImportTaskItem::stopped>},
+      {ErrorsCount, "errorsCount", qml::read<&DiscordImportTaskItem::errorsCount>},
+      {WarningsCount, "warningsCount", qml::read<&DiscordImportTaskItem::warningsCount>},
+  });
+  return kRoles;
 }
 
 void DiscordImportTasksModel::addItem(const DiscordImportTaskItem& item) {

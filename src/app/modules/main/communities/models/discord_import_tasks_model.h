@@ -7,7 +7,7 @@
 #include "app/modules/main/communities/models/discord_import_task_item.h"
 #include "codecs/community/discord_import_task_progress.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::communities {
 
@@ -15,7 +15,7 @@ namespace velkor::communities {
 // updated in place by later reports. Owned by the portal view; GUI thread
 // only.
 class DiscordImportTasksModel
-    : public qml::Bridged<DiscordImportTasksModel, qml::QAbstractListModel> {
+    : public qml::Bridged<DiscordImportTasksModel, qml::RoleListModel<DiscordImportTasksModel>> {
  public:
   enum Role : int {
     Type = qml::kUserRole + 1,
@@ -31,8 +31,10 @@ class DiscordImportTasksModel
   [[nodiscard]] static std::shared_ptr<DiscordImportTasksModel> newDiscordDiscordImportTasksModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DiscordImportTaskItem> roles();
+  [[nodiscard]] const DiscordImportTaskItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
 
   void addItem(const DiscordImportTaskItem& item);

@@ -26,53 +26,24 @@ int DevicesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DevicesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const DevicesItem& item = items_[static_cast<std::size_t>(index.row())];
-  const auto& installation = item.installation();
-  switch (role) {
-    case InstallationId:
-      result.setStringVal(installation.id);
-      break;
-    case Identity:
-      result.setStringVal(installation.identity);
-      break;
-    case Version:
-      result.setIntVal(installation.version);
-      break;
-    case Enabled:
-      result.setBoolVal(installation.enabled);
-      break;
-    case Timestamp:
-      result.setIntVal(installation.timestamp);
-      break;
-    case Name:
-      result.setStringVal(installation.metadata.name);
-      break;
-    case DeviceType:
-      result.setStringVal(installation.metadata.deviceType);
-      break;
-    case FcmToken:
-      result.setStringVal(installation.metadata.fcmToken);
-      break;
-    case IsCurrentDevice:
-      result.setBoolVal(item.isCurrentDevice());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames DevicesModel::roleNames() const {
-  return {{InstallationId, "installationId"},
-          {Identity, "identity"},
-          {Version, "version"},
-          {Enabled, "enabled"},
-          {Timestamp, "timestamp"},
-          {Name, "name"},
-          {DeviceType, "deviceType"},
-          {FcmToken, "fcmToken"},
-          {IsCurrentDevice, "isCurrentDevice"}};
+qml::RoleTable<DevicesItem> DevicesModel::roles() {
+  using Installation = ::velkor::devices::InstallationDto;
+  using Metadata = ::velkor::devices::InstallationMetadata;
+  static constexpr auto kRoles = qml::makeRoles<DevicesItem>({
+      {InstallationId, "installationId", qml::read<&DevicesItem::installation, &Installation::id>},
+      {Identity, "identity", qml::read<&DevicesItem::installation, &Installation::identity>},
+      {Version, "version", qml::read<&DevicesItem::installation, &Installation::version>},
+      {Enabled, "enabled", qml::read<&DevicesItem::installation, &Installation::enabled>},
+      {Timestamp, "timestamp", qml::read<&DevicesItem::installation, &Installation::timestamp>},
+      {Name, "name",
+       qml::read<&DevicesItem::installation, &Installation::metadata, &Metadata::name>},
+      {DeviceType, "deviceType",
+       qml::read<&DevicesItem::installation, &Installation::metadata, &Metadata::deviceType>},
+      {FcmToken, "fcmToken",
+       qml::read<&DevicesItem::installation, &Installation::metadata, &Metadata::fcmToken>},
+      {IsCurrentDevice, "isCurrentDevice", qml::read<&DevicesItem::isCurrentDevice>},
+  });
+  return kRoles;
 }
 
 void DevicesModel::setItems(std::vector<DevicesItem> items) {

@@ -7,14 +7,14 @@
 
 #include "app/modules/main/profile_section/devices/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::devices {
 
 // The account's installations for the devices page, in the order the page
 // gives them; nothing sorts or removes a single row. Lookups by id take the
 // first row with that id. Owned by the page's view; GUI thread only.
-class DevicesModel : public qml::Bridged<DevicesModel, qml::QAbstractListModel> {
+class DevicesModel : public qml::Bridged<DevicesModel, qml::RoleListModel<DevicesModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kPairedCountChanged = "pairedCountChanged";
@@ -34,8 +34,8 @@ class DevicesModel : public qml::Bridged<DevicesModel, qml::QAbstractListModel> 
   [[nodiscard]] static std::shared_ptr<DevicesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DevicesItem> roles();
+  [[nodiscard]] const DevicesItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] int getPairedCount() const { return pairedCount_; }

@@ -20,26 +20,13 @@ int EnsUsernamesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void EnsUsernamesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const EnsUsernameItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case EnsUsername:
-      result.setStringVal(item.ensUsername);
-      break;
-    case IsPending:
-      result.setBoolVal(item.isPending);
-      break;
-    case ChainId:
-      result.setIntVal(item.chainId);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames EnsUsernamesModel::roleNames() const {
-  return {{EnsUsername, "ensUsername"}, {IsPending, "isPending"}, {ChainId, "chainId"}};
+qml::RoleTable<EnsUsernameItem> EnsUsernamesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<EnsUsernameItem>({
+      {EnsUsername, "ensUsername", qml::read<&EnsUsernameItem::ensUsername>},
+      {IsPending, "isPending", qml::read<&EnsUsernameItem::isPending>},
+      {ChainId, "chainId", qml::read<&EnsUsernameItem::chainId>},
+  });
+  return kRoles;
 }
 
 int EnsUsernamesModel::findIndex(std::int64_t chainId, const std::string& ensUsername) const {

@@ -9,13 +9,14 @@
 
 #include "app/modules/main/profile_section/ens_usernames/ens_username_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::ens_usernames {
 
 // The user's ENS names in insertion order; a (chain, name) pair is listed at
 // most once. Names compare exactly. GUI thread only.
-class EnsUsernamesModel : public qml::Bridged<EnsUsernamesModel, qml::QAbstractListModel> {
+class EnsUsernamesModel
+    : public qml::Bridged<EnsUsernamesModel, qml::RoleListModel<EnsUsernamesModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { EnsUsername = qml::kUserRole + 1, IsPending, ChainId };
@@ -24,8 +25,8 @@ class EnsUsernamesModel : public qml::Bridged<EnsUsernamesModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<EnsUsernamesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<EnsUsernameItem> roles();
+  [[nodiscard]] const EnsUsernameItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<EnsUsernameItem>& items() const { return items_; }

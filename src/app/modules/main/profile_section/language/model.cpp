@@ -18,34 +18,15 @@ int LanguageModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void LanguageModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const LanguageItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Locale:
-      result.setStringVal(item.locale);
-      break;
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Native:
-      result.setStringVal(item.native);
-      break;
-    case Flag:
-      result.setStringVal(item.flag);
-      break;
-    case State:
-      result.setIntVal(static_cast<std::int64_t>(item.state));
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames LanguageModel::roleNames() const {
-  return {{Locale, "locale"}, {Name, "name"}, {Native, "native"}, {Flag, "flag"}, {State, "state"}};
+qml::RoleTable<LanguageItem> LanguageModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<LanguageItem>({
+      {Locale, "locale", qml::read<&LanguageItem::locale>},
+      {Name, "name", qml::read<&LanguageItem::name>},
+      {Native, "native", qml::read<&LanguageItem::native>},
+      {Flag, "flag", qml::read<&LanguageItem::flag>},
+      {State, "state", qml::read<&LanguageItem::state>},
+  });
+  return kRoles;
 }
 
 void LanguageModel::setItems(std::vector<LanguageItem> items) {

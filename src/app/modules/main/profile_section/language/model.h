@@ -5,13 +5,13 @@
 
 #include "app/modules/main/profile_section/language/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section {
 
 // The installed interface languages, rebuilt whole at load. Owned by the
 // language view; GUI thread only.
-class LanguageModel : public qml::Bridged<LanguageModel, qml::QAbstractListModel> {
+class LanguageModel : public qml::Bridged<LanguageModel, qml::RoleListModel<LanguageModel>> {
  public:
   enum Role : int { Locale = qml::kUserRole + 1, Name, Native, Flag, State };
 
@@ -19,8 +19,8 @@ class LanguageModel : public qml::Bridged<LanguageModel, qml::QAbstractListModel
   [[nodiscard]] static std::shared_ptr<LanguageModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<LanguageItem> roles();
+  [[nodiscard]] const LanguageItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<LanguageItem> items);
   [[nodiscard]] const std::vector<LanguageItem>& items() const { return items_; }

@@ -20,57 +20,20 @@ int NotificationsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void NotificationsModel::data(const qml::QModelIndex& index, int role,
-                              qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const NotificationsItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ItemId:
-      result.setStringVal(item.id);
-      break;
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Image:
-      result.setStringVal(item.image);
-      break;
-    case Color:
-      result.setStringVal(item.color);
-      break;
-    case Type:
-      result.setIntVal(static_cast<std::int64_t>(item.itemType));
-      break;
-    case Customized:
-      result.setBoolVal(item.customized());
-      break;
-    case MuteAllMessages:
-      result.setBoolVal(item.muteAllMessages);
-      break;
-    case PersonalMentions:
-      result.setStringVal(item.personalMentions);
-      break;
-    case GlobalMentions:
-      result.setStringVal(item.globalMentions);
-      break;
-    case OtherMessages:
-      result.setStringVal(item.otherMessages);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames NotificationsModel::roleNames() const {
-  return {{ItemId, "itemId"},
-          {Name, "name"},
-          {Image, "image"},
-          {Color, "color"},
-          {Type, "type"},
-          {Customized, "customized"},
-          {MuteAllMessages, "muteAllMessages"},
-          {PersonalMentions, "personalMentions"},
-          {GlobalMentions, "globalMentions"},
-          {OtherMessages, "otherMessages"}};
+qml::RoleTable<NotificationsItem> NotificationsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<NotificationsItem>({
+      {ItemId, "itemId", qml::read<&NotificationsItem::id>},
+      {Name, "name", qml::read<&NotificationsItem::name>},
+      {Image, "image", qml::read<&NotificationsItem::image>},
+      {Color, "color", qml::read<&NotificationsItem::color>},
+      {Type, "type", qml::read<&NotificationsItem::itemType>},
+      {Customized, "customized", qml::read<&NotificationsItem::customized>},
+      {MuteAllMessages, "muteAllMessages", qml::read<&NotificationsItem::muteAllMessages>},
+      {PersonalMentions, "personalMentions", qml::read<&NotificationsItem::personalMentions>},
+      {GlobalMentions, "globalMentions", qml::read<&NotificationsItem::globalMentions>},
+      {OtherMessages, "otherMessages", qml::read<&NotificationsItem::otherMessages>},
+  });
+  return kRoles;
 }
 
 void NotificationsModel::setItems(std::vector<NotificationsItem> items) {

@@ -7,13 +7,14 @@
 
 #include "app/modules/main/profile_section/notifications/notifications_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::notifications {
 
 // The communities and chats with their exemptions, newest joined first.
 // GUI thread only.
-class NotificationsModel : public qml::Bridged<NotificationsModel, qml::QAbstractListModel> {
+class NotificationsModel
+    : public qml::Bridged<NotificationsModel, qml::RoleListModel<NotificationsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -33,8 +34,8 @@ class NotificationsModel : public qml::Bridged<NotificationsModel, qml::QAbstrac
   [[nodiscard]] static std::shared_ptr<NotificationsModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<NotificationsItem> roles();
+  [[nodiscard]] const NotificationsItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<NotificationsItem>& items() const { return items_; }

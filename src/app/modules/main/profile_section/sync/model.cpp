@@ -14,17 +14,12 @@ int SyncModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void SyncModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const SyncItem& item = items_[static_cast<std::size_t>(index.row())];
-  if (role == Name) result.setStringVal(item.name());
-  if (role == NodeAddress) result.setStringVal(item.nodeAddress());
-}
-
-qml::RoleNames SyncModel::roleNames() const {
-  return {{Name, "name"}, {NodeAddress, "nodeAddress"}};
+qml::RoleTable<SyncItem> SyncModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<SyncItem>({
+      {Name, "name", qml::read<&SyncItem::name>},
+      {NodeAddress, "nodeAddress", qml::read<&SyncItem::nodeAddress>},
+  });
+  return kRoles;
 }
 
 void SyncModel::addItems(const std::vector<SyncItem>& items) {

@@ -6,13 +6,13 @@
 
 #include "app/modules/main/profile_section/sync/sync_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::sync {
 
 // The known history nodes, then the ones added from the page; rows are only
 // ever appended. GUI thread only.
-class SyncModel : public qml::Bridged<SyncModel, qml::QAbstractListModel> {
+class SyncModel : public qml::Bridged<SyncModel, qml::RoleListModel<SyncModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1, NodeAddress };
 
@@ -20,8 +20,8 @@ class SyncModel : public qml::Bridged<SyncModel, qml::QAbstractListModel> {
   [[nodiscard]] static std::shared_ptr<SyncModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<SyncItem> roles();
+  [[nodiscard]] const SyncItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] const std::vector<SyncItem>& items() const { return items_; }
   void addItems(const std::vector<SyncItem>& items);

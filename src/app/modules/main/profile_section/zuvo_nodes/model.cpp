@@ -16,14 +16,12 @@ int ZuvoNodesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void ZuvoNodesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  if (role == NodeAddress) result.setStringVal(items_[static_cast<std::size_t>(index.row())]);
+qml::RoleTable<std::string> ZuvoNodesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<std::string>({
+      {NodeAddress, "nodeAddress", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames ZuvoNodesModel::roleNames() const { return {{NodeAddress, "nodeAddress"}}; }
 
 void ZuvoNodesModel::addItems(const std::vector<std::string>& addresses) {
   if (addresses.empty()) return;

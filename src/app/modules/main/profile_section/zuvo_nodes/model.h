@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::zuvo_nodes {
 
 // The messaging-node addresses of the node configuration, then the ones
 // added from the page. GUI thread only.
-class ZuvoNodesModel : public qml::Bridged<ZuvoNodesModel, qml::QAbstractListModel> {
+class ZuvoNodesModel : public qml::Bridged<ZuvoNodesModel, qml::RoleListModel<ZuvoNodesModel>> {
  public:
   enum Role : int { NodeAddress = qml::kUserRole + 1 };
 
@@ -19,8 +19,8 @@ class ZuvoNodesModel : public qml::Bridged<ZuvoNodesModel, qml::QAbstractListMod
   [[nodiscard]] static std::shared_ptr<ZuvoNodesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<std::string> roles();
+  [[nodiscard]] const std::string* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
   void addItems(const std::vector<std::string>& addresses);

@@ -18,28 +18,13 @@ int StickerList::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(stickers_.size());
 }
 
-void StickerList::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(stickers_.size())) {
-    return;
-  }
-  const StickerItem& sticker = stickers_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Url:
-      result.setStringVal(sticker.getURL());
-      break;
-    case Hash:
-      result.setStringVal(sticker.getHash());
-      break;
-    case PackId:
-      result.setStringVal(sticker.getPackId());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames StickerList::roleNames() const {
-  return {{Url, "url"}, {Hash, "hash"}, {PackId, "packId"}};
+qml::RoleTable<StickerItem> StickerList::roles() {
+  static constexpr auto kRoles = qml::makeRoles<StickerItem>({
+      {Url, "url", qml::read<&StickerItem::getURL>},
+      {Hash, "hash", qml::read<&StickerItem::getHash>},
+      {PackId, "packId", qml::read<&StickerItem::getPackId>},
+  });
+  return kRoles;
 }
 
 int StickerList::findIndexByPackId(const std::string& packId) const {

@@ -6,13 +6,13 @@
 
 #include "app/modules/main/stickers/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::stickers_module {
 
 // Sticker rows: one pack's stickers, or the recent stickers with the newest
 // on top. Texts compare exactly. GUI thread only.
-class StickerList : public qml::Bridged<StickerList, qml::QAbstractListModel> {
+class StickerList : public qml::Bridged<StickerList, qml::RoleListModel<StickerList>> {
  public:
   enum Role : int { Url = qml::kUserRole + 1, Hash, PackId };
 
@@ -23,8 +23,8 @@ class StickerList : public qml::Bridged<StickerList, qml::QAbstractListModel> {
   explicit StickerList(std::vector<StickerItem> stickers) : stickers_(std::move(stickers)) {}
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<StickerItem> roles();
+  [[nodiscard]] const StickerItem* rowAt(int row) const { return qml::rowIn(stickers_, row); }
 
   [[nodiscard]] int findIndexByPackId(const std::string& packId) const;
   // Every row of the pack goes, one removal at a time.

@@ -32,56 +32,34 @@ int StickerPackList::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(packs_.size());
 }
 
-const StickerPackList::Row* StickerPackList::rowAt(std::int64_t row) const {
+const StickerPackList::Row* StickerPackList::packAt(std::int64_t row) const {
   if (row < 0 || row >= static_cast<std::int64_t>(packs_.size())) return nullptr;
   return &packs_[static_cast<std::size_t>(row)];
 }
 
-void StickerPackList::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid()) return;
-  const Row* row = rowAt(index.row());
-  if (row == nullptr) return;
-  switch (role) {
-    case Author:
-      result.setStringVal(row->pack.author);
-      break;
-    case PackId:
-      result.setStringVal(row->pack.id);
-      break;
-    case Name:
-      result.setStringVal(row->pack.name);
-      break;
-    case Price:
-      result.setStringVal(delegate_.wei2Eth(row->pack.price));
-      break;
-    case Preview:
-      result.setStringVal(row->pack.preview);
-      break;
-    case Stickers:
-      result.assign(qml::QVariant(*row->stickers));
-      break;
-    case Thumbnail:
-      result.setStringVal(row->pack.thumbnail);
-      break;
-    case Installed:
-      result.setBoolVal(row->installed);
-      break;
-    case Bought:
-      result.setBoolVal(row->bought);
-      break;
-    case Pending:
-      result.setBoolVal(row->pending);
-      break;
-    default:
-      break;
-  }
+std::optional<StickerPackList::Cell> StickerPackList::rowAt(int row) const {
+  const Row* pack = packAt(row);
+  return pack != nullptr ? std::optional<Cell>({this, pack, row}) : std::nullopt;
 }
 
-qml::RoleNames StickerPackList::roleNames() const {
-  return {{Author, "author"},       {PackId, "packId"},       {Name, "name"},
-          {Price, "price"},         {Preview, "preview"},     {Stickers, "stickers"},
-          {Thumbnail, "thumbnail"}, {Installed, "installed"}, {Bought, "bought"},
-          {Pending, "pending"}};
+void StickerPackList::price(const Cell& cell, qml::QVariant& result) {
+  result.setStringVal(cell.model->delegate_.wei2Eth(cell.item->pack.price));
+}
+
+qml::RoleTable<StickerPackList::Cell> StickerPackList::roles() {
+  static constexpr auto kRoles = qml::makeRoles<Cell>({
+      {Author, "author", qml::readItem<&Row::pack, &StickerPackItem::author>},
+      {PackId, "packId", qml::readItem<&Row::pack, &StickerPackItem::id>},
+      {Name, "name", qml::readItem<&Row::pack, &StickerPackItem::name>},
+      {Price, "price", price},
+      {Preview, "preview", qml::readItem<&Row::pack, &StickerPackItem::preview>},
+      {Stickers, "stickers", qml::readItem<&Row::stickers>},
+      {Thumbnail, "thumbnail", qml::readItem<&Row::pack, &StickerPackItem::thumbnail>},
+      {Installed, "installed", qml::readItem<&Row::installed>},
+      {Bought, "bought", qml::readItem<&Row::bought>},
+      {Pending, "pending", qml::readItem<&Row::pending>},
+  });
+  return kRoles;
 }
 
 int StickerPackList::findIndexById(const std::string& packId, bool mustBeInstalled) const {
@@ -94,7 +72,7 @@ int StickerPackList::findIndexById(const std::string& packId, bool mustBeInstall
 }
 
 qml::QVariant StickerPackList::getStickers() const {
-  const Row* row = rowAt(packIdToRetrieve_);
+  const Row* row = packAt(packIdToRetrieve_);
   return row == nullptr ? qml::QVariant() : qml::QVariant(*row->stickers);
 }
 
@@ -105,7 +83,7 @@ void StickerPackList::findStickersById(const std::string& packId) {
 }
 
 std::string StickerPackList::rowData(int row, const std::string& data) {
-  const Row* found = rowAt(row);
+  const Row* found = packAt(row);
   if (found == nullptr) return "";
   packIdToRetrieve_ = row;
   const auto flag = [](bool value) { return std::string(value ? "true" : "false"); };

@@ -11,7 +11,7 @@
 #include "app/modules/main/stickers/models/sticker_list.h"
 #include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::stickers_module {
 
@@ -20,7 +20,7 @@ class StickersInterface;
 // The market's packs, the newest delivered on top, each with its stickers
 // and its installed, bought and pending flags. Prices are shown through the
 // module's `wei2Eth` at each read. Ids compare exactly. GUI thread only.
-class StickerPackList : public qml::Bridged<StickerPackList, qml::QAbstractListModel> {
+class StickerPackList : public qml::Bridged<StickerPackList, qml::RoleListModel<StickerPackList>> {
  public:
   enum Role : int {
     Author = qml::kUserRole + 1,
@@ -50,8 +50,10 @@ class StickerPackList : public qml::Bridged<StickerPackList, qml::QAbstractListM
   explicit StickerPackList(StickersInterface& delegate);
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  // The price is shown through the module at each read.
+  using Cell = qml::Cell<StickerPackList, Row>;
+  [[nodiscard]] static qml::RoleTable<Cell> roles();
+  [[nodiscard]] std::optional<Cell> rowAt(int row) const;
 
   // ---- slots ----
   [[nodiscard]] int findIndexById(const std::string& packId, bool mustBeInstalled) const;
@@ -73,7 +75,8 @@ class StickerPackList : public qml::Bridged<StickerPackList, qml::QAbstractListM
   [[nodiscard]] const std::vector<Row>& rows() const { return packs_; }
 
  private:
-  [[nodiscard]] const Row* rowAt(std::int64_t row) const;
+  [[nodiscard]] const Row* packAt(std::int64_t row) const;
+  static void price(const Cell& cell, qml::QVariant& result);
 
   StickersInterface& delegate_;
   std::vector<Row> packs_;

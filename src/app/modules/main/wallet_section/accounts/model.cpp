@@ -27,63 +27,21 @@ int WalletSectionAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void WalletSectionAccountsModel::data(const qml::QModelIndex& index, int role,
-                                      qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const WalletSectionAccountsItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case Address:
-      result.setStringVal(item.address());
-      break;
-    case Path:
-      result.setStringVal(item.path());
-      break;
-    case ColorId:
-      result.setStringVal(item.colorId());
-      break;
-    case WalletType:
-      result.setStringVal(item.walletType());
-      break;
-    case CurrencyBalance:
-      if (item.currencyBalance() != nullptr) result.assign(qml::QVariant(*item.currencyBalance()));
-      break;
-    case Emoji:
-      result.setStringVal(item.emoji());
-      break;
-    case KeyUid:
-      result.setStringVal(item.keyUid());
-      break;
-    case CreatedAt:
-      result.setIntVal(item.createdAt());
-      break;
-    case MondrelAccount:
-      result.setBoolVal(item.mondrelAccount());
-      break;
-    case AssetsLoading:
-      result.setBoolVal(item.assetsLoading());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames WalletSectionAccountsModel::roleNames() const {
-  return {{Name, "name"},
-          {Address, "address"},
-          {Path, "path"},
-          {ColorId, "colorId"},
-          {WalletType, "walletType"},
-          {CurrencyBalance, "currencyBalance"},
-          {Emoji, "emoji"},
-          {KeyUid, "keyUid"},
-          {CreatedAt, "createdAt"},
-          {MondrelAccount, "mondrelAccount"},
-          {AssetsLoading, "assetsLoading"}};
+qml::RoleTable<WalletSectionAccountsItem> WalletSectionAccountsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<WalletSectionAccountsItem>({
+      {Name, "name", qml::read<&WalletSectionAccountsItem::name>},
+      {Address, "address", qml::read<&WalletSectionAccountsItem::address>},
+      {Path, "path", qml::read<&WalletSectionAccountsItem::path>},
+      {ColorId, "colorId", qml::read<&WalletSectionAccountsItem::colorId>},
+      {WalletType, "walletType", qml::read<&WalletSectionAccountsItem::walletType>},
+      {CurrencyBalance, "currencyBalance", qml::read<&WalletSectionAccountsItem::currencyBalance>},
+      {Emoji, "emoji", qml::read<&WalletSectionAccountsItem::emoji>},
+      {KeyUid, "keyUid", qml::read<&WalletSectionAccountsItem::keyUid>},
+      {CreatedAt, "createdAt", qml::read<&WalletSectionAccountsItem::createdAt>},
+      {MondrelAccount, "mondrelAccount", qml::read<&WalletSectionAccountsItem::mondrelAccount>},
+      {AssetsLoading, "assetsLoading", qml::read<&WalletSectionAccountsItem::assetsLoading>},
+  });
+  return kRoles;
 }
 
 void WalletSectionAccountsModel::setItems(std::vector<WalletSectionAccountsItemPtr> items) {

@@ -7,14 +7,15 @@
 
 #include "app/modules/main/wallet_section/accounts/wallet_section_accounts_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // The wallet's accounts, replaced whole at each selection. Owned by the
 // accounts view; GUI thread only.
 class WalletSectionAccountsModel
-    : public qml::Bridged<WalletSectionAccountsModel, qml::QAbstractListModel> {
+    : public qml::Bridged<WalletSectionAccountsModel,
+                          qml::RoleListModel<WalletSectionAccountsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kItemChanged = "itemChanged";
@@ -36,8 +37,10 @@ class WalletSectionAccountsModel
   [[nodiscard]] static std::shared_ptr<WalletSectionAccountsModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<WalletSectionAccountsItem> roles();
+  [[nodiscard]] const WalletSectionAccountsItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
 
   void setItems(std::vector<WalletSectionAccountsItemPtr> items);
   [[nodiscard]] const std::vector<WalletSectionAccountsItemPtr>& items() const { return items_; }

@@ -29,14 +29,12 @@ int ActivityModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void ActivityModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role == ActivityEntryRole) {
-    result.assign(qml::QVariant(*entries_[static_cast<std::size_t>(index.row())]));
-  }
+qml::RoleTable<ActivityEntry> ActivityModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<ActivityEntry>({
+      {ActivityEntryRole, "activityEntry", qml::self},
+  });
+  return kRoles;
 }
-
-qml::RoleNames ActivityModel::roleNames() const { return {{ActivityEntryRole, "activityEntry"}}; }
 
 void ActivityModel::setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore,
                                int records) {

@@ -6,7 +6,7 @@
 
 #include "app/modules/main/wallet_section/activity/entry.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
@@ -15,7 +15,7 @@ namespace velkor::wallet_section {
 // stale and dropped. Where the list ends counts the backend's records,
 // also those a page could not show. Owned by the activity controller; GUI
 // thread only.
-class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel> {
+class ActivityModel : public qml::Bridged<ActivityModel, qml::RoleListModel<ActivityModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kHasMoreChanged = "hasMoreChanged";
@@ -25,8 +25,8 @@ class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel
   [[nodiscard]] static std::shared_ptr<ActivityModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<ActivityEntry> roles();
+  [[nodiscard]] const ActivityEntry* rowAt(int row) const { return qml::rowIn(entries_, row); }
 
   // `records`: how many backend records the page held, shown or not.
   void setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore, int records);

@@ -4,6 +4,11 @@
 
 namespace velkor::wallet_section {
 
+namespace {
+// The recipients are bare addresses: none has a saved name.
+void hasNoName(const std::string&, qml::QVariant& result) { result.setBoolVal(false); }
+}  // namespace
+
 const qml::BridgedType<RecipientsModel>& RecipientsModel::bridgedType() {
   using B = qml::BridgedType<RecipientsModel>;
   using M = RecipientsModel;
@@ -27,22 +32,12 @@ int RecipientsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void RecipientsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  switch (role) {
-    case Address:
-      result.setStringVal(addresses_[static_cast<std::size_t>(index.row())]);
-      break;
-    case HasName:
-      result.setBoolVal(false);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames RecipientsModel::roleNames() const {
-  return {{Address, "address"}, {HasName, "hasName"}};
+qml::RoleTable<std::string> RecipientsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<std::string>({
+      {Address, "address", qml::self},
+      {HasName, "hasName", hasNoName},
+  });
+  return kRoles;
 }
 
 void RecipientsModel::addAddresses(std::vector<std::string> addresses, int offset, bool hasMore) {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // The addresses past transfers went to, pages concatenated by the same
 // offset rule as the activity list. Owned by the activity controller; GUI
 // thread only.
-class RecipientsModel : public qml::Bridged<RecipientsModel, qml::QAbstractListModel> {
+class RecipientsModel : public qml::Bridged<RecipientsModel, qml::RoleListModel<RecipientsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kHasMoreChanged = "hasMoreChanged";
@@ -23,8 +23,8 @@ class RecipientsModel : public qml::Bridged<RecipientsModel, qml::QAbstractListM
   [[nodiscard]] static std::shared_ptr<RecipientsModel> newRecipientsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<std::string> roles();
+  [[nodiscard]] const std::string* rowAt(int row) const { return qml::rowIn(addresses_, row); }
 
   void addAddresses(std::vector<std::string> addresses, int offset, bool hasMore);
   [[nodiscard]] int getCount() const { return static_cast<int>(addresses_.size()); }

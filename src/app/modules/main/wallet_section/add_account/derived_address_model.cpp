@@ -29,16 +29,11 @@ int DerivedAddressModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DerivedAddressModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  if (role != AddressDetails) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  if (item) result.assign(qml::QVariant(*item));
-}
-
-qml::RoleNames DerivedAddressModel::roleNames() const {
-  return {{AddressDetails, "addressDetails"}};
+qml::RoleTable<DerivedAddressItem> DerivedAddressModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<DerivedAddressItem>({
+      {AddressDetails, "addressDetails", qml::self},
+  });
+  return kRoles;
 }
 
 int DerivedAddressModel::getLoadedCount() const {

@@ -7,14 +7,15 @@
 
 #include "app/modules/main/wallet_section/add_account/derived_address_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::add_account {
 
 // The addresses derived for the dialog's origin and path, with how many rows
 // have their details loaded. A row whose details arrive moves up to the end
 // of the loaded block at the top. Owned by the dialog's view; GUI thread only.
-class DerivedAddressModel : public qml::Bridged<DerivedAddressModel, qml::QAbstractListModel> {
+class DerivedAddressModel
+    : public qml::Bridged<DerivedAddressModel, qml::RoleListModel<DerivedAddressModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kLoadedCountChanged = "loadedCountChanged";
@@ -24,8 +25,8 @@ class DerivedAddressModel : public qml::Bridged<DerivedAddressModel, qml::QAbstr
   [[nodiscard]] static std::shared_ptr<DerivedAddressModel> newDerivedAddressModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<DerivedAddressItem> roles();
+  [[nodiscard]] const DerivedAddressItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] int getLoadedCount() const;

@@ -18,39 +18,16 @@ int BuySellCryptoModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void BuySellCryptoModel::data(const qml::QModelIndex& index, int role,
-                              qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Description:
-      result.setStringVal(item.description);
-      break;
-    case Fees:
-      result.setStringVal(item.fees);
-      break;
-    case LogoUrl:
-      result.setStringVal(item.logoUrl);
-      break;
-    case SiteUrl:
-      result.setStringVal(item.siteUrl);
-      break;
-    case Hostname:
-      result.setStringVal(item.hostname);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames BuySellCryptoModel::roleNames() const {
-  return {{Name, "name"},       {Description, "description"}, {Fees, "fees"},
-          {LogoUrl, "logoUrl"}, {SiteUrl, "siteUrl"},         {Hostname, "hostname"}};
+qml::RoleTable<BuySellCryptoItem> BuySellCryptoModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<BuySellCryptoItem>({
+      {Name, "name", qml::read<&BuySellCryptoItem::name>},
+      {Description, "description", qml::read<&BuySellCryptoItem::description>},
+      {Fees, "fees", qml::read<&BuySellCryptoItem::fees>},
+      {LogoUrl, "logoUrl", qml::read<&BuySellCryptoItem::logoUrl>},
+      {SiteUrl, "siteUrl", qml::read<&BuySellCryptoItem::siteUrl>},
+      {Hostname, "hostname", qml::read<&BuySellCryptoItem::hostname>},
+  });
+  return kRoles;
 }
 
 void BuySellCryptoModel::setItems(std::vector<BuySellCryptoItem> items) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
@@ -20,7 +20,8 @@ struct BuySellCryptoItem {
 };
 
 // The on-ramp providers, replaced whole at each answer. Owned by the view.
-class BuySellCryptoModel : public qml::Bridged<BuySellCryptoModel, qml::QAbstractListModel> {
+class BuySellCryptoModel
+    : public qml::Bridged<BuySellCryptoModel, qml::RoleListModel<BuySellCryptoModel>> {
  public:
   enum Role : int { Name = qml::kUserRole + 1, Description, Fees, LogoUrl, SiteUrl, Hostname };
 
@@ -28,8 +29,8 @@ class BuySellCryptoModel : public qml::Bridged<BuySellCryptoModel, qml::QAbstrac
   [[nodiscard]] static std::shared_ptr<BuySellCryptoModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<BuySellCryptoItem> roles();
+  [[nodiscard]] const BuySellCryptoItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<BuySellCryptoItem> items);
   [[nodiscard]] const std::vector<BuySellCryptoItem>& items() const { return items_; }

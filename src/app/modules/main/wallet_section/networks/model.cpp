@@ -33,75 +33,28 @@ int WalletSectionNetworksModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void WalletSectionNetworksModel::data(const qml::QModelIndex& index, int role,
-                                      qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
-    return;
-  }
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ChainId:
-      result.setIntVal(item.chainId);
-      break;
-    case NativeCurrencyDecimals:
-      result.setIntVal(item.nativeCurrencyDecimals);
-      break;
-    case Layer:
-      result.setIntVal(item.layer);
-      break;
-    case ChainName:
-      result.setStringVal(item.chainName);
-      break;
-    case RpcURL:
-      result.setStringVal(item.rpcURL);
-      break;
-    case BlockExplorerURL:
-      result.setStringVal(item.blockExplorerURL);
-      break;
-    case NativeCurrencyName:
-      result.setStringVal(item.nativeCurrencyName);
-      break;
-    case NativeCurrencySymbol:
-      result.setStringVal(item.nativeCurrencySymbol);
-      break;
-    case IsTest:
-      result.setBoolVal(item.isTest);
-      break;
-    case IsEnabled:
-      result.setBoolVal(item.isEnabled);
-      break;
-    case IconUrl:
-      result.setStringVal(item.iconUrl);
-      break;
-    case ChainColor:
-      result.setStringVal(item.chainColor);
-      break;
-    case ShortName:
-      result.setStringVal(item.shortName);
-      break;
-    case EnabledState:
-      result.setIntVal(static_cast<std::int64_t>(item.enabledState));
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames WalletSectionNetworksModel::roleNames() const {
-  return {{ChainId, "chainId"},
-          {NativeCurrencyDecimals, "nativeCurrencyDecimals"},
-          {Layer, "layer"},
-          {ChainName, "chainName"},
-          {RpcURL, "rpcURL"},
-          {BlockExplorerURL, "blockExplorerURL"},
-          {NativeCurrencyName, "nativeCurrencyName"},
-          {NativeCurrencySymbol, "nativeCurrencySymbol"},
-          {IsTest, "isTest"},
-          {IsEnabled, "isEnabled"},
-          {IconUrl, "iconUrl"},
-          {ChainColor, "chainColor"},
-          {ShortName, "shortName"},
-          {EnabledState, "enabledState"}};
+qml::RoleTable<WalletSectionNetworksItem> WalletSectionNetworksModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<WalletSectionNetworksItem>({
+      {ChainId, "chainId", qml::read<&WalletSectionNetworksItem::chainId>},
+      {NativeCurrencyDecimals, "nativeCurrencyDecimals",
+       qml::read<&WalletSectionNetworksItem::nativeCurrencyDecimals>},
+      {Layer, "layer", qml::read<&WalletSectionNetworksItem::layer>},
+      {ChainName, "chainName", qml::read<&WalletSectionNetworksItem::chainName>},
+      {RpcURL, "rpcURL", qml::read<&WalletSectionNetworksItem::rpcURL>},
+      {BlockExplorerURL, "blockExplorerURL",
+       qml::read<&WalletSectionNetworksItem::blockExplorerURL>},
+      {NativeCurrencyName, "nativeCurrencyName",
+       qml::read<&WalletSectionNetworksItem::nativeCurrencyName>},
+      {NativeCurrencySymbol, "nativeCurrencySymbol",
+       qml::read<&WalletSectionNetworksItem::nativeCurrencySymbol>},
+      {IsTest, "isTest", qml::read<&WalletSectionNetworksItem::isTest>},
+      {IsEnabled, "isEnabled", qml::read<&WalletSectionNetworksItem::isEnabled>},
+      {IconUrl, "iconUrl", qml::read<&WalletSectionNetworksItem::iconUrl>},
+      {ChainColor, "chainColor", qml::read<&WalletSectionNetworksItem::chainColor>},
+      {ShortName, "shortName", qml::read<&WalletSectionNetworksItem::shortName>},
+      {EnabledState, "enabledState", qml::read<&WalletSectionNetworksItem::enabledState>},
+  });
+  return kRoles;
 }
 
 void WalletSectionNetworksModel::setItems(std::vector<WalletSectionNetworksItem> items) {

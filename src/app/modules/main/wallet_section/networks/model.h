@@ -9,7 +9,7 @@
 
 #include "app/modules/main/wallet_section/networks/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
@@ -17,7 +17,8 @@ namespace velkor::wallet_section {
 // which chains a tap on one switch changes. Owned by the networks view; GUI
 // thread only.
 class WalletSectionNetworksModel
-    : public qml::Bridged<WalletSectionNetworksModel, qml::QAbstractListModel> {
+    : public qml::Bridged<WalletSectionNetworksModel,
+                          qml::RoleListModel<WalletSectionNetworksModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -41,8 +42,10 @@ class WalletSectionNetworksModel
   [[nodiscard]] static std::shared_ptr<WalletSectionNetworksModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<WalletSectionNetworksItem> roles();
+  [[nodiscard]] const WalletSectionNetworksItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
 
   void setItems(std::vector<WalletSectionNetworksItem> items);
   [[nodiscard]] const std::vector<WalletSectionNetworksItem>& items() const { return items_; }

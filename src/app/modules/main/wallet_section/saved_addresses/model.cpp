@@ -27,41 +27,16 @@ int SavedAddressesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void SavedAddressesModel::data(const qml::QModelIndex& index, int role,
-                               qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case Address:
-      result.setStringVal(item.address);
-      break;
-    case Favourite:
-      result.setBoolVal(item.favourite);
-      break;
-    case Ens:
-      result.setStringVal(item.ens);
-      break;
-    case ChainShortNames:
-      result.setStringVal(item.chainShortNames);
-      break;
-    case IsTest:
-      result.setBoolVal(item.isTest);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames SavedAddressesModel::roleNames() const {
-  return {{Name, "name"},
-          {Address, "address"},
-          {Favourite, "favourite"},
-          {Ens, "ens"},
-          {ChainShortNames, "chainShortNames"},
-          {IsTest, "isTest"}};
+qml::RoleTable<SavedAddressesItem> SavedAddressesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<SavedAddressesItem>({
+      {Name, "name", qml::read<&SavedAddressesItem::name>},
+      {Address, "address", qml::read<&SavedAddressesItem::address>},
+      {Favourite, "favourite", qml::read<&SavedAddressesItem::favourite>},
+      {Ens, "ens", qml::read<&SavedAddressesItem::ens>},
+      {ChainShortNames, "chainShortNames", qml::read<&SavedAddressesItem::chainShortNames>},
+      {IsTest, "isTest", qml::read<&SavedAddressesItem::isTest>},
+  });
+  return kRoles;
 }
 
 void SavedAddressesModel::setItems(std::vector<SavedAddressesItem> items) {

@@ -7,13 +7,14 @@
 
 #include "app/modules/main/wallet_section/saved_addresses/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // The address book, replaced whole at each change. Owned by its view; GUI
 // thread only.
-class SavedAddressesModel : public qml::Bridged<SavedAddressesModel, qml::QAbstractListModel> {
+class SavedAddressesModel
+    : public qml::Bridged<SavedAddressesModel, qml::RoleListModel<SavedAddressesModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kItemChanged = "itemChanged";
@@ -23,8 +24,8 @@ class SavedAddressesModel : public qml::Bridged<SavedAddressesModel, qml::QAbstr
   [[nodiscard]] static std::shared_ptr<SavedAddressesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<SavedAddressesItem> roles();
+  [[nodiscard]] const SavedAddressesItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<SavedAddressesItem> items);
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }

@@ -20,44 +20,17 @@ int SendAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void SendAccountsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const AccountItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case Address:
-      result.setStringVal(item.address());
-      break;
-    case ColorId:
-      result.setStringVal(item.colorId());
-      break;
-    case WalletType:
-      result.setStringVal(item.walletType());
-      break;
-    case Emoji:
-      result.setStringVal(item.emoji());
-      break;
-    case Assets:
-      result.assign(item.getAssetsAsQVariant());
-      break;
-    case CurrencyBalance:
-      result.assign(item.getCurrencyBalanceAsQVariant());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames SendAccountsModel::roleNames() const {
-  return {{Name, "name"},
-          {Address, "address"},
-          {ColorId, "colorId"},
-          {WalletType, "walletType"},
-          {Emoji, "emoji"},
-          {Assets, "assets"},
-          {CurrencyBalance, "currencyBalance"}};
+qml::RoleTable<AccountItem> SendAccountsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<AccountItem>({
+      {Name, "name", qml::read<&AccountItem::name>},
+      {Address, "address", qml::read<&AccountItem::address>},
+      {ColorId, "colorId", qml::read<&AccountItem::colorId>},
+      {WalletType, "walletType", qml::read<&AccountItem::walletType>},
+      {Emoji, "emoji", qml::read<&AccountItem::emoji>},
+      {Assets, "assets", qml::read<&AccountItem::getAssetsAsQVariant>},
+      {CurrencyBalance, "currencyBalance", qml::read<&AccountItem::getCurrencyBalanceAsQVariant>},
+  });
+  return kRoles;
 }
 
 void SendAccountsModel::setItems(std::vector<AccountItemPtr> items) {

@@ -8,14 +8,15 @@
 
 #include "app/modules/main/wallet_section/send/account_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // The accounts the send dialog offers (all of them, or those that can
 // send). Shares its rows with the send module and the view's selections.
 // Owned by the send view; GUI thread only.
-class SendAccountsModel : public qml::Bridged<SendAccountsModel, qml::QAbstractListModel> {
+class SendAccountsModel
+    : public qml::Bridged<SendAccountsModel, qml::RoleListModel<SendAccountsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
 
@@ -33,8 +34,8 @@ class SendAccountsModel : public qml::Bridged<SendAccountsModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<SendAccountsModel> newAccountsModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<AccountItem> roles();
+  [[nodiscard]] const AccountItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   void setItems(std::vector<AccountItemPtr> items);

@@ -7,14 +7,6 @@
 
 namespace velkor::wallet_section {
 
-namespace {
-
-void setAmount(qml::QVariant& result, const TransactionsItem::AmountPtr& amount) {
-  if (amount) result.assign(qml::QVariant(*amount));
-}
-
-}  // namespace
-
 const qml::BridgedType<TransactionsModel>& TransactionsModel::bridgedType() {
   using B = qml::BridgedType<TransactionsModel>;
   using M = TransactionsModel;
@@ -38,143 +30,48 @@ int TransactionsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void TransactionsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const TransactionsItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setStringVal(item.getId());
-      break;
-    case Type:
-      result.setStringVal(item.getType());
-      break;
-    case Address:
-      result.setStringVal(item.getAddress());
-      break;
-    case BlockNumber:
-      result.setStringVal(item.getBlockNumber());
-      break;
-    case BlockHash:
-      result.setStringVal(item.getBlockHash());
-      break;
-    case Timestamp:
-      result.setIntVal(item.getTimestamp());
-      break;
-    case GasPrice:
-      setAmount(result, item.getGasPrice());
-      break;
-    case GasLimit:
-      result.setIntVal(item.getGasLimit());
-      break;
-    case GasUsed:
-      result.setIntVal(item.getGasUsed());
-      break;
-    case Nonce:
-      result.setStringVal(item.getNonce());
-      break;
-    case TxDuduve:
-      result.setStringVal(item.getTxDuduve());
-      break;
-    case From:
-      result.setStringVal(item.getfrom());
-      break;
-    case To:
-      result.setStringVal(item.getTo());
-      break;
-    case Contract:
-      result.setStringVal(item.getContract());
-      break;
-    case ChainId:
-      result.setIntVal(item.getChainId());
-      break;
-    case MaxFeePerGas:
-      setAmount(result, item.getMaxFeePerGas());
-      break;
-    case MaxPriorityFeePerGas:
-      setAmount(result, item.getMaxPriorityFeePerGas());
-      break;
-    case Input:
-      result.setStringVal(item.getInput());
-      break;
-    case TxHash:
-      result.setStringVal(item.getTxHash());
-      break;
-    case MultiTransactionID:
-      result.setIntVal(item.getMultiTransactionID());
-      break;
-    case IsTimeStamp:
-      result.setBoolVal(item.getIsTimeStamp());
-      break;
-    case IsNFT:
-      result.setBoolVal(item.getIsNFT());
-      break;
-    case BaseGasFees:
-      setAmount(result, item.getBaseGasFees());
-      break;
-    case TotalFees:
-      setAmount(result, item.getTotalFees());
-      break;
-    case MaxTotalFees:
-      setAmount(result, item.getMaxTotalFees());
-      break;
-    case LoadingTransaction:
-      result.setBoolVal(item.getLoadingTransaction());
-      break;
-    case Value:
-      setAmount(result, item.getValue());
-      break;
-    case Symbol:
-      result.setStringVal(item.getSymbol());
-      break;
-    case TokenID:
-      result.setStringVal(codecs::toDecimal(item.getTokenID()));
-      break;
-    case NftName:
-      result.setStringVal(item.getNFTName());
-      break;
-    case NftImageUrl:
-      result.setStringVal(item.getNFTImageURL());
-      break;
-    default:
-      break;
-  }
+qml::RoleTable<TransactionsItem> TransactionsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<TransactionsItem>({
+      {Id, "id", qml::read<&TransactionsItem::getId>},
+      {Type, "type", qml::read<&TransactionsItem::getType>},
+      {Address, "address", qml::read<&TransactionsItem::getAddress>},
+      {BlockNumber, "blockNumber", qml::read<&TransactionsItem::getBlockNumber>},
+      {BlockHash, "blockHash", qml::read<&TransactionsItem::getBlockHash>},
+      {Timestamp, "timestamp", qml::read<&TransactionsItem::getTimestamp>},
+      {GasPrice, "gasPrice", qml::read<&TransactionsItem::getGasPrice>},
+      {GasLimit, "gasLimit", qml::read<&TransactionsItem::getGasLimit>},
+      {GasUsed, "gasUsed", qml::read<&TransactionsItem::getGasUsed>},
+      {Nonce, "nonce", qml::read<&TransactionsItem::getNonce>},
+      {TxDuduve, "txDuduve", qml::read<&TransactionsItem::getTxDuduve>},
+      {From, "from", qml::read<&TransactionsItem::getfrom>},
+      {To, "to", qml::read<&TransactionsItem::getTo>},
+      {Contract, "contract", qml::read<&TransactionsItem::getContract>},
+      {ChainId, "chainId", qml::read<&TransactionsItem::getChainId>},
+      {MaxFeePerGas, "maxFeePerGas", qml::read<&TransactionsItem::getMaxFeePerGas>},
+      {MaxPriorityFeePerGas, "maxPriorityFeePerGas",
+       qml::read<&TransactionsItem::getMaxPriorityFeePerGas>},
+      {Input, "input", qml::read<&TransactionsItem::getInput>},
+      {TxHash, "txHash", qml::read<&TransactionsItem::getTxHash>},
+      {MultiTransactionID, "multiTransactionID",
+       qml::read<&TransactionsItem::getMultiTransactionID>},
+      {IsTimeStamp, "isTimeStamp", qml::read<&TransactionsItem::getIsTimeStamp>},
+      {IsNFT, "isNFT", qml::read<&TransactionsItem::getIsNFT>},
+      {BaseGasFees, "baseGasFees", qml::read<&TransactionsItem::getBaseGasFees>},
+      {TotalFees, "totalFees", qml::read<&TransactionsItem::getTotalFees>},
+      {MaxTotalFees, "maxTotalFees", qml::read<&TransactionsItem::getMaxTotalFees>},
+      {LoadingTransaction, "loadingTransaction",
+       qml::read<&TransactionsItem::getLoadingTransaction>},
+      {Value, "value", qml::read<&TransactionsItem::getValue>},
+      {Symbol, "symbol", qml::read<&TransactionsItem::getSymbol>},
+      {TokenID, "tokenID", qml::read<&TransactionsItem::getTokenID, &codecs::toDecimal>},
+      {NftName, "nftName", qml::read<&TransactionsItem::getNFTName>},
+      {NftImageUrl, "nftImageUrl", qml::read<&TransactionsItem::getNFTImageURL>},
+  });
+  return kRoles;
 }
 
 // The numbers are those QML has always used; `loadingTransaction`, `value`
 // and `symbol` sit after `maxTotalFees` in it.
-qml::RoleNames TransactionsModel::roleNames() const {
-  return {{Id, "id"},
-          {Type, "type"},
-          {Address, "address"},
-          {BlockNumber, "blockNumber"},
-          {BlockHash, "blockHash"},
-          {Timestamp, "timestamp"},
-          {GasPrice, "gasPrice"},
-          {GasLimit, "gasLimit"},
-          {GasUsed, "gasUsed"},
-          {Nonce, "nonce"},
-          {TxDuduve, "txDuduve"},
-          {Value, "value"},
-          {From, "from"},
-          {To, "to"},
-          {Contract, "contract"},
-          {ChainId, "chainId"},
-          {MaxFeePerGas, "maxFeePerGas"},
-          {MaxPriorityFeePerGas, "maxPriorityFeePerGas"},
-          {Input, "input"},
-          {TxHash, "txHash"},
-          {MultiTransactionID, "multiTransactionID"},
-          {IsTimeStamp, "isTimeStamp"},
-          {IsNFT, "isNFT"},
-          {BaseGasFees, "baseGasFees"},
-          {TotalFees, "totalFees"},
-          {MaxTotalFees, "maxTotalFees"},
-          {Symbol, "symbol"},
-          {LoadingTransaction, "loadingTransaction"},
-          {TokenID, "tokenID"},
-          {NftName, "nftName"},
-          {NftImageUrl, "nftImageUrl"}};
-}
 
 void TransactionsModel::setItems(std::vector<TransactionsItem> items) {
   beginResetModel();

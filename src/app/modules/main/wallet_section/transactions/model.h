@@ -7,7 +7,7 @@
 
 #include "app/modules/main/wallet_section/transactions/item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
@@ -15,7 +15,8 @@ namespace velkor::wallet_section {
 // transfers and the placeholders of a page on its way. Real rows never share
 // a hash; a pending row is replaced in place by its mined row when that
 // arrives. Owned by the history view; GUI thread only.
-class TransactionsModel : public qml::Bridged<TransactionsModel, qml::QAbstractListModel> {
+class TransactionsModel
+    : public qml::Bridged<TransactionsModel, qml::RoleListModel<TransactionsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kHasMoreChanged = "hasMoreChanged";
@@ -58,8 +59,8 @@ class TransactionsModel : public qml::Bridged<TransactionsModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<TransactionsModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<TransactionsItem> roles();
+  [[nodiscard]] const TransactionsItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<TransactionsItem> items);
   void resetItems();

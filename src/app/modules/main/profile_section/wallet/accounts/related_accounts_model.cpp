@@ -21,27 +21,13 @@ int RelatedAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void RelatedAccountsModel::data(const qml::QModelIndex& index, int role,
-                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const RelatedAccountItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case ColorId:
-      result.setStringVal(item.colorId);
-      break;
-    case Emoji:
-      result.setStringVal(item.emoji);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames RelatedAccountsModel::roleNames() const {
-  return {{Name, "name"}, {ColorId, "colorId"}, {Emoji, "emoji"}};
+qml::RoleTable<RelatedAccountItem> RelatedAccountsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<RelatedAccountItem>({
+      {Name, "name", qml::read<&RelatedAccountItem::name>},
+      {ColorId, "colorId", qml::read<&RelatedAccountItem::colorId>},
+      {Emoji, "emoji", qml::read<&RelatedAccountItem::emoji>},
+  });
+  return kRoles;
 }
 
 void RelatedAccountsModel::setItems(const std::vector<RelatedAccountItem>& items) {

@@ -20,49 +20,18 @@ int WalletSettingsAccountsModel::rowCount(const qml::QModelIndex& parent) const 
   return parent.isValid() ? 0 : getCount();
 }
 
-void WalletSettingsAccountsModel::data(const qml::QModelIndex& index, int role,
-                                       qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const WalletSettingsAccountsItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Name:
-      result.setStringVal(item.name());
-      break;
-    case Address:
-      result.setStringVal(item.address());
-      break;
-    case Path:
-      result.setStringVal(item.path());
-      break;
-    case ColorId:
-      result.setStringVal(item.colorId());
-      break;
-    case WalletType:
-      result.setStringVal(item.walletType());
-      break;
-    case Emoji:
-      result.setStringVal(item.emoji());
-      break;
-    case RelatedAccounts:
-      if (item.relatedAccounts()) result = qml::QVariant(*item.relatedAccounts());
-      break;
-    case KeyUid:
-      result.setStringVal(item.keyUid());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames WalletSettingsAccountsModel::roleNames() const {
-  return {{Name, "name"},
-          {Address, "address"},
-          {Path, "path"},
-          {ColorId, "colorId"},
-          {WalletType, "walletType"},
-          {Emoji, "emoji"},
-          {RelatedAccounts, "relatedAccounts"},
-          {KeyUid, "keyUid"}};
+qml::RoleTable<WalletSettingsAccountsItem> WalletSettingsAccountsModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<WalletSettingsAccountsItem>({
+      {Name, "name", qml::read<&WalletSettingsAccountsItem::name>},
+      {Address, "address", qml::read<&WalletSettingsAccountsItem::address>},
+      {Path, "path", qml::read<&WalletSettingsAccountsItem::path>},
+      {ColorId, "colorId", qml::read<&WalletSettingsAccountsItem::colorId>},
+      {WalletType, "walletType", qml::read<&WalletSettingsAccountsItem::walletType>},
+      {Emoji, "emoji", qml::read<&WalletSettingsAccountsItem::emoji>},
+      {RelatedAccounts, "relatedAccounts", qml::read<&WalletSettingsAccountsItem::relatedAccounts>},
+      {KeyUid, "keyUid", qml::read<&WalletSettingsAccountsItem::keyUid>},
+  });
+  return kRoles;
 }
 
 void WalletSettingsAccountsModel::setItems(std::vector<WalletSettingsAccountsItemPtr> items) {

@@ -6,14 +6,15 @@
 
 #include "app/modules/main/profile_section/wallet/accounts/wallet_settings_accounts_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::profile_section::wallet_accounts {
 
 // The wallet accounts as the settings list them, in the service's order.
 // Rows are replaced all at once or changed in place. GUI thread only.
 class WalletSettingsAccountsModel
-    : public qml::Bridged<WalletSettingsAccountsModel, qml::QAbstractListModel> {
+    : public qml::Bridged<WalletSettingsAccountsModel,
+                          qml::RoleListModel<WalletSettingsAccountsModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int {
@@ -31,8 +32,10 @@ class WalletSettingsAccountsModel
   [[nodiscard]] static std::shared_ptr<WalletSettingsAccountsModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<WalletSettingsAccountsItem> roles();
+  [[nodiscard]] const WalletSettingsAccountsItem* rowAt(int row) const {
+    return qml::rowIn(items_, row);
+  }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] const std::vector<WalletSettingsAccountsItemPtr>& items() const { return items_; }

@@ -22,30 +22,14 @@ int WalletSettingsNetworksModel::rowCount(const qml::QModelIndex& parent) const 
   return parent.isValid() ? 0 : getCount();
 }
 
-void WalletSettingsNetworksModel::data(const qml::QModelIndex& index, int role,
-                                       qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const WalletSettingsNetworksItem& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case ChainId:
-      result.setIntVal(item.getChainId());
-      break;
-    case Layer:
-      result.setIntVal(item.getLayer());
-      break;
-    case ChainName:
-      result.setStringVal(item.getChainName());
-      break;
-    case IconUrl:
-      result.setStringVal(item.getIconURL());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames WalletSettingsNetworksModel::roleNames() const {
-  return {{ChainId, "chainId"}, {Layer, "layer"}, {ChainName, "chainName"}, {IconUrl, "iconUrl"}};
+qml::RoleTable<WalletSettingsNetworksItem> WalletSettingsNetworksModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<WalletSettingsNetworksItem>({
+      {ChainId, "chainId", qml::read<&WalletSettingsNetworksItem::getChainId>},
+      {Layer, "layer", qml::read<&WalletSettingsNetworksItem::getLayer>},
+      {ChainName, "chainName", qml::read<&WalletSettingsNetworksItem::getChainName>},
+      {IconUrl, "iconUrl", qml::read<&WalletSettingsNetworksItem::getIconURL>},
+  });
+  return kRoles;
 }
 
 void WalletSettingsNetworksModel::setItems(std::vector<WalletSettingsNetworksItem> items) {

@@ -23,33 +23,14 @@ int CollectibleTraitModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void CollectibleTraitModel::data(const qml::QModelIndex& index, int role,
-                                 qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case TraitType:
-      result.setStringVal(item.traitType);
-      break;
-    case Value:
-      result.setStringVal(item.value);
-      break;
-    case DisplayType:
-      result.setStringVal(item.displayType);
-      break;
-    case MaxValue:
-      result.setStringVal(item.maxValue);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames CollectibleTraitModel::roleNames() const {
-  return {{TraitType, "traitType"},
-          {Value, "value"},
-          {DisplayType, "displayType"},
-          {MaxValue, "maxValue"}};
+qml::RoleTable<CollectibleTraitItem> CollectibleTraitModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<CollectibleTraitItem>({
+      {TraitType, "traitType", qml::read<&CollectibleTraitItem::traitType>},
+      {Value, "value", qml::read<&CollectibleTraitItem::value>},
+      {DisplayType, "displayType", qml::read<&CollectibleTraitItem::displayType>},
+      {MaxValue, "maxValue", qml::read<&CollectibleTraitItem::maxValue>},
+  });
+  return kRoles;
 }
 
 void CollectibleTraitModel::setItems(std::vector<CollectibleTraitItem> items) {

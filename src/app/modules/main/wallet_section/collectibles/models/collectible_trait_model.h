@@ -6,13 +6,14 @@
 
 #include "app/modules/main/wallet_section/collectibles/models/collectibles_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // One of a collectible's trait lists (properties, rankings or statistics).
 // GUI thread only.
-class CollectibleTraitModel : public qml::Bridged<CollectibleTraitModel, qml::QAbstractListModel> {
+class CollectibleTraitModel
+    : public qml::Bridged<CollectibleTraitModel, qml::RoleListModel<CollectibleTraitModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { TraitType = qml::kUserRole + 1, Value, DisplayType, MaxValue };
@@ -21,8 +22,8 @@ class CollectibleTraitModel : public qml::Bridged<CollectibleTraitModel, qml::QA
   [[nodiscard]] static std::shared_ptr<CollectibleTraitModel> newTraitModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<CollectibleTraitItem> roles();
+  [[nodiscard]] const CollectibleTraitItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   void setItems(std::vector<CollectibleTraitItem> items);
   [[nodiscard]] const std::vector<CollectibleTraitItem>& items() const { return items_; }

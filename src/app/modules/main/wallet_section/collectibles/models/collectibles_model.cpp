@@ -41,84 +41,29 @@ const CollectibleTraitModel& CollectiblesModel::traitModel(const CollectiblesIte
   return *slot;
 }
 
-void CollectiblesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const auto& item = items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Id:
-      result.setIntVal(item.id);
-      break;
-    case Address:
-      result.setStringVal(item.address);
-      break;
-    case TokenId:
-      result.setStringVal(codecs::toDecimal(item.tokenId));
-      break;
-    case Name:
-      result.setStringVal(item.name);
-      break;
-    case MediaUrl:
-      result.setStringVal(item.mediaUrl);
-      break;
-    case MediaType:
-      result.setStringVal(item.mediaType);
-      break;
-    case ImageUrl:
-      result.setStringVal(item.imageUrl);
-      break;
-    case BackgroundColor:
-      result.setStringVal(item.backgroundColor);
-      break;
-    case Description:
-      result.setStringVal(item.description);
-      break;
-    case Permalink:
-      result.setStringVal(item.permalink);
-      break;
-    case Properties:
-    case Rankings:
-    case Stats:
-      result.assign(qml::QVariant(traitModel(item, role)));
-      break;
-    case CollectionName:
-      result.setStringVal(item.collectionName);
-      break;
-    case CollectionSlug:
-      result.setStringVal(item.collectionSlug);
-      break;
-    case CollectionImageUrl:
-      result.setStringVal(item.collectionImageUrl);
-      break;
-    case IsLoading:
-      result.setBoolVal(item.isLoading);
-      break;
-    case IsPinned:
-      result.setBoolVal(item.isPinned);
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames CollectiblesModel::roleNames() const {
-  return {{Id, "id"},
-          {Address, "address"},
-          {TokenId, "tokenId"},
-          {Name, "name"},
-          {MediaUrl, "mediaUrl"},
-          {MediaType, "mediaType"},
-          {ImageUrl, "imageUrl"},
-          {BackgroundColor, "backgroundColor"},
-          {Description, "description"},
-          {Permalink, "permalink"},
-          {Properties, "properties"},
-          {Rankings, "rankings"},
-          {Stats, "stats"},
-          {CollectionName, "collectionName"},
-          {CollectionSlug, "collectionSlug"},
-          {CollectionImageUrl, "collectionImageUrl"},
-          {IsLoading, "isLoading"},
-          {IsPinned, "isPinned"}};
+qml::RoleTable<CollectiblesModel::Cell> CollectiblesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<Cell>({
+      {Id, "id", qml::readItem<&CollectiblesItem::id>},
+      {Address, "address", qml::readItem<&CollectiblesItem::address>},
+      {TokenId, "tokenId", qml::readItem<&CollectiblesItem::tokenId, &codecs::toDecimal>},
+      {Name, "name", qml::readItem<&CollectiblesItem::name>},
+      {MediaUrl, "mediaUrl", qml::readItem<&CollectiblesItem::mediaUrl>},
+      {MediaType, "mediaType", qml::readItem<&CollectiblesItem::mediaType>},
+      {ImageUrl, "imageUrl", qml::readItem<&CollectiblesItem::imageUrl>},
+      {BackgroundColor, "backgroundColor", qml::readItem<&CollectiblesItem::backgroundColor>},
+      {Description, "description", qml::readItem<&CollectiblesItem::description>},
+      {Permalink, "permalink", qml::readItem<&CollectiblesItem::permalink>},
+      {Properties, "properties", traits<Properties>},
+      {Rankings, "rankings", traits<Rankings>},
+      {Stats, "stats", traits<Stats>},
+      {CollectionName, "collectionName", qml::readItem<&CollectiblesItem::collectionName>},
+      {CollectionSlug, "collectionSlug", qml::readItem<&CollectiblesItem::collectionSlug>},
+      {CollectionImageUrl, "collectionImageUrl",
+       qml::readItem<&CollectiblesItem::collectionImageUrl>},
+      {IsLoading, "isLoading", qml::readItem<&CollectiblesItem::isLoading>},
+      {IsPinned, "isPinned", qml::readItem<&CollectiblesItem::isPinned>},
+  });
+  return kRoles;
 }
 
 bool CollectiblesModel::canFetchMore(const qml::QModelIndex& /*parent*/) const {

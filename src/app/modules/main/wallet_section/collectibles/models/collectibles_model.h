@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -10,14 +11,15 @@
 #include "app/modules/main/wallet_section/collectibles/models/collectible_trait_model.h"
 #include "app/modules/main/wallet_section/collectibles/models/collectibles_item.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::wallet_section {
 
 // The collectibles grid: real rows, then 50 placeholder rows while a page is
 // being fetched. Asks for the next page when QML scrolls to its end. Owned
 // by the collectibles view; GUI thread only.
-class CollectiblesModel : public qml::Bridged<CollectiblesModel, qml::QAbstractListModel> {
+class CollectiblesModel
+    : public qml::Bridged<CollectiblesModel, qml::RoleListModel<CollectiblesModel>> {
  public:
   static constexpr int kLoadingRows = 50;
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -50,8 +52,10 @@ class CollectiblesModel : public qml::Bridged<CollectiblesModel, qml::QAbstractL
   [[nodiscard]] static std::shared_ptr<CollectiblesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  // A row's trait lists are models this model keeps.
+  using Cell = qml::Cell<CollectiblesModel, CollectiblesItem>;
+  [[nodiscard]] static qml::RoleTable<Cell> roles();
+  [[nodiscard]] std::optional<Cell> rowAt(int row) const { return qml::cellIn(*this, items_, row); }
   [[nodiscard]] bool canFetchMore(const qml::QModelIndex& parent) const override;
   void fetchMore(const qml::QModelIndex& parent) override;
 
@@ -75,6 +79,10 @@ class CollectiblesModel : public qml::Bridged<CollectiblesModel, qml::QAbstractL
   // kept while this model lives: QML may hold it past a reset.
   [[nodiscard]] const CollectibleTraitModel& traitModel(const CollectiblesItem& item,
                                                         int role) const;
+  template <int role>
+  static void traits(const Cell& cell, qml::QVariant& result) {
+    result.assign(qml::QVariant(cell.model->traitModel(*cell.item, role)));
+  }
 
   std::vector<CollectiblesItem> items_;
   bool allCollectiblesLoaded_ = false;

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "qml_bridge/logic/q_abstract_item_model.h"
+#include "qml_bridge/logic/q_object.h"
+#include "qml_bridge/logic/q_variant.h"
+
+namespace velkor::qml {
+
+// One role of a list model: its number, the name QML delegates use, and how
+// a row answers it (writing into the result view; leaving it untouched means
+// "no value").
+template <class Row>
+struct Role {
+  int number = 0;
+  std::string_view name;
+  void (*answer)(const Row& row, QVariant& result) = nullptr;
+};
+
+namespace detail {
+template <class T>
+inline constexpr bool isObjectPointer = false;
+template <class T>
+inline constexpr bool isObjectPointer<T*> = std::derived_from<T, QObject>;
+template <class T>
+inline constexpr bool isObjectPointer<std::shared_ptr<T>> = std::derived_from<T, QObject>;
+}  // namespace detail
+
+// Writes a row's value with the setter of its type: texts, flags, integers
+// and enums (as 64-bit integers), floating point, variants, and bridged
+// objects (an empty pointer to one answers no value).
+template <class T>
+void setValue(QVariant& result, const T& value) {
+  if constexpr (std::same_as<T, bool>) {
+    result.setBoolVal(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    result.setIntVal(static_cast<std::int64_t>(value));
+  } else if constexpr (std::integral<T>) {
+    result.setIntVal(static_cast<std::int64_t>(value));
+  } else if constexpr (std::floating_point<T>) {
+    result.setFloatVal(static_cast<double>(value));
+  } else if constexpr (std::same_as<std::decay_t<T>, const char*> ||
+                       std::same_as<std::decay_t<T>, char*>) {
+    result.setStringVal(static_cast<const char*>(value));
+  } else if constexpr (std::convertible_to<const T&, std::string_view>) {
+    result.setStringVal(std::string_view(value));
+  } else if constexpr (std::same_as<T, QVariant>) {
+    result.assign(value);
+  } else if constexpr (std::derived_from<T, QObject>) {
+    result.assign(QVariant(value));
+  } else if constexpr (detail::isObjectPointer<T>) {
+    // An empty pointer answers no value.
+    if (value != nullptr) result.assign(QVariant(*value));
+  } else {
+    static_assert(std::derived_from<T, QObject>, "no setter for this type of value");
+  }
+}
+
+namespace detail {
+struct SetValue {
+  template <class T>
+  static void write(QVariant& result, const T& value) {
+    setValue(result, value);
+  }
+};
+
+template <class Write, auto member, auto... rest, class From>
+void readPath(const From& from, QVariant& result) {
+  if constexpr (sizeof...(rest) == 0) {
+    Write::write(result, std::invoke(member, from));
+  } else {
+    // What a getter answers by value lives until the path's end is written.
+    readPath<Write, rest...>(std::invoke(member, from), result);
+  }
+}
+}  // namespace detail
+
+// The answer that reads a data member or calls a const getter of the row (or
+// of a class the row derives from), or follows several of them, and writes
+// the value with setValue. A step may also be a function of the value before
+// it, for a value shown as something else:
+//   {Name, "name", qml::read<&LanguageItem::name>}
+//   {Version, "version", qml::read<&DevicesItem::installation, &InstallationDto::version>}
+//   {TokenId, "tokenId", qml::read<&CollectiblesItem::tokenId, &codecs::toDecimal>}
+template <auto... path, class Row>
+void read(const Row& row, QVariant& result) {
+  detail::readPath<detail::SetValue, path...>(row, result);
+}
+
+// A row with the model that holds it and its place there, for a model whose
+// answers name more than the row (its neighbours, its place, the model's
+// own state). Its rowAt answers a std::optional<Cell> (see cellIn).
+template <class Model, class Item>
+struct Cell {
+  const Model* model = nullptr;
+  const Item* item = nullptr;
+  int row = 0;
+};
+
+// read() for the item of a cell.
+template <auto... path, class Row>
+void readItem(const Row& cell, QVariant& result) {
+  detail::readPath<detail::SetValue, path...>(*cell.item, result);
+}
+
+// The answer that is the row itself: a text, a bridged object, ...
+template <class Row>
+void self(const Row& row, QVariant& result) {
+  setValue(result, row);
+}
+
+namespace detail {
+enum class RoleTableFault { None, NumberGap, NoName, NoAnswer, NameRepeated };
+
+// What breaks the table's rules; None for a sound table.
+template <class Row, std::size_t N>
+constexpr RoleTableFault faultOf(const std::array<Role<Row>, N>& roles) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (roles[i].number != roles[0].number + static_cast<int>(i)) return RoleTableFault::NumberGap;
+    if (roles[i].name.empty()) return RoleTableFault::NoName;
+    if (roles[i].answer == nullptr) return RoleTableFault::NoAnswer;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (roles[j].name == roles[i].name) return RoleTableFault::NameRepeated;
+    }
+  }
+  return RoleTableFault::None;
+}
+
+// Called only for a table that breaks the rule they name: at compile time
+// the call fails the build.
+void roleNumbersMustFollowOneAnother();
+void everyRoleNeedsAName();
+void everyRoleNeedsAnAnswer();
+void roleNamesMustDiffer();
+
+template <class Row, std::size_t N>
+consteval void check(const std::array<Role<Row>, N>& roles) {
+  switch (faultOf(roles)) {
+    case RoleTableFault::None:
+      break;
+    case RoleTableFault::NumberGap:
+      roleNumbersMustFollowOneAnother();
+      break;
+    case RoleTableFault::NoName:
+      everyRoleNeedsAName();
+      break;
+    case RoleTableFault::NoAnswer:
+      everyRoleNeedsAnAnswer();
+      break;
+    case RoleTableFault::NameRepeated:
+      roleNamesMustDiffer();
+      break;
+  }
+}
+}  // namespace detail
+
+// A model's roles as one constant table, checked when it is built: the
+// numbers follow one another without a gap (so a role's answer is found by
+// its number, without a search), every name is its own, every role answers.
+template <class Row, std::size_t N>
+consteval std::array<Role<Row>, N> makeRoles(const Role<Row> (&rows)[N]) {
+  std::array<Role<Row>, N> table{};
+  for (std::size_t i = 0; i < N; ++i) table[i] = rows[i];
+  detail::check(table);
+  return table;
+}
+
+// Tables one after the other, checked as one (shared roles first).
+template <class Row, std::size_t... N>
+consteval auto joinRoles(const std::array<Role<Row>, N>&... parts) {
+  std::array<Role<Row>, (N + ...)> table{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), table.begin() + static_cast<std::ptrdiff_t>(at)),
+    at += parts.size()),
+   ...);
+  detail::check(table);
+  return table;
+}
+
+// A view onto a model's role table, as its data() and roleNames() walk it.
+template <class Row>
+class RoleTable {
+ public:
+  // Implicit: a model answers its constant table as its view.
+  template <std::size_t N>
+  constexpr RoleTable(const std::array<Role<Row>, N>& roles) noexcept : roles_(roles) {}
+
+  // Writes the row's answer to `role` into `result`; a role not in the
+  // table leaves it untouched.
+  void answer(const Row& row, int role, QVariant& result) const {
+    if (roles_.empty()) return;
+    // Unsigned, so a number below the first is past the end too.
+    const auto at = static_cast<std::size_t>(static_cast<unsigned>(role) -
+                                             static_cast<unsigned>(roles_.front().number));
+    if (at < roles_.size()) roles_[at].answer(row, result);
+  }
+
+  [[nodiscard]] RoleNames names() const {
+    RoleNames names;
+    names.reserve(roles_.size());
+    for (const Role<Row>& role : roles_) names.emplace(role.number, std::string(role.name));
+    return names;
+  }
+
+  [[nodiscard]] std::span<const Role<Row>> roles() const noexcept { return roles_; }
+
+ private:
+  std::span<const Role<Row>> roles_;
+};
+
+// The row at `row` of a list held by value or by shared pointer; null
+// outside the list and for an empty pointer.
+template <class T>
+[[nodiscard]] const T* rowIn(const std::vector<T>& rows, int row) noexcept {
+  return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+             ? &rows[static_cast<std::size_t>(row)]
+             : nullptr;
+}
+template <class T>
+[[nodiscard]] const T* rowIn(const std::vector<std::shared_ptr<T>>& rows, int row) noexcept {
+  return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+             ? rows[static_cast<std::size_t>(row)].get()
+             : nullptr;
+}
+
+// The cell at `row` of the model's list `rows`; none outside the list.
+template <class Model, class Rows>
+[[nodiscard]] auto cellIn(const Model& model, const Rows& rows, int row) noexcept {
+  using Item = std::remove_cvref_t<decltype(*rowIn(rows, row))>;
+  const Item* item = rowIn(rows, row);
+  return item != nullptr ? std::optional<Cell<Model, Item>>({&model, item, row}) : std::nullopt;
+}
+
+}  // namespace velkor::qml
