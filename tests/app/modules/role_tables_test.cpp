@@ -19,15 +19,12 @@
 #include "app/modules/main/browser_section/dapps/dapps_model.h"
 #include "app/modules/main/browser_section/dapps/permissions_model.h"
 #include "app/modules/main/chat_search_model.h"
-#include "app/modules/main/communities/models/community_token_model.h"
 #include "app/modules/main/communities/models/curated_community_model.h"
 #include "app/modules/main/communities/models/discord_categories_model.h"
 #include "app/modules/main/communities/models/discord_channels_model.h"
 #include "app/modules/main/communities/models/discord_file_list_model.h"
 #include "app/modules/main/communities/models/discord_import_errors_model.h"
 #include "app/modules/main/communities/models/discord_import_tasks_model.h"
-#include "app/modules/main/communities/models/pending_request_model.h"
-#include "app/modules/main/communities/models/token_owners_model.h"
 #include "app/modules/main/ephemeral_notification_model.h"
 #include "app/modules/main/profile_section/devices/model.h"
 #include "app/modules/main/profile_section/ens_usernames/model.h"
@@ -53,17 +50,20 @@
 #include "app/modules/main/wallet_section/transactions/model.h"
 #include "app/modules/shared_models/balance_model.h"
 #include "app/modules/shared_models/color_hash_model.h"
+#include "app/modules/shared_models/community_token_model.h"
 #include "app/modules/shared_models/keypair_account_model.h"
 #include "app/modules/shared_models/keypair_model.h"
 #include "app/modules/shared_models/member_model.h"
 #include "app/modules/shared_models/message_model.h"
 #include "app/modules/shared_models/message_reaction_model.h"
 #include "app/modules/shared_models/mondrel_model.h"
+#include "app/modules/shared_models/pending_request_model.h"
 #include "app/modules/shared_models/section_model.h"
 #include "app/modules/shared_models/social_links_model.h"
 #include "app/modules/shared_models/token_criteria_model.h"
 #include "app/modules/shared_models/token_list_model.h"
 #include "app/modules/shared_models/token_model.h"
+#include "app/modules/shared_models/token_owners_model.h"
 #include "app/modules/shared_models/token_permission_chat_list_model.h"
 #include "app/modules/shared_models/token_permissions_model.h"
 #include "app/modules/shared_models/user_model.h"
@@ -109,8 +109,8 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<browser_section::DappPermissionsModel>("DappPermissionsModel",
                                                      browser_section::DappPermissionsModel::Name),
       entryOf<main_module::ChatSearchModel>("ChatSearchModel", main_module::ChatSearchModel::Type),
-      entryOf<communities::CommunityTokenModel>("CommunityTokenModel",
-                                                communities::CommunityTokenModel::RemainingSupply),
+      entryOf<shared_models::CommunityTokenModel>(
+          "CommunityTokenModel", shared_models::CommunityTokenModel::RemainingSupply),
       entryOf<communities::CuratedCommunityModel>(
           "CuratedCommunityModel", communities::CuratedCommunityModel::PermissionsModel),
       entryOf<communities::DiscordCategoriesModel>("DiscordCategoriesModel",
@@ -123,10 +123,10 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
           "DiscordImportErrorsModel", communities::DiscordImportErrorsModel::Message),
       entryOf<communities::DiscordImportTasksModel>(
           "DiscordImportTasksModel", communities::DiscordImportTasksModel::WarningsCount),
-      entryOf<communities::PendingRequestModel>("PendingRequestModel",
-                                                communities::PendingRequestModel::Our),
-      entryOf<communities::TokenOwnersModel>("TokenOwnersModel",
-                                             communities::TokenOwnersModel::Amount),
+      entryOf<shared_models::PendingRequestModel>("PendingRequestModel",
+                                                  shared_models::PendingRequestModel::Our),
+      entryOf<shared_models::TokenOwnersModel>("TokenOwnersModel",
+                                               shared_models::TokenOwnersModel::Amount),
       entryOf<main_module::EphemeralNotificationModel>(
           "EphemeralNotificationModel", main_module::EphemeralNotificationModel::Url),
       entryOf<profile_section::devices::DevicesModel>(
