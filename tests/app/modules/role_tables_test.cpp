@@ -19,6 +19,7 @@
 #include "app/modules/main/browser_section/dapps/dapps_model.h"
 #include "app/modules/main/browser_section/dapps/permissions_model.h"
 #include "app/modules/main/chat_search_model.h"
+#include "app/modules/main/chat_section/model.h"
 #include "app/modules/main/communities/models/curated_community_model.h"
 #include "app/modules/main/communities/models/discord_categories_model.h"
 #include "app/modules/main/communities/models/discord_channels_model.h"
@@ -109,6 +110,8 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<browser_section::DappPermissionsModel>("DappPermissionsModel",
                                                      browser_section::DappPermissionsModel::Name),
       entryOf<main_module::ChatSearchModel>("ChatSearchModel", main_module::ChatSearchModel::Type),
+      entryOf<chat_section::ChatSectionModel>("ChatSectionModel",
+                                              chat_section::chat_role::LastMessageFromMe),
       entryOf<shared_models::CommunityTokenModel>(
           "CommunityTokenModel", shared_models::CommunityTokenModel::RemainingSupply),
       entryOf<communities::CuratedCommunityModel>(
