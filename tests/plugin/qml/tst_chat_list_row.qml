@@ -92,6 +92,7 @@ TestCase {
         var today = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: now })
         compare(part(today, "chatTime").text, LocaleUtils.formatTime(new Date(now), Locale.ShortFormat))
         verify(part(today, "chatTime").visible)
+        verify(!/\d[:.]\d\d[:.]\d\d/.test(part(today, "chatTime").text), "no seconds")
         var before = now - 3 * 24 * 3600 * 1000
         var older = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: before })
         compare(part(older, "chatTime").text, LocaleUtils.formatDate(new Date(before), Locale.ShortFormat))

@@ -106,9 +106,10 @@ Rectangle {
                 return ""
             var when = new Date(root.lastMessageTimestamp)
             var today = new Date()
-            return when.toDateString() === today.toDateString()
-                    ? LocaleUtils.formatTime(when, Locale.ShortFormat)
-                    : LocaleUtils.formatDate(when, Locale.ShortFormat)
+            if (when.toDateString() !== today.toDateString())
+                return LocaleUtils.formatDate(when, Locale.ShortFormat)
+            // Hours and minutes: some locales' short form also has seconds.
+            return LocaleUtils.formatTime(when, Locale.ShortFormat).replace(/(\d{1,2}[:.]\d{2})[:.]\d{2}/, "$1")
         }
         readonly property color quietColor: Theme.palette.directColor5
         readonly property string typeIcon: {
