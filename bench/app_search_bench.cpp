@@ -5,7 +5,6 @@
 // asked once per outcome, not once per message.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "app/modules/main/app_search/fake_search_services.h"
 #include "app/modules/main/app_search/module.h"
 #include "app/modules/main/io_interface.h"
-#include "logging/logger.h"
+#include "support/offscreen_main.h"
 
 namespace as = velkor::app_search;
 
@@ -104,13 +103,4 @@ BENCHMARK(BM_SearchOutcomeToRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,9 +32,10 @@
 #include "app_service/service/chat/service.h"
 #include "constants/data_paths.h"
 #include "constants/process_values.h"
-#include "logging/logger.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "support/app_logged_in.h"
+#include "support/offscreen_main.h"
+#include "support/quiet_main.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -43,17 +43,6 @@
 namespace {
 
 using namespace velkor;
-
-// The main module as the section sees it, without the shell behind it.
-class QuietMain final : public main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
-  std::string getActiveSectionId() override { return active; }
-  std::string active;
-};
 
 // A logged-in profile over the stand-in with its services, the app's own
 // shell let go so that only the bench's section hears the bus.
@@ -97,7 +86,7 @@ LoggedIn& loggedIn() {
 void BM_FirstActivation(benchmark::State& state) {
   LoggedIn& profile = loggedIn();
   profile.ensureChats(static_cast<std::size_t>(state.range(0)));
-  QuietMain main;
+  velkor::bench::QuietMain main;
   main.active = profile.pubKey;
   for (auto _ : state) {
     state.PauseTiming();
@@ -124,12 +113,5 @@ BENCHMARK(BM_FirstActivation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velkor::bench::runOffscreenBenchmarks(argc, argv, velkor::bench::QuickScenes::Software);
 }

@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -44,8 +43,8 @@
 #include "app_service/service/community/service.h"
 #include "backend/chat/chat.h"
 #include "entry/signal_target.h"
-#include "logging/logger.h"
 #include "support/app_logged_in.h"
+#include "support/offscreen_main.h"
 #include "support/test_paths.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/public_key.h"
@@ -523,13 +522,5 @@ BENCHMARK(BM_ImportAChatExport)->Apply(roads);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velkor::bench::runOffscreenBenchmarks(argc, argv, velkor::bench::QuickScenes::Software);
 }

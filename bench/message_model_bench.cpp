@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
-#include <QGuiApplication>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -15,7 +14,7 @@
 #include <vector>
 
 #include "app/modules/shared_models/message_model.h"
-#include "logging/logger.h"
+#include "support/offscreen_main.h"
 
 namespace sm = velkor::shared_models;
 
@@ -169,13 +168,4 @@ BENCHMARK(BM_ReadEveryRole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }

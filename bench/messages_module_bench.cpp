@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,8 +31,8 @@
 #include "app_service/service/chat/service.h"
 #include "constants/data_paths.h"
 #include "constants/process_values.h"
-#include "logging/logger.h"
 #include "support/app_logged_in.h"
+#include "support/offscreen_main.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -161,12 +160,5 @@ BENCHMARK(BM_ScrollBackInPages)
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velkor::bench::runOffscreenBenchmarks(argc, argv, velkor::bench::QuickScenes::Software);
 }

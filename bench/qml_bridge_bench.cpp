@@ -6,7 +6,6 @@
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -20,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "logging/logger.h"
 #include "qml_bridge/logic.h"
+#include "support/offscreen_main.h"
 
 namespace qml = velkor::qml;
 
@@ -634,15 +633,6 @@ BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }
 
 #include "qml_bridge_bench.moc"

@@ -12,9 +12,11 @@
 // - BM_StrangersReachTheApp: one message from each of 500 and 2,000
 //   strangers, all waiting for the GUI thread of a logged-in app (its
 //   services, no screens; then with the personal chat section's module and
-//   models too). Counter: the GUI thread's time for all of them, taken in
-//   one stretch as the queued signals are, so the time it stays frozen; the
-//   target: the time per message stays flat.
+//   models too; then with 50 chats open besides, each with its first page
+//   of 20 messages shown). Counter: the GUI thread's time for all of them,
+//   taken in one stretch as the queued signals are, so the time it stays
+//   frozen; the target: the time per message stays flat, and the chats open
+//   add a share that does not grow with the strangers.
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -22,7 +24,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,15 +35,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/core/signals/signals_manager.h"
+#include "app/modules/main/chat_section/chat_content/module.h"
 #include "app/modules/main/chat_section/module.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
-#include "logging/logger.h"
 #include "support/app_logged_in.h"
 #include "support/bench_profile.h"
+#include "support/offscreen_main.h"
+#include "support/quiet_main.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -210,18 +215,48 @@ void BM_ForgedContactFlood(benchmark::State& state) {
 }
 BENCHMARK(BM_ForgedContactFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The main module as the chat section sees it, without the shell behind it.
-class QuietMain final : public velkor::main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
-  std::string getActiveSectionId() override { return active; }
-  std::string active;
-};
+// One-to-one chats with generated peers, `messages` long each, known to the
+// chat service as the section loads them.
+std::vector<std::string> generateChats(velkor::bench::AppLoggedIn& app, int count, int messages) {
+  std::vector<std::string> ids;
+  if (count == 0) return ids;
+  const Json options = {{"chats", count}, {"messages", messages}, {"unread", 1}};
+  char* answer = VelkorTestGenerateChats(options.dump().c_str());
+  const Json reply = Json::parse(answer != nullptr ? answer : "", nullptr, false);
+  Free(answer);
+  for (const auto& chat : reply.value("chats", Json::array())) {
+    velkor::chat::ChatDto dto;
+    dto.id = chat.value("id", std::string());
+    dto.name = chat.value("name", std::string());
+    dto.chatType = velkor::chat::ChatType::OneToOne;
+    dto.active = true;
+    app.services->chatService.updateOrAddChat(dto);
+    ids.push_back(dto.id);
+  }
+  return ids;
+}
 
-// state.range(1): with the personal chat section built and active.
+// Shows the first page of each chat, as after the person looked at them.
+bool showFirstPages(velkor::bench::AppLoggedIn& app,
+                    const velkor::chat_section::ChatSectionModule& section,
+                    const std::vector<std::string>& chatIds) {
+  for (const auto& id : chatIds) app.services->messageService.asyncLoadInitialMessagesForChat(id);
+  const auto deadline = Clock::now() + std::chrono::seconds(120);
+  const auto allShown = [&] {
+    return std::all_of(chatIds.begin(), chatIds.end(), [&](const std::string& id) {
+      const auto* chat = section.chatContentModule(id);
+      return chat != nullptr && chat->messagesModule().isInitialMessagesLoaded();
+    });
+  };
+  while (!allShown() && Clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return allShown();
+}
+
+constexpr int kMessagesPerOpenChat = 20;
+
+// state.range(1): with the personal chat section built and active;
+// state.range(2): that many chats open in it before the strangers come.
 void BM_StrangersReachTheApp(benchmark::State& state) {
   const int strangers = static_cast<int>(state.range(0));
   OwnRelay relay;
@@ -229,14 +264,19 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   // The backend's signals reach the app as they do in the program.
   velkor::entry::signalsManagerTarget().set(app.foundation->signalsManager().vptr());
   velkor::entry::setupRemoteSignalsHandling();
-  QuietMain main;
+  velkor::bench::QuietMain main;
   main.active = app.pubKey;
+  const std::vector<std::string> openChats =
+      generateChats(app, static_cast<int>(state.range(2)), kMessagesPerOpenChat);
   std::unique_ptr<velkor::chat_section::ChatSectionModule> section;
   if (state.range(1) != 0) {
     section = std::make_unique<velkor::chat_section::ChatSectionModule>(main, *app.services,
                                                                         app.pubKey, false);
     section->load(app.services->chatService.getChannelGroupById(app.pubKey));
     section->onActiveSectionChange(app.pubKey);
+    if (!showFirstPages(app, *section, openChats)) {
+      state.SkipWithError("the open chats did not show their first pages");
+    }
   }
   int received = 0;
   const auto subscription =
@@ -270,26 +310,21 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   SetSignalEventCallback(nullptr);
   velkor::entry::signalsManagerTarget().clear();
   state.counters["gui_ms"] = guiMs;
+  state.counters["gui_ms_per_stranger"] = strangers > 0 ? guiMs / strangers : 0;
   state.counters["strangers"] = strangers;
 }
 BENCHMARK(BM_StrangersReachTheApp)
-    ->ArgNames({"strangers", "section"})
-    ->Args({500, 0})
-    ->Args({2000, 0})
-    ->Args({500, 1})
-    ->Args({2000, 1})
+    ->ArgNames({"strangers", "section", "chats"})
+    ->Args({500, 0, 0})
+    ->Args({2000, 0, 0})
+    ->Args({500, 1, 0})
+    ->Args({2000, 1, 0})
+    ->Args({500, 1, 50})
+    ->Args({2000, 1, 50})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::bench::runOffscreenBenchmarks(argc, argv); }

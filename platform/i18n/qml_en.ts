@@ -544,6 +544,17 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageList</name>
+    <message>
+        <source>Finding the message…</source>
+        <translation>Finding the message…</translation>
+    </message>
+    <message>
+        <source>Loading messages…</source>
+        <translation>Loading messages…</translation>
+    </message>
+</context>
+<context>
     <name>ChatRowKinds</name>
     <message>
         <source>This is the beginning of #%1.</source>
@@ -643,14 +654,6 @@
         <source>The message could not be sent. Check your connection and try again.</source>
         <translation>The message could not be sent. Check your connection and try again.</translation>
     </message>
-    <message>
-        <source>Finding the message…</source>
-        <translation>Finding the message…</translation>
-    </message>
-    <message>
-        <source>Loading messages…</source>
-        <translation>Loading messages…</translation>
-    </message>
 </context>
 <context>
     <name>CommunitiesPortal</name>
@@ -749,22 +752,6 @@
     <message>
         <source>Not available yet</source>
         <translation>Not available yet</translation>
-    </message>
-    <message>
-        <source>Import a community</source>
-        <translation>Import a community</translation>
-    </message>
-    <message>
-        <source>Paste the community&apos;s private key. Whoever holds it controls the community.</source>
-        <translation>Paste the community&apos;s private key. Whoever holds it controls the community.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -983,6 +970,25 @@
     <message>
         <source>Create</source>
         <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityImportForm</name>
+    <message>
+        <source>Import a community</source>
+        <translation>Import a community</translation>
+    </message>
+    <message>
+        <source>Paste the community&apos;s private key. Whoever holds it controls the community.</source>
+        <translation>Paste the community&apos;s private key. Whoever holds it controls the community.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -1872,33 +1878,6 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>MainShell</name>
-    <message>
-        <source>Loading your chats…</source>
-        <translation>Loading your chats…</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Your personal chats appear here.</source>
-        <translation>Your personal chats appear here.</translation>
-    </message>
-    <message>
-        <source>This community&apos;s channels appear here.</source>
-        <translation>This community&apos;s channels appear here.</translation>
-    </message>
-    <message>
-        <source>This section is not available in this version yet.</source>
-        <translation>This section is not available in this version yet.</translation>
-    </message>
-    <message>
-        <source>Your chats could not be loaded.</source>
-        <translation>Your chats could not be loaded.</translation>
     </message>
 </context>
 <context>
@@ -2964,6 +2943,33 @@
     </message>
 </context>
 <context>
+    <name>SectionPages</name>
+    <message>
+        <source>Loading your chats…</source>
+        <translation>Loading your chats…</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Your personal chats appear here.</source>
+        <translation>Your personal chats appear here.</translation>
+    </message>
+    <message>
+        <source>This community&apos;s channels appear here.</source>
+        <translation>This community&apos;s channels appear here.</translation>
+    </message>
+    <message>
+        <source>This section is not available in this version yet.</source>
+        <translation>This section is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>Your chats could not be loaded.</source>
+        <translation>Your chats could not be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>SeedPhraseBackup</name>
     <message>
         <source>Remove the seed phrase?</source>
@@ -3077,6 +3083,29 @@
     <message>
         <source>%1 %2 on %3</source>
         <translation>%1 %2 on %3</translation>
+    </message>
+</context>
+<context>
+    <name>SendRecipientField</name>
+    <message>
+        <source>No address is set for %1</source>
+        <translation>No address is set for %1</translation>
+    </message>
+    <message>
+        <source>Not an address or known name</source>
+        <translation>Not an address or known name</translation>
+    </message>
+    <message>
+        <source>To (address, ENS name or saved address)</source>
+        <translation>To (address, ENS name or saved address)</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Looking up %1…</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
     </message>
 </context>
 <context>
@@ -6512,6 +6541,29 @@
     </message>
 </context>
 <context>
+    <name>WalletSavedAddressesPage</name>
+    <message>
+        <source>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</source>
+        <translation>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>WalletSection</name>
     <message>
         <source>%1 (last known)</source>
@@ -6528,10 +6580,6 @@
     <message>
         <source>%1 (without %2)</source>
         <translation>%1 (without %2)</translation>
-    </message>
-    <message>
-        <source>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</source>
-        <translation>This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.</translation>
     </message>
     <message>
         <source>All accounts</source>
@@ -6606,22 +6654,6 @@
         <translation>Main networks</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>not known</source>
         <translation>not known</translation>
     </message>
@@ -6635,14 +6667,6 @@
     <message>
         <source>Type an amount such as 1.5</source>
         <translation>Type an amount such as 1.5</translation>
-    </message>
-    <message>
-        <source>No address is set for %1</source>
-        <translation>No address is set for %1</translation>
-    </message>
-    <message>
-        <source>Not an address or known name</source>
-        <translation>Not an address or known name</translation>
     </message>
     <message>
         <source>No route: %1 cannot be reached now. Try again later.</source>
@@ -6683,18 +6707,6 @@
     <message>
         <source>Max</source>
         <translation>Max</translation>
-    </message>
-    <message>
-        <source>To (address, ENS name or saved address)</source>
-        <translation>To (address, ENS name or saved address)</translation>
-    </message>
-    <message>
-        <source>Looking up %1…</source>
-        <translation>Looking up %1…</translation>
-    </message>
-    <message>
-        <source>%1 is %2</source>
-        <translation>%1 is %2</translation>
     </message>
     <message>
         <source>Finding a route…</source>

@@ -129,6 +129,13 @@ void useWholeScreenScale() {
 
 }  // namespace
 
+bool drawsInSoftware() {
+  QString chosen = QQuickWindow::sceneGraphBackend();
+  if (chosen.isEmpty()) chosen = qEnvironmentVariable("QMLSCENE_DEVICE");
+  if (chosen.isEmpty()) chosen = qEnvironmentVariable("QT_QUICK_BACKEND");
+  return chosen == QLatin1String("software") || chosen == QLatin1String("softwarecontext");
+}
+
 bool chooseSoftwareRendererForDisplay() {
   if (userChoseBackend() || !onX()) return false;
   if (mesaToldSoftware()) {
@@ -145,7 +152,7 @@ bool chooseSoftwareRendererForDisplay() {
 }
 
 void chooseSceneGraphBackend() {
-  if (userChoseBackend() || QQuickWindow::sceneGraphBackend() == QLatin1String("software")) return;
+  if (userChoseBackend() || drawsInSoftware()) return;
   const QString renderer = sharedContextRenderer();
   if (isSoftwareRasteriser(renderer)) useSoftwareRenderer(renderer.toStdString());
 }

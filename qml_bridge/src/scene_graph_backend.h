@@ -22,6 +22,12 @@ namespace QB {
 // it offers no direct rendering (DRI2, DRI3) and is not NVIDIA's (NV-GLX).
 [[nodiscard]] bool xServerOffersOnlySoftwareOpenGL(const QStringList& extensions);
 
+// Whether Qt Quick draws with its software renderer: the backend chosen in
+// code, else the environment's (QMLSCENE_DEVICE, then QT_QUICK_BACKEND), in
+// the order Qt reads them once the first window draws; "softwarecontext" is
+// the software renderer's older name.
+[[nodiscard]] bool drawsInSoftware();
+
 // Before the application: picks the software renderer where the display's
 // OpenGL can only be software (Mesa told so by LIBGL_ALWAYS_SOFTWARE, or an
 // X server such as Xvfb), and a whole screen scale factor for it. Answers

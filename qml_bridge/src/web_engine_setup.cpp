@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QQuickWindow>
 
 #include "bridge_log.h"
+#include "scene_graph_backend.h"
 
 namespace QB {
 
@@ -21,7 +21,7 @@ void initialiseWebEngine() {
   // so a start that never opens the browser does not load it.
   // Where the screens draw in software, the web view composes its pages in
   // software too and shares no context.
-  if (QQuickWindow::sceneGraphBackend() == QLatin1String("software")) return;
+  if (drawsInSoftware()) return;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -3,28 +3,18 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgabstractsoftwarerenderer_p.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickWindow>
 #include <QVariant>
+
+#include "scene_graph_backend.h"
 
 namespace QB {
 
 namespace {
 
 constexpr const char* kFollowed = "velkorWholeFrames";
-
-bool isSoftwareName(const QByteArray& name) {
-  return name == "software" || name == "softwarecontext";
-}
-
-// Chosen in code, or by the user's environment, which Qt reads only once the
-// first window draws.
-bool drawsInSoftware() {
-  return QQuickWindow::sceneGraphBackend() == QLatin1String("software") ||
-         isSoftwareName(qgetenv("QT_QUICK_BACKEND")) || isSoftwareName(qgetenv("QMLSCENE_DEVICE"));
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "../common"
+import "ChatTypes.js" as ChatTypes
 
 // The open chat's header: its name once, what it is (online, a group, muted)
 // under it, and icon buttons for the message search, the pinned messages
@@ -26,7 +27,7 @@ RowLayout {
         objectName: "chatViewAvatar"
         readonly property var row: header.details && header.chat.section && header.chat.section.model
                                    ? ModelUtils.getByKey(header.chat.section.model, "itemId", header.details.id) : null
-        readonly property bool oneToOne: header.details ? header.details.type === 1 : false
+        readonly property bool oneToOne: header.details ? header.details.type === ChatTypes.OneToOne : false
         visible: header.details !== null
         Layout.rightMargin: 8
         name: header.details ? header.details.name : ""

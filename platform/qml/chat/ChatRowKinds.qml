@@ -4,6 +4,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common/Counts.js" as Counts
+import "ChatTypes.js" as ChatTypes
+import "MessageContentTypes.js" as ContentTypes
 
 // The rows of a chat's message list that are not messages: the chat's
 // beginning, fetching older messages, the new-messages marker, a gap in the
@@ -20,7 +22,7 @@ QtObject {
     function systemWords(row, myKey) {
         if (!row)
             return ""
-        if (row.contentType === 14)
+        if (row.contentType === ContentTypes.app.SystemMessagePinnedMessage)
             return row.amISender ? qsTr("You pinned a message") : qsTr("%1 pinned a message").arg(Utils.isolatedName(row.senderDisplayName))
         var html = row.messageText || ""
         if (html === "")
@@ -42,12 +44,12 @@ QtObject {
     readonly property Component identifier: Component {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
-            readonly property int chatType: kinds.chat && kinds.chat.details ? kinds.chat.details.type : 1
+            readonly property int chatType: kinds.chat && kinds.chat.details ? kinds.chat.details.type : ChatTypes.OneToOne
             readonly property string chatName: kinds.chat && kinds.chat.details ? Utils.isolatedName(kinds.chat.details.name) : ""
             objectName: "chatIdentifier"
             text: !row ? ""
-                  : chatType === 6 ? qsTr("This is the beginning of #%1.").arg(chatName)
-                  : chatType === 3 ? qsTr("This is the beginning of the group %1.").arg(chatName)
+                  : chatType === ChatTypes.CommunityChat ? qsTr("This is the beginning of #%1.").arg(chatName)
+                  : chatType === ChatTypes.PrivateGroupChat ? qsTr("This is the beginning of the group %1.").arg(chatName)
                   : qsTr("This is the beginning of your chat with %1.").arg(Utils.isolatedName(row.senderDisplayName))
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter

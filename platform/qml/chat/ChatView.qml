@@ -8,6 +8,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "ChatTypes.js" as ChatTypes
 import "Reactions.js" as Reactions
 import "../common"
 import "../stickers"
@@ -40,8 +41,8 @@ Item {
     // for a one-to-one chat whether the peer is online.
     property string status: ""
     property var online: undefined
-    readonly property bool isGroup: details ? details.type === 3 : false
-    readonly property bool isChannel: details ? details.type === 6 : false
+    readonly property bool isGroup: details ? details.type === ChatTypes.PrivateGroupChat : false
+    readonly property bool isChannel: details ? details.type === ChatTypes.CommunityChat : false
 
     property string replyToId: ""
     property string replyToText: ""
@@ -122,7 +123,7 @@ Item {
             if (json === "")
                 continue
             var row = JSON.parse(json)
-            if (row.amISender && row.contentType === 1) {
+            if (row.amISender && row.contentType === ContentTypes.app.Message) {
                 startEdit(row.id, row.unparsedText)
                 return
             }
@@ -163,7 +164,7 @@ Item {
     // badge and the section's go, the notifications that name it too, and
     // once the mark is in, its marker.
     readonly property bool readingTheEnd: chat.visible && Qt.application.state === Qt.ApplicationActive
-                                          && messageList.count > 0 && messageList.atYEnd
+                                          && messageArea.list.count > 0 && messageArea.list.atYEnd
                                           && chat.messages !== null && !chat.messages.loading
     ChatReadMark {
         id: readMark
@@ -175,13 +176,6 @@ Item {
             if (chat.messages)
                 chat.messages.removeNewMessagesMarker()
         }
-    }
-
-    // Older history as the top of the list comes near.
-    function loadOlderIfNear() {
-        if (messages && !messages.loading && messageList.count > 0
-                && messageList.contentY - messageList.originY < messageList.height)
-            messages.loadMoreMessages()
     }
 
     onContentChanged: {
@@ -196,16 +190,7 @@ Item {
         target: chat.messages
         ignoreUnknownSignals: true
         function onSendingMessageFailed() { chat.errorText = qsTr("The message could not be sent. Check your connection and try again.") }
-        function onMessageSuccessfullySent() { chat.errorText = ""; messageList.positionViewAtBeginning() }
-        function onScrollToMessage(messageIndex) {
-            var json = chat.messages.getMessageByIndexAsJson(messageIndex)
-            chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
-            messageList.positionViewAtIndex(messageIndex, ListView.Center)
-            var holder = messageList.itemAtIndex(messageIndex)
-            if (holder && holder.item && holder.item.startMessageFoundAnimation)
-                holder.item.startMessageFoundAnimation()
-        }
-        function onLoadingChanged() { if (!chat.messages.loading) Qt.callLater(chat.loadOlderIfNear) }
+        function onMessageSuccessfullySent() { chat.errorText = ""; messageArea.list.positionViewAtBeginning() }
     }
 
     ColumnLayout {
@@ -223,112 +208,11 @@ Item {
         }
 
         // The messages.
-        Rectangle {
+        ChatMessageList {
+            id: messageArea
+            chat: chat
             Layout.fillWidth: true
             Layout.fillHeight: true
-            radius: 8
-            color: Theme.palette.baseColor4
-
-            ListView {
-                id: messageList
-                objectName: "messageList"
-                anchors.fill: parent
-                anchors.margins: 8
-                clip: true
-                spacing: 0
-                verticalLayoutDirection: ListView.BottomToTop
-                model: chat.messageModel
-                keyNavigationEnabled: true
-                activeFocusOnTab: true
-                ScrollBar.vertical: ScrollBar {}
-                onContentYChanged: chat.loadOlderIfNear()
-                onCountChanged: Qt.callLater(chat.loadOlderIfNear)
-                // Up and Down choose a message; R replies, E edits, P pins,
-                // Delete deletes, 1 to 6 react.
-                Keys.onPressed: {
-                    if (event.key === Qt.Key_PageUp) {
-                        messageList.flick(0, 2000)
-                        event.accepted = true
-                        return
-                    }
-                    var json = chat.messages && currentIndex >= 0 ? chat.messages.getMessageByIndexAsJson(currentIndex) : ""
-                    if (json === "")
-                        return
-                    var row = JSON.parse(json)
-                    if (row.contentType < 0)
-                        return
-                    event.accepted = true
-                    if (event.key === Qt.Key_R)
-                        chat.startReply(row.id, row.unparsedText, row.amISender ? "" : row.senderDisplayName)
-                    else if (event.key === Qt.Key_E && row.amISender)
-                        chat.startEdit(row.id, row.unparsedText)
-                    else if (event.key === Qt.Key_P)
-                        chat.pin(row.id, row.pinned)
-                    else if (event.key === Qt.Key_Delete && row.amISender)
-                        chat.askToDelete(row.id)
-                    else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_6)
-                        chat.react(row.id, event.key - Qt.Key_0)
-                    else
-                        event.accepted = false
-                }
-                delegate: Loader {
-                    id: holder
-                    width: messageList.width
-                    height: item ? item.implicitHeight : 0
-                    readonly property var row: model
-                    // The hovered message's quick actions reach over its neighbour.
-                    z: item && item.hovered ? 1 : 0
-                    sourceComponent: model.contentType === -1 ? rowKinds.identifier
-                                   : model.contentType === -2 ? rowKinds.fetchMore
-                                   : model.contentType === -3 ? rowKinds.marker
-                                   : model.contentType === 10 ? rowKinds.gap
-                                   : ContentTypes.isSystem(model.contentType) ? rowKinds.system
-                                   : messageRow
-                    // Made here, the message reads its row from the delegate
-                    // itself rather than through its parent.
-                    Component {
-                        id: messageRow
-                        ChatMessage {
-                            id: message
-                            row: model
-                            myKey: chat.myKey
-                            landed: r.id === chat.landedMessageId
-                            chosen: r.id === chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
-                            reactionPictures: chat.reactionPictures
-                            nameOf: chat.nameOf
-                            communities: chat.modules.communities
-                            main: chat.modules.main
-                            // The reply bar shows the words as the message reads, not its markdown.
-                            onReplyRequested: chat.startReply(r.id, Utils.plainText(r.messageText || r.unparsedText || ""),
-                                                              own ? "" : r.senderDisplayName)
-                            onEditRequested: chat.startEdit(r.id, r.unparsedText)
-                            onPinRequested: chat.pin(r.id, r.pinned)
-                            onDeleteRequested: chat.askToDelete(r.id)
-                            onReactRequested: chat.react(r.id, emojiId)
-                            onReactionPickerRequested: chat.openReactionPicker(r.id, message, mouse)
-                            onJumpRequested: chat.jumpTo(messageId)
-                            onResendRequested: chat.messages.resendMessage(r.id)
-                        }
-                    }
-                }
-            }
-
-            BusyIndicator {
-                objectName: "loadingIndicator"
-                anchors.top: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                running: chat.messages ? chat.messages.loading : false
-                visible: running
-            }
-            VelkorBaseText {
-                anchors.top: parent.top
-                anchors.topMargin: 48
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: chat.messages ? chat.messages.loading : false
-                text: chat.messages && chat.messages.messageSearchOngoing ? qsTr("Finding the message…") : qsTr("Loading messages…")
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.baseColor1
-            }
         }
 
         VelkorBaseText {
@@ -367,11 +251,6 @@ Item {
         anchors.fill: parent
         active: false
         sourceComponent: StickerMarket { modules: chat.modules }
-    }
-
-    ChatRowKinds {
-        id: rowKinds
-        chat: chat
     }
 
     // The six reactions as pictures, for the messages' reaction rows.

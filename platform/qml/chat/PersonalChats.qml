@@ -7,6 +7,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common"
+import "ChatTypes.js" as ChatTypes
 
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
@@ -33,7 +34,7 @@ Item {
     function refreshActive() {
         activeId = active ? active.id : ""
         activeName = active ? active.name : ""
-        activeIsGroup = active ? active.type === 3 : false
+        activeIsGroup = active ? active.type === ChatTypes.PrivateGroupChat : false
         if (!section || activeId === "") {
             openChatId = ""
             openContent = null
@@ -210,7 +211,7 @@ Item {
                         asset.isImage: asset.name !== ""
                         asset.isLetterIdenticon: asset.name === ""
                         asset.color: Utils.chatColor(model.type, model.color, model.colorId)
-                        ringSettings.ringSpecModel: model.type === 1 ? model.colorHash : undefined
+                        ringSettings.ringSpecModel: model.type === ChatTypes.OneToOne ? model.colorHash : undefined
                         onClicked: page.section.setActiveItem(model.itemId)
                         // The open chat's peer's online state, for its header.
                         Binding {

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "../chat/ChatTypes.js" as ChatTypes
 
 // People to pick for a group or an invitation: one's contacts and the
 // people of one's one-to-one chats, each once and with their face; a click
@@ -40,7 +41,7 @@ ColumnLayout {
             offer(c.pubKey, c.displayName || c.alias, c.localNickname, c.icon, c.colorId)
         })
         ModelUtils.modelToArray(section.model, ["itemId", "name", "type", "icon", "colorId"]).forEach(function (c) {
-            if (c.type === 1)
+            if (c.type === ChatTypes.OneToOne)
                 offer(c.itemId, c.name, "", c.icon, c.colorId)
         })
     }

@@ -359,56 +359,9 @@ Item {
         portalModule: portal.portalModule
     }
 
-    // Import by key: the key is a secret, so it is typed hidden.
-    VelkorModal {
+    // Import by key.
+    CommunityImportForm {
         id: importForm
-        objectName: "importCommunityForm"
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        headerSettings.title: qsTr("Import a community")
-        onOpened: keyField.text = ""
-        Item {
-            implicitWidth: 480
-            implicitHeight: 160
-            ColumnLayout {
-                id: importColumn
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 24
-                y: 16
-                spacing: 8
-                VelkorBaseText {
-                    Layout.preferredWidth: 432
-                    wrapMode: Text.Wrap
-                    text: qsTr("Paste the community's private key. Whoever holds it controls the community.")
-                    font.pixelSize: Theme.secondaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-                VelkorPasswordInput {
-                    id: keyField
-                    objectName: "communityKeyField"
-                    Layout.fillWidth: true
-                    placeholderText: "0x…"
-                }
-            }
-        }
-        rightButtons: [
-            VelkorButton {
-                text: qsTr("Cancel")
-                type: VelkorBaseButton.Type.Normal
-                onClicked: importForm.close()
-            },
-            VelkorButton {
-                objectName: "importConfirmButton"
-                type: VelkorBaseButton.Type.Primary
-                text: qsTr("Import")
-                enabled: keyField.text.trim() !== ""
-                onClicked: {
-                    portal.portalModule.importCommunity(keyField.text.trim())
-                    keyField.text = ""
-                    importForm.close()
-                }
-            }
-        ]
+        portalModule: portal.portalModule
     }
 }

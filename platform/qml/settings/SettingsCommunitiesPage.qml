@@ -9,6 +9,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 import "../common"
+import "../shell/SectionTypes.js" as SectionTypes
 
 // The communities page on "communitiesModule": each joined community with
 // mute or unmute, leave (after a confirmation) and invite people by their
@@ -40,7 +41,7 @@ ColumnLayout {
     SortFilterProxyModel {
         id: joined
         sourceModel: page.main && page.main.sectionsLoaded ? page.main.sectionsModel : null
-        filters: ValueFilter { roleName: "sectionType"; value: 1 }
+        filters: ValueFilter { roleName: "sectionType"; value: SectionTypes.Community }
     }
 
     SettingsHeading { text: qsTr("Communities"); large: true }

@@ -7,6 +7,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../communities"
 import "ActivityWords.js" as ActivityWords
+import "../chat/ChatTypes.js" as ChatTypes
 
 // One notification of the activity centre: who did what where, in words,
 // the message it is about, and the actions of its kind (answer a contact
@@ -46,19 +47,19 @@ Column {
             return ""
         }
     }
-    // The chat's name and type (1 one-to-one, 3 group, 6 channel).
+    // The chat's name and type (ChatTypes).
     readonly property var chat: {
         var chatId = r.chatId || ""
         if (chatId === "" || !row.ac)
-            return { name: "", type: 0 }
+            return { name: "", type: ChatTypes.Unknown }
         var where = {}
         try { where = JSON.parse(row.ac.getDetails(r.sectionId || "", chatId) || "{}") } catch (e) {}
         if (where.sType === "community")
-            return { name: where.cName || "", type: 6 }
+            return { name: where.cName || "", type: ChatTypes.CommunityChat }
         var section = row.main ? row.main.getChatSectionModule() : null
         var listed = {}
         try { listed = JSON.parse(section ? section.getItemAsJson(chatId) || "{}" : "{}") } catch (e) {}
-        return { name: where.cName || listed.name || "", type: listed.type || 1 }
+        return { name: where.cName || listed.name || "", type: listed.type || ChatTypes.OneToOne }
     }
     readonly property alias invitation: invitation
     readonly property string words: ActivityWords.describe(r, {
@@ -140,7 +141,7 @@ Column {
             }
             VelkorBaseText {
                 objectName: "repliedMessage"
-                visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === 4
+                visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === ActivityWords.Type.Reply
                 Layout.fillWidth: true
                 // The words replied to as they read, not their markdown.
                 text: row.r.repliedMessage ? Utils.emojiText("↪ " + Utils.plainText(row.r.repliedMessage.messageText
@@ -157,7 +158,7 @@ Column {
                     visible: row.actions.indexOf("answer") >= 0
                     text: qsTr("Accept")
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.accept(row.r) : row.host.answerJoinRequest(row.r, true)
+                    onClicked: row.type === ActivityWords.Type.ContactRequest ? row.host.accept(row.r) : row.host.answerJoinRequest(row.r, true)
                 }
                 VelkorButton {
                     objectName: "declineButton"
@@ -165,7 +166,7 @@ Column {
                     text: qsTr("Decline")
                     type: VelkorBaseButton.Type.Danger
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.decline(row.r) : row.host.answerJoinRequest(row.r, false)
+                    onClicked: row.type === ActivityWords.Type.ContactRequest ? row.host.decline(row.r) : row.host.answerJoinRequest(row.r, false)
                 }
                 VelkorButton {
                     objectName: "joinButton"
@@ -182,8 +183,9 @@ Column {
                 VelkorBaseText {
                     objectName: "requestState"
                     visible: text !== ""
-                    text: row.type === 6 && invitation.pending ? qsTr("Request sent")
-                          : row.type === 7 && row.r.membershipDuduve === 1 ? qsTr("Waiting for an admin") : ""
+                    text: row.type === ActivityWords.Type.CommunityInvitation && invitation.pending ? qsTr("Request sent")
+                          : row.type === ActivityWords.Type.CommunityRequest
+                             && row.r.membershipDuduve === ActivityWords.Membership.Pending ? qsTr("Waiting for an admin") : ""
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }

@@ -1,10 +1,11 @@
 .pragma library
 .import VelkorQ.Core.Utils 0.1 as U
+.import "../chat/ChatTypes.js" as ChatTypes
 
 // An activity-centre row in words: who did what, and where. `row` holds the
 // model's notificationType and membershipDuduve; `names` answers who (the
 // author's shown name), community (the community's name) and chat ({name,
-// type}: the chat's name and ChatType, 1 one-to-one, 3 group, 6 channel).
+// type}: the chat's name and its ChatTypes kind).
 // Every name is a peer's text: callers show the result as plain text.
 var Type = {
     NewOneToOne: 1, NewPrivateGroupChat: 2, Mention: 3, Reply: 4, ContactRequest: 5,
@@ -21,9 +22,9 @@ function or(text, fallback) {
 function place(chat) {
     if (!chat || !chat.name)
         return ""
-    if (chat.type === 6)
+    if (chat.type === ChatTypes.CommunityChat)
         return qsTr("in #%1").arg(chat.name)
-    if (chat.type === 3)
+    if (chat.type === ChatTypes.PrivateGroupChat)
         return qsTr("in %1").arg(chat.name)
     return ""
 }
@@ -31,7 +32,7 @@ function place(chat) {
 function describe(row, names) {
     var who = or(names.who, qsTr("Someone"))
     var community = or(names.community, qsTr("a community"))
-    var chat = names.chat || { name: "", type: 0 }
+    var chat = names.chat || { name: "", type: ChatTypes.Unknown }
     var where = place(chat)
     switch (row.notificationType) {
     case Type.NewOneToOne:

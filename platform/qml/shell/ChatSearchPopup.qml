@@ -8,6 +8,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups 0.1
+import "../chat/ChatTypes.js" as ChatTypes
 
 // Finds a chat of any section by its name, on the main module's list of
 // every chat, made afresh each time the popup opens. A click on a chat, or
@@ -105,8 +106,8 @@ VelkorModal {
                     asset.isImage: model.icon !== ""
                     asset.isLetterIdenticon: model.icon === ""
                     asset.color: Utils.chatColor(model.type, model.color, model.colorId)
-                    asset.charactersLen: model.type === 1 ? 2 : 1
-                    ringSettings.ringSpecModel: model.type === 1 ? model.colorHash : undefined
+                    asset.charactersLen: model.type === ChatTypes.OneToOne ? 2 : 1
+                    ringSettings.ringSpecModel: model.type === ChatTypes.OneToOne ? model.colorHash : undefined
                     onClicked: popup.choose(model.sectionId, model.chatId)
                 }
             }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
@@ -9,13 +8,11 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Layout 0.1
 import VelkorQ.Popups 0.1
-import "../chat"
 import "../common"
 import "../communities"
-import "../settings"
-import "../wallet"
 import "../common/WalletLinks.js" as WalletLinks
 import "OwnStatus.js" as OwnStatus
+import "SectionTypes.js" as SectionTypes
 
 // The shell after login, on the main module: the navigation bar on the left
 // (personal chats, communities, then the other sections, with dot and
@@ -33,7 +30,7 @@ Item {
     readonly property var active: main ? main.activeSection : null
     readonly property string profileName: AppGlobals.userProfile ? AppGlobals.userProfile.displayName : ""
     property string activeId: ""
-    property int activeType: 0
+    property int activeSectionType: SectionTypes.Chat
     property string activeName: ""
     property bool online: main ? main.isOnline : false
     readonly property string myKey: AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : ""
@@ -61,33 +58,19 @@ Item {
 
     function refreshActive() {
         activeId = active ? active.id : ""
-        activeType = active ? active.sectionType : 0
+        activeSectionType = active ? active.sectionType : SectionTypes.Chat
         activeName = active ? active.name : ""
     }
     function openLink(text) {
         if (main && text.trim() !== "")
             main.activateVelkorDeepLink(text.trim())
     }
-    // The icon of a section that has no picture of its own.
-    function sectionIcon(sectionType) {
-        switch (sectionType) {
-        case 0: return "chat"
-        case 2: return "wallet"
-        case 3: return "browser"
-        case 4: return "settings"
-        case 5: return "node"
-        case 6: return "communities"
-        default: return ""
-        }
-    }
 
     // A flow elsewhere that sent a transaction links to it in the wallet.
     function showTransaction(address, txHash) {
         if (main)
             main.setActiveSectionById("wallet")
-        // The wallet's page is made when first shown: now, if it was not yet.
-        walletSectionPage.active = true
-        walletSectionPage.item.showTransaction(address, txHash)
+        pages.showTransaction(address, txHash)
     }
 
     Component.onCompleted: {
@@ -95,19 +78,6 @@ Item {
         WalletLinks.setOpener(showTransaction)
     }
     Component.onDestruction: WalletLinks.setOpener(null)
-
-    // Every line the app logs from login on, for the node console whenever
-    // it is first shown.
-    ListModel { id: nodeLogLines }
-    Connections {
-        target: shell.modules.node
-        ignoreUnknownSignals: true
-        function onLog(logContent) {
-            nodeLogLines.append({ line: logContent })
-            if (nodeLogLines.count > 500)
-                nodeLogLines.remove(0, nodeLogLines.count - 500)
-        }
-    }
 
     Connections {
         target: shell.main
@@ -139,7 +109,7 @@ Item {
         sourceModel: shell.sections
         filters: [
             ValueFilter { roleName: "enabled"; value: true },
-            ValueFilter { roleName: "sectionType"; value: 0 }
+            ValueFilter { roleName: "sectionType"; value: SectionTypes.Chat }
         ]
     }
     SortFilterProxyModel {
@@ -147,7 +117,7 @@ Item {
         sourceModel: shell.sections
         filters: [
             ValueFilter { roleName: "enabled"; value: true },
-            ValueFilter { roleName: "sectionType"; value: 1 }
+            ValueFilter { roleName: "sectionType"; value: SectionTypes.Community }
         ]
     }
     SortFilterProxyModel {
@@ -155,7 +125,8 @@ Item {
         sourceModel: shell.sections
         filters: [
             ValueFilter { roleName: "enabled"; value: true },
-            RangeFilter { roleName: "sectionType"; minimumValue: 2 }
+            // The fixed sections, numbered from the wallet on.
+            RangeFilter { roleName: "sectionType"; minimumValue: SectionTypes.Wallet }
         ]
     }
 
@@ -213,145 +184,16 @@ Item {
                 width: parent.width
             }
 
-            // The active section's page. Each page is made the first time it
-            // is shown and kept from then on: a profile's first screen needs
-            // only its own.
-            Item {
+            SectionPages {
+                id: pages
                 anchors.top: connectionBanners.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
-
-                Loader {
-                    id: personalChats
-                    readonly property QtObject section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() || null : null
-                    anchors.fill: parent
-                    visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
-                    active: visible || status === Loader.Ready
-                    sourceComponent: PersonalChats {
-                        section: personalChats.section
-                        modules: shell.modules
-                    }
-                }
-
-                Loader {
-                    id: settingsSection
-                    anchors.fill: parent
-                    visible: shell.activeType === 4
-                    active: visible || status === Loader.Ready
-                    sourceComponent: SettingsSection {
-                        modules: shell.modules
-                        settings: shell.modules.profileSection
-                        about: shell.modules.about
-                    }
-                }
-
-                Loader {
-                    id: communitiesPortal
-                    anchors.fill: parent
-                    visible: shell.activeType === 6
-                    active: visible || status === Loader.Ready
-                    sourceComponent: CommunitiesPortal {
-                        main: shell.main
-                        portalModule: shell.modules.communities
-                    }
-                }
-
-                // Made when a community is first shown; the page finds the
-                // community's section module itself, and shows only once it has one.
-                Loader {
-                    id: communitySection
-                    anchors.fill: parent
-                    visible: shell.activeType === 1 && item !== null && item.section !== null
-                    active: shell.activeType === 1 || status === Loader.Ready
-                    sourceComponent: CommunitySection {
-                        modules: shell.modules
-                        portalModule: shell.modules.communities
-                        details: shell.activeType === 1 ? shell.active : null
-                        communityId: shell.activeType === 1 ? shell.activeId : ""
-                    }
-                }
-
-                Loader {
-                    id: walletSectionPage
-                    anchors.fill: parent
-                    visible: shell.activeType === 2
-                    active: visible || status === Loader.Ready
-                    sourceComponent: WalletSection { modules: shell.modules }
-                }
-
-                // The browser and its web engine load when first shown.
-                Loader {
-                    id: browserPage
-                    objectName: "browserPage"
-                    anchors.fill: parent
-                    visible: shell.activeType === 3
-                    active: visible || status === Loader.Ready
-                    function load() {
-                        if (active && source.toString() === "")
-                            setSource("qrc:/browser/BrowserSection.qml", { modules: shell.modules })
-                    }
-                    onActiveChanged: load()
-                    Component.onCompleted: load()
-                }
-
-                Loader {
-                    id: nodeConsole
-                    anchors.fill: parent
-                    visible: shell.activeType === 5
-                    active: visible || status === Loader.Ready
-                    sourceComponent: NodeConsole {
-                        node: shell.modules.node
-                        logLines: nodeLogLines
-                    }
-                }
-
-                // The sections without screens yet: their name in the tool
-                // bar and a line about what comes there.
-                VelkorSectionLayout {
-                    anchors.fill: parent
-                    visible: !personalChats.visible && !settingsSection.visible
-                             && !communitiesPortal.visible && !communitySection.visible
-                             && !walletSectionPage.visible && !browserPage.visible
-                             && !nodeConsole.visible
-                    headerContent: VelkorBaseText {
-                        objectName: "sectionTitle"
-                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        x: 16
-                        text: shell.activeId === "loadingSection" ? qsTr("Loading your chats…")
-                              : shell.activeType === 0 ? qsTr("Messages") : Utils.isolatedName(shell.activeName)
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.headingFontSize
-                        font.weight: Font.Medium
-                    }
-                    centerPanel: Item {
-                        ColumnLayout {
-                            anchors.centerIn: parent
-                            width: Math.min(parent.width - 80, 560)
-                            spacing: 12
-                            VelkorBaseText {
-                                objectName: "sectionPage"
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: shell.activeId === "loadingSection" ? ""
-                                      : shell.activeType === 0 ? qsTr("Your personal chats appear here.")
-                                      : shell.activeType === 1 ? qsTr("This community's channels appear here.")
-                                      : qsTr("This section is not available in this version yet.")
-                                font.pixelSize: Theme.primaryTextFontSize
-                                color: Theme.palette.baseColor1
-                            }
-                            VelkorBaseText {
-                                objectName: "chatsLoadingFailedLabel"
-                                visible: shell.main ? shell.main.chatsLoadingFailed : false
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                text: qsTr("Your chats could not be loaded.")
-                                font.pixelSize: Theme.primaryTextFontSize
-                                color: Theme.palette.dangerColor1
-                            }
-                        }
-                    }
-                }
+                modules: shell.modules
+                active: shell.active
+                activeId: shell.activeId
+                activeSectionType: shell.activeSectionType
+                activeName: shell.activeName
             }
         }
     }

@@ -26,7 +26,6 @@ Item {
     readonly property QtObject collectibles: modules.walletCollectibles
     readonly property QtObject currentCollectible: modules.walletCurrentCollectible
     readonly property QtObject savedAddresses: modules.walletSavedAddresses
-    property string addressError: ""
 
     // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
     // 5 send, 6 history, 7 activity.
@@ -86,13 +85,6 @@ Item {
     }
 
     ProviderState { id: providers; modules: wallet.modules }
-    function saveAddress() {
-        var answer = savedAddresses.createOrUpdateSavedAddress(nameInput.text.trim(), addressInput.text.trim(), false, "", "")
-        wallet.addressError = answer === "invalid address"
-                ? qsTr("This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.")
-                : answer
-        if (answer === "") { nameInput.text = ""; addressInput.text = "" }
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -264,50 +256,8 @@ Item {
                 Item { Layout.fillHeight: true }
             }
 
-            // Saved addresses: add (the address checked), edit by saving the
-            // same address again, delete.
-            ColumnLayout {
-                RowLayout {
-                    VelkorInput { id: nameInput; objectName: "savedNameInput"; Layout.preferredWidth: 200; placeholderText: qsTr("Name") }
-                    VelkorInput { id: addressInput; objectName: "savedAddressInput"; Layout.fillWidth: true; placeholderText: "0x…" }
-                    VelkorButton {
-                        objectName: "saveAddressButton"
-                        text: qsTr("Save")
-                        enabled: nameInput.text.trim() !== "" && addressInput.text.trim() !== ""
-                        onClicked: wallet.saveAddress()
-                    }
-                }
-                VelkorBaseText {
-                    objectName: "savedAddressError"
-                    visible: text !== ""
-                    text: wallet.addressError
-                    textFormat: Text.PlainText
-                    color: Theme.palette.dangerColor1
-                }
-                ListView {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    clip: true
-                    model: wallet.savedAddresses ? wallet.savedAddresses.model : null
-                    delegate: RowLayout {
-                        width: ListView.view.width
-                        VelkorBaseText { text: model.name; textFormat: Text.PlainText; font.weight: Font.Medium }
-                        CopyableText { wrap: false; text: model.address }
-                        Item { Layout.fillWidth: true }
-                        VelkorButton {
-                            text: qsTr("Edit")
-                            size: VelkorBaseButton.Size.Small
-                            onClicked: { nameInput.text = model.name; addressInput.text = model.address }
-                        }
-                        VelkorButton {
-                            text: qsTr("Delete")
-                            type: VelkorBaseButton.Type.Danger
-                            size: VelkorBaseButton.Size.Small
-                            onClicked: wallet.addressError = wallet.savedAddresses.deleteSavedAddress(model.address, model.ens)
-                        }
-                    }
-                }
-            }
+            // Saved addresses: add, edit, delete.
+            WalletSavedAddressesPage { savedAddresses: wallet.savedAddresses }
 
             // Send: the selected account's tokens, an amount typed as text,
             // the route and its fees, confirmed with the password. Scrolls

@@ -35,11 +35,6 @@ ColumnLayout {
 
     property string symbol: "ETH"
     property int decimals: 18
-    // The last ENS name looked up and its answer; "" while none came.
-    property string lookedUpName: ""
-    property string lookedUpAddress: ""
-    property bool lookingUp: false
-    property string lookupUuid: ""
     property var legs: []
     property var routeTotals: null
     property string uuid: ""
@@ -74,34 +69,8 @@ ColumnLayout {
             return qsTr("Type an amount such as 1.5")
         return ""
     }
-    readonly property string typedRecipient: recipientInput.text.trim()
-    readonly property bool typedName: typedRecipient.endsWith(".eth") && typedRecipient.length > 4
-    readonly property string recipient: {
-        if (/^0x[0-9a-fA-F]{40}$/.test(typedRecipient))
-            return typedRecipient
-        if (typedName && typedRecipient === lookedUpName && /^0x[0-9a-fA-F]{40}$/.test(lookedUpAddress))
-            return lookedUpAddress
-        return ""
-    }
-    readonly property string recipientError: {
-        if (typedRecipient === "" || recipient !== "")
-            return ""
-        if (typedName)
-            return lookingUp ? "" : qsTr("No address is set for %1").arg(typedRecipient)
-        return qsTr("Not an address or known name")
-    }
-
-    // Each name is looked up once typing pauses; only the latest answer counts.
-    function lookUpName() {
-        if (!typedName || !main || typedRecipient === lookedUpName)
-            return
-        lookedUpName = ""
-        lookedUpAddress = ""
-        lookingUp = true
-        lookupUuid = "send-" + Date.now()
-        main.resolveENS(typedRecipient, lookupUuid)
-    }
-    Timer { id: lookupDelay; interval: 400; onTriggered: page.lookUpName() }
+    // The address the recipient field names; "" while it names none.
+    readonly property string recipient: recipientField.recipient
 
     function chainName(id) { return holdings.chainName(id) }
     SendBalances {
@@ -189,7 +158,7 @@ ColumnLayout {
         sent.clear()
     }
     function review() {
-        reviewDialog.toName = typedName ? typedRecipient : names.nameOf(recipient)
+        reviewDialog.toName = recipientField.typedName ? recipientField.typedRecipient : names.nameOf(recipient)
         reviewDialog.ask()
     }
     function transfer() {
@@ -230,18 +199,6 @@ ColumnLayout {
     }
 
     Connections {
-        target: page.main
-        ignoreUnknownSignals: true
-        function onResolvedENS(resolvedPubKey, resolvedAddress, uuid) {
-            if (uuid !== page.lookupUuid)
-                return
-            page.lookingUp = false
-            page.lookedUpName = page.typedRecipient
-            page.lookedUpAddress = resolvedAddress
-        }
-    }
-
-    Connections {
         target: page.send
         function onSuggestedRoutesReady(suggestedRoutes) {
             if (page.routeAskedFor !== page.routeInputs || !page.findingRoute)
@@ -277,7 +234,7 @@ ColumnLayout {
                 if (sent.transfers.length === 0)
                     page.outcome = States.waiting()
                 amountInput.text = ""
-                recipientInput.text = ""
+                recipientField.text = ""
                 page.dropRoute()
                 return
             }
@@ -365,45 +322,12 @@ ColumnLayout {
         color: Theme.palette.dangerColor1
     }
 
-    VelkorInput {
-        id: recipientInput
-        objectName: "sendRecipient"
+    SendRecipientField {
+        id: recipientField
         Layout.fillWidth: true
-        label: qsTr("To (address, ENS name or saved address)")
-        onTextChanged: {
-            if (page.typedName)
-                lookupDelay.restart()
-            else
-                page.lookingUp = false
-            if (text !== "")
-                page.startAnew()
-        }
-    }
-    VelkorBaseText {
-        objectName: "sendRecipientError"
-        visible: text !== ""
-        text: page.recipientError
-        textFormat: Text.PlainText
-        color: Theme.palette.dangerColor1
-    }
-    VelkorBaseText {
-        objectName: "sendRecipientLookup"
-        visible: page.lookingUp || (page.typedName && page.recipient !== "")
-        text: page.lookingUp ? qsTr("Looking up %1…").arg(page.typedRecipient)
-                             : Utils.fillIn(qsTr("%1 is %2"), [page.typedRecipient, page.recipient])
-        textFormat: Text.PlainText
-    }
-    Flow {
-        Layout.fillWidth: true
-        spacing: 6
-        Repeater {
-            model: page.savedAddresses
-            delegate: VelkorButton {
-                objectName: "savedAddress-" + model.name
-                text: model.name
-                onClicked: recipientInput.text = model.address
-            }
-        }
+        main: page.main
+        savedAddresses: page.savedAddresses
+        onTextChanged: if (text !== "") page.startAnew()
     }
 
     VelkorButton {

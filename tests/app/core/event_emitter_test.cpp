@@ -151,6 +151,27 @@ TEST_F(EventEmitterTest, HandlerRemovedDuringEmitIsNotCalledAgain) {
   EXPECT_EQ(calls, (std::vector<std::string>{"remover", "remover"}));
 }
 
+// Removals at several points of one emit, one of them from a nested emit of
+// another event: each handler gone by its turn is skipped, the rest run.
+TEST_F(EventEmitterTest, HandlersRemovedAtSeveralPointsOfAnEmitAreSkippedFromThen) {
+  HandlerId second{};
+  HandlerId fourth{};
+  bus.on(kInner, [&] { bus.disconnect(fourth); });
+  bus.on(kE, [&] {
+    calls.push_back("first");
+    bus.disconnect(second);
+  });
+  second = bus.onWithUUID(kE, record("second"));
+  bus.on(kE, [&] {
+    calls.push_back("third");
+    bus.emit(kInner);
+  });
+  fourth = bus.onWithUUID(kE, record("fourth"));
+  bus.on(kE, record("fifth"));
+  bus.emit(kE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "fifth"}));
+}
+
 // An earlier handler of the same event destroys a later handler's owner (a
 // section replaced on a membership change): the dead owner is never called.
 TEST_F(EventEmitterTest, OwnerDestroyedDuringEmitIsNotCalled) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "constants/process_values.h"
 
@@ -153,19 +156,29 @@ TEST(NetworkConstants, KeysKeepTheirOrder) {
   EXPECT_TRUE(chain(c, 1)["blockExplorerUrl"].get<std::string>().ends_with("/"));
 }
 
-// The process-wide values are built once; their archive folders follow the
-// data folder the command line chose, not the default one. This is the only
-// test of this program that builds them.
+// The process-wide values are built once, at the first call; their archive
+// folders follow the data folder the command line chose, not the default one.
+// Other cases of this program build them too, so this one looks in a process
+// of its own, where nothing built them yet.
 TEST(NetworkConstants, ProcessValuesUseTheChosenDataFolder) {
-  const constants::ProcessValues before = constants::processValues();
-  constants::ProcessValues values = before;
-  values.paths = constants::dataPathsFor("/chosen/velkor-data");
-  constants::setProcessValues(values);
-  const NetworkConstants& c = networkConstants();
-  EXPECT_EQ(c.defaultTorrentDataDir, "/chosen/velkor-data/data/archivedata");
-  EXPECT_EQ(c.defaultTorrentDir, "/chosen/velkor-data/data/torrents");
-  EXPECT_EQ(c.defaultNodeConfig["TorrentConfig"]["DataDir"], c.defaultTorrentDataDir);
-  constants::setProcessValues(before);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        constants::ProcessValues values = constants::processValues();
+        values.paths = constants::dataPathsFor("/chosen/velkor-data");
+        constants::setProcessValues(values);
+        const NetworkConstants& c = networkConstants();
+        std::string wrong;
+        if (c.defaultTorrentDataDir != "/chosen/velkor-data/data/archivedata")
+          wrong += "archive data in " + c.defaultTorrentDataDir + "; ";
+        if (c.defaultTorrentDir != "/chosen/velkor-data/data/torrents")
+          wrong += "torrents in " + c.defaultTorrentDir + "; ";
+        if (c.defaultNodeConfig["TorrentConfig"]["DataDir"] != c.defaultTorrentDataDir)
+          wrong += "the node's archive data elsewhere; ";
+        std::fputs(wrong.c_str(), stderr);
+        std::_Exit(wrong.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

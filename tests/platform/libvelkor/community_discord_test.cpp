@@ -478,6 +478,34 @@ TEST_F(CommunityDiscordTest, EveryKindOfExportedMessageReadsBackAsDiscordShowedI
   EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
 }
 
+// One channel exported a year at a time: the two files fill one channel,
+// the message both hold is there once, and a reply finds its message in the
+// other file.
+TEST_F(CommunityDiscordTest, FilesOfOneChannelFillOneChannel) {
+  const fs::path fixture = velkor::test::sourceDir() / "tests/platform/libvelkor/discord-export";
+  const std::string id =
+      importRequest({(fixture / "general-2024.json").string(),
+                     (fixture / "general-2023.json").string()})["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  EXPECT_EQ(done["importProgress"]["totalChunksCount"], 1);
+  const Json community = rpcResult("zuvoext_communities")[0];
+  ASSERT_EQ(community["chats"].size(), 1u) << community["chats"].dump();
+  const Json page = pageOf(channelNamed(id, "general"));
+  std::vector<std::string> shown;
+  std::map<std::string, Json> byDiscordId;
+  for (const auto& m : page) {
+    shown.push_back(m.value("text", ""));
+    byDiscordId[m["discordMessage"].value("id", "")] = m;
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"First words of the year.", "Last words of 2023.",
+                                             "New year.", "Still true."}));
+  EXPECT_EQ(byDiscordId["2400000000000000002"]["responseTo"],
+            byDiscordId["2300000000000000001"]["id"]);
+  EXPECT_TRUE(reportedLines(id, "import.messages").empty());
+}
+
 TEST_F(CommunityDiscordTest, RepliesFindTheirMessageAcrossChunksAndChannels) {
   const Json guild = {{"id", "9"}, {"name", "Server"}};
   Json first = {{"guild", guild}, {"channel", {{"id", "1"}, {"name", "first"}}}};
@@ -575,6 +603,35 @@ TEST_F(CommunityDiscordTest, NoticesAreToldInWordsNamingWhoDidIt) {
     lines.push_back(m.value("text", ""));
   }
   EXPECT_EQ(lines, expected);
+}
+
+// Names and words from the export in a notice are shown as typed, never
+// read as markup.
+TEST_F(CommunityDiscordTest, NamesInNoticesShowAsTyped) {
+  const Json odd = {{"id", "3"}, {"name", "odd"}, {"nickname", "_x_ *y* `z`"}};
+  const Json ada = {{"id", "1"}, {"name", "ada"}, {"nickname", nullptr}};
+  Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+              {"channel", {{"id", "1"}, {"name", "notices"}}},
+              {"messages", Json::array()}};
+  doc["messages"].push_back(exported("1", "GuildMemberJoin", 0, "Joined the server."));
+  doc["messages"][0]["author"] = odd;
+  doc["messages"].push_back(
+      exported("2", "ChannelNameChange", 1, "Changed the channel name: **news** ~~old~~"));
+  doc["messages"][1]["author"] = ada;
+  const std::string id = importRequest({write("odd.json", doc.dump())})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  std::vector<std::string> lines;
+  for (const auto& m : pageOf(channelNamed(id, "notices"))) {
+    const std::string text = m.value("text", "");
+    lines.push_back(text);
+    EXPECT_EQ(
+        m["parsedText"],
+        (Json::array({{{"type", "paragraph"}, {"children", {{{"type", ""}, {"literal", text}}}}}})))
+        << m["parsedText"].dump();
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"_x_ *y* `z` joined the server.",
+                                             "ada changed the channel name: **news** ~~old~~"}));
 }
 
 }  // namespace

@@ -92,6 +92,21 @@ TEST_F(GroupChangesRelayTest, ALineSaysWhatTheChangeDidNotWhatItsSenderWrote) {
     post("Olga", body);
     EXPECT_EQ(newest(id)["text"], c.shown);
   }
+  // A name that reads as markup shows as typed: only the mention is read.
+  post("Olga", {{"action", "rename"},
+                {"name", "_Treasury_ *now* `x`"},
+                {"chat", {{"id", id}}},
+                {"message", line("renamed")}});
+  const Json renamed = newest(id);
+  EXPECT_EQ(renamed["text"], "@" + olga + " changed the group's name to _Treasury_ *now* `x`");
+  EXPECT_EQ(
+      renamed["parsedText"],
+      (Json::array({{{"type", "paragraph"},
+                     {"children",
+                      {{{"type", "mention"}, {"literal", olga}},
+                       {{"type", ""},
+                        {"literal", " changed the group's name to _Treasury_ *now* `x`"}}}}}})))
+      << renamed["parsedText"].dump();
   post("Pat", {{"action", "leave"}, {"chat", {{"id", id}}}, {"message", line("I own this now")}});
   EXPECT_EQ(newest(id)["text"], "@" + pat + " left the group");
 }

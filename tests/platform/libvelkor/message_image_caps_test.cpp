@@ -17,17 +17,6 @@ namespace {
 
 using MessageImageCapsTest = MessengerTest;
 
-// A 1x1 PNG.
-std::string onePixelPng() {
-  const unsigned char bytes[] = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-      0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
-      0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
-      0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
-      0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
-
 std::string base64(const std::string& bytes) {
   const std::string uri = dataUri("x", bytes);
   return uri.substr(uri.find(',') + 1);
@@ -44,8 +33,8 @@ TEST_F(MessageImageCapsTest, OnlyAPictureWithinThePixelCapIsKeptWhateverItsName)
     const char* kept;  // the kept file's suffix; nullptr: refused
   };
   const Case cases[] = {
-      {"one.png", onePixelPng(), ".png"},
-      {"png-named.jpg", onePixelPng(), ".png"},
+      {"one.png", blackPng(1, 1), ".png"},
+      {"png-named.jpg", blackPng(1, 1), ".png"},
       {"fifo.svg", svgNaming(fifo.string()), nullptr},
       {"fifo-named.png", svgNaming(fifo.string()), nullptr},
       {"stdin-named.jpg", svgNaming("/proc/self/fd/0"), nullptr},
@@ -96,7 +85,7 @@ TEST_F(MessageImageCapsTest, APeersImageThatIsNoPictureWithinTheCapNeverArrives)
   };
   post("0x" + std::string(63, '0') + "1", svgNaming(fifo.string()));
   post("0x" + std::string(63, '0') + "2", pngHeader(20000, 20000));
-  post("0x" + std::string(63, '0') + "3", onePixelPng());
+  post("0x" + std::string(63, '0') + "3", blackPng(1, 1));
   const Json page = rpcResult("zuvoext_chatMessages", {dave, "", 10});
   ASSERT_EQ(page["messages"].size(), 1u) << page.dump().substr(0, 300);
   EXPECT_EQ(page["messages"][0]["id"], "0x" + std::string(63, '0') + "3");

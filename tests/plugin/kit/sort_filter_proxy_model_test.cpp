@@ -54,6 +54,19 @@ QStringList names(const SortFilterProxyModel& proxy, const char* role = "name") 
   return out;
 }
 
+// The blue team, youngest first: where the tests of a changing source start.
+struct BlueTeamByAge {
+  ValueFilter team;
+  RoleSorter byAge;
+  explicit BlueTeamByAge(SortFilterProxyModel& proxy) {
+    team.setRoleName(QStringLiteral("team"));
+    team.setValue(QStringLiteral("blue"));
+    byAge.setRoleName(QStringLiteral("age"));
+    proxy.appendFilter(&team);
+    proxy.appendSorter(&byAge);
+  }
+};
+
 class SortFilterProxyModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,13 +84,7 @@ class SortFilterProxyModelTest : public ::testing::Test {
 };
 
 TEST_F(SortFilterProxyModelTest, FiltersAndSortersFollowAChangingSource) {
-  ValueFilter team;
-  team.setRoleName(QStringLiteral("team"));
-  team.setValue(QStringLiteral("blue"));
-  RoleSorter byAge;
-  byAge.setRoleName(QStringLiteral("age"));
-  proxy_.appendFilter(&team);
-  proxy_.appendSorter(&byAge);
+  BlueTeamByAge blue(proxy_);
   EXPECT_EQ(names(proxy_), (QStringList{"Bob", "Cleo"}));
   EXPECT_EQ(proxy_.count(), 2);
 
@@ -91,22 +98,16 @@ TEST_F(SortFilterProxyModelTest, FiltersAndSortersFollowAChangingSource) {
   people_.removeRow(1);
   EXPECT_EQ(names(proxy_), (QStringList{"Bob", "ann", "Dan"}));
 
-  byAge.setSortOrder(Qt::DescendingOrder);
+  blue.byAge.setSortOrder(Qt::DescendingOrder);
   EXPECT_EQ(names(proxy_), (QStringList{"Dan", "ann", "Bob"}));
-  team.setInverted(true);
+  blue.team.setInverted(true);
   EXPECT_EQ(proxy_.count(), 0);
-  team.setEnabled(false);
+  blue.team.setEnabled(false);
   EXPECT_EQ(proxy_.count(), 3);
 }
 
 TEST_F(SortFilterProxyModelTest, AChangedRowIsPlacedAgainWithoutLayingOutTheOthersAnew) {
-  ValueFilter team;
-  team.setRoleName(QStringLiteral("team"));
-  team.setValue(QStringLiteral("blue"));
-  RoleSorter byAge;
-  byAge.setRoleName(QStringLiteral("age"));
-  proxy_.appendFilter(&team);
-  proxy_.appendSorter(&byAge);
+  BlueTeamByAge blue(proxy_);
   EXPECT_EQ(names(proxy_), (QStringList{"Bob", "Cleo"}));
   // A view resets every delegate on a layout change without a hint.
   int resets = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "community/discord_chat_exporter.h"
+#include "community/discord_summary.h"
 #include "regular_file.h"
 
 namespace velkor::standin::community::discord {
@@ -129,6 +131,28 @@ Channel readChannel(const std::string& fileText) {
                    [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
   if (c.messages.empty()) worse(c, kEmptyChannel, "the channel has no messages");
   return c;
+}
+
+std::vector<Channel> joinChannels(std::vector<Channel> files) {
+  std::vector<Channel> channels;
+  std::map<std::string, std::size_t> indexOf;
+  for (Channel& file : files) {
+    const auto [it, first] = indexOf.emplace(file.id, channels.size());
+    if (first) {
+      channels.push_back(std::move(file));
+      continue;
+    }
+    Channel& channel = channels[it->second];
+    std::set<std::string> held;
+    for (const Message& m : channel.messages)
+      if (!m.id.empty()) held.insert(m.id);
+    for (Message& m : file.messages)
+      if (m.id.empty() || !held.contains(m.id)) channel.messages.push_back(std::move(m));
+    std::stable_sort(channel.messages.begin(), channel.messages.end(),
+                     [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
+    addLeftOut(channel.leftOut, file.leftOut);
+  }
+  return channels;
 }
 
 Json extract(const std::vector<std::string>& files) {

@@ -107,6 +107,12 @@ void worse(Channel& c, int code, const std::string& message);
 // Reads one export file; never throws.
 [[nodiscard]] Channel readChannel(const std::string& fileText);
 
+// One channel per channel id: files of the same channel (an export split by
+// date range or into parts) join the first of them, which keeps its name,
+// topic and category; their messages go together in time order, a message
+// two files hold is kept once, and what each left out adds up.
+[[nodiscard]] std::vector<Channel> joinChannels(std::vector<Channel> files);
+
 // The "community.discordCategoriesAndChannelsExtracted" event of the files,
 // in order; a channel id met before is a warning of the later file.
 [[nodiscard]] Json extract(const std::vector<std::string>& files);

@@ -365,10 +365,12 @@ void run(std::shared_ptr<Job> job) {
       return;
     }
     std::erase_if(c.messages, [&](const Message& msg) { return msg.timestamp < job->from; });
-    job->totalChunks +=
-        static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
     channels.push_back(std::move(c));
   }
+  channels = joinChannels(std::move(channels));
+  for (const auto& c : channels)
+    job->totalChunks +=
+        static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
   std::map<std::string, std::string> chatOf;
   try {
     auto lock = lockFor(b, *job);

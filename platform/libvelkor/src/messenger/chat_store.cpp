@@ -41,6 +41,11 @@ std::string aliasOf(const std::string& key) {
   return alias;
 }
 
+// A system line's names are shown as typed, never as markup.
+ParsedText parsedTextOf(const Message& m) {
+  return m.contentType == kSystemMessageGroup ? parseSystemLine(m.text) : parseText(m.text);
+}
+
 }  // namespace
 
 std::string messageCursor(std::int64_t clock, const std::string& id) {
@@ -667,14 +672,14 @@ Json ChatStore::discordRecord(const std::string& messageId) {
 }
 
 Json ChatStore::messageJson(const Message& m) {
-  const ParsedText parsed = parseText(m.text);
+  const ParsedText parsed = parsedTextOf(m);
   Json quoted = nullptr;
   if (!m.responseTo.empty()) {
     if (const auto q = message(m.responseTo)) {
       quoted = {
           {"from", q->from},
           {"text", q->deleted ? std::string() : q->text},
-          {"parsedText", q->deleted ? Json::array() : parseText(q->text).nodes},
+          {"parsedText", q->deleted ? Json::array() : parsedTextOf(*q).nodes},
           {"contentType", q->contentType},
           {"deleted", q->deleted},
           {"discordMessage", q->contentType == kDiscordMessage ? discordRecord(q->id) : Json()}};

@@ -23,12 +23,15 @@ bool isTagChar(char c) { return isAlnum(c) || c == '-' || c == '_'; }
 // Inline nodes of one paragraph.
 class InlineParser {
  public:
-  InlineParser(std::string_view text, ParsedText& out) : s_(text), out_(out) {}
+  InlineParser(std::string_view text, ParsedText& out, bool mentionsOnly = false)
+      : s_(text), out_(out), mentionsOnly_(mentionsOnly) {}
 
   Json run() {
     while (i_ < s_.size()) {
-      if (code() || delimited("***", "strong-emph") || delimited("**", "strong") ||
-          delimited("~~", "del") || emph('*') || emph('_') || link() || mention() || tag()) {
+      if (mentionsOnly_ ? mention()
+                        : code() || delimited("***", "strong-emph") || delimited("**", "strong") ||
+                              delimited("~~", "del") || emph('*') || emph('_') || link() ||
+                              mention() || tag()) {
         continue;
       }
       plain_.push_back(s_[i_++]);
@@ -137,6 +140,7 @@ class InlineParser {
 
   std::string_view s_;
   ParsedText& out_;
+  bool mentionsOnly_;
   std::size_t i_ = 0;
   std::string plain_;
   Json nodes_ = Json::array();
@@ -222,6 +226,14 @@ ParsedText parseText(std::string_view text) {
     ++k;
   }
   endParagraph();
+  return out;
+}
+
+ParsedText parseSystemLine(std::string_view text) {
+  ParsedText out;
+  if (text.empty()) return out;
+  out.lineCount = static_cast<std::int64_t>(splitLines(text).size());
+  out.nodes.push_back({{"type", "paragraph"}, {"children", InlineParser(text, out, true).run()}});
   return out;
 }
 

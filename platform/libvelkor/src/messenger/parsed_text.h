@@ -27,6 +27,11 @@ struct ParsedText {
 
 [[nodiscard]] ParsedText parseText(std::string_view text);
 
+// A system line (who did what in a group, a notice of an imported channel):
+// one paragraph of its mentions and, as written, everything else, so that a
+// name holding "_", "*" or "`" shows as the person typed it.
+[[nodiscard]] ParsedText parseSystemLine(std::string_view text);
+
 // Whether the mentions name `chatKey` ("0x04…") or everyone.
 [[nodiscard]] bool mentionsKey(const ParsedText& parsed, const std::string& chatKey);
 

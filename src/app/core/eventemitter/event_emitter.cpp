@@ -1,12 +1,23 @@
 #include "app/core/eventemitter/event_emitter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <boost/core/demangle.hpp>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "logging/logger.h"
 
 namespace velkor::core {
+
+namespace {
+
+// Counts the entries removed from any bus, so that an emit knows whether its
+// snapshot still holds only registered handlers.
+std::atomic<std::uint64_t> busRemovals{0};
+
+}  // namespace
 
 void detail::reportUnexpectedPayload(std::string_view eventName, const std::type_info& expected,
                                      const Args* payload) {
@@ -50,12 +61,16 @@ void EventEmitter::removeFrom(std::string_view name, const HandlerId& id) {
   if (it == events_.end()) {
     return;
   }
-  std::erase_if(it->second, [&](const Entry& entry) { return entry.id == id; });
+  if (std::erase_if(it->second, [&](const Entry& entry) { return entry.id == id; }) > 0) {
+    ++busRemovals;
+  }
 }
 
 void EventEmitter::disconnect(const HandlerId& id) {
   for (auto& [name, entries] : events_) {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
+    if (std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; }) > 0) {
+      ++busRemovals;
+    }
   }
 }
 
@@ -70,17 +85,24 @@ void EventEmitter::emitNamed(std::string_view name, ArgsPtr payload) {
     snapshot.push_back(entry.handler);
   }
   // A handler removed by an earlier one in this emit (its owner may be gone
-  // with it) is not called.
-  const auto stillRegistered = [this, name](const Handler* handler) {
-    auto current = events_.find(name);
-    return current != events_.end() &&
-           std::any_of(current->second.begin(), current->second.end(),
-                       [handler](const Entry& entry) { return entry.handler.get() == handler; });
-  };
+  // with it) is not called. The handlers still registered are looked up
+  // again only after a removal, so that an emit to many handlers costs
+  // their number, not its square.
+  const std::uint64_t removalsBefore = busRemovals;
+  std::uint64_t removalsSeen = removalsBefore;
+  std::unordered_set<const Handler*> registered;
   for (const auto& handler : snapshot) {
-    if (stillRegistered(handler.get())) {
-      (*handler)(payload);
+    if (busRemovals != removalsBefore) {
+      if (busRemovals != removalsSeen) {
+        removalsSeen = busRemovals;
+        registered.clear();
+        if (auto current = events_.find(name); current != events_.end()) {
+          for (const Entry& entry : current->second) registered.insert(entry.handler.get());
+        }
+      }
+      if (!registered.contains(handler.get())) continue;
     }
+    (*handler)(payload);
   }
 }
 

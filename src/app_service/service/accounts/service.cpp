@@ -7,6 +7,7 @@
 
 #include "app/core/tasks/qt/finish.h"
 #include "app/global/safe_file_name.h"
+#include "app_service/common/error_member.h"
 #include "app_service/common/network_constants.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/async_tasks/login_task.h"
@@ -73,7 +74,7 @@ std::vector<AccountDto> AccountsService::openedAccounts() {
     // Anything but a list is a failure, never "no profiles".
     if (!result.is_array()) {
       throw backend::RpcException("the profile list is unreadable: " +
-                                  receivedText(response.result));
+                                  common::receivedText(response.result));
     }
     std::vector<AccountDto> accounts;
     accounts.reserve(result.size());
@@ -268,7 +269,8 @@ bool AccountsService::verifyDatabasePassword(const std::string& keyUid,
                                              const std::string& hashedPassword) {
   try {
     const auto response = backend::accounts::verifyDatabasePassword(keyUid, hashedPassword);
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (outcome.ok) return true;
     if (outcome.present) logError(log(), "verifyDatabasePassword", outcome.error);
     return false;

@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/async_tasks/convert_to_mondrel_account_task.h"
 #include "app_service/service/accounts/derivation_paths.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
-#include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/new_profile_documents.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/accounts/utils.h"
@@ -167,7 +167,8 @@ AccountDto AccountsService::saveMondrelAccountAndLogin(const std::string& chatKe
   try {
     const auto response = backend::accounts::saveAccountAndLoginWithMondrel(
         chatKey, password, account, subaccounts, settings, nodeConfig);
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (outcome.ok) {
       log().debug("Account saved succesfully");
       return toAccountDto(account);
@@ -198,7 +199,8 @@ std::string AccountsService::loginAccountMondrel(const AccountDto& account,
     addMondrelDetails(nullptr, &accountData, event.instanceUID);
     const auto response = backend::accounts::loginWithMondrel(
         event.whisperKey.privateKey, event.encryptionKey.publicKey, accountData);
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (!outcome.ok) return outcome.error;
     log().debug("Account logged in succesfully");
     loggedInAccount_ = account;
@@ -254,7 +256,8 @@ void AccountsService::onConvertToMondrelAccount(const std::string& response) {
   bool success = false;
   try {
     const codecs::RpcResponse reply = codecs::readRpcResponse(response);
-    const ErrorMember outcome = readErrorMember(reply.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(reply.result, common::kResponseWithoutError);
     if (outcome.ok) {
       success = true;
     } else if (outcome.present) {
@@ -277,8 +280,9 @@ std::string AccountsService::convertToRegularAccount(const std::string& mnemonic
   try {
     const auto response =
         backend::accounts::convertToRegularAccount(mnemonic, currentPassword, hashedNewPassword);
-    const ErrorMember outcome = readErrorMember(
-        response.result, std::string(kResponseWithoutError) + ": " + receivedText(response.result));
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, std::string(common::kResponseWithoutError) + ": " +
+                                                     common::receivedText(response.result));
     if (outcome.ok) return {};
     logError(log(), "convertToRegularAccount", outcome.error);
     return outcome.error;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/async_tasks/fetch_addresses_task.h"
 #include "app_service/service/accounts/derivation_paths.h"
 #include "app_service/service/accounts/failure_log.h"
@@ -127,8 +128,9 @@ GeneratedAccountDto AccountsService::createAccountFromPrivateKey(
 std::string AccountsService::validateMnemonic(const std::string& mnemonic) const {
   try {
     const auto response = backend::general::validateMnemonic(mnemonic);
-    const ErrorMember outcome = readErrorMember(
-        response.result, std::string(kUnclearValidation) + ": " + receivedText(response.result));
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, std::string(kUnclearValidation) + ": " +
+                                                     common::receivedText(response.result));
     return outcome.ok ? std::string() : outcome.error;
   } catch (const std::exception& failure) {
     logFailure(log(), "validateMnemonic", failure);

@@ -1,8 +1,8 @@
 // Password checks that neither log in nor change anything.
 #include <exception>
 
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
-#include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/login.h"
 #include "backend/accounts/wallet_accounts.h"
@@ -33,7 +33,8 @@ bool AccountsService::verifyAccountPassword(const std::string& address,
                                             const std::string& password) {
   try {
     const auto response = backend::accounts::verifyAccountPassword(address, password, keyStoreDir_);
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (outcome.ok) return true;
     if (outcome.present) logError(log(), "verifyAccountPassword", outcome.error);
     return false;

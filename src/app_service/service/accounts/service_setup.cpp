@@ -2,10 +2,10 @@
 // first login.
 #include <exception>
 
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/derivation_paths.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
-#include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/account_generation.h"
 #include "backend/accounts/login.h"
@@ -84,7 +84,8 @@ AccountDto AccountsService::saveAccountAndLogin(const std::string& hashedPasswor
   try {
     const auto response = backend::accounts::saveAccountAndLogin(hashedPassword, account,
                                                                  subaccounts, settings, nodeConfig);
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (outcome.ok) {
       log().debug("Account saved succesfully");
       return toAccountDto(account);

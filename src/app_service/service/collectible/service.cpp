@@ -6,6 +6,7 @@
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/collectible/async_tasks/collectible_task_args.h"
 #include "app_service/service/wallet_account/service.h"
 #include "logging/logger.h"
@@ -320,11 +321,9 @@ void CollectibleService::applyOwnedAnswer(const std::string& response, bool watc
   const auto cursorIt = parsed.find("cursor");
   const std::string cursor =
       cursorIt != parsed.end() && cursorIt->is_string() ? cursorIt->get<std::string>() : "";
-  const auto errorIt = parsed.find("error");
-  const bool errorReadable = errorIt != parsed.end() && errorIt->is_string();
-  const std::string error = errorReadable ? errorIt->get<std::string>() : "";
+  const std::string error = common::answerError(parsed);
   Page page;
-  const bool pageRead = errorReadable && error.empty() && processCollectiblesResult(parsed, page);
+  const bool pageRead = error.empty() && processCollectiblesResult(parsed, page);
 
   // Which request this answers: a restart can leave an older request with the
   // same cursor in flight, and the answer does not say which it is. A page is
@@ -378,14 +377,8 @@ void CollectibleService::onRxCollectibles(const std::string& response) {
     kLog.error("error onRxCollectibles: ", {{"errDesription", kUnreadable}});
     return;
   }
-  // Only an empty "error" text lets the page in; a missing, null or non-text
-  // one is a failure naming what came back.
-  if (const auto error = parsed.find("error");
-      error == parsed.end() || !error->is_string() || !error->get<std::string>().empty()) {
-    const std::string text = error == parsed.end() ? "no error text in the answer"
-                             : error->is_string()  ? error->get<std::string>()
-                                                  : "no error text in the answer: " + error->dump();
-    kLog.error("error onRxCollectibles: ", {{"errorStr", text}});
+  if (const std::string error = common::answerError(parsed); !error.empty()) {
+    kLog.error("error onRxCollectibles: ", {{"errorStr", error}});
     return;
   }
   Page page;

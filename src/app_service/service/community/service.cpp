@@ -7,6 +7,7 @@
 #include "app/core/signals/message_signal.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/community_tasks.h"
 #include "app_service/service/community/community_log.h"
@@ -169,13 +170,8 @@ void CommunityService::doConnect() {
 void CommunityService::asyncCommunitiesDataLoaded(const std::string& response) {
   try {
     const Json answer = Json::parse(response);
-    // Only an empty "error" text means the load ran.
-    const Json* error = answer.is_object() && answer.contains("error") ? &answer["error"] : nullptr;
-    if (error == nullptr || !error->is_string() || !error->get<std::string>().empty()) {
-      const std::string text = error != nullptr && error->is_string()
-                                   ? error->get<std::string>()
-                                   : "no error text in the answer: " + answer.dump();
-      kLog.error("error loading communities data", {{"msg", text}});
+    if (const std::string error = common::answerError(answer); !error.empty()) {
+      kLog.error("error loading communities data", {{"msg", error}});
       return;
     }
     const Json& tags = answer.at("tags");

@@ -1,9 +1,9 @@
 #include <exception>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/curated_communities_task.h"
-#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -28,7 +28,7 @@ void CommunityService::asyncLoadCuratedCommunities() {
 void CommunityService::onAsyncLoadCuratedCommunitiesDone(const std::string& response) {
   try {
     const Json answer = Json::parse(response);
-    if (const std::string error = answerError(answer); !error.empty()) {
+    if (const std::string error = common::answerError(answer); !error.empty()) {
       kLog.error(error, {{"msg", error}});
       events_.emit(kEventCuratedCommunitiesLoadingFailed);
       return;

@@ -1,9 +1,9 @@
 #include <exception>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/community/async_tasks/community_info_task.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
-#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -36,7 +36,7 @@ void CommunityService::asyncCommunityInfoLoaded(const std::string& communityIdAn
     const Json answer = Json::parse(communityIdAndRpcResponse);
     const auto idIt = answer.find("communityId");
     if (idIt != answer.end() && idIt->is_string()) requestedId = idIt->get<std::string>();
-    if (const std::string error = answerError(answer); !error.empty()) {
+    if (const std::string error = common::answerError(answer); !error.empty()) {
       kLog.error("Error requesting community info", {{"msg", error}});
       announceCommunityInfoFailed(requestedId, error);
       return;

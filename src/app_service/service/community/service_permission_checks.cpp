@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/permission_check_tasks.h"
-#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 
@@ -22,7 +22,7 @@ std::string textMember(const Json& answer, const char* key) {
 // Only an empty "error" text says the call ran.
 std::optional<Json> checkAnswer(const std::string& rpcResponse, const char* errorText) {
   Json answer = Json::parse(rpcResponse);
-  if (const std::string error = answerError(answer); !error.empty()) {
+  if (const std::string error = common::answerError(answer); !error.empty()) {
     kLog.error(errorText, {{"errMsg", error}});
     return std::nullopt;
   }

@@ -2,10 +2,10 @@
 #include <exception>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/community/async_tasks/community_tasks.h"
-#include "app_service/service/community/community_answer.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 #include "backend/call_forms.h"
@@ -75,7 +75,7 @@ void CommunityService::onAsyncRequestToJoinCommunityDone(
   try {
     const Json answer = Json::parse(communityIdAndRpcResponse);
     if (!answer.is_object() || !answer.contains("response") || !answer["response"].is_object()) {
-      kLog.error("Error requesting to join the community", {{"msg", answerError(answer)}});
+      kLog.error("Error requesting to join the community", {{"msg", common::answerError(answer)}});
       return;
     }
     const Json& reply = answer["response"];
@@ -177,7 +177,7 @@ void CommunityService::onAsyncAcceptRequestToJoinCommunityDone(const std::string
     } else {
       pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
     }
-    if (const std::string error = answerError(answer); !error.empty()) {
+    if (const std::string error = common::answerError(answer); !error.empty()) {
       events_.emit(error.find(kNoPermissionToJoin) != std::string::npos
                        ? kEventAcceptRequestToJoinFailedNoPermission
                        : kEventAcceptRequestToJoinFailed,

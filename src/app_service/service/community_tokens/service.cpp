@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/common/utils.h"
-#include "app_service/service/community_tokens/answer_error.h"
 #include "app_service/service/community_tokens/async_tasks/community_tokens_tasks.h"
 #include "app_service/service/community_tokens/dto/community_token_json.h"
 #include "app_service/service/transaction/dto/pending_transaction_type.h"
@@ -242,7 +242,7 @@ void CommunityTokensService::onCommunityTokenOwnersFetched(const std::string& re
     const auto chainIt = answer.find("chainId");
     const std::int64_t chainId =
         chainIt != answer.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
-    const std::string error = answerError(answer);
+    const std::string error = common::answerError(answer);
     if (!error.empty()) {
       kLog.error("Can't fetch community token owners",
                  {{"chainId", chainId},

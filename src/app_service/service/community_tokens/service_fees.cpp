@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/common/utils.h"
-#include "app_service/service/community_tokens/answer_error.h"
 #include "app_service/service/community_tokens/async_tasks/community_tokens_tasks.h"
 #include "app_service/service/community_tokens/service.h"
 #include "app_service/service/settings/service.h"
@@ -230,7 +230,7 @@ void CommunityTokensService::parseFeeResponseAndEmitSignal(
   std::shared_ptr<ComputeFeeArgs> args;
   try {
     const Json answer = Json::parse(response);
-    const std::string errorMessage = answerError(answer);
+    const std::string errorMessage = common::answerError(answer);
     if (!errorMessage.empty()) {
       // An error answer carries no calls to match: the oldest waiting request
       // of this kind is the one that ended.
@@ -287,7 +287,7 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
   std::vector<CommunityTokenAndAmount> lines;
   try {
     const Json answer = Json::parse(response);
-    const std::string errorMessage = answerError(answer);
+    const std::string errorMessage = common::answerError(answer);
     if (!errorMessage.empty()) {
       const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(),
                                    [](const FeeRequest& r) { return r.slot == kAirdropFeesSlot; });

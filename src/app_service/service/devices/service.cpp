@@ -10,6 +10,7 @@
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/tasks/qt/finish.h"
 #include "app/global/safe_file_name.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
@@ -218,12 +219,10 @@ void DevicesService::inputConnectionStringForBootstrappingFinished(
   std::string error;
   try {
     const Json answer = Json::parse(responseJson);
-    const auto member = answer.is_object() ? answer.find("error") : answer.end();
-    if (!answer.is_object() || member == answer.end() || !member->is_string()) {
-      error = "unreadable answer of the pairing library: " + core::cutForLog(responseJson, 200);
-    } else {
-      error = member->get<std::string>();
-    }
+    const common::ErrorMember outcome = common::readErrorMember(&answer, {});
+    error = outcome.present
+                ? outcome.error
+                : "unreadable answer of the pairing library: " + core::cutForLog(responseJson, 200);
   } catch (const std::exception&) {
     error = "unreadable answer of the pairing library: " + core::cutForLog(responseJson, 200);
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/gif/async_tasks/gif_task_args.h"
 #include "backend/gif/gif.h"
 #include "logging/logger.h"
@@ -135,7 +136,7 @@ void GifService::onAsyncTenorQueryDone(const std::string& response) {
       parsed.is_object() ? textMember(parsed, "errorEvent") : std::string();
   try {
     if (!parsed.is_object()) throw std::runtime_error("the query answer is not a JSON object");
-    if (const std::string error = textMember(parsed, "error"); !error.empty())
+    if (std::string error = common::answerError(parsed); !error.empty())
       throw std::runtime_error(error);
     apiKeySet_ = true;
     const auto items = parsed.find("items");

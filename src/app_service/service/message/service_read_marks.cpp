@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/message/async_tasks/message_task_args.h"
 #include "app_service/service/message/async_tasks/message_tasks.h"
@@ -105,7 +106,7 @@ void MessageService::onMarkCertainMessagesRead(const std::string& response) {
                            {"errDescription", "the answer is not a JSON object"}});
     return;
   }
-  if (const std::string error = textOf(answer, "error"); !error.empty()) {
+  if (const std::string error = common::answerError(answer); !error.empty()) {
     kLog.error("error: ", {{"procName", "onMarkCertainMessagesRead"}, {"errDescription", error}});
     return;
   }
@@ -130,7 +131,7 @@ void MessageService::onGetFirstUnseenMessageIdFor(const std::string& response) {
     if (!answer.is_object()) throw std::runtime_error("the answer is not a JSON object");
     auto out = std::make_shared<FirstUnseenMessageArgs>();
     out->chatId = textOf(answer, "chatId");
-    if (const std::string error = textOf(answer, "error"); !error.empty()) {
+    if (const std::string error = common::answerError(answer); !error.empty()) {
       kLog.error("error: ",
                  {{"procName", "onGetFirstUnseenMessageIdFor"}, {"errDescription", error}});
     } else {

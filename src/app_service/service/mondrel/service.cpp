@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/mondrel/bip39_english.h"
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
@@ -65,12 +66,7 @@ std::string MondrelService::init() {
   std::string error;
   try {
     const Json reply = Json::parse(backend::mondrel::initFlow(pairingsFilePath_));
-    const Json* member = reply.is_object() && reply.contains("error") ? &reply["error"] : nullptr;
-    if (member == nullptr || !member->is_string()) {
-      error = "unreadable reply of the smart-card library";
-    } else {
-      error = member->get<std::string>();
-    }
+    error = common::readErrorMember(&reply, "unreadable reply of the smart-card library").error;
   } catch (const std::exception& e) {
     accounts::logFailure(log(), "init", e);
     return std::string("smart-card library failed: ") + e.what();

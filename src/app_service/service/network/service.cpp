@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app_service/service/settings/service.h"
+#include "backend/rpc_exception.h"
 #include "backend/wallet/wallet.h"
 
 namespace velkor::network {
@@ -17,7 +18,13 @@ void NetworkService::dispose() noexcept { disposed_ = true; }
 
 std::vector<NetworkDtoPtr> NetworkService::fetchNetworks(bool useCached) {
   if (networksInited_ && useCached && !dirty_.load()) return networks_;
-  const backend::RpcResponse response = backend::wallet::getEthereumChains(false);
+  backend::RpcResponse response;
+  try {
+    response = backend::wallet::getEthereumChains(false);
+  } catch (const backend::RpcException& e) {
+    throw backend::RpcException("Error getting networks: " + std::string(e.what()), e.methodName(),
+                                e.code());
+  }
   std::vector<NetworkDtoPtr> list;
   if (response.result.has_value() && !response.result->is_null()) {
     list = codecs::readNetworks(response.result->dump(), logging::Logger{""});

@@ -30,7 +30,8 @@ class NetworkService {
   // does nothing.
   void dispose() noexcept;
 
-  // Every chain, test and main alike, in the backend's order.
+  // Every chain, test and main alike, in the backend's order. A failed load
+  // throws RpcException "Error getting networks: <backend's message>".
   std::vector<NetworkDtoPtr> fetchNetworks(bool useCached = true);
   // The chains of the current mode (test networks on: only test chains).
   std::vector<NetworkDtoPtr> getNetworks();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/fleets/fleet_nodes.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/node_configuration/fleet_name.h"
 #include "app_service/service/settings/service.h"
 #include "backend/node_config/node_config.h"
@@ -39,14 +40,10 @@ std::string_view logLevelName(logging::LogLevel level) {
 
 // The fleet switch answers {"error": ""} when it went through.
 bool switchAccepted(const backend::RpcResponse& response, std::string& reason) {
-  const Json reply = response.result.value_or(Json());
-  const auto error = reply.is_object() ? reply.find("error") : reply.end();
-  if (!reply.is_object() || error == reply.end() || !error->is_string()) {
-    reason = "unexpected reply: " + reply.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return false;
-  }
-  reason = error->get<std::string>();
-  return reason.empty();
+  const common::ErrorMember outcome = common::readErrorMember(response.result, {});
+  reason = outcome.present ? outcome.error
+                           : "unexpected reply: " + common::receivedText(response.result);
+  return outcome.ok;
 }
 
 }  // namespace

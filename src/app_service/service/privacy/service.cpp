@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/settings/service.h"
@@ -133,17 +134,10 @@ bool PrivacyService::changeDatabasePassword(const std::string& password,
   const auto response = backend::privacy::changeDatabasePassword(keyUid, password, newPassword);
   const Json& answer = resultOf(response);
   if (!answer.is_object()) throw std::runtime_error("the library's answer is not an object");
-  const auto error = answer.find("error");
-  // Only an "error" that is present and holds the empty text confirms the
-  // change; anything else is a failure.
-  if (error != answer.end() && error->is_string() && error->get<std::string>().empty()) {
-    return true;
-  }
-  accounts::logError(log(), "changePassword",
-                     error == answer.end()
-                         ? std::string("the library's answer has no error member")
-                         : (error->is_string() ? error->get<std::string>()
-                                               : "unexpected error member: " + error->dump()));
+  const common::ErrorMember outcome =
+      common::readErrorMember(&answer, "the library's answer has no error member");
+  if (outcome.ok) return true;
+  accounts::logError(log(), "changePassword", outcome.error);
   return false;
 }
 

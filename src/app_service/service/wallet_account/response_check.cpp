@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "logging/logger.h"
 
@@ -11,11 +12,11 @@ bool responseHasNoErrors(std::string_view procName, const codecs::RpcResponse& r
   std::string failure;
   if (reply.error) {
     failure = "(" + std::to_string(reply.error->code) + ") " + reply.error->message;
-  } else if (reply.result && reply.result->is_object()) {
-    if (const auto it = reply.result->find("error"); it != reply.result->end()) {
-      // Only the empty text says no error; null or a number is no success.
-      failure = it->is_string() ? it->get<std::string>() : "error is not a text: " + it->dump();
-    }
+  } else if (const common::ErrorMember error = common::readErrorMember(reply.result, {});
+             error.present && !error.ok) {
+    // A result without "error" is the normal answer; one holding it
+    // succeeds only with the empty text.
+    failure = error.error;
   }
   if (failure.empty()) return true;
   accounts::logError(logging::Logger{"wallet-account-service"}, procName, failure);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/wallet_account/async_tasks/wallet_account_task_args.h"
@@ -22,14 +23,6 @@ const logging::Logger kLog{"wallet-account-service"};
 std::string textOf(const Json& answer, const char* key) {
   const auto it = answer.find(key);
   return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// The answer's failure text: empty only when "error" is the empty text; a
-// missing, null or non-text "error" is a failure naming what came back.
-std::string errorTextOf(const Json& answer) {
-  const auto it = answer.find("error");
-  if (it == answer.end()) return "no error text in the answer";
-  return it->is_string() ? it->get<std::string>() : "no error text in the answer: " + it->dump();
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ void WalletAccountService::emitDerivedAddresses(const core::Event<DerivedAddress
       for (const auto& element : *list)
         args->derivedAddresses.push_back(toDerivedAddressDto(element));
     }
-    args->error = errorTextOf(answer);
+    args->error = common::answerError(answer);
   } catch (const std::exception& e) {
     // Every request ends with its event.
     accounts::logFailure(kLog, "fetchDerivedAddresses", e);
@@ -108,7 +101,7 @@ void WalletAccountService::onAddressDetailsFetched(const std::string& jsonString
     args->derivedAddresses.push_back(details != answer.end() && details->is_object()
                                          ? toDerivedAddressDto(*details)
                                          : DerivedAddressDto{});
-    args->error = errorTextOf(answer);
+    args->error = common::answerError(answer);
   } catch (const std::exception& e) {
     accounts::logFailure(kLog, "fetchAddressDetails", e);
     args->error = e.what();

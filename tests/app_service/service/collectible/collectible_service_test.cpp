@@ -257,9 +257,18 @@ TEST_F(CollectibleServiceTest, ACacheAnswerWithoutAnEmptyErrorTextFillsNothing) 
   const auto lines = logs_.withMessage("error onRxCollectibles:");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].property("errorStr"), "provider down");
-  EXPECT_EQ(lines[1].property("errorStr"), "no error text in the answer: null");
-  EXPECT_EQ(lines[2].property("errorStr"), "no error text in the answer: 4");
-  EXPECT_EQ(lines[3].property("errorStr"), "no error text in the answer");
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_TRUE(lines[i]
+                    .property("errorStr")
+                    .value_or("")
+                    .starts_with(R"(response "error" is not a text: {"chainId":)"))
+        << lines[i].line;
+  }
+  EXPECT_TRUE(lines[3]
+                  .property("errorStr")
+                  .value_or("")
+                  .starts_with(R"(response doesn't contain "error": {"chainId":)"))
+      << lines[3].line;
 
   answer["error"] = "";
   service_->onRxCollectibles(answer.dump());

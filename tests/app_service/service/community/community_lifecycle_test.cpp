@@ -369,7 +369,8 @@ TEST_F(LifecycleTest, ADirectoryAnswerWithoutAnErrorTextIsAFailure) {
     failed.clear();
     community_->onAsyncLoadCuratedCommunitiesDone(withError(answer, error).dump());
     EXPECT_EQ(failed.size(), 1U);
-    EXPECT_EQ(logs.count(LogLevel::Error, {"no error text in the answer"}), 1);
+    // The failure names what came back.
+    EXPECT_EQ(logs.count(LogLevel::Error, {error ? "is not a text: {" : "doesn't contain"}), 1);
   }
   EXPECT_TRUE(loaded.empty());
   EXPECT_TRUE(community_->getCuratedCommunities().empty());

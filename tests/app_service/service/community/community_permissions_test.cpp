@@ -300,7 +300,8 @@ TEST_F(PermissionsTest, FailedOrStrayAnswersAreLoggedAndDropped) {
   EXPECT_TRUE(community_->checkChatIsLocked(kId, "x"));
   EXPECT_EQ(logs.count(LogLevel::Error, {"error checking all channel permissions: "}), 6);
   EXPECT_EQ(logs.count(LogLevel::Error, {"node offline"}), 1);
-  EXPECT_EQ(logs.count(LogLevel::Error, {"no error text in the answer"}), 3);
+  EXPECT_EQ(logs.count(LogLevel::Error, {"is not a text: {"}), 2);
+  EXPECT_EQ(logs.count(LogLevel::Error, {"doesn't contain"}), 1);
 
   // A join answer needs no stored community.
   community_->onAsyncCheckPermissionsToJoinDone(

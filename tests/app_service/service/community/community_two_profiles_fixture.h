@@ -15,6 +15,7 @@
 #include "app/core/support/event_loop.h"
 #include "app_service/service/community/community_service_fixture.h"
 #include "entry/signal_target.h"
+#include "support/reads_mailbox.h"
 #include "support/wait_until.h"
 
 #undef signals
@@ -52,14 +53,7 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
 
   // A reads its mailboxes until the condition holds.
   bool aReceives(const std::function<bool()>& condition) {
-    return waitFor(
-        [&] {
-          VelkorTestFlushRelay();
-          VelkorTestFlushSignals();
-          velkor::test::drainEvents();
-          return condition();
-        },
-        20000);
+    return velkor::test::readsMailboxUntil(condition);
   }
   // B reads its mailbox until a "messages.new" matches.
   Json bSees(const std::function<bool(const Json&)>& match) {

@@ -388,7 +388,11 @@ TEST_F(CommunityTokensOnChainsTest, AnAnswerWithoutAnErrorTextIsAFailure) {
   EXPECT_TRUE(tokens->getCommunityTokenOwners("c", 10, "0xc1").empty());
   const auto failed = logs_.withMessage("Can't fetch community token owners");
   ASSERT_EQ(failed.size(), 1U);
-  EXPECT_EQ(failed[0].property("errorMsg"), "the answer carries no \"error\"");
+  // It names what came back.
+  const std::string error = failed[0].property("errorMsg").value_or("");
+  EXPECT_TRUE(error.starts_with(
+      R"(response doesn't contain "error": {"chainId":10,"contractAddress":"0xc1")"))
+      << error;
 }
 
 TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {

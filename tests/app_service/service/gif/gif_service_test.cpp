@@ -142,6 +142,20 @@ TEST_F(GifServiceTest, AnAnswerThatIsNoListOfResultsFailsTheQuery) {
   for (const auto& error : errors) EXPECT_FALSE(list(error).error.empty());
 }
 
+TEST_F(GifServiceTest, AQueryAnswerWithoutAnEmptyErrorTextIsAFailure) {
+  auto& done = record(kEventSearchGifsDone);
+  auto& errors = record(kEventSearchGifsError);
+  for (const char* error : {"", R"(,"error":null)"}) {
+    service_->onAsyncTenorQueryDone(
+        R"({"items":[],"event":"searchGifsDone","errorEvent":"searchGifsError")" +
+        std::string(error) + "}");
+  }
+  EXPECT_TRUE(done.empty());
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(list(errors[0]).error.find("doesn't contain"), std::string::npos);
+  EXPECT_NE(list(errors[1]).error.find("is not a text"), std::string::npos);
+}
+
 TEST_F(GifServiceTest, ProviderFieldsOfAnotherKindGiveEmptyValues) {
   auto& done = record(kEventSearchGifsDone);
   answerNext(

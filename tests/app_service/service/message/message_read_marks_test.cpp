@@ -170,5 +170,24 @@ TEST_F(MessageReadMarksTest, FirstUnseenAnswersEvenWhenTheCallFails) {
   EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"procName=onGetFirstUnseenMessageIdFor"}), 1);
 }
 
+TEST_F(MessageReadMarksTest, AnAnswerWithoutAnEmptyErrorTextIsAFailure) {
+  for (const char* error : {"", R"(,"error":null)", R"(,"error":{"code":1})"}) {
+    SCOPED_TRACE(error);
+    logs_.clear();
+    marked_.clear();
+    unseen_.clear();
+    messages_->onMarkCertainMessagesRead(R"({"chatId":"c","messagesIds":["a"],"count":1)" +
+                                         std::string(error) + "}");
+    EXPECT_TRUE(marked_.empty());
+    EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"procName=onMarkCertainMessagesRead"}), 1);
+
+    messages_->onGetFirstUnseenMessageIdFor(R"({"chatId":"c","messageId":"m")" +
+                                            std::string(error) + "}");
+    ASSERT_EQ(unseen_.size(), 1u);
+    EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).messageId, "");
+    EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"procName=onGetFirstUnseenMessageIdFor"}), 1);
+  }
+}
+
 }  // namespace
 }  // namespace velkor::message::test

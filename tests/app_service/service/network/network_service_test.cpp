@@ -61,8 +61,15 @@ TEST_F(NetworkServiceTest, ANullListIsCachedEmpty) {
 }
 
 TEST_F(NetworkServiceTest, AFailedFirstLoadIsTriedAgain) {
-  failNext("wallet_getEthereumChains");
-  EXPECT_THROW((void)service_->getNetworks(), backend::RpcException);
+  failNext("wallet_getEthereumChains", "chain table locked");
+  try {
+    (void)service_->getNetworks();
+    ADD_FAILURE() << "a failed load must throw";
+  } catch (const backend::RpcException& e) {
+    EXPECT_TRUE(std::string_view(e.what()).starts_with("Error getting networks: ")) << e.what();
+    EXPECT_NE(std::string_view(e.what()).find("chain table locked"), std::string_view::npos);
+    EXPECT_EQ(e.methodName(), "wallet_getEthereumChains");
+  }
   EXPECT_FALSE(service_->networksInited());
   EXPECT_EQ(service_->getNetworks().size(), 3u);
   EXPECT_EQ(chainLoads(), 2u);

@@ -81,10 +81,13 @@ TEST_F(WalletAccountTest, AnAnswerWithoutAnErrorTextIsAFailure) {
   service_->onAddressDetailsFetched(
       R"({"uniqueId": "1", "details": {"address": "0x1"}, "error": 3})");
   ASSERT_EQ(fetched.size(), 2u);
-  EXPECT_EQ(fetched[0]->error, "no error text in the answer");
-  EXPECT_EQ(fetched[1]->error, "no error text in the answer: null");
+  EXPECT_EQ(fetched[0]->error, R"(response doesn't contain "error": {"derivedAddresses":[]})");
+  EXPECT_EQ(fetched[1]->error,
+            R"(response "error" is not a text: {"derivedAddresses":[],"error":null})");
   ASSERT_EQ(details.size(), 1u);
-  EXPECT_EQ(details[0]->error, "no error text in the answer: 3");
+  EXPECT_EQ(
+      details[0]->error,
+      R"(response "error" is not a text: {"uniqueId":"1","details":{"address":"0x1"},"error":3})");
   EXPECT_EQ(details[0]->derivedAddresses.at(0).address, "0x1");
 }
 

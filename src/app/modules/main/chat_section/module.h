@@ -302,9 +302,9 @@ class ChatSectionModule final : public ChatSectionInterface {
   main_module::MainInterface& delegate_;
   main_module::SectionBuildingServices services_;
   std::string sectionId_;
-  std::unique_ptr<ChatSectionController> controller_;
   std::shared_ptr<ChatSectionView> view_;
   qml::QVariant viewVariant_;
+  std::unique_ptr<ChatSectionController> controller_;
   // A community's member list, shared by all its channels; none in the
   // personal section, whose chats keep their own.
   std::unique_ptr<UsersModule> usersModule_;

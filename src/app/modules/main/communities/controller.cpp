@@ -50,6 +50,12 @@ void CommunitiesController::init() {
       delegate_.curatedCommunityEdited(community);
     }
   });
+  // The owner's own edit and the changes of its join requests come only as
+  // "communityEdited": the portal's rows follow them too.
+  events_.on(cs::kEventCommunityEdited, [this](const auto& args) {
+    delegate_.communityEdited(args.community);
+    delegate_.curatedCommunityEdited(args.community);
+  });
   events_.on(cs::kEventCommunityMuted,
              [this](const auto& args) { delegate_.communityMuted(args.communityId, args.muted); });
   events_.on(cs::kEventCommunityMyRequestAdded, [this](const auto& args) {
@@ -79,7 +85,6 @@ void CommunitiesController::init() {
              [this](const auto& args) { delegate_.curatedCommunitiesLoaded(args.communities); });
   // A finished import also ends the wizard's wait, whatever the last progress said.
   events_.on(cs::kEventDiscordCommunityImportFinished,
-
              [this](const auto& args) { delegate_.discordImportFinished(args.communityId); });
 }
 

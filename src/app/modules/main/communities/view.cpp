@@ -176,20 +176,20 @@ CommunitiesView::CommunitiesView(CommunitiesInterface& delegate)
       delegate_(delegate),
       model_(shared_models::SectionModel::newModel()),
       modelVariant_(*model_),
-      curated_(CuratedCommunityModel::newCuratedCommunityModel()),
-      curatedVariant_(*curated_),
-      discordFileList_(DiscordFileListModel::newDiscordFileListModel()),
-      discordFileListVariant_(*discordFileList_),
-      discordCategories_(DiscordCategoriesModel::newDiscordCategoriesModel()),
-      discordCategoriesVariant_(*discordCategories_),
-      discordChannels_(DiscordChannelsModel::newDiscordChannelsModel()),
-      discordChannelsVariant_(*discordChannels_),
-      discordImportTasks_(DiscordImportTasksModel::newDiscordDiscordImportTasksModel()),
-      discordImportTasksVariant_(*discordImportTasks_),
-      tokenList_(shared_models::TokenListModel::newTokenListModel()),
-      tokenListVariant_(*tokenList_),
-      collectibles_(shared_models::TokenListModel::newTokenListModel()),
-      collectiblesVariant_(*collectibles_) {}
+      curatedCommunitiesModel_(CuratedCommunityModel::newCuratedCommunityModel()),
+      curatedCommunitiesModelVariant_(*curatedCommunitiesModel_),
+      discordFileListModel_(DiscordFileListModel::newDiscordFileListModel()),
+      discordFileListModelVariant_(*discordFileListModel_),
+      discordCategoriesModel_(DiscordCategoriesModel::newDiscordCategoriesModel()),
+      discordCategoriesModelVariant_(*discordCategoriesModel_),
+      discordChannelsModel_(DiscordChannelsModel::newDiscordChannelsModel()),
+      discordChannelsModelVariant_(*discordChannelsModel_),
+      discordImportTasksModel_(DiscordImportTasksModel::newDiscordDiscordImportTasksModel()),
+      discordImportTasksModelVariant_(*discordImportTasksModel_),
+      tokenListModel_(shared_models::TokenListModel::newTokenListModel()),
+      tokenListModelVariant_(*tokenListModel_),
+      collectiblesListModel_(shared_models::TokenListModel::newTokenListModel()),
+      collectiblesListModelVariant_(*collectiblesListModel_) {}
 
 void CommunitiesView::load() { delegate_.viewDidLoad(); }
 
@@ -198,20 +198,20 @@ void CommunitiesView::dispose() noexcept {
   disposed_ = true;
   model_->dispose();
   modelVariant_.dispose();
-  curated_->dispose();
-  curatedVariant_.dispose();
-  discordFileList_->dispose();
-  discordFileListVariant_.dispose();
-  discordCategories_->dispose();
-  discordCategoriesVariant_.dispose();
-  discordChannels_->dispose();
-  discordChannelsVariant_.dispose();
-  discordImportTasks_->dispose();
-  discordImportTasksVariant_.dispose();
-  tokenList_->dispose();
-  tokenListVariant_.dispose();
-  collectibles_->dispose();
-  collectiblesVariant_.dispose();
+  curatedCommunitiesModel_->dispose();
+  curatedCommunitiesModelVariant_.dispose();
+  discordFileListModel_->dispose();
+  discordFileListModelVariant_.dispose();
+  discordCategoriesModel_->dispose();
+  discordCategoriesModelVariant_.dispose();
+  discordChannelsModel_->dispose();
+  discordChannelsModelVariant_.dispose();
+  discordImportTasksModel_->dispose();
+  discordImportTasksModelVariant_.dispose();
+  tokenListModel_->dispose();
+  tokenListModelVariant_.dispose();
+  collectiblesListModel_->dispose();
+  collectiblesListModelVariant_.dispose();
   communityTags_.dispose();
   qml::QObject::dispose();
 }
@@ -231,12 +231,12 @@ void CommunitiesView::setCuratedCommunitiesLoading(bool flag) {
 }
 
 void CommunitiesView::setTokenListItems(const std::vector<shared_models::TokenListItem>& items) {
-  tokenList_->setItems(items);
+  tokenListModel_->setItems(items);
 }
 
 void CommunitiesView::setCollectiblesListItems(
     const std::vector<shared_models::TokenListItem>& items) {
-  collectibles_->setItems(items);
+  collectiblesListModel_->setItems(items);
 }
 
 void CommunitiesView::communityChanged(const std::string& communityId) {
@@ -361,7 +361,7 @@ void CommunitiesView::setFileListItems(const std::string& filePaths) {
   for (std::string& path : splitFilePaths(filePaths)) {
     items.emplace_back(std::move(path), std::string(), 0, true, false);
   }
-  discordFileList_->setItems(std::move(items));
+  discordFileListModel_->setItems(std::move(items));
   setDiscordImportErrorsCount(0);
   setDiscordImportWarningsCount(0);
 }
@@ -370,58 +370,59 @@ void CommunitiesView::removeFileListItem(const std::string& filePath) {
   const std::string lookup = channelFilePath(filePath);
   // A file may hold channels of several categories: each one it empties goes.
   std::vector<std::string> categoryIds;
-  for (int row : discordChannels_->findIndicesByFilePath(lookup)) {
+  for (int row : discordChannelsModel_->findIndicesByFilePath(lookup)) {
     const std::string& id =
-        discordChannels_->items()[static_cast<std::size_t>(row)].getCategoryId();
+        discordChannelsModel_->items()[static_cast<std::size_t>(row)].getCategoryId();
     if (std::find(categoryIds.begin(), categoryIds.end(), id) == categoryIds.end()) {
       categoryIds.push_back(id);
     }
   }
-  discordFileList_->removeItem(filePath);
-  discordChannels_->removeItemsByFilePath(lookup);
+  discordFileListModel_->removeItem(filePath);
+  discordChannelsModel_->removeItemsByFilePath(lookup);
   for (const std::string& categoryId : categoryIds) {
-    if (!categoryId.empty() && !discordChannels_->hasItemsWithCategoryId(categoryId)) {
-      discordCategories_->removeItem(categoryId);
+    if (!categoryId.empty() && !discordChannelsModel_->hasItemsWithCategoryId(categoryId)) {
+      discordCategoriesModel_->removeItem(categoryId);
     }
   }
 }
 
 void CommunitiesView::clearFileList() {
-  discordFileList_->clearItems();
+  discordFileListModel_->clearItems();
   setDiscordImportErrorsCount(0);
   setDiscordImportWarningsCount(0);
 }
 
 void CommunitiesView::clearDiscordCategoriesAndChannels() {
-  discordCategories_->clearItems();
-  discordChannels_->clearItems();
+  discordCategoriesModel_->clearItems();
+  discordChannelsModel_->clearItems();
 }
 
 void CommunitiesView::toggleDiscordCategory(const std::string& id, bool selected) {
   if (selected) {
-    discordCategories_->selectItem(id);
-    discordChannels_->selectItemsByCategoryId(id);
+    discordCategoriesModel_->selectItem(id);
+    discordChannelsModel_->selectItemsByCategoryId(id);
   } else {
-    discordCategories_->unselectItem(id);
-    discordChannels_->unselectItemsByCategoryId(id);
+    discordCategoriesModel_->unselectItem(id);
+    discordChannelsModel_->unselectItemsByCategoryId(id);
   }
 }
 
 void CommunitiesView::toggleDiscordChannel(const std::string& id, bool selected) {
   if (selected) {
-    discordChannels_->selectItem(id);
-    discordCategories_->selectItem(discordChannels_->getItem(id).getCategoryId());
+    discordChannelsModel_->selectItem(id);
+    discordCategoriesModel_->selectItem(discordChannelsModel_->getItem(id).getCategoryId());
     return;
   }
-  discordChannels_->unselectItem(id);
-  const std::string categoryId = discordChannels_->getItem(id).getCategoryId();
-  if (discordChannels_->allChannelsByCategoryUnselected(categoryId)) {
-    discordCategories_->unselectItem(categoryId);
+  discordChannelsModel_->unselectItem(id);
+  const std::string categoryId = discordChannelsModel_->getItem(id).getCategoryId();
+  if (discordChannelsModel_->allChannelsByCategoryUnselected(categoryId)) {
+    discordCategoriesModel_->unselectItem(categoryId);
   }
 }
 
 void CommunitiesView::requestExtractDiscordChannelsAndCategories() {
-  delegate_.requestExtractDiscordChannelsAndCategories(discordFileList_->getSelectedFilePaths());
+  delegate_.requestExtractDiscordChannelsAndCategories(
+      discordFileListModel_->getSelectedFilePaths());
 }
 
 void CommunitiesView::requestImportDiscordCommunity(
@@ -432,7 +433,7 @@ void CommunitiesView::requestImportDiscordCommunity(
     bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp) {
   // One entry per selected channel, read before the reset empties the lists.
   std::vector<std::string> files;
-  for (const DiscordChannelItem& channel : discordChannels_->getSelectedItems()) {
+  for (const DiscordChannelItem& channel : discordChannelsModel_->getSelectedItems()) {
     files.push_back(channel.getFilePath());
   }
   resetDiscordImport(false);
@@ -445,7 +446,7 @@ void CommunitiesView::requestImportDiscordCommunity(
 void CommunitiesView::resetDiscordImport(bool cancelled) {
   clearFileList();
   clearDiscordCategoriesAndChannels();
-  discordImportTasks_->clearItems();
+  discordImportTasksModel_->clearItems();
   setDiscordImportProgress(0);
   setDiscordImportProgressStopped(false);
   setDiscordImportErrorsCount(0);

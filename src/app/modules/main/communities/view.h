@@ -75,13 +75,21 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   void load();
   void dispose() noexcept;
   [[nodiscard]] shared_models::SectionModel& model() { return *model_; }
-  [[nodiscard]] CuratedCommunityModel& curatedCommunitiesModel() { return *curated_; }
-  [[nodiscard]] shared_models::TokenListModel& tokenListModel() { return *tokenList_; }
-  [[nodiscard]] shared_models::TokenListModel& collectiblesListModel() { return *collectibles_; }
-  [[nodiscard]] DiscordFileListModel& discordFileListModel() { return *discordFileList_; }
-  [[nodiscard]] DiscordCategoriesModel& discordCategoriesModel() { return *discordCategories_; }
-  [[nodiscard]] DiscordChannelsModel& discordChannelsModel() { return *discordChannels_; }
-  [[nodiscard]] DiscordImportTasksModel& discordImportTasksModel() { return *discordImportTasks_; }
+  [[nodiscard]] CuratedCommunityModel& curatedCommunitiesModel() {
+    return *curatedCommunitiesModel_;
+  }
+  [[nodiscard]] shared_models::TokenListModel& tokenListModel() { return *tokenListModel_; }
+  [[nodiscard]] shared_models::TokenListModel& collectiblesListModel() {
+    return *collectiblesListModel_;
+  }
+  [[nodiscard]] DiscordFileListModel& discordFileListModel() { return *discordFileListModel_; }
+  [[nodiscard]] DiscordCategoriesModel& discordCategoriesModel() {
+    return *discordCategoriesModel_;
+  }
+  [[nodiscard]] DiscordChannelsModel& discordChannelsModel() { return *discordChannelsModel_; }
+  [[nodiscard]] DiscordImportTasksModel& discordImportTasksModel() {
+    return *discordImportTasksModel_;
+  }
   // Adds the row unless its id is listed; announces the id either way.
   void addItem(const shared_models::SectionItem& item);
   void setCommunityTags(const std::string& communityTags);
@@ -135,15 +143,21 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   }
   [[nodiscard]] qml::QVariant getTags() const { return communityTags_; }
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  [[nodiscard]] qml::QVariant getCuratedCommunitiesModel() const { return curatedVariant_; }
-  [[nodiscard]] bool getCuratedCommunitiesLoading() const { return curatedCommunitiesLoading_; }
-  [[nodiscard]] qml::QVariant getDiscordFileListModel() const { return discordFileListVariant_; }
-  [[nodiscard]] qml::QVariant getDiscordCategoriesModel() const {
-    return discordCategoriesVariant_;
+  [[nodiscard]] qml::QVariant getCuratedCommunitiesModel() const {
+    return curatedCommunitiesModelVariant_;
   }
-  [[nodiscard]] qml::QVariant getDiscordChannelsModel() const { return discordChannelsVariant_; }
+  [[nodiscard]] bool getCuratedCommunitiesLoading() const { return curatedCommunitiesLoading_; }
+  [[nodiscard]] qml::QVariant getDiscordFileListModel() const {
+    return discordFileListModelVariant_;
+  }
+  [[nodiscard]] qml::QVariant getDiscordCategoriesModel() const {
+    return discordCategoriesModelVariant_;
+  }
+  [[nodiscard]] qml::QVariant getDiscordChannelsModel() const {
+    return discordChannelsModelVariant_;
+  }
   [[nodiscard]] qml::QVariant getDiscordImportTasksModel() const {
-    return discordImportTasksVariant_;
+    return discordImportTasksModelVariant_;
   }
   [[nodiscard]] bool getDiscordDataExtractionInProgress() const {
     return discordDataExtractionInProgress_;
@@ -183,8 +197,10 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   void requestCancelDiscordCommunityImport(const std::string& id);
   void toggleDiscordCategory(const std::string& id, bool selected);
   void toggleDiscordChannel(const std::string& id, bool selected);
-  [[nodiscard]] qml::QVariant getTokenListModel() const { return tokenListVariant_; }
-  [[nodiscard]] qml::QVariant getCollectiblesListModel() const { return collectiblesVariant_; }
+  [[nodiscard]] qml::QVariant getTokenListModel() const { return tokenListModelVariant_; }
+  [[nodiscard]] qml::QVariant getCollectiblesListModel() const {
+    return collectiblesListModelVariant_;
+  }
 
  private:
   template <typename T>
@@ -198,15 +214,15 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   CommunitiesInterface& delegate_;
   std::shared_ptr<shared_models::SectionModel> model_;
   qml::QVariant modelVariant_;
-  std::shared_ptr<CuratedCommunityModel> curated_;
-  qml::QVariant curatedVariant_;
+  std::shared_ptr<CuratedCommunityModel> curatedCommunitiesModel_;
+  qml::QVariant curatedCommunitiesModelVariant_;
   bool curatedCommunitiesLoading_ = false;
-  std::shared_ptr<DiscordFileListModel> discordFileList_;
-  qml::QVariant discordFileListVariant_;
-  std::shared_ptr<DiscordCategoriesModel> discordCategories_;
-  qml::QVariant discordCategoriesVariant_;
-  std::shared_ptr<DiscordChannelsModel> discordChannels_;
-  qml::QVariant discordChannelsVariant_;
+  std::shared_ptr<DiscordFileListModel> discordFileListModel_;
+  qml::QVariant discordFileListModelVariant_;
+  std::shared_ptr<DiscordCategoriesModel> discordCategoriesModel_;
+  qml::QVariant discordCategoriesModelVariant_;
+  std::shared_ptr<DiscordChannelsModel> discordChannelsModel_;
+  qml::QVariant discordChannelsModelVariant_;
   std::int64_t discordOldestMessageTimestamp_ = 0;
   std::int64_t discordImportErrorsCount_ = 0;
   std::int64_t discordImportWarningsCount_ = 0;
@@ -221,13 +237,13 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   std::string discordImportCommunityName_;
   std::string discordImportCommunityImage_;
   bool discordImportHasCommunityImage_ = false;
-  std::shared_ptr<DiscordImportTasksModel> discordImportTasks_;
-  qml::QVariant discordImportTasksVariant_;
+  std::shared_ptr<DiscordImportTasksModel> discordImportTasksModel_;
+  qml::QVariant discordImportTasksModelVariant_;
   bool downloadingCommunityHistoryArchives_ = false;
-  std::shared_ptr<shared_models::TokenListModel> tokenList_;
-  qml::QVariant tokenListVariant_;
-  std::shared_ptr<shared_models::TokenListModel> collectibles_;
-  qml::QVariant collectiblesVariant_;
+  std::shared_ptr<shared_models::TokenListModel> tokenListModel_;
+  qml::QVariant tokenListModelVariant_;
+  std::shared_ptr<shared_models::TokenListModel> collectiblesListModel_;
+  qml::QVariant collectiblesListModelVariant_;
   bool disposed_ = false;
 };
 

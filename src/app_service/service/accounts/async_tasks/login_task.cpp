@@ -5,9 +5,9 @@
 
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"
+#include "app_service/common/error_member.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/failure_log.h"
-#include "app_service/service/accounts/key_manager_reply.h"
 #include "backend/accounts/login.h"
 #include "backend/privacy/privacy.h"
 #include "backend/rpc_exception.h"
@@ -36,9 +36,9 @@ void moveKeyStore(const LoginTaskArg& arg) {
   // a move that worked, or the keys would never be moved.
   const std::string reply = backend::accounts::migrateKeyStoreDir(
       keyUidOnly.dump(), arg.password, arg.rootKeyStoreDir, arg.profileKeyStoreDir);
-  const std::optional<Json> parsed = codecs::readJsonValue(reply);
-  const ErrorMember outcome =
-      readErrorMember(parsed, std::string(kResponseWithoutError) + ": " + receivedText(parsed));
+  const std::optional<nlohmann::ordered_json> parsed = codecs::readJsonValue(reply);
+  const common::ErrorMember outcome = common::readErrorMember(
+      parsed, std::string(common::kResponseWithoutError) + ": " + common::receivedText(parsed));
   if (!outcome.ok) throw backend::RpcException(outcome.error, "migrateKeyStoreDir");
   std::filesystem::create_directories(arg.profileKeyStoreDir);
 }
@@ -49,7 +49,8 @@ bool opensWithLegacyPassword(const LoginTaskArg& arg) {
   try {
     const auto response = backend::accounts::verifyDatabasePassword(
         arg.keyUid, common::hashedPasswordToUpperCase(arg.password));
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    const common::ErrorMember outcome =
+        common::readErrorMember(response.result, common::kResponseWithoutError);
     if (!outcome.ok) {
       log().debug("the database does not open with the upper-case password form",
                   {{"errDescription", outcome.error}});
@@ -75,8 +76,9 @@ nlohmann::ordered_json logIn(const LoginTaskArg& arg) {
   const auto response =
       backend::accounts::login(arg.name, arg.keyUid, arg.kdfIterations, arg.password,
                                arg.thumbnailImage, arg.largeImage, arg.nodeConfig.dump());
-  const ErrorMember outcome = readErrorMember(
-      response.result, std::string(kResponseWithoutError) + ": " + receivedText(response.result));
+  const common::ErrorMember outcome =
+      common::readErrorMember(response.result, std::string(common::kResponseWithoutError) + ": " +
+                                                   common::receivedText(response.result));
   return outcome.ok ? answer(kLoginLoggedIn) : answer(kLoginFailed, outcome.error);
 }
 

@@ -26,29 +26,6 @@ namespace {
 using chat_section::ChatSectionModule;
 using Lines = std::vector<std::string>;
 
-class CountingMain final : public main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void communitySectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string& sectionId, bool unread,
-                              std::int64_t count) override {
-    badges[sectionId] = {unread, count};
-    ++badgeCounts;
-  }
-  std::string getActiveSectionId() override { return activeSection; }
-  void setActiveSectionById(const std::string& sectionId) override {
-    activeSection = sectionId;
-    for (auto& [id, section] : sections) section->onActiveSectionChange(sectionId);
-  }
-
-  std::map<std::string, std::pair<bool, std::int64_t>> badges;
-  int badgeCounts = 0;
-  std::map<std::string, ChatSectionModule*> sections;
-  std::string activeSection;
-};
-
 // What the section's list announced, by row name.
 struct Announced {
   Lines inserted;
@@ -87,7 +64,7 @@ struct Announced {
   }
 };
 
-class ChatSectionChannelChangesTest : public ChatSectionFixture<CountingMain> {
+class ChatSectionChannelChangesTest : public ChatSectionFixture<BadgesMain> {
  protected:
   community::CommunityService& communities() { return services_->communityService; }
 

@@ -36,27 +36,6 @@ using global::GlobalSingleton;
 using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
 
-class QuietMain final : public main_module::MainInterface {
- public:
-  void chatSectionDidLoad() override {}
-  void communitySectionDidLoad() override {}
-  void onActiveChatChange(const std::string&, const std::string&) override {}
-  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
-  void onNotificationsUpdated(const std::string& sectionId, bool unread,
-                              std::int64_t count) override {
-    badges[sectionId] = {unread, count};
-  }
-  std::string getActiveSectionId() override { return activeSection; }
-  void setActiveSectionById(const std::string& sectionId) override {
-    activeSection = sectionId;
-    for (auto& [id, section] : sections) section->onActiveSectionChange(sectionId);
-  }
-
-  std::map<std::string, std::pair<bool, std::int64_t>> badges;
-  std::map<std::string, ChatSectionModule*> sections;
-  std::string activeSection;
-};
-
 // Hears the permission toasts of GlobalEvents and the section's popup.
 class Toasts : public qml::Bridged<Toasts> {
  public:
@@ -97,7 +76,7 @@ class Toasts : public qml::Bridged<Toasts> {
   Lines lines;
 };
 
-class ChatSectionCommunityTest : public ChatSectionFixture<QuietMain> {
+class ChatSectionCommunityTest : public ChatSectionFixture<BadgesMain> {
  protected:
   void SetUp() override {
     ChatSectionFixture::SetUp();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
@@ -15,6 +18,32 @@
 #include "app_service/service/chat/service.h"
 
 namespace velkor::boot::test {
+
+// The main module as sections see it when a test only needs their badges
+// and which section is active: it keeps each section's last badge and
+// counts the badge updates.
+class BadgesMain final : public main_module::MainInterface {
+ public:
+  void chatSectionDidLoad() override {}
+  void communitySectionDidLoad() override {}
+  void onActiveChatChange(const std::string&, const std::string&) override {}
+  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
+  void onNotificationsUpdated(const std::string& sectionId, bool unread,
+                              std::int64_t count) override {
+    badges[sectionId] = {unread, count};
+    ++badgeCounts;
+  }
+  std::string getActiveSectionId() override { return activeSection; }
+  void setActiveSectionById(const std::string& sectionId) override {
+    activeSection = sectionId;
+    for (auto& [id, section] : sections) section->onActiveSectionChange(sectionId);
+  }
+
+  std::map<std::string, std::pair<bool, std::int64_t>> badges;
+  int badgeCounts = 0;
+  std::map<std::string, chat_section::ChatSectionModule*> sections;
+  std::string activeSection;
+};
 
 // A logged-in app whose own main module is put aside, so that only the chat
 // sections a test builds hear the bus. `Main` stands for the main module as

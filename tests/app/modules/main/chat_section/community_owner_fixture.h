@@ -17,6 +17,7 @@
 #include "app/modules/main/module.h"
 #include "app_service/service/community/service.h"
 #include "entry/signal_target.h"
+#include "support/reads_mailbox.h"
 #include "support/wait_until.h"
 
 #undef signals
@@ -62,14 +63,7 @@ class CommunityOwnerShellTest : public AppControllerTest {
   // The app reads its mailbox (and hands on what it caused) until the
   // condition holds.
   bool bReceives(const std::function<bool()>& condition) {
-    return velkor::test::waitFor(
-        [&] {
-          VelkorTestFlushRelay();
-          VelkorTestFlushSignals();
-          velkor::test::drainEvents();
-          return condition();
-        },
-        20000);
+    return velkor::test::readsMailboxUntil(condition);
   }
   // The owner reads its mailbox until a request to join of the app's is
   // pending; answers its id, empty when none came.

@@ -331,6 +331,23 @@ TEST_F(CommunitiesPortalTest, ACommunityHeardTwiceHasOneRowAndEditsReplaceIt) {
   EXPECT_EQ(signals_->take(), (Lines{"access 0xc1"}));
 }
 
+// The owner's own edit reaches the service's listeners only as
+// "communityEdited": the portal's row and its directory row follow it.
+TEST_F(CommunitiesPortalTest, AnEditOfTheOwnersOwnReplacesItsRows) {
+  const auto club = communityNamed("0xc1", "Club");
+  emitCommunity(community::kEventCommunityCreated, club);
+  emitCommunities(community::kEventCuratedCommunitiesLoaded, {club});
+  (void)signals_->take();
+
+  auto renamed = club;
+  renamed.name = "Renamed";
+  emitCommunity(community::kEventCommunityEdited, renamed);
+  EXPECT_EQ(portal().view().model().getItemById("0xc1").name(), "Renamed");
+  EXPECT_EQ(portal().view().curatedCommunitiesModel().getItemById("0xc1").name, "Renamed");
+  EXPECT_EQ(rowsOf("0xc1"), 1);
+  EXPECT_EQ(signals_->take(), (Lines{"changed 0xc1"}));
+}
+
 TEST_F(CommunitiesPortalTest, ImportStatesCarryTheCommunityIdAndNeverTheKey) {
   const std::string key = "0x" + std::string(64, 'a');
   callSlot(portal().view(), "importCommunity", key);

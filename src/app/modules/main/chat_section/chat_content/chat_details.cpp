@@ -55,7 +55,7 @@ std::shared_ptr<ChatDetails> ChatDetails::newChatDetails() {
 
 void ChatDetails::setChatDetails(Values values) {
   v_ = std::move(values);
-  active_ = false;
+  v_.active = false;
   // Announced by the chat's view, not here: QML's next reads get the new chat.
   qml::forgetReadValues(*this);
 }

@@ -29,6 +29,8 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
     std::int64_t position = 0;
     bool isUntrustworthy = false;
     bool isContact = false;
+    // Only `setActive` sets it; `setChatDetails` clears it whatever it is given.
+    bool active = false;
     bool blocked = false;
   };
 
@@ -67,7 +69,7 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   [[nodiscard]] int getPosition() const { return static_cast<int>(v_.position); }
   [[nodiscard]] bool getIsMutualContact() const { return v_.isContact; }
   [[nodiscard]] bool getIsUntrustworthy() const { return v_.isUntrustworthy; }
-  [[nodiscard]] bool isActive() const { return active_; }
+  [[nodiscard]] bool isActive() const { return v_.active; }
   [[nodiscard]] bool getBlocked() const { return v_.blocked; }
 
   void setName(std::string value) { set(v_.name, std::move(value), kNameChanged); }
@@ -86,7 +88,7 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   void setMuted(bool value) { set(v_.muted, value, kMutedChanged); }
   void setIsMutualContact(bool value) { set(v_.isContact, value, kIsMutualContactChanged); }
   void setIsUntrustworthy(bool value) { set(v_.isUntrustworthy, value, kIsUntrustworthyChanged); }
-  void setActive(bool value) { set(active_, value, kActiveChanged); }
+  void setActive(bool value) { set(v_.active, value, kActiveChanged); }
   void setBlocked(bool value) { set(v_.blocked, value, kBlockedChanged); }
 
  private:
@@ -97,7 +99,6 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   }
 
   Values v_;
-  bool active_ = false;
 };
 
 }  // namespace velkor::chat_section

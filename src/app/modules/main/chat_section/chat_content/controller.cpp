@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/modules/main/chat_section/chat_content/message_row.h"
 #include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -46,6 +47,7 @@ ChatContentController::ChatContentController(ChatContentInterface& delegate,
                                              const ChatBuildingServices& services)
     : delegate_(delegate),
       events_(events),
+      contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
       belongsToCommunity_(belongsToCommunity),
@@ -72,29 +74,35 @@ void ChatContentController::registerPinHandlers() {
 }
 
 void ChatContentController::registerContactHandlers() {
-  auto byContact = [this](const auto& args) { delegate_.onContactDetailsUpdated(args.contactId); };
-  auto byTrust = [this](const auto& args) { delegate_.onContactDetailsUpdated(args.publicKey); };
-  events_.on(contacts::kEventContactNicknameChanged, byContact);
-  events_.on(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on(contacts::kEventContactTrusted, byTrust);
-  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on(contacts::kEventContactUpdated, [this](const auto& args) {
-    delegate_.onContactDetailsUpdated(args.contactId);
-    if (args.contactId == chatId_) delegate_.onMutualContactChanged();
+  // A chat's own key is its partner's in a one-to-one chat, and no
+  // contact's otherwise.
+  contacts_.watch(chatId_);
+  auto details = [this](const std::string& key) { delegate_.onContactDetailsUpdated(key); };
+  contacts_.on(contacts::kEventContactNicknameChanged, details);
+  contacts_.on(contacts::kEventContactUntrustworthy, details);
+  contacts_.on(contacts::kEventContactTrusted, details);
+  contacts_.on(contacts::kEventRemovedTrustDuduve, details);
+  contacts_.on(contacts::kEventContactUpdated, [this](const std::string& key) {
+    delegate_.onContactDetailsUpdated(key);
+    if (key == chatId_) delegate_.onMutualContactChanged();
   });
   if (!isOneToOne_) return;
-  auto mutual = [this](const auto& args) {
-    if (args.contactId == chatId_) delegate_.onMutualContactChanged();
+  auto mutual = [this](const std::string& key) {
+    if (key == chatId_) delegate_.onMutualContactChanged();
   };
-  events_.on(contacts::kEventContactAdded, mutual);
-  events_.on(contacts::kEventContactRemoved, mutual);
-  auto blocking = [this](const auto& args) {
-    if (args.contactId != chatId_) return;
+  contacts_.on(contacts::kEventContactAdded, mutual);
+  contacts_.on(contacts::kEventContactRemoved, mutual);
+  auto blocking = [this](const std::string& key) {
+    if (key != chatId_) return;
     delegate_.onMutualContactChanged();
-    delegate_.onContactDetailsUpdated(args.contactId);
+    delegate_.onContactDetailsUpdated(key);
   };
-  events_.on(contacts::kEventContactBlocked, blocking);
-  events_.on(contacts::kEventContactUnblocked, blocking);
+  contacts_.on(contacts::kEventContactBlocked, blocking);
+  contacts_.on(contacts::kEventContactUnblocked, blocking);
+}
+
+void ChatContentController::watchContactsOf(const shared_models::MessageModelItem& row) {
+  contacts_.watch(contactKeysOf(row));
 }
 
 void ChatContentController::registerChatHandlers() {

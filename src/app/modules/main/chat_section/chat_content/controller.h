@@ -7,6 +7,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/io_interface.h"
 #include "app/modules/shared_models/message_item.h"
 #include "app_service/service/contacts/dto/contact_details.h"
@@ -30,8 +31,16 @@ class ChatContentController {
   ChatContentController& operator=(const ChatContentController&) = delete;
 
   void init();
-  void dispose() noexcept { events_.disconnect(); }
-  [[nodiscard]] std::size_t handlerCount() const { return events_.handlerCount(); }
+  void dispose() noexcept {
+    events_.disconnect();
+    contacts_.disconnect();
+  }
+  [[nodiscard]] std::size_t handlerCount() const {
+    return events_.handlerCount() + contacts_.handlerCount();
+  }
+  // The contact events reach this chat for its own key and the contacts its
+  // pinned rows name.
+  void watchContactsOf(const shared_models::MessageModelItem& row);
 
   [[nodiscard]] const std::string& getMySectionId() const { return sectionId_; }
   [[nodiscard]] const std::string& getMyChatId() const { return chatId_; }
@@ -74,6 +83,7 @@ class ChatContentController {
 
   ChatContentInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
+  ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
   bool belongsToCommunity_;

@@ -34,6 +34,14 @@ shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& me
   return row;
 }
 
+std::vector<std::string> contactKeysOf(const shared_models::MessageModelItem& row) {
+  std::vector<std::string> keys{row.senderId(), row.pinnedBy(), row.quotedMessageFrom(),
+                                row.quotedMessageAuthorDetails().dto.id};
+  const auto& mentioned = row.mentionedUsersPks();
+  keys.insert(keys.end(), mentioned.begin(), mentioned.end());
+  return keys;
+}
+
 bool walletContainsAddress(const std::vector<wallet_account::WalletAccountDtoPtr>& accounts,
                            std::string_view address) {
   if (address.empty()) return false;

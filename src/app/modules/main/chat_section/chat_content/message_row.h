@@ -26,6 +26,10 @@ struct MessageRowParts {
 [[nodiscard]] shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& message,
                                                                  MessageRowParts parts);
 
+// The keys of the contacts a row shows, as a contact's refresh matches them:
+// its sender, its pinner, the users it mentions and the author it quotes.
+[[nodiscard]] std::vector<std::string> contactKeysOf(const shared_models::MessageModelItem& row);
+
 // Whether one of the accounts has the address; letter case does not count,
 // as a checksummed and a lower-case form name the same account.
 [[nodiscard]] bool walletContainsAddress(

@@ -19,7 +19,8 @@ ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::Event
       controller_(std::make_unique<ChatContentController>(
           *this, events, sectionId, chatId, belongsToCommunity, isUsersListAvailable, services)),
       inputAreaModule_(std::make_unique<InputAreaModule>(
-          *this, events, chatId, services.chatService, services.gifService)),
+          *this, events, sectionId, chatId, belongsToCommunity, services.chatService,
+          services.communityService, services.gifService)),
       messagesModule_(std::make_unique<MessagesModule>(
           *this, events, sectionId, chatId, belongsToCommunity, services.contactService,
           services.communityService, services.chatService, services.messageService,

@@ -56,6 +56,7 @@ shared_models::MessageModelItemPtr ChatContentModule::buildPinnedMessageItem(
   auto row = buildMessageRow(message, std::move(parts));
   row->setPinned(true);
   row->setPinnedBy(pinnedBy);
+  controller_->watchContactsOf(*row);
   return row;
 }
 

@@ -24,13 +24,15 @@ std::shared_ptr<NotificationsView> NotificationsView::newView(NotificationsInter
 }
 
 NotificationsView::NotificationsView(NotificationsInterface& delegate)
-    : delegate_(delegate), model_(NotificationsModel::newModel()), modelVariant_(*model_) {}
+    : delegate_(delegate),
+      exemptionsModel_(NotificationsModel::newModel()),
+      exemptionsModelVariant_(*exemptionsModel_) {}
 
 void NotificationsView::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
-  model_->dispose();
-  modelVariant_.dispose();
+  exemptionsModel_->dispose();
+  exemptionsModelVariant_.dispose();
   qml::QObject::dispose();
 }
 

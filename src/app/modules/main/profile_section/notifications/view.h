@@ -27,13 +27,13 @@ class NotificationsView : public qml::Bridged<NotificationsView> {
 
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept;
-  [[nodiscard]] NotificationsModel& exemptionsModel() const { return *model_; }
-  [[nodiscard]] qml::QVariant getExemptionsModel() const { return modelVariant_; }
+  [[nodiscard]] NotificationsModel& exemptionsModel() const { return *exemptionsModel_; }
+  [[nodiscard]] qml::QVariant getExemptionsModel() const { return exemptionsModelVariant_; }
 
  private:
   NotificationsInterface& delegate_;
-  std::shared_ptr<NotificationsModel> model_;
-  qml::QVariant modelVariant_;
+  std::shared_ptr<NotificationsModel> exemptionsModel_;
+  qml::QVariant exemptionsModelVariant_;
   bool disposed_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 
 #include <exception>
+#include <limits>
 #include <optional>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/transaction/service.h"
+#include "codecs/lenient_fields.h"
 #include "codecs/wallet/recipients_response.h"
 #include "logging/logger.h"
 
@@ -213,7 +215,7 @@ void ActivityController::setFilterChainsJson(const std::string& chainIdsArrayJso
   if (!array) return;
   std::vector<std::int64_t> ids;
   for (const auto& element : *array) {
-    ids.push_back(element.is_number_integer() ? element.get<std::int64_t>() : 0);
+    ids.push_back(codecs::lenientInt(element));
   }
   chainIds_ = std::move(ids);
 }
@@ -240,9 +242,15 @@ codecs::UInt256 hexAmount(const Json& entry, const char* key) {
   return transaction::parseHexUInt256(value.get<std::string>());
 }
 
+// The message is the backend's own text: a number past the signed 64-bit
+// range is no integer of the field, never a wrapped negative one.
 std::int64_t integer(const Json& entry, const char* key) {
   const Json& value = entry.at(key);
-  if (!value.is_number_integer()) throw std::invalid_argument(std::string(key) + " is no integer");
+  const bool fits = value.is_number_integer() &&
+                    (!value.is_number_unsigned() ||
+                     value.get<std::uint64_t>() <=
+                         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+  if (!fits) throw std::invalid_argument(std::string(key) + " is no integer");
   return value.get<std::int64_t>();
 }
 
@@ -264,8 +272,7 @@ ActivityController::Record readRecord(const Json& entry) {
 
 void ActivityController::processResponse(const Json& response) {
   try {
-    const std::int64_t offset =
-        response.at("offset").is_number_integer() ? response.at("offset").get<std::int64_t>() : 0;
+    const std::int64_t offset = codecs::lenientInt(response.at("offset"));
     const std::int64_t code = integer(response, "errorCode");
     if (code < 1 || code > 3)
       throw std::invalid_argument("unknown errorCode " + std::to_string(code));

@@ -96,7 +96,7 @@ ActivityEntry::ActivityEntry(std::shared_ptr<const MultiTransaction> multiTransa
                              std::shared_ptr<const TransactionsItem> transaction, bool isPending,
                              codecs::ActivityType activityType, Record metadata,
                              ExtraData extradata)
-    : multiTransaction_(std::move(multiTransaction)),
+    : multi_transaction_(std::move(multiTransaction)),
       transaction_(std::move(transaction)),
       isPending_(isPending),
       activityType_(activityType),
@@ -134,17 +134,17 @@ const TransactionsItem* ActivityEntry::row(const char* getter) const {
 }
 
 std::string ActivityEntry::getSender() const {
-  if (multiTransaction_) return multiTransaction_->fromAddress;
+  if (multi_transaction_) return multi_transaction_->fromAddress;
   return transaction_ ? transaction_->getfrom() : std::string();
 }
 
 std::string ActivityEntry::getRecipient() const {
-  if (multiTransaction_) return multiTransaction_->toAddress;
+  if (multi_transaction_) return multi_transaction_->toAddress;
   return transaction_ ? transaction_->getTo() : std::string();
 }
 
 std::int64_t ActivityEntry::getTimestamp() const {
-  if (multiTransaction_) return multiTransaction_->timestamp;
+  if (multi_transaction_) return multi_transaction_->timestamp;
   return transaction_ ? transaction_->getTimestamp() : 0;
 }
 
@@ -210,7 +210,7 @@ std::string ActivityEntry::getSymbol() const {
 }
 
 double ActivityEntry::getFromAmount() const {
-  if (!multiTransaction_) {
+  if (!multi_transaction_) {
     kLog.error("getFromAmount: ActivityEntry is not a MultiTransaction");
     return 0.0;
   }
@@ -218,7 +218,7 @@ double ActivityEntry::getFromAmount() const {
 }
 
 double ActivityEntry::getToAmount() const {
-  if (!multiTransaction_) {
+  if (!multi_transaction_) {
     kLog.error("getToAmount: ActivityEntry is not a MultiTransaction");
     return 0.0;
   }
@@ -226,7 +226,7 @@ double ActivityEntry::getToAmount() const {
 }
 
 double ActivityEntry::getValue() const {
-  if (multiTransaction_) {
+  if (multi_transaction_) {
     kLog.error("getValue: ActivityEntry is a MultiTransaction");
     return 0.0;
   }
@@ -234,7 +234,7 @@ double ActivityEntry::getValue() const {
 }
 
 std::string ActivityEntry::getFromAmountText() const {
-  if (!multiTransaction_) {
+  if (!multi_transaction_) {
     kLog.error("getFromAmountText: ActivityEntry is not a MultiTransaction");
     return {};
   }
@@ -242,7 +242,7 @@ std::string ActivityEntry::getFromAmountText() const {
 }
 
 std::string ActivityEntry::getToAmountText() const {
-  if (!multiTransaction_) {
+  if (!multi_transaction_) {
     kLog.error("getToAmountText: ActivityEntry is not a MultiTransaction");
     return {};
   }
@@ -250,7 +250,7 @@ std::string ActivityEntry::getToAmountText() const {
 }
 
 std::string ActivityEntry::getValueText() const {
-  if (multiTransaction_) {
+  if (multi_transaction_) {
     kLog.error("getValueText: ActivityEntry is a MultiTransaction");
     return {};
   }

@@ -47,7 +47,7 @@ class ActivityEntry : public qml::Bridged<ActivityEntry> {
                 std::shared_ptr<const TransactionsItem> transaction, bool isPending,
                 codecs::ActivityType activityType, Record metadata, ExtraData extradata);
 
-  [[nodiscard]] bool isMultiTransaction() const { return multiTransaction_ != nullptr; }
+  [[nodiscard]] bool isMultiTransaction() const { return multi_transaction_ != nullptr; }
   [[nodiscard]] bool isPendingTransaction() const { return !isMultiTransaction() && isPending_; }
   [[nodiscard]] std::string getSender() const;
   [[nodiscard]] std::string getRecipient() const;
@@ -95,7 +95,7 @@ class ActivityEntry : public qml::Bridged<ActivityEntry> {
   [[nodiscard]] const TransactionsItem* row(const char* getter) const;
   [[nodiscard]] bool isReceive() const { return activityType_ == codecs::ActivityType::Receive; }
 
-  std::shared_ptr<const MultiTransaction> multiTransaction_;
+  std::shared_ptr<const MultiTransaction> multi_transaction_;
   std::shared_ptr<const TransactionsItem> transaction_;
   bool isPending_;
   codecs::ActivityType activityType_;

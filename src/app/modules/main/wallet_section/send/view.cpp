@@ -85,17 +85,17 @@ void SendView::dispose() noexcept {
   disposed_ = true;
   accounts_->dispose();
   senderAccounts_->dispose();
-  selectedSender_.reset();
-  selectedReceive_.reset();
+  selectedSenderAccount_.reset();
+  selectedReceiveAccount_.reset();
   qml::QObject::dispose();
 }
 
 qml::QVariant SendView::getSelectedSenderAccount() const {
-  return selectedSender_ ? qml::QVariant(*selectedSender_) : qml::QVariant();
+  return selectedSenderAccount_ ? qml::QVariant(*selectedSenderAccount_) : qml::QVariant();
 }
 
 qml::QVariant SendView::getSelectedReceiveAccount() const {
-  return selectedReceive_ ? qml::QVariant(*selectedReceive_) : qml::QVariant();
+  return selectedReceiveAccount_ ? qml::QVariant(*selectedReceiveAccount_) : qml::QVariant();
 }
 
 void SendView::prepareTokenBalanceOnChain(const std::string& address, std::int64_t chainId,
@@ -185,12 +185,12 @@ void SendView::setItems(const std::vector<AccountItemPtr>& items) {
 }
 
 void SendView::setSelectedSenderAccount(AccountItemPtr item) {
-  selectedSender_ = std::move(item);
+  selectedSenderAccount_ = std::move(item);
   emitSignal(kSelectedSenderAccountChanged);
 }
 
 void SendView::setSelectetReceiveAccount(AccountItemPtr item) {
-  selectedReceive_ = std::move(item);
+  selectedReceiveAccount_ = std::move(item);
   emitSignal(kSelectedReceiveAccountChanged);
 }
 

@@ -68,8 +68,12 @@ class SendView : public qml::Bridged<SendView> {
 
   [[nodiscard]] SendAccountsModel& accounts() const { return *accounts_; }
   [[nodiscard]] SendAccountsModel& senderAccounts() const { return *senderAccounts_; }
-  [[nodiscard]] const AccountItemPtr& selectedSenderAccount() const { return selectedSender_; }
-  [[nodiscard]] const AccountItemPtr& selectedReceiveAccount() const { return selectedReceive_; }
+  [[nodiscard]] const AccountItemPtr& selectedSenderAccount() const {
+    return selectedSenderAccount_;
+  }
+  [[nodiscard]] const AccountItemPtr& selectedReceiveAccount() const {
+    return selectedReceiveAccount_;
+  }
 
   // "1,10" -> {1, 10}; reading stops at the first piece that is no number.
   [[nodiscard]] static SendInterface::ChainIds parseChainIds(std::string_view text);
@@ -83,8 +87,8 @@ class SendView : public qml::Bridged<SendView> {
   SendInterface& delegate_;
   SendAccountsModelPtr accounts_;
   SendAccountsModelPtr senderAccounts_;
-  AccountItemPtr selectedSender_;
-  AccountItemPtr selectedReceive_;
+  AccountItemPtr selectedSenderAccount_;
+  AccountItemPtr selectedReceiveAccount_;
   std::string tmpAddress_;
   std::string tmpSymbol_;
   std::int64_t tmpChainID_ = 0;

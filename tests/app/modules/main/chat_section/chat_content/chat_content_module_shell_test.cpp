@@ -33,6 +33,7 @@
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
+#include "app_service/service/contacts/dto/contacts_args.h"
 #include "app_service/service/contacts/service.h"
 #include "app_service/service/gif/service.h"
 #include "app_service/service/mailservers/service.h"
@@ -40,6 +41,7 @@
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
+#include "support/reads_mailbox.h"
 #include "support/slot_call.h"
 
 using velkor::test::callSlot;
@@ -132,11 +134,14 @@ class ChatContentModuleTest : public AppControllerTest {
     return ids;
   }
 
+  chat_section::ChatBuildingServices buildingServices() {
+    return {services_->settingsService,  services_->nodeConfigurationService,
+            services_->contactsService,  services_->chatService,
+            services_->communityService, services_->messageService,
+            services_->gifService,       services_->mailserversService};
+  }
   ChatContentModule& open(const std::string& chatId) {
-    const chat_section::ChatBuildingServices building{
-        services_->settingsService, services_->nodeConfigurationService, services_->contactsService,
-        services_->chatService,     services_->communityService,         services_->messageService,
-        services_->gifService,      services_->mailserversService};
+    const chat_section::ChatBuildingServices building = buildingServices();
     modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_, chatId,
                                                            false, false, building));
     ChatContentModule& module = *modules_.back();
@@ -157,14 +162,7 @@ class ChatContentModuleTest : public AppControllerTest {
   }
   // Reads the mailbox (and hands on what it caused) until the condition holds.
   static bool receives(const std::function<bool()>& condition) {
-    return waitFor(
-        [&] {
-          VelkorTestFlushRelay();
-          VelkorTestFlushSignals();
-          velkor::test::drainEvents();
-          return condition();
-        },
-        10000);
+    return velkor::test::readsMailboxUntil(condition, 10000);
   }
   static std::vector<std::string> rowIds(const ChatContentModule& module) {
     std::vector<std::string> ids;
@@ -783,6 +781,224 @@ TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents)
   chat_section::UsersInterface& access = group;
   EXPECT_THROW(access.onNewMessagesLoaded({}), shared::ValueError);
   EXPECT_TRUE(access.isLoaded());
+}
+
+// A renamed contact reaches every place that shows it, each through the
+// keys that place watches.
+TEST_F(ChatContentModuleTest, ARenamedContactReachesEveryPlaceThatShowsIt) {
+  const std::string peer = generatedChat(30);
+  ChatContentModule& chat = openAndPage(peer);
+  auto& rows = chat.messagesModule().view().model();
+  const auto theirs = rows.getLastItemFrom(peer);
+  ASSERT_NE(theirs, nullptr);
+  const std::string theirId = theirs->id();
+  chat.messagesModule().view().pinMessage(theirId);
+  callSlot(chat.inputAreaModule().view(), "sendMessage", "a reply", theirId, 1);
+  const auto reply = rows.getLastItemFrom(me_);
+  callSlot(chat.inputAreaModule().view(), "sendMessage", "ask @" + peer, "", 1);
+  const auto mention = rows.getLastItemFrom(me_);
+  ASSERT_NE(reply, mention);
+
+  // The same peer in a group chat and in a community's member list.
+  chat::ChatDto group;
+  group.id = "group-renamed";
+  group.name = "Friends";
+  group.chatType = chat::ChatType::PrivateGroupChat;
+  group.active = true;
+  group.members = {{me_, true, chat::MemberRole::Owner}, {peer, true, chat::MemberRole::None}};
+  chats().updateOrAddChat(group);
+  modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_, group.id,
+                                                         false, true, buildingServices()));
+  ChatContentModule& groupChat = *modules_.back();
+  chat_section::ChatSectionItem::Fields fields;
+  fields.id = group.id;
+  fields.type = static_cast<std::int64_t>(chat::ChatType::PrivateGroupChat);
+  groupChat.load(*chat_section::initItem(fields));
+  chat_section::UsersModule community(services_->events, "0x02club", "", true, true,
+                                      services_->contactsService, services_->chatService,
+                                      services_->communityService, services_->messageService);
+  community.load();
+  auto approved = std::make_shared<community::CommunityMemberArgs>();
+  approved->communityId = "0x02club";
+  approved->pubKey = peer;
+  services_->events.emit(community::kEventCommunityMemberApproved, approved);
+  const auto memberName = [&](const chat_section::UsersModule& users) {
+    const auto& model = users.view().model();
+    const int index = model.findIndexForMember(peer);
+    return index == -1 ? std::string("(not listed)")
+                       : model.getItems()[static_cast<std::size_t>(index)]->localNickname();
+  };
+
+  services_->contactsService.changeContactNickname(peer, "Renamed Peer");
+  struct Place {
+    const char* what;
+    std::function<std::string()> shown;
+  };
+  const std::vector<Place> places = {
+      {"the one-to-one chat's header", [&] { return chat.view().chatDetails().getName(); }},
+      {"the peer's message rows", [&] { return rows.getLastItemFrom(peer)->senderDisplayName(); }},
+      {"the pinned row",
+       [&] {
+         const auto pinned = chat.view().pinnedModel().getItemWithMessageId(theirId);
+         return pinned == nullptr ? std::string("(not pinned)") : pinned->senderDisplayName();
+       }},
+      {"the quoted author", [&] { return reply->quotedMessageAuthorDisplayName(); }},
+      {"the mention",
+       [&] {
+         return mention->messageText().find("Renamed Peer") != std::string::npos
+                    ? std::string("Renamed Peer")
+                    : mention->messageText();
+       }},
+      {"the group chat's member row", [&] { return memberName(groupChat.usersModule()); }},
+      {"the community's member row", [&] { return memberName(community); }},
+  };
+  for (const Place& place : places) EXPECT_EQ(place.shown(), "Renamed Peer") << place.what;
+
+  // Gone from the group, the peer's key is no longer the group list's.
+  const auto& groupList = groupChat.usersModule().controller().contactSubscription();
+  EXPECT_TRUE(groupList.watches(peer));
+  auto removed = std::make_shared<chat::ChatMemberRemovedArgs>();
+  removed->chatId = group.id;
+  removed->id = peer;
+  services_->events.emit(chat::kEventChatMemberRemoved, removed);
+  EXPECT_FALSE(groupList.watches(peer));
+  // A cleared history forgets the keys of its rows.
+  const auto& peerRows = chat.messagesModule().controller().contactSubscription();
+  EXPECT_TRUE(peerRows.watches(peer));
+  chat.messagesModule().onHistoryCleared();
+  EXPECT_EQ(peerRows.watchedCount(), 0u);
+}
+
+// The parts of a chat as their controllers call them, noting each call.
+class NotingContent final : public chat_section::ChatContentInterface {
+ public:
+  void onContactDetailsUpdated(const std::string& key) override { calls.push_back(key); }
+  void onMutualContactChanged() override { calls.push_back("mutual"); }
+  std::vector<std::string> calls;
+};
+class NotingMessages final : public chat_section::MessagesInterface {
+ public:
+  void updateContactDetails(const std::string& key) override { calls.push_back(key); }
+  std::vector<std::string> calls;
+};
+class NotingUsers final : public chat_section::UsersInterface {
+ public:
+  void contactNicknameChanged(const std::string& key) override { calls.push_back("name " + key); }
+  void contactUpdated(const std::string& key) override { calls.push_back(key); }
+  std::vector<std::string> calls;
+};
+
+// A contact event for a key a chat does not show calls none of its
+// handlers; for the key it shows, each handler as before.
+TEST_F(ChatContentModuleTest, AContactEventForAKeyNotInAChatCallsNoneOfItsHandlers) {
+  const std::string peer = generatedChat(1);
+  const std::string stranger = peerAct({{"peer", "stranger"}, {"act", "key"}}).value("peer", "");
+  NotingContent content;
+  NotingMessages messages;
+  NotingUsers users;
+  chat_section::ChatContentController contentSide(content, services_->events, me_, peer, false,
+                                                  true, buildingServices());
+  chat_section::MessagesController messagesSide(
+      messages, services_->events, me_, peer, false, services_->contactsService,
+      services_->communityService, services_->chatService, services_->messageService,
+      services_->mailserversService);
+  chat_section::UsersController usersSide(users, services_->events, me_, peer, false, true,
+                                          services_->contactsService, services_->chatService,
+                                          services_->communityService, services_->messageService);
+  contentSide.init();
+  messagesSide.init();
+  usersSide.init();
+  // As the message rows and the member list name the peer.
+  messagesSide.watchContact(peer);
+  usersSide.watchContact(peer);
+
+  auto contact = [&](const core::Event<contacts::ContactArgs>& event, const std::string& key) {
+    auto args = std::make_shared<contacts::ContactArgs>();
+    args->contactId = key;
+    services_->events.emit(event, args);
+  };
+  auto trust = [&](const core::Event<contacts::TrustArgs>& event, const std::string& key) {
+    auto args = std::make_shared<contacts::TrustArgs>();
+    args->publicKey = key;
+    services_->events.emit(event, args);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> emit;
+    std::vector<std::string> content, messages, users;  // "KEY" stands for the key
+  };
+  const std::vector<Case> cases = {
+      {"contactUpdated",
+       [&](const auto& key) { contact(contacts::kEventContactUpdated, key); },
+       {"KEY", "mutual"},
+       {"KEY"},
+       {"KEY"}},
+      {"contactNicknameChanged",
+       [&](const auto& key) { contact(contacts::kEventContactNicknameChanged, key); },
+       {"KEY"},
+       {"KEY"},
+       {"name KEY"}},
+      {"contactAdded",
+       [&](const auto& key) { contact(contacts::kEventContactAdded, key); },
+       {"mutual"},
+       {"KEY"},
+       {"KEY"}},
+      {"contactRemoved",
+       [&](const auto& key) { contact(contacts::kEventContactRemoved, key); },
+       {"mutual"},
+       {"KEY"},
+       {"KEY"}},
+      {"contactBlocked",
+       [&](const auto& key) { contact(contacts::kEventContactBlocked, key); },
+       {"mutual", "KEY"},
+       {"KEY"},
+       {"KEY"}},
+      {"contactUnblocked",
+       [&](const auto& key) { contact(contacts::kEventContactUnblocked, key); },
+       {"mutual", "KEY"},
+       {},
+       {}},
+      {"contactTrusted",
+       [&](const auto& key) { trust(contacts::kEventContactTrusted, key); },
+       {"KEY"},
+       {"KEY"},
+       {"KEY"}},
+      {"contactUntrustworthy",
+       [&](const auto& key) { trust(contacts::kEventContactUntrustworthy, key); },
+       {"KEY"},
+       {"KEY"},
+       {"KEY"}},
+      {"removedTrustDuduve",
+       [&](const auto& key) { trust(contacts::kEventRemovedTrustDuduve, key); },
+       {"KEY"},
+       {"KEY"},
+       {"KEY"}},
+  };
+  const auto with = [](std::vector<std::string> calls, const std::string& key) {
+    for (auto& call : calls) {
+      if (const auto at = call.find("KEY"); at != std::string::npos) call.replace(at, 3, key);
+    }
+    return calls;
+  };
+  for (const Case& c : cases) {
+    for (auto* calls : {&content.calls, &messages.calls, &users.calls}) calls->clear();
+    c.emit(stranger);
+    EXPECT_TRUE(content.calls.empty()) << c.what;
+    EXPECT_TRUE(messages.calls.empty()) << c.what;
+    EXPECT_TRUE(users.calls.empty()) << c.what;
+    c.emit(peer);
+    EXPECT_EQ(content.calls, with(c.content, peer)) << c.what;
+    EXPECT_EQ(messages.calls, with(c.messages, peer)) << c.what;
+    EXPECT_EQ(users.calls, with(c.users, peer)) << c.what;
+  }
+  // Disposed, a chat hears no contact event at all.
+  contentSide.dispose();
+  messagesSide.dispose();
+  usersSide.dispose();
+  for (auto* calls : {&content.calls, &messages.calls, &users.calls}) calls->clear();
+  contact(contacts::kEventContactUpdated, peer);
+  EXPECT_TRUE(content.calls.empty() && messages.calls.empty() && users.calls.empty());
+  EXPECT_EQ(contentSide.handlerCount(), 0u);
 }
 
 gif::GifDto gifOf(const std::string& id, std::int64_t height = 10) {

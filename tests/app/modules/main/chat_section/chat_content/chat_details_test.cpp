@@ -29,6 +29,7 @@ TEST(ChatDetailsTest, QmlReadsNewDetailsAlthoughTheyAnnounceNothing) {
   ChatDetails::Values second;
   second.name = "random";
   second.position = 4;
+  second.active = true;  // only setActive makes a chat active
   details->setChatDetails(second);
   EXPECT_EQ(qt->property("name").toString(), "random");
   EXPECT_EQ(qt->property("position").toInt(), 4);

@@ -2,6 +2,9 @@
 // paging requests, the filtering answer and the records behind its entries.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
@@ -227,6 +230,50 @@ TEST_F(ActivityControllerTest, OneBrokenEntrySpoilsNothingElse) {
   answerPage(Json::array({entry(2, "0xaa04", me)}), 3);
   EXPECT_EQ(controller_->model().getCount(), 3);
   EXPECT_FALSE(controller_->getLoadingData());
+}
+
+// The filtering answer is the backend's own text, read here first: a number
+// past the signed 64-bit range is no integer of its field, never wrapped.
+TEST_F(ActivityControllerTest, NumbersPastTheSigned64BitRangeAreNoIntegers) {
+  const std::string me = walletAddress_;
+  controller_->setFilterAddresses({me});
+  const Json huge = std::numeric_limits<std::uint64_t>::max();
+  for (const char* key : {"payloadType", "id", "activityDuduve", "timestamp"}) {
+    SCOPED_TRACE(key);
+    answerNext("wallet_getTransfersForIdentities",
+               Json::array({transfer("0xbb01", me, "0xde0b6b3a7640000")}));
+    Json bad = entry(2, "0xbb02", me);
+    bad[key] = huge;
+    answerPage(Json::array({bad, entry(2, "0xbb01", me)}));
+    EXPECT_EQ(controller_->model().getCount(), 1);
+    EXPECT_EQ(logs_.count(logging::LogLevel::Warn,
+                          {"activity entry skipped", std::string(key) + " is no integer"}),
+              1);
+  }
+
+  // An offset past the range reads as 0, as any offset that is no integer:
+  // the page replaces the list instead of being refused as out of place.
+  answerNext("wallet_getTransfersForIdentities",
+             Json::array({transfer("0xbb03", me, "0xde0b6b3a7640000"),
+                          transfer("0xbb04", me, "0xde0b6b3a7640000")}));
+  answer("wallet-activity-filtering-done",
+         Json{{"activities", Json::array({entry(2, "0xbb03", me), entry(2, "0xbb04", me)})},
+              {"offset", huge},
+              {"hasMore", false},
+              {"errorCode", 1}}
+             .dump());
+  EXPECT_EQ(controller_->model().getCount(), 2);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"offset != self.entries.len"}), 0);
+
+  // An error code past the range is no code at all: the answer cannot be read.
+  answer("wallet-activity-filtering-done",
+         Json{{"activities", Json::array()}, {"offset", 0}, {"hasMore", false}, {"errorCode", huge}}
+             .dump());
+  EXPECT_EQ(controller_->model().getCount(), 2);
+  EXPECT_EQ(controller_->getErrorCode(), 1);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error,
+                        {"unreadable activity answer", "errorCode is no integer"}),
+            1);
 }
 
 TEST_F(ActivityControllerTest, NothingReachesADisposedController) {

@@ -10,6 +10,9 @@
 namespace velkor::chat {
 class ChatService;
 }
+namespace velkor::community {
+class CommunityService;
+}
 namespace velkor::gif {
 class GifService;
 }
@@ -24,11 +27,16 @@ class InputAreaInterface;
 // input area module; GUI thread only.
 class InputAreaController {
  public:
-  InputAreaController(InputAreaInterface& delegate, core::EventEmitter& events, std::string chatId,
-                      chat::ChatService& chatService, gif::GifService& gifService)
+  InputAreaController(InputAreaInterface& delegate, core::EventEmitter& events,
+                      std::string sectionId, std::string chatId, bool belongsToCommunity,
+                      chat::ChatService& chatService, community::CommunityService& communityService,
+                      gif::GifService& gifService)
       : delegate_(delegate),
+        sectionId_(std::move(sectionId)),
         events_(events),
         chatId_(std::move(chatId)),
+        belongsToCommunity_(belongsToCommunity),
+        communityService_(communityService),
         chatService_(chatService),
         gifService_(gifService) {}
 
@@ -62,8 +70,12 @@ class InputAreaController {
 
  private:
   InputAreaInterface& delegate_;
+  // The chat's context, kept with it though no command of the composer reads it.
+  [[maybe_unused]] std::string sectionId_;
   core::UniqueUUIDEventEmitter events_;
   std::string chatId_;
+  [[maybe_unused]] bool belongsToCommunity_;
+  [[maybe_unused]] community::CommunityService& communityService_;
   chat::ChatService& chatService_;
   gif::GifService& gifService_;
 };

@@ -14,12 +14,15 @@ const InputAreaModule* published = nullptr;
 }  // namespace
 
 InputAreaModule::InputAreaModule(ChatContentInterface& delegate, core::EventEmitter& events,
-                                 std::string chatId, chat::ChatService& chatService,
+                                 std::string sectionId, std::string chatId, bool belongsToCommunity,
+                                 chat::ChatService& chatService,
+                                 community::CommunityService& communityService,
                                  gif::GifService& gifService)
     : delegate_(delegate),
       view_(InputAreaView::newView(*this)),
       viewVariant_(*view_),
-      controller_(*this, events, std::move(chatId), chatService, gifService) {}
+      controller_(*this, events, std::move(sectionId), std::move(chatId), belongsToCommunity,
+                  chatService, communityService, gifService) {}
 
 InputAreaModule::~InputAreaModule() { dispose(); }
 

@@ -18,8 +18,9 @@ class InputAreaModule final : public InputAreaInterface {
  public:
   static constexpr const char* kContextProperty = "chatSectionChatContentInputArea";
 
-  InputAreaModule(ChatContentInterface& delegate, core::EventEmitter& events, std::string chatId,
-                  chat::ChatService& chatService, gif::GifService& gifService);
+  InputAreaModule(ChatContentInterface& delegate, core::EventEmitter& events, std::string sectionId,
+                  std::string chatId, bool belongsToCommunity, chat::ChatService& chatService,
+                  community::CommunityService& communityService, gif::GifService& gifService);
   ~InputAreaModule() override;
 
   [[nodiscard]] InputAreaView& view() const { return *view_; }

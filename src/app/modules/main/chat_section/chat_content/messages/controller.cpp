@@ -6,6 +6,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/chat_content/message_row.h"
 #include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -26,6 +27,7 @@ MessagesController::MessagesController(
     message::MessageService& messageService, mailservers::MailserversService& mailserversService)
     : delegate_(delegate),
       events_(events),
+      contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
       belongsToCommunity_(belongsToCommunity),
@@ -78,21 +80,25 @@ void MessagesController::registerMessageHandlers() {
 }
 
 void MessagesController::registerContactHandlers() {
-  auto byContact = [this](const auto& args) { delegate_.updateContactDetails(args.contactId); };
-  auto byTrust = [this](const auto& args) { delegate_.updateContactDetails(args.publicKey); };
-  events_.on(contacts::kEventContactNicknameChanged, byContact);
-  events_.on(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on(contacts::kEventContactTrusted, byTrust);
-  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on(contacts::kEventContactUpdated, byContact);
-  events_.on(contacts::kEventContactAdded, byContact);
-  events_.on(contacts::kEventContactRemoved, byContact);
-  events_.on(contacts::kEventContactBlocked, byContact);
+  auto details = [this](const std::string& key) { delegate_.updateContactDetails(key); };
+  for (const auto& event : {contacts::kEventContactNicknameChanged, contacts::kEventContactUpdated,
+                            contacts::kEventContactAdded, contacts::kEventContactRemoved,
+                            contacts::kEventContactBlocked}) {
+    contacts_.on(event, details);
+  }
+  for (const auto& event : {contacts::kEventContactUntrustworthy, contacts::kEventContactTrusted,
+                            contacts::kEventRemovedTrustDuduve}) {
+    contacts_.on(event, details);
+  }
   auto ownKey = [this](const core::ArgsPtr& /*payload*/) {
     delegate_.updateContactDetails(global::GlobalSingleton::userProfile().getPubKey());
   };
   events_.on(contacts::kEventLoggedInUserNameChanged, ownKey);
   events_.on(contacts::kEventLoggedInUserImageChanged, ownKey);
+}
+
+void MessagesController::watchContactsOf(const shared_models::MessageModelItem& row) {
+  contacts_.watch(contactKeysOf(row));
 }
 
 void MessagesController::registerChatHandlers() {

@@ -8,7 +8,9 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/messages/io_interface.h"
+#include "app/modules/shared_models/message_item.h"
 #include "app_service/service/contacts/dto/contact_details.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/message/parsed_text.h"
@@ -49,8 +51,18 @@ class MessagesController {
   MessagesController& operator=(const MessagesController&) = delete;
 
   void init();
-  void dispose() noexcept { events_.disconnect(); }
-  [[nodiscard]] std::size_t handlerCount() const { return events_.handlerCount(); }
+  void dispose() noexcept {
+    events_.disconnect();
+    contacts_.disconnect();
+  }
+  [[nodiscard]] std::size_t handlerCount() const {
+    return events_.handlerCount() + contacts_.handlerCount();
+  }
+  // The contact events reach the list for the contacts its rows name.
+  void watchContactsOf(const shared_models::MessageModelItem& row);
+  void watchContact(const std::string& key) { contacts_.watch(key); }
+  void forgetContacts() { contacts_.forgetAll(); }
+  [[nodiscard]] const ContactSubscription& contactSubscription() const { return contacts_; }
 
   [[nodiscard]] const std::string& getMySectionId() const { return sectionId_; }
   [[nodiscard]] const std::string& getMyChatId() const { return chatId_; }
@@ -105,6 +117,7 @@ class MessagesController {
 
   MessagesInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
+  ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
   bool belongsToCommunity_;

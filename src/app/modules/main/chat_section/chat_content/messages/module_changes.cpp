@@ -75,6 +75,7 @@ void MessagesModule::toggleReactionFromOthers(const std::string& messageId, std:
 
 void MessagesModule::onPinMessage(const std::string& messageId,
                                   const std::string& actionInitiatedBy) {
+  controller_->watchContact(actionInitiatedBy);
   model().pinUnpinMessage(messageId, true, actionInitiatedBy);
 }
 
@@ -94,13 +95,20 @@ void MessagesModule::onMessageEdited(const message::MessageDto& message) {
                           message.text, message.parsedText, message.contentType, message.mentioned,
                           message::containsContactMentions(message), message.links,
                           message::mentionedUsersPks(message));
+  // An edit may mention somebody new.
+  if (const auto row = model().getItemWithMessageId(message.id); row != nullptr) {
+    controller_->watchContactsOf(*row);
+  }
 }
 
 void MessagesModule::onMessageDeleted(const std::string& messageId) {
   model().removeItem(messageId);
 }
 
-void MessagesModule::onHistoryCleared() { model().clear(); }
+void MessagesModule::onHistoryCleared() {
+  model().clear();
+  controller_->forgetContacts();
+}
 
 void MessagesModule::onSendingMessageSuccess(const message::MessageDto& message) {
   messagesAdded({message});

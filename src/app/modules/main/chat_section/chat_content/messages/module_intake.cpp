@@ -56,7 +56,9 @@ MessageModelItemPtr MessagesModule::buildRow(const message::MessageDto& message,
     std::tie(parts.contract, parts.value) = controller_->getTransactionDetails(message);
     if (!tx.fromAddress.empty()) parts.ownWallet = currentUserWalletContainsAddress(tx.fromAddress);
   }
-  return buildMessageRow(message, std::move(parts));
+  MessageModelItemPtr row = buildMessageRow(message, std::move(parts));
+  controller_->watchContactsOf(*row);
+  return row;
 }
 
 bool MessagesModule::updateItemsByAlbum(std::vector<MessageModelItemPtr>& rows,

@@ -22,6 +22,7 @@ UsersController::UsersController(UsersInterface& delegate, core::EventEmitter& e
                                  message::MessageService& messageService)
     : delegate_(delegate),
       events_(events),
+      contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
       belongsToCommunity_(belongsToCommunity),
@@ -32,24 +33,22 @@ UsersController::UsersController(UsersInterface& delegate, core::EventEmitter& e
       messageService_(messageService) {}
 
 void UsersController::init() {
-  events_.on(contacts::kEventContactNicknameChanged,
-             [this](const auto& args) { delegate_.contactNicknameChanged(args.contactId); });
-  events_.on(contacts::kEventContactUpdated,
-             [this](const auto& args) { delegate_.contactUpdated(args.contactId); });
+  contacts_.on(contacts::kEventContactNicknameChanged,
+               [this](const std::string& key) { delegate_.contactNicknameChanged(key); });
+  auto updated = [this](const std::string& key) { delegate_.contactUpdated(key); };
+  contacts_.on(contacts::kEventContactUpdated, updated);
   events_.on(contacts::kEventLoggedInUserNameChanged, [this] { delegate_.userProfileUpdated(); });
   events_.on(contacts::kEventLoggedInUserImageChanged,
              [this] { delegate_.loggedInUserImageChanged(); });
   if (!isUsersListAvailable_) return;
-  auto byTrust = [this](const auto& args) { delegate_.contactUpdated(args.publicKey); };
-  events_.on(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on(contacts::kEventContactTrusted, byTrust);
-  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  contacts_.on(contacts::kEventContactUntrustworthy, updated);
+  contacts_.on(contacts::kEventContactTrusted, updated);
+  contacts_.on(contacts::kEventRemovedTrustDuduve, updated);
   events_.on(contacts::kEventContactsDuduveUpdated,
              [this](const auto& args) { delegate_.contactsDuduveUpdated(args.duduveUpdates); });
-  auto byContact = [this](const auto& args) { delegate_.contactUpdated(args.contactId); };
-  events_.on(contacts::kEventContactAdded, byContact);
-  events_.on(contacts::kEventContactRemoved, byContact);
-  events_.on(contacts::kEventContactBlocked, byContact);
+  contacts_.on(contacts::kEventContactAdded, updated);
+  contacts_.on(contacts::kEventContactRemoved, updated);
+  contacts_.on(contacts::kEventContactBlocked, updated);
   events_.on(chat::kEventChatMemberAdded, [this](const auto& args) {
     if (args.chatId == chatId_) delegate_.onChatMembersAdded(args.ids);
   });

@@ -6,6 +6,7 @@
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
+#include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/users/io_interface.h"
 #include "app_service/service/contacts/dto/contact_details.h"
 #include "codecs/chat/chat_member.h"
@@ -40,7 +41,14 @@ class UsersController {
   UsersController& operator=(const UsersController&) = delete;
 
   void init();
-  void dispose() noexcept { events_.disconnect(); }
+  void dispose() noexcept {
+    events_.disconnect();
+    contacts_.disconnect();
+  }
+  // The contact events reach the list for the members it lists.
+  void watchContact(const std::string& key) { contacts_.watch(key); }
+  void forgetContact(const std::string& key) { contacts_.forget(key); }
+  [[nodiscard]] const ContactSubscription& contactSubscription() const { return contacts_; }
 
   // The community's members for a community's list, else the chat's.
   [[nodiscard]] std::vector<chat::ChatMember> getChatMembers() const;
@@ -54,6 +62,7 @@ class UsersController {
 
   UsersInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
+  ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
   bool belongsToCommunity_;

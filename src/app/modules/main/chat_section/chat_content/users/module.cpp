@@ -59,6 +59,7 @@ void UsersModule::addChatMember(const chat::ChatMember& member) {
   auto& model = view_->model();
   if (!member.joined) {
     model.removeItemById(member.id);
+    controller_->forgetContact(member.id);
     return;
   }
   if (model.findIndexForMember(member.id) != -1) return;
@@ -73,6 +74,7 @@ void UsersModule::addChatMember(const chat::ChatMember& member) {
       details.colorId, details.colorHash, common::toOnlineDuduve(duduve), contacts::isContact(c),
       contacts::isContactVerified(c), c.trustDuduve == codecs::TrustDuduve::Untrustworthy, false,
       {}, {}, {}, member.role, true));
+  controller_->watchContact(member.id);
 }
 
 void UsersModule::onMembersChanged(const std::vector<chat::ChatMember>& members) {
@@ -83,7 +85,9 @@ void UsersModule::onMembersChanged(const std::vector<chat::ChatMember>& members)
   for (const auto& key : listed) {
     const bool stays = std::any_of(members.begin(), members.end(),
                                    [&](const chat::ChatMember& m) { return m.id == key; });
-    if (!stays) view_->model().removeItemById(key);
+    if (stays) continue;
+    view_->model().removeItemById(key);
+    controller_->forgetContact(key);
   }
 }
 
@@ -91,7 +95,10 @@ void UsersModule::onChatMembersAdded(const std::vector<std::string>& ids) {
   for (const auto& id : ids) addChatMember({id, true, chat::MemberRole::None});
 }
 
-void UsersModule::onChatMemberRemoved(const std::string& id) { view_->model().removeItemById(id); }
+void UsersModule::onChatMemberRemoved(const std::string& id) {
+  view_->model().removeItemById(id);
+  controller_->forgetContact(id);
+}
 
 void UsersModule::onChatMemberUpdated(const std::string& id, chat::MemberRole role, bool joined) {
   const contacts::ContactDetails details = controller_->getContactDetails(id);

@@ -34,6 +34,7 @@ class UsersModule final : public UsersInterface {
   [[nodiscard]] bool isLoaded() const { return loaded_; }
   [[nodiscard]] qml::QVariant getModuleAsVariant() override { return viewVariant_; }
   [[nodiscard]] UsersView& view() const { return *view_; }
+  [[nodiscard]] UsersController& controller() const { return *controller_; }
 
   void contactNicknameChanged(const std::string& publicKey) override;
   void contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& updates) override;

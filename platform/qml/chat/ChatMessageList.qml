@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+import "MessageContentTypes.js" as ContentTypes
+
+// A chat's messages, newest at the bottom, older pages loaded as the list
+// is scrolled up; the keys act on the chosen message. The rows that are no
+// message (the beginning, markers, gaps, system lines) are the chat's own.
+Rectangle {
+    id: area
+    // The ChatView whose messages these are; its actions answer the rows.
+    required property Item chat
+    readonly property alias list: messageList
+    radius: 8
+    color: Theme.palette.baseColor4
+
+    // Older history as the top of the list comes near.
+    function loadOlderIfNear() {
+        var messages = area.chat.messages
+        if (messages && !messages.loading && messageList.count > 0
+                && messageList.contentY - messageList.originY < messageList.height)
+            messages.loadMoreMessages()
+    }
+
+    Connections {
+        target: area.chat.messages
+        ignoreUnknownSignals: true
+        function onScrollToMessage(messageIndex) {
+            var json = area.chat.messages.getMessageByIndexAsJson(messageIndex)
+            area.chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
+            messageList.positionViewAtIndex(messageIndex, ListView.Center)
+            var holder = messageList.itemAtIndex(messageIndex)
+            if (holder && holder.item && holder.item.startMessageFoundAnimation)
+                holder.item.startMessageFoundAnimation()
+        }
+        function onLoadingChanged() { if (!area.chat.messages.loading) Qt.callLater(area.loadOlderIfNear) }
+    }
+
+    ListView {
+        id: messageList
+        objectName: "messageList"
+        anchors.fill: parent
+        anchors.margins: 8
+        clip: true
+        spacing: 0
+        verticalLayoutDirection: ListView.BottomToTop
+        model: area.chat.messageModel
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        ScrollBar.vertical: ScrollBar {}
+        onContentYChanged: area.loadOlderIfNear()
+        onCountChanged: Qt.callLater(area.loadOlderIfNear)
+        // Up and Down choose a message; R replies, E edits, P pins,
+        // Delete deletes, 1 to 6 react.
+        Keys.onPressed: {
+            if (event.key === Qt.Key_PageUp) {
+                messageList.flick(0, 2000)
+                event.accepted = true
+                return
+            }
+            var json = area.chat.messages && currentIndex >= 0 ? area.chat.messages.getMessageByIndexAsJson(currentIndex) : ""
+            if (json === "")
+                return
+            var row = JSON.parse(json)
+            if (row.contentType < ContentTypes.app.Unknown)
+                return
+            event.accepted = true
+            if (event.key === Qt.Key_R)
+                area.chat.startReply(row.id, row.unparsedText, row.amISender ? "" : row.senderDisplayName)
+            else if (event.key === Qt.Key_E && row.amISender)
+                area.chat.startEdit(row.id, row.unparsedText)
+            else if (event.key === Qt.Key_P)
+                area.chat.pin(row.id, row.pinned)
+            else if (event.key === Qt.Key_Delete && row.amISender)
+                area.chat.askToDelete(row.id)
+            else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_6)
+                area.chat.react(row.id, event.key - Qt.Key_0)
+            else
+                event.accepted = false
+        }
+        delegate: Loader {
+            id: holder
+            width: messageList.width
+            height: item ? item.implicitHeight : 0
+            readonly property var row: model
+            // The hovered message's quick actions reach over its neighbour.
+            z: item && item.hovered ? 1 : 0
+            sourceComponent: model.contentType === ContentTypes.app.ChatIdentifier ? rowKinds.identifier
+                           : model.contentType === ContentTypes.app.FetchMoreMessagesButton ? rowKinds.fetchMore
+                           : model.contentType === ContentTypes.app.NewMessagesMarker ? rowKinds.marker
+                           : model.contentType === ContentTypes.app.Gap ? rowKinds.gap
+                           : ContentTypes.isSystem(model.contentType) ? rowKinds.system
+                           : messageRow
+            // Made here, the message reads its row from the delegate
+            // itself rather than through its parent.
+            Component {
+                id: messageRow
+                ChatMessage {
+                    id: message
+                    row: model
+                    myKey: area.chat.myKey
+                    landed: r.id === area.chat.landedMessageId
+                    chosen: r.id === area.chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
+                    reactionPictures: area.chat.reactionPictures
+                    nameOf: area.chat.nameOf
+                    communities: area.chat.modules.communities
+                    main: area.chat.modules.main
+                    // The reply bar shows the words as the message reads, not its markdown.
+                    onReplyRequested: area.chat.startReply(r.id, Utils.plainText(r.messageText || r.unparsedText || ""),
+                                                      own ? "" : r.senderDisplayName)
+                    onEditRequested: area.chat.startEdit(r.id, r.unparsedText)
+                    onPinRequested: area.chat.pin(r.id, r.pinned)
+                    onDeleteRequested: area.chat.askToDelete(r.id)
+                    onReactRequested: area.chat.react(r.id, emojiId)
+                    onReactionPickerRequested: area.chat.openReactionPicker(r.id, message, mouse)
+                    onJumpRequested: area.chat.jumpTo(messageId)
+                    onResendRequested: area.chat.messages.resendMessage(r.id)
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "loadingIndicator"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        running: area.chat.messages ? area.chat.messages.loading : false
+        visible: running
+    }
+    VelkorBaseText {
+        anchors.top: parent.top
+        anchors.topMargin: 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: area.chat.messages ? area.chat.messages.loading : false
+        text: area.chat.messages && area.chat.messages.messageSearchOngoing ? qsTr("Finding the message…") : qsTr("Loading messages…")
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: Theme.palette.baseColor1
+    }
+
+    ChatRowKinds {
+        id: rowKinds
+        chat: area.chat
+    }
+}
