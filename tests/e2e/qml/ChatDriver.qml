@@ -386,7 +386,7 @@ Item {
             driver.record("chat", "groupRow", {
                 line: line.text.replace(/[\u2066-\u2069]/g, ""), time: time && time.visible ? time.text : "",
                 badge: badge.visible, unread: row.hasUnreadMessages, selected: row.selected })
-            return grab(driver.shownIn(shell, "chatList"), plan.listScreenshot, 71)
+            return grab(driver.shownIn(shell, "personalChats"), plan.listScreenshot, 71)
         case 71:
             driver.click(groupRow())
             step = 72
@@ -399,7 +399,7 @@ Item {
                 return false
             driver.record("chat", "groupRowOnceOpened", {
                 badge: gone.visible, unread: opened.hasUnreadMessages, selected: opened.selected })
-            return grab(driver.shownIn(shell, "chatList"), plan.openedListScreenshot, 73)
+            return grab(driver.shownIn(shell, "personalChats"), plan.openedListScreenshot, 73)
         case 73:
             driver.click(driver.shownIn(shell, "chat-" + plan.peer))
             step = 74
