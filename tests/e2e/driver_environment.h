@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +33,20 @@ inline Environment driverEnvironment(const std::filesystem::path& work) {
       {"VELKOR_MONDREL_STATE", (work / "mondrel.json").string()},
       {"LOG_LEVEL", std::nullopt},
   };
+}
+
+// For pictures in another language: VELKOR_E2E_LANGUAGE ("de") is the
+// app-wide language of a data folder that has none stored yet, as if picked
+// on the language page before this start. The file is the user's only.
+inline void storeLanguage(const std::filesystem::path& dataDir) {
+  const char* language = std::getenv("VELKOR_E2E_LANGUAGE");
+  const std::filesystem::path folder = dataDir / "qt";
+  if (language == nullptr || std::filesystem::exists(folder / "global")) return;
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  std::ofstream(folder / "global") << "[global]\nlanguage=" << language << "\n";
+  std::filesystem::permissions(
+      folder / "global", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace velkor::test

@@ -39,6 +39,7 @@ class EndToEndTest : public ::testing::Test {
     const fs::path data = dataFolder_.path();
     fs::remove(data / "velkor-e2e-result.json");
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
+    storeLanguage(data);
 
     RunningProgram program(drivenProgram(), {"--dataDir=" + dataFolder_.str()},
                            driverEnvironment(work), work, name);

@@ -35,6 +35,7 @@ class RelayProfile {
   std::unique_ptr<RunningProgram> start(const nlohmann::json& script, const std::string& run) {
     std::filesystem::remove(data_.path() / "velkor-e2e-result.json");
     std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
+    storeLanguage(data_.path());
     Environment environment = driverEnvironment(work_.path());
     environment["VELKOR_RELAY_DIR"] = relay_.string();
     environment["VELKOR_PRESENCE"] = "0";
@@ -59,7 +60,8 @@ class RelayProfile {
   }
   // For pictures: VELKOR_E2E_THEME=dark runs the walks in the dark palette,
   // VELKOR_E2E_TEXT_SIZE (0 to 5) picks the text size first and
-  // VELKOR_E2E_WINDOW ("960x640") sizes the window.
+  // VELKOR_E2E_WINDOW ("960x640") sizes the window; VELKOR_E2E_LANGUAGE
+  // ("de") starts it in that language (driver_environment.h).
   [[nodiscard]] nlohmann::json script(const std::string& mode) const {
     nlohmann::json s = {
         {"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};

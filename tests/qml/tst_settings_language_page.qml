@@ -60,7 +60,7 @@ TestCase {
         verify(String(flag.source).indexOf("1f1e9-1f1ea") >= 0, flag.source)
         verify(!findChild(rows[1], "languageFlag").visible)
         verify(!findChild(rows[2], "languageFlag").visible)
-        compare(rows[0].text, "Deutsch — German")
+        compare(rows[0].text, "Deutsch")
         compare(rows[1].text, "English")
         compare(rows[0].contentItem.leftPadding, rows[1].contentItem.leftPadding)
         verify(flag.x + flag.width <= rows[0].contentItem.leftPadding + rows[0].contentItem.x)
@@ -68,20 +68,26 @@ TestCase {
 
     // A new language is taken at the next start: the page says so at once
     // and restarts on the press; choosing the started one again says nothing.
+    // The note and its button are made anew after each switch, so both come
+    // from the catalogue of the language just chosen.
     function test_aChangeIsToldAndRestartsOnThePress() {
         var page = createTemporaryObject(pageComponent, testCase)
-        var message = findChild(page, "languageMessage")
-        var restart = findChild(page, "languageRestart")
-        compare(message.text, "")
-        verify(!restart.visible)
+        verify(!findChild(page, "languageMessage"))
+        verify(!findChild(page, "languageRestart"))
         mouseClick(findChild(page, "language-de"))
         compare(fakeLanguage.currentLanguage, "de")
+        var message = findChild(page, "languageMessage")
         compare(message.text, "The new language applies after a restart.")
+        var restart = findChild(page, "languageRestart")
         verify(restart.visible)
         mouseClick(restart)
         compare(fakeUtils.restarts, 1)
+        mouseClick(findChild(page, "language-xx"))
+        var again = findChild(page, "languageMessage")
+        verify(again !== null && again !== message)
+        compare(findChild(page, "languageError").text, "")
         mouseClick(findChild(page, "language-en"))
-        compare(message.text, "")
-        verify(!restart.visible)
+        verify(!findChild(page, "languageMessage"))
+        verify(!findChild(page, "languageRestart"))
     }
 }

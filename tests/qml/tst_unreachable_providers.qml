@@ -259,6 +259,30 @@ TestCase {
         Theme.updateFontSize(Theme.FontSizeM)
     }
 
+    // One account's header in the smallest window, with the longer words
+    // of another language, once the largest text is picked: the watch-only
+    // switch's words take a second line, the total keeps one; given the
+    // room again, each takes one line.
+    function test_theSwitchWrapsBeforeTheTotal() {
+        walletSectionOverview.isAllAccounts = false
+        walletSectionOverview.name = "Velkor account"
+        walletSectionOverview.currencyBalance = amount("1850.25", "$")
+        var wallet = createTemporaryObject(walletComponent, testCase, { width: 880, height: 520 })
+        var header = findChild(wallet, "walletHeaderBalance")
+        var hide = findChild(wallet, "hideWatchOnlySwitch")
+        hide.text = "Beobachtungskonten ausblenden"
+        tryVerify(function () { return hide.contentItem.lineCount === 1 })
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        tryVerify(function () { return hide.contentItem.lineCount === 2 })
+        compare(header.lineCount, 1)
+        wallet.width = 1400
+        tryVerify(function () { return hide.contentItem.lineCount === 1 })
+        compare(header.lineCount, 1)
+        walletSectionOverview.isAllAccounts = true
+        walletSectionOverview.name = ""
+        Theme.updateFontSize(Theme.FontSizeM)
+    }
+
     function test_pricesDownLeaveTheCurrencyUnknown() {
         market.connectionState = 1
         market.completelyDown = true

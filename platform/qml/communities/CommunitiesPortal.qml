@@ -104,31 +104,40 @@ Item {
             width: Math.min(portal.width - 48, 880)
             spacing: 14
 
-            RowLayout {
+            // The buttons go under the title where both do not fit on one
+            // line (long words, a large text size).
+            GridLayout {
+                id: header
                 width: column.width
+                columns: title.implicitWidth + actions.implicitWidth + columnSpacing > width ? 1 : 2
                 VelkorBaseText {
+                    id: title
                     Layout.fillWidth: true
                     text: qsTr("Communities")
                     font.pixelSize: Theme.largeTitleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
-                VelkorButton {
-                    objectName: "discordImportButton"
-                    text: qsTr("Import from Discord")
-                    type: VelkorBaseButton.Type.Normal
-                    onClicked: discordWizard.open()
-                }
-                VelkorButton {
-                    objectName: "importCommunityButton"
-                    text: qsTr("Import by key")
-                    type: VelkorBaseButton.Type.Normal
-                    onClicked: importForm.open()
-                }
-                VelkorButton {
-                    objectName: "createCommunityButton"
-                    text: qsTr("Create community")
-                    onClicked: createForm.open()
+                RowLayout {
+                    id: actions
+                    Layout.alignment: header.columns === 1 ? Qt.AlignLeft : Qt.AlignRight
+                    VelkorButton {
+                        objectName: "discordImportButton"
+                        text: qsTr("Import from Discord")
+                        type: VelkorBaseButton.Type.Normal
+                        onClicked: discordWizard.open()
+                    }
+                    VelkorButton {
+                        objectName: "importCommunityButton"
+                        text: qsTr("Import by key")
+                        type: VelkorBaseButton.Type.Normal
+                        onClicked: importForm.open()
+                    }
+                    VelkorButton {
+                        objectName: "createCommunityButton"
+                        text: qsTr("Create community")
+                        onClicked: createForm.open()
+                    }
                 }
             }
 

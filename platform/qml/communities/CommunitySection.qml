@@ -189,10 +189,13 @@ Item {
                     }
                     RowLayout {
                         visible: page.requestPending
+                        Layout.fillWidth: true
                         spacing: 6
                         VelkorLoadingIndicator {}
                         VelkorBaseText {
                             objectName: "requestPendingLabel"
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: qsTr("Request pending: an admin has to accept it.")
                             font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
@@ -284,6 +287,7 @@ Item {
                 VelkorBaseText {
                     visible: !page.member
                     Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: qsTr("You are previewing this community. Join it to write here.")
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1

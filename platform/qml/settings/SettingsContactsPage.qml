@@ -35,18 +35,22 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Contacts"); large: true }
 
     SettingsHeading { text: qsTr("Send a contact request") }
+    // The fields narrow before the button would leave the page.
     RowLayout {
+        Layout.fillWidth: true
         spacing: 8
         VelkorInput {
             id: requestKey
             objectName: "contactRequestKey"
-            Layout.preferredWidth: 240
+            Layout.fillWidth: true
+            Layout.maximumWidth: 240
             placeholderText: qsTr("Chat key (0x…)")
         }
         VelkorInput {
             id: requestText
             objectName: "contactRequestMessage"
-            Layout.preferredWidth: 160
+            Layout.fillWidth: true
+            Layout.maximumWidth: 160
             placeholderText: qsTr("Say who you are")
             onAccepted: sendRequest.clicked()
         }

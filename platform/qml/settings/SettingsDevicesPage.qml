@@ -230,7 +230,9 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The buttons take two lines where one is too narrow for them.
+    Flow {
+        Layout.fillWidth: true
         spacing: 8
         VelkorButton {
             objectName: "devicesSyncAll"
@@ -258,16 +260,23 @@ ColumnLayout {
     VelkorNote { Layout.fillWidth: true; kind: page.actionFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "devicesActionMessage"; text: page.actionMessage }
 
     SettingsHeading { text: qsTr("Pair a device") }
-    RowLayout {
+    // Side by side where both fit, else one under the other.
+    GridLayout {
+        id: pairing
         Layout.fillWidth: true
-        spacing: 24
+        columns: giveColumn.implicitWidth + takeColumn.implicitWidth + columnSpacing > width ? 1 : 2
+        columnSpacing: 24
+        rowSpacing: 16
 
         ColumnLayout {
+            id: giveColumn
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: 8
             VelkorBaseText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: qsTr("Give this profile to another device")
                 font.pixelSize: Theme.secondaryTextFontSize
                 font.bold: true
@@ -323,11 +332,14 @@ ColumnLayout {
         }
 
         ColumnLayout {
+            id: takeColumn
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: 8
             VelkorBaseText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: qsTr("Take a profile from another device")
                 font.pixelSize: Theme.secondaryTextFontSize
                 font.bold: true

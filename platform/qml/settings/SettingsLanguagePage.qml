@@ -23,6 +23,9 @@ ColumnLayout {
     // The language the screens were started in: what they still show.
     property string startedIn: ""
     readonly property QtObject utils: AppGlobals.utils
+    readonly property bool failed: chosen !== "" && language !== null && language.currentLanguage !== chosen
+    readonly property bool pending: !failed && language !== null && startedIn !== ""
+                                    && language.currentLanguage !== startedIn
     onLanguageChanged: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
     Component.onCompleted: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
     readonly property QtObject settings: AppGlobals.localAccountSensitiveSettings
@@ -53,7 +56,8 @@ ColumnLayout {
             // without a colour emoji font shows as boxes. Every row keeps its
             // place, so the names line up.
             spacing: 36
-            text: model.native + (model.native !== model.name ? " — " + model.name : "")
+            // Each language by its own name, as a speaker of it looks for it.
+            text: model.native
             checked: page.language !== null && page.language.currentLanguage === model.locale
             onClicked: {
                 page.chosen = model.locale
@@ -78,21 +82,31 @@ ColumnLayout {
     }
     VelkorNote {
         Layout.fillWidth: true
-        readonly property bool error: page.chosen !== "" && page.language !== null && page.language.currentLanguage !== page.chosen
-        readonly property bool pending: !error && page.language !== null && page.startedIn !== ""
-                                        && page.language.currentLanguage !== page.startedIn
-        kind: error ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
-        objectName: "languageMessage"
-        text: error ? qsTr("This language could not be switched on.")
-              : pending ? qsTr("The new language applies after a restart.") : ""
+        objectName: "languageError"
+        kind: VelkorNote.Kind.Error
+        text: page.failed ? qsTr("This language could not be switched on.") : ""
     }
-    VelkorButton {
-        objectName: "languageRestart"
-        visible: page.language !== null && page.startedIn !== "" && page.language.currentLanguage !== page.startedIn
-                 && page.utils !== null
-        text: qsTr("Restart now")
-        type: VelkorBaseButton.Type.Primary
-        onClicked: page.utils.restartApplication()
+    // Made anew after each switch, so that the note and its button read in
+    // the language just chosen (its catalogue is the one installed now)
+    // rather than one each.
+    Repeater {
+        model: page.pending ? [page.language.currentLanguage] : []
+        delegate: ColumnLayout {
+            Layout.fillWidth: true
+            spacing: page.spacing
+            VelkorNote {
+                Layout.fillWidth: true
+                objectName: "languageMessage"
+                text: qsTr("The new language applies after a restart.")
+            }
+            VelkorButton {
+                objectName: "languageRestart"
+                visible: page.utils !== null
+                text: qsTr("Restart now")
+                type: VelkorBaseButton.Type.Primary
+                onClicked: page.utils.restartApplication()
+            }
+        }
     }
 
     SettingsHeading { text: qsTr("Text size") }

@@ -96,7 +96,10 @@ ColumnLayout {
 
     // ---- password ----
     SettingsHeading { text: qsTr("Change password") }
+    // The fields narrow before the page would run past its width (long
+    // labels, a large text size).
     GridLayout {
+        Layout.fillWidth: true
         columns: 2
         columnSpacing: 12
         rowSpacing: 8
@@ -104,25 +107,29 @@ ColumnLayout {
         VelkorPasswordInput {
             id: currentPassword
             objectName: "currentPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
         }
         VelkorNote { text: qsTr("New password") }
         VelkorPasswordInput {
             id: newPassword
             objectName: "newPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
         }
         VelkorNote { text: qsTr("Strength") }
         VelkorPasswordStrengthIndicator {
             objectName: "passwordStrength"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             strength: page.strengthOf(newPassword.text)
         }
         VelkorNote { text: qsTr("Repeat new password") }
         VelkorPasswordInput {
             id: confirmPassword
             objectName: "confirmPasswordField"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             onAccepted: changeButton.clicked()
         }
     }
@@ -166,8 +173,10 @@ ColumnLayout {
     // ---- keychain ----
     SettingsHeading { text: qsTr("Keychain") }
     RowLayout {
+        Layout.fillWidth: true
         VelkorSwitch {
             id: keychainSwitch
+            Layout.fillWidth: true
             objectName: "keychainSwitch"
             text: page.cardUser ? qsTr("Keep my card PIN in the keychain to log in without typing it")
                                 : qsTr("Keep my password in the keychain to log in without typing it")
@@ -195,6 +204,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Messages") }
     VelkorSwitch {
         objectName: "contactsOnlySwitch"
+        Layout.fillWidth: true
         text: qsTr("Accept messages from my contacts only")
         checked: page.privacy !== null && page.privacy.messagesFromContactsOnly
         onToggled: {

@@ -36,7 +36,7 @@ ColumnLayout {
 
     // ---- sharing ----
     SettingsHeading { text: qsTr("Share your profile") }
-    VelkorNote { text: qsTr("Anyone with your chat key or link can start a chat with you.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("Anyone with your chat key or link can start a chat with you.") }
     ShareProfilePanel {
         objectName: "profileShare"
         Layout.fillWidth: true
@@ -46,7 +46,10 @@ ColumnLayout {
 
     // ---- picture ----
     SettingsHeading { text: qsTr("Picture") }
+    // Fields narrow before a row would run past the page (long words, a
+    // large text size).
     RowLayout {
+        Layout.fillWidth: true
         spacing: 16
         Rectangle {
             Layout.preferredWidth: 96
@@ -70,6 +73,7 @@ ColumnLayout {
             }
         }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 8
             RowLayout {
                 VelkorButton {
@@ -92,7 +96,8 @@ ColumnLayout {
             VelkorInput {
                 id: picturePath
                 objectName: "picturePathField"
-                Layout.preferredWidth: 360
+                Layout.fillWidth: true
+                Layout.maximumWidth: 360
                 placeholderText: qsTr("or type the path of a picture file")
                 onAccepted: page.pictureUrl = text.indexOf("file://") === 0 ? text : "file://" + text
             }
@@ -147,10 +152,12 @@ ColumnLayout {
     // ---- display name ----
     SettingsHeading { text: qsTr("Display name") }
     RowLayout {
+        Layout.fillWidth: true
         VelkorInput {
             id: nameField
             objectName: "displayNameField"
-            Layout.preferredWidth: 360
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
             text: page.user ? page.user.displayName : ""
             input.maximumLength: 24
             onAccepted: saveName.clicked()
@@ -208,15 +215,18 @@ ColumnLayout {
         objectName: "linkRows"
         model: page.profile ? page.profile.temporarySocialLinksModel : null
         delegate: RowLayout {
+            Layout.fillWidth: true
             objectName: "linkRow-" + index
             spacing: 8
             VelkorInput {
-                Layout.preferredWidth: 160
+                Layout.fillWidth: true
+                Layout.maximumWidth: 160
                 text: model.text
                 onEditingFinished: if (text !== model.text) page.profile.updateLink(model.uuid, text, model.url)
             }
             VelkorInput {
-                Layout.preferredWidth: 300
+                Layout.fillWidth: true
+                Layout.maximumWidth: 300
                 text: model.url
                 onEditingFinished: if (text !== model.url) page.profile.updateLink(model.uuid, model.text, text)
             }
@@ -235,17 +245,20 @@ ColumnLayout {
         }
     }
     RowLayout {
+        Layout.fillWidth: true
         spacing: 8
         VelkorInput {
             id: linkName
             objectName: "newLinkName"
-            Layout.preferredWidth: 160
+            Layout.fillWidth: true
+            Layout.maximumWidth: 160
             placeholderText: qsTr("Name")
         }
         VelkorInput {
             id: linkUrl
             objectName: "newLinkUrl"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             placeholderText: qsTr("https://…")
             onAccepted: addLink.clicked()
         }

@@ -68,49 +68,54 @@ ColumnLayout {
                     objectName: "accountBalance"
                     text: page.wallet ? page.wallet.balanceText(model.currencyBalance) : ""
                 }
-                Item { Layout.fillWidth: true }
-                VelkorButton {
-                    text: qsTr("Show")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: page.section.setFilterAddress(model.address)
-                }
-                VelkorButton {
-                    objectName: "receiveButton-" + model.address
-                    text: qsTr("Receive")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: receiveDialog.show(model.name, model.address, model.walletType === "watch")
-                }
-                VelkorButton {
-                    text: qsTr("Save name")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
-                }
-                VelkorButton {
-                    text: qsTr("Recolour")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: {
-                        var colours = AccountColours.ids
-                        var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
-                        page.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                // The actions take more lines where the row is too narrow
+                // for them (long words, a large text size).
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    VelkorButton {
+                        text: qsTr("Show")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: page.section.setFilterAddress(model.address)
                     }
-                }
-                VelkorButton {
-                    objectName: "editAccount-" + model.address
-                    text: qsTr("Edit")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: page.section.runEditAccountPopup(model.address)
-                }
-                VelkorButton {
-                    objectName: "deleteAccount-" + model.address
-                    text: qsTr("Delete")
-                    visible: AccountRules.deletable(model.walletType, model.path)
-                    type: VelkorBaseButton.Type.Danger
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: {
-                        var address = model.address
-                        confirmation.ask(qsTr("Remove the account?"),
-                                         qsTr("%1 leaves this wallet. Its funds stay on the chain.").arg(model.name),
-                                         qsTr("Remove"), function() { page.accounts.deleteAccount(address) })
+                    VelkorButton {
+                        objectName: "receiveButton-" + model.address
+                        text: qsTr("Receive")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: receiveDialog.show(model.name, model.address, model.walletType === "watch")
+                    }
+                    VelkorButton {
+                        text: qsTr("Save name")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
+                    }
+                    VelkorButton {
+                        text: qsTr("Recolour")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: {
+                            var colours = AccountColours.ids
+                            var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
+                            page.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                        }
+                    }
+                    VelkorButton {
+                        objectName: "editAccount-" + model.address
+                        text: qsTr("Edit")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: page.section.runEditAccountPopup(model.address)
+                    }
+                    VelkorButton {
+                        objectName: "deleteAccount-" + model.address
+                        text: qsTr("Delete")
+                        visible: AccountRules.deletable(model.walletType, model.path)
+                        type: VelkorBaseButton.Type.Danger
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: {
+                            var address = model.address
+                            confirmation.ask(qsTr("Remove the account?"),
+                                             qsTr("%1 leaves this wallet. Its funds stay on the chain.").arg(model.name),
+                                             qsTr("Remove"), function() { page.accounts.deleteAccount(address) })
+                        }
                     }
                 }
             }

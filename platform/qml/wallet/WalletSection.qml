@@ -96,7 +96,8 @@ Item {
             Layout.fillWidth: true
             spacing: 16
             // Neither widens the page: a name past a third of it is cut at
-            // its end, a long total wraps.
+            // its end; where the row is short the switch's words wrap
+            // first, then a long total.
             VelkorBaseText {
                 objectName: "walletHeaderName"
                 Layout.maximumWidth: Math.round(parent.width / 3)
@@ -107,8 +108,12 @@ Item {
                 font.weight: Font.Medium
             }
             VelkorBaseText {
+                id: headerBalance
                 objectName: "walletHeaderBalance"
                 Layout.fillWidth: true
+                // Measured apart: a wrapped text's own width is its wrapped one.
+                Layout.minimumWidth: Math.min(Math.ceil(balanceWords.advanceWidth) + 1, Math.round(parent.width / 4))
+                TextMetrics { id: balanceWords; font: headerBalance.font; text: headerBalance.text }
                 wrapMode: Text.Wrap
                 text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
@@ -121,7 +126,24 @@ Item {
                 onClicked: wallet.section.setFillterAllAddresses()
             }
             VelkorSwitch {
+                id: hideWatchOnly
                 objectName: "hideWatchOnlySwitch"
+                // Its words on one line where there is room, else down to its
+                // longest word.
+                readonly property real chrome: indicator.width + spacing + leftPadding + rightPadding + 1
+                readonly property real unwrappedWidth: Math.ceil(switchWords.advanceWidth) + chrome
+                readonly property real longestWordWidth: {
+                    var metrics = switchFont.font.pixelSize > 0 ? switchFont : null // measured again at each text size
+                    return Math.ceil(Math.max.apply(null, text.split(" ").map(function(word) {
+                        return metrics ? metrics.advanceWidth(word) : 0
+                    }))) + chrome
+                }
+                TextMetrics { id: switchWords; font: hideWatchOnly.font; text: hideWatchOnly.text }
+                FontMetrics { id: switchFont; font: hideWatchOnly.font }
+                Layout.fillWidth: true
+                Layout.preferredWidth: unwrappedWidth
+                Layout.maximumWidth: unwrappedWidth
+                Layout.minimumWidth: longestWordWidth
                 text: qsTr("Hide watch-only")
                 checked: wallet.overview ? wallet.overview.hideWatchAccounts : false
                 onToggled: wallet.section.toggleWatchOnlyAccounts()

@@ -291,6 +291,9 @@ void AppController::startupDidLoad() {
   publish("localAppSettings", localAppSettingsVariant_);
   publish("localAccountSettings", localAccountSettingsVariant_);
   publish("globalUtils", globalUtilsVariant_);
+  // The stored language is installed before the screens load: texts read
+  // while loading (the first screen, the startup table) are not read again.
+  languageService_->init();
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
   if (screensLoaded_) screensLoaded_();
   qml::afterFirstFrame(GlobalSingleton::engine(), [this, alive = std::weak_ptr<int>(lifetime_)] {
@@ -298,7 +301,6 @@ void AppController::startupDidLoad() {
     mondrelService_->initIfDue();
     (void)mainModule();
   });
-  languageService_->init();
   if (startupModule_ != nullptr) startupModule_->startUpUIRaised();
 }
 

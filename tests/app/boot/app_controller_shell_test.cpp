@@ -11,6 +11,7 @@
 #include "app/core/custom_urls/urls_manager.h"
 #include "app/global/local_account_sensitive_settings.h"
 #include "app/global/local_account_settings.h"
+#include "app/global/local_app_settings.h"
 #include "app/global/user_profile.h"
 #include "app/global/utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
@@ -63,6 +64,20 @@ TEST_F(AppControllerTest, StartLoadsTheScreensWithTheStartUpPropertiesOnly) {
   for (const char* name : {"appSettings", "userProfile", "localAccountSensitiveSettings"}) {
     EXPECT_FALSE(published(name)) << name;
   }
+}
+
+// The stored language is in place before the screens load, so the first
+// screen already speaks it: its texts are not read again later.
+TEST_F(AppControllerTest, TheFirstScreenIsInTheStoredLanguage) {
+  auto& settings = GlobalSingleton::localAppSettings();
+  settings.setLanguage("de");
+  createController();
+  controller_->start();
+  settings.setLanguage("en");
+  ASSERT_EQ(qtEngine().rootObjects().size(), 1);
+  const QObject* stage = qtEngine().rootObjects().front()->findChild<QObject*>("stageLabel");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->property("text").toString().toStdString(), "Velkor wird geöffnet…");
 }
 
 TEST_F(AppControllerTest, HandsTheServicesKeyConversionsToTheUtilitiesAndTheDeepLinkManager) {

@@ -15,6 +15,7 @@ QtObject {
     property int step: 0
     property string noticeId: ""
     property string messageId: ""
+    property string openedChannelId: ""
 
     readonly property var driver: host ? host.driver : null
     readonly property var module: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
@@ -119,6 +120,7 @@ QtObject {
     function openMention(word, communityId, channelId) {
         if (step < 10)
             step = 10
+        openedChannelId = channelId
         switch (step) {
         case 10:
             if (openGroup(1))
@@ -138,7 +140,8 @@ QtObject {
             step = 12
             return false
         case 12:
-            driver.click(driver.shownIn(shownRow(noticeId), "openNotificationArea"))
+            if (!driver.click(driver.shownIn(shownRow(noticeId), "openNotificationArea")))
+                return false
             step = 13
             return false
         case 13:
@@ -172,6 +175,18 @@ QtObject {
             return true
         }
         return step === 18
+    }
+    // What the walk waits on, for a timed-out run's message.
+    function where() {
+        if (step !== 13)
+            return "activity step " + step
+        var view = host.channelView()
+        var messages = view ? view.messages : null
+        return "activity step 13: panel shown " + (driver.shownIn(null, "groupTabs") !== null)
+               + ", channel ready " + host.ready(openedChannelId)
+               + ", landed on '" + (view ? view.landedMessageId : "") + "' for '" + messageId + "'"
+               + ", searching " + (messages ? messages.getMessageSearchOngoing() : "")
+               + ", held " + (messages ? messages.getMessageByIdAsJson(messageId) !== "" : "")
     }
     function shellSection() { return mainModule.activeSection ? mainModule.activeSection.id : "" }
 }

@@ -322,7 +322,8 @@ Item {
             step = 35
             return false
         case 35:
-            if (driver.textOf("sendButton", v) !== "Save" || !chat.send(v, "Edited by B"))
+            // The composer's own word, in the language the screens run in.
+            if (driver.textOf("sendButton", v) !== qsTranslate("ChatComposer", "Save") || !chat.send(v, "Edited by B"))
                 return false
             step = 36
             return false

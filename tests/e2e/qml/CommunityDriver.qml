@@ -61,7 +61,7 @@ Item {
     function where() {
         return "community " + plan.role + " step " + step + ", section " + (mainModule.activeSection ? mainModule.activeSection.id : "")
                + ", portal shown " + (find("communitiesPortal") !== null) + ", rows " + driver.allShown(shell, "community-").length
-               + ", " + searchDriver.where() + ", activity step " + activityDriver.step
+               + ", " + searchDriver.where() + ", " + activityDriver.where()
     }
     function record(key, value) { driver.record("community", key, value) }
     function find(name) { return driver.shownIn(shell, name) }

@@ -130,6 +130,9 @@ Item {
             if (!check || !box(0))
                 return false
             var asked = check.indexes
+            // Typed into the first box, as a person does after clicking it,
+            // whether or not the page has given it the focus yet.
+            box(0).input.edit.forceActiveFocus()
             driver.type("seedWordCheck0", "not-a-word", shell)
             box(1).input.edit.forceActiveFocus()
             record("check", state({ asked: asked.length, wordsOnScreen: driver.shownIn(shell, "seedPhraseWord0") !== null,

@@ -158,19 +158,25 @@ Item {
     }
     // Clicks the middle of the item with the pointer, for what takes a
     // click but has no clicked signal of its own (a mouse area's row).
+    // Answers whether it clicked: with a toast in the way it closes the toast
+    // and answers false, and the caller clicks again on its next tick, once
+    // the toast has gone from the screen.
     function click(item) {
         if (!item)
-            return
+            return false
         reveal(item)
-        closeToastsOver(item)
+        if (closeToastsOver(item))
+            return false
         pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+        return true
     }
     // A toast over the item's middle would take the click, as it takes a
     // person's: the toasts in the way are closed first, as a person would.
     function closeToastsOver(item) {
         var toasts = shownIn(null, "toasts")
         if (!toasts || !toasts.main)
-            return
+            return false
+        var closed = false
         var middle = item.mapToItem(null, item.width / 2, item.height / 2)
         for (var i = toasts.children.length - 1; i >= 0; --i) {
             var toast = toasts.children[i]
@@ -178,9 +184,12 @@ Item {
                 continue
             var corner = toast.mapToItem(null, 0, 0)
             if (middle.x >= corner.x && middle.x < corner.x + toast.width
-                    && middle.y >= corner.y && middle.y < corner.y + toast.height)
+                    && middle.y >= corner.y && middle.y < corner.y + toast.height) {
                 toasts.main.removeEphemeralNotification(toast.toastId)
+                closed = true
+            }
         }
+        return closed
     }
     // Flips a check box or switch as a click does.
     function toggle(item) {

@@ -118,11 +118,21 @@ Item {
     // failure ends the walk.
     function settled() {
         var line = textOf("tokensProgress")
-        if (line.lastIndexOf(": failed") > 0 && line.indexOf(expected) === 0) {
+        if (line.lastIndexOf(": " + words("failed")) > 0 && line.indexOf(expected) === 0) {
             driver.fail("tokens: " + line)
             return false
         }
-        return line.indexOf(expected) === 0 && line.lastIndexOf(": done") > 0
+        return line.indexOf(expected) === 0 && line.lastIndexOf(": " + words("done")) > 0
+    }
+    // The page's own words, in the language the screens run in.
+    function words(source) { return qsTranslate("CommunityTokensPage", source) }
+    // Those of a line up to its first placeholder left, `name` given for its %1.
+    function opening(source, name) {
+        var text = words(source)
+        if (name !== undefined)
+            text = text.replace("%1", name)
+        var at = text.search(/%[0-9]/)
+        return at < 0 ? text : text.substring(0, at)
     }
     // The fee line shown for an action once it is computed.
     function fee(name) { return textOf(name) }
@@ -175,7 +185,7 @@ Item {
         case 3:
             // The test funds the address: ask for the fee again until it can be paid.
             var shown = fee("deployFee")
-            if (shown.indexOf("Fee: ") === 0 && shown.indexOf("Not enough") < 0) {
+            if (shown.indexOf(opening("Fee: %1 (%2)")) === 0 && shown.indexOf(words("Not enough ETH")) < 0) {
                 step = 4
                 return false
             }
@@ -186,14 +196,14 @@ Item {
             record("deployFee", fee("deployFee"))
             snapshot("deploy-fee", null, "deployFee")
             confirm("deployConfirm")
-            expected = "Deployment"
+            expected = words("Deployment")
             afterAuth = 5
             step = 50
             return false
         case 5:
             // While the chain holds its blocks the deployment waits; the
             // test lets them go once this is written.
-            if (textOf("tokensProgress") === "Deployment: in progress") {
+            if (textOf("tokensProgress") === words("Deployment") + ": " + words("in progress")) {
                 record("deploying", token())
                 snapshot("deploying", null, "tokensProgress")
                 driver.writeFile(plan.pendingFile, "pending")
@@ -219,7 +229,7 @@ Item {
             return false
         case 8:
             // The member's address comes from its own program.
-            if (textOf("tokenChoose-" + tokenSymbol) !== "Chosen")
+            if (textOf("tokenChoose-" + tokenSymbol) !== qsTranslate("CommunityTokensPage", "Chosen"))
                 return false
             if (fileText.indexOf("0x") !== 0) {
                 poll(plan.memberFile, 500)
@@ -241,7 +251,7 @@ Item {
                 driver.fail("tokens: the airdrop cannot be confirmed: " + fee("airdropFee"))
                 return false
             }
-            expected = "Airdrop of " + tokenName + " on "
+            expected = opening("Airdrop of %1 on %2", tokenName)
             afterAuth = 10
             step = 50
             return false
@@ -293,7 +303,7 @@ Item {
                 return false
             record("afterCancelledBurn", { progress: textOf("tokensProgress"), token: token() })
             confirm("burnConfirm")
-            expected = "Burn of " + tokenName
+            expected = opening("Burn of %1", tokenName)
             afterAuth = 16
             step = 50
             return false
@@ -322,7 +332,7 @@ Item {
                 driver.fail("tokens: the destruct cannot be confirmed: " + fee("destructFee"))
                 return false
             }
-            expected = "Remote destruct of " + tokenName
+            expected = opening("Remote destruct of %1", tokenName)
             afterAuth = 19
             step = 50
             return false

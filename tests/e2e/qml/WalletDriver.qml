@@ -25,6 +25,17 @@ Item {
 
     function where() { return "wallet " + plan.role + " step " + step }
     function record(key, value) { driver.record("wallet", key, value) }
+    // The send page's sentence in its source words, whatever language the
+    // screens run in, so that every walk's result reads alike.
+    readonly property var sentences: ["Sent, waiting for the chain.", "Confirmed: the chain carried out the transfer.",
+        "Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent."]
+    function inSource(text) {
+        for (var i = 0; i < sentences.length; ++i) {
+            if (text === qsTranslate("TransferStates", sentences[i]))
+                return sentences[i]
+        }
+        return text
+    }
     function section() { return driver.shownIn(shell, "walletSection") }
     function snapshot(name, item) {
         if (!plan.screenshots)
@@ -114,7 +125,7 @@ Item {
             return false
         case 12:
             var balance = driver.textOf("sendBalance", shell)
-            if (balance === "" || balance.indexOf("Balance: 0 ETH") === 0)
+            if (balance === "" || balance.indexOf(qsTranslate("SendBalances", "Balance: %1").arg("0 ETH")) === 0)
                 return false
             record("balance", balance)
             driver.type("sendAmount", plan.amount, shell)
@@ -148,7 +159,7 @@ Item {
             if (told === "")
                 return false
             var link = driver.shownIn(shell, "outcomeHistoryLink")
-            record("answer", { told: told, amountLeft: driver.textOf("sendAmount", shell),
+            record("answer", { told: inSource(told), amountLeft: driver.textOf("sendAmount", shell),
                                nextEnabled: driver.shownIn(shell, "sendNext").enabled, link: link !== null })
             snapshot("sent")
             step = 18
@@ -156,9 +167,9 @@ Item {
         case 18:
             // The chain's receipt ends the wait; a refused send has nothing to wait for.
             var ended = driver.textOf("outcomeText", driver.shownIn(shell, "sendOutcome"))
-            if (ended === "" || ended === "Sent, waiting for the chain.")
+            if (ended === "" || inSource(ended) === sentences[0])
                 return false
-            record("ended", ended)
+            record("ended", inSource(ended))
             snapshot("confirmed")
             step = 21
             return false

@@ -45,6 +45,9 @@ Switch {
         textFormat: Text.PlainText
         opacity: root.enabled ? 1 : 0.3
         verticalAlignment: Text.AlignVCenter
+        // A switch narrower than its words (a long label, a large text
+        // size) takes more lines instead of running past its row.
+        wrapMode: Text.WordWrap
         font: root.font
         color: Theme.palette.directColor1
     }

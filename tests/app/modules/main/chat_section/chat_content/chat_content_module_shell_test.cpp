@@ -472,6 +472,37 @@ TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
   EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
 }
 
+TEST_F(ChatContentModuleTest, AJumpWinsOverTheMarkersSearchUnderWay) {
+  const std::string chatId = generatedChat(130);
+  const auto all = idsOf(chatId, 130);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
+  // The marker's answer names a message pages back: its search is under way
+  // when the person jumps to a message the list holds.
+  module.messagesModule().resetAndScrollToNewMessagesMarker();
+  module.messagesModule().onFirstUnseenMessageLoaded(all[90]);
+  ASSERT_TRUE(view.getMessageSearchOngoing());
+  callSlot(view, "jumpToMessage", all[2]);
+  ASSERT_EQ(scrolled.count(), 1);
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(scrolled.at(0).at(0).toInt()))->id(),
+            all[2]);
+  EXPECT_FALSE(view.getMessageSearchOngoing());
+  // Neither the pages nor the marker's own answer coming later move it on.
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_EQ(scrolled.count(), 1);
+
+  // A search the person asked for goes on: a second jump meanwhile is not taken.
+  callSlot(view, "jumpToMessage", all[120]);
+  callSlot(view, "jumpToMessage", all[3]);
+  ASSERT_TRUE(waitFor([&] { return scrolled.count() == 2; }, 15000));
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(scrolled.at(1).at(0).toInt()))->id(),
+            all[120]);
+  finishTasks();
+  EXPECT_EQ(scrolled.count(), 2);
+}
+
 TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   const std::string chatId = generatedChat(30);
   ChatContentModule& module = openAndPage(chatId);

@@ -138,6 +138,8 @@ class MessagesModule final : public MessagesInterface {
     bool initialized = false;
     bool requestPending = false;
     bool scrollOnArrival = false;
+    // The search under way is the marker's own, not one a person asked for.
+    bool searching = false;
   };
 
   [[nodiscard]] shared_models::MessageModel& model() const { return view_->model(); }

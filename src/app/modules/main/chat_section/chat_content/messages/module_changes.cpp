@@ -187,18 +187,33 @@ void MessagesModule::removeNewMessagesMarker() {
 void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
   model().setFirstUnseenMessageId(messageId);
   model().resetNewMessagesMarker();
-  if (firstUnseen_.scrollOnArrival) startSearch(messageId);
+  if (firstUnseen_.scrollOnArrival && !view_->getMessageSearchOngoing()) {
+    startSearch(messageId);
+    firstUnseen_.searching = view_->getMessageSearchOngoing();
+  }
   firstUnseen_.initialized = true;
   firstUnseen_.requestPending = false;
   reevaluateViewLoadingState();
 }
 
 void MessagesModule::scrollToMessage(const std::string& messageId) {
-  if (messageId.empty() || view_->getMessageSearchOngoing()) return;
-  // The message asked for wins over a new-messages marker still on its way:
-  // scrolling to the marker when its answer comes would take the person
-  // away from the message they chose.
+  if (messageId.empty()) return;
+  // The message asked for wins over the new-messages marker, whether its
+  // answer is still on its way or its search is under way: landing on the
+  // marker would take the person away from the message they chose. A
+  // search someone asked for earlier goes on.
   firstUnseen_.scrollOnArrival = false;
+  if (view_->getMessageSearchOngoing()) {
+    if (!firstUnseen_.searching) return;
+    firstUnseen_.searching = false;
+    controller_->setSearchedMessageId(messageId);
+    // Not loaded yet: a page on its way carries the search on when it comes.
+    if (const int row = model().findIndexForMessageId(messageId); row != -1)
+      endSearch(row);
+    else if (!controller_->isPageOnItsWay())
+      checkIfMessageLoadedAndScrollToItIfItIs();
+    return;
+  }
   startSearch(messageId);
 }
 
@@ -248,6 +263,7 @@ void MessagesModule::onEmptySearchPage() {
 }
 
 void MessagesModule::endSearch(int row) {
+  firstUnseen_.searching = false;
   if (searchRetry_ != nullptr) searchRetry_->stop();
   emptySearchPages_ = 0;
   controller_->clearSearchedMessageId();
