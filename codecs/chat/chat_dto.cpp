@@ -58,6 +58,7 @@ constexpr codecs::LenientField<ChatDto> kFields[] = {
     {"categoryId", textField<&ChatDto::categoryId>},
     {"highlight", boolField<&ChatDto::highlight>},
     {"permissions", codecs::recordField<&ChatDto::permissions, &toPermission>},
+    {"lastMessage", codecs::recordField<&ChatDto::lastMessage, &toLastMessage>},
 };
 
 // `text` with every occurrence of `part` (not empty) removed.

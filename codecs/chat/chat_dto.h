@@ -7,6 +7,7 @@
 
 #include "codecs/chat/chat_member.h"
 #include "codecs/chat/chat_type.h"
+#include "codecs/chat/last_message.h"
 #include "codecs/chat/permission.h"
 
 namespace velkor::chat {
@@ -42,6 +43,7 @@ struct ChatDto {
   std::string categoryId;
   bool highlight = false;
   Permission permissions;
+  LastMessage lastMessage;  // empty when the chat has none
 
   friend bool operator==(const ChatDto&, const ChatDto&) = default;
 };

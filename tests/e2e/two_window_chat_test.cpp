@@ -68,9 +68,12 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
                        {"peer", benKey},
                        {"screenshot", (pictures / "two-window-chat-ann.png").string()}};
   Json benScript = ben.script("login");
-  benScript["chat"] = {{"role", "second"},
-                       {"peer", annKey},
-                       {"screenshot", (pictures / "two-window-chat-ben.png").string()}};
+  benScript["chat"] = {
+      {"role", "second"},
+      {"peer", annKey},
+      {"screenshot", (pictures / "two-window-chat-ben.png").string()},
+      {"listScreenshot", (pictures / "two-window-chat-ben-list.png").string()},
+      {"openedListScreenshot", (pictures / "two-window-chat-ben-list-opened.png").string()}};
 
   auto annProgram = ann.start(annScript, "chat");
   auto benProgram = ben.start(benScript, "chat");
@@ -132,6 +135,20 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
                    {{"href", "https://example.org/c"}, {"text", "https://example.org/c"}}});
   EXPECT_EQ(seen(benResult, "chat", "links"), links);
   EXPECT_EQ(seen(annResult, "chat", "links"), links);
+  // A group Ann made: her list shows her message as her own; Ben's list
+  // shows who wrote it, its time and the badge, which goes once he opened it.
+  EXPECT_EQ(seen(annResult, "chat", "groupOwnLine"), "You: Group hello from A");
+  const Json groupRow = seen(benResult, "chat", "groupRow");
+  EXPECT_EQ(groupRow.value("line", ""), "E2E Ann: Group hello from A") << groupRow.dump();
+  EXPECT_NE(groupRow.value("time", ""), "") << groupRow.dump();
+  EXPECT_TRUE(groupRow.value("badge", false)) << groupRow.dump();
+  EXPECT_TRUE(groupRow.value("unread", false)) << groupRow.dump();
+  EXPECT_EQ(seen(benResult, "chat", "groupRowOnceOpened"),
+            (Json{{"badge", false}, {"unread", false}, {"selected", true}}));
+  // Opened before, the group is read again when opened again.
+  EXPECT_EQ(seen(benResult, "chat", "groupRowOnceReopened"),
+            (Json{{"badge", false}, {"unread", false}, {"selected", true}}));
+  EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ben-list.png"));
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ann.png"));
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ben.png"));
 }

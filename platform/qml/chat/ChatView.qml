@@ -161,35 +161,24 @@ Item {
         reactionPicker.open()
     }
     // Shown at its newest end in the window in front, the chat is read: its
-    // badge and the section's go, and once the mark is in, its marker.
+    // badge and the section's go, the notifications that name it too, and
+    // once the mark is in, its marker.
     readonly property bool readingTheEnd: chat.visible && Qt.application.state === Qt.ApplicationActive
                                           && messageArea.list.count > 0 && messageArea.list.atYEnd
                                           && chat.messages !== null && !chat.messages.loading
-    property bool markingRead: false
-    function markReadIfSeen() {
-        if (!chat.content || !chat.details || !chat.details.hasUnreadMessages || !chat.readingTheEnd)
-            return
-        chat.markingRead = true
-        chat.content.markAllMessagesRead()
-    }
-    onReadingTheEndChanged: Qt.callLater(chat.markReadIfSeen)
-    Connections {
-        target: chat.details
-        ignoreUnknownSignals: true
-        // Read while shown, by the view or from the chat's menu: the marker
-        // of the first unseen message has done its work.
-        function onHasUnreadMessagesChanged() {
-            if ((chat.markingRead || chat.visible) && !chat.details.hasUnreadMessages) {
-                chat.markingRead = false
-                if (chat.messages)
-                    chat.messages.removeNewMessagesMarker()
-            }
-            Qt.callLater(chat.markReadIfSeen)
+    ChatReadMark {
+        id: readMark
+        content: chat.content
+        details: chat.details
+        opened: chat.visible
+        seen: chat.readingTheEnd
+        onReadWhileShown: {
+            if (chat.messages)
+                chat.messages.removeNewMessagesMarker()
         }
     }
 
     onContentChanged: {
-        markingRead = false
         cancelReply()
         cancelEdit()
         errorText = ""

@@ -200,6 +200,11 @@ Item {
                         muted: model.muted
                         hasUnreadMessages: model.hasUnreadMessages
                         notificationsCount: model.notificationsCount
+                        lastMessageText: model.lastMessageText
+                        lastMessageContentType: model.lastMessageContentType
+                        lastMessageSenderName: model.lastMessageSenderName
+                        lastMessageFromMe: model.lastMessageFromMe
+                        lastMessageTimestamp: model.lastMessageTimestamp
                         onlineDuduve: model.onlineDuduve === 1 ? VelkorChatListItem.OnlineDuduve.Online
                                                                : VelkorChatListItem.OnlineDuduve.Inactive
                         asset.name: model.icon || ""

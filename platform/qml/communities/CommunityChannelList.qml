@@ -73,6 +73,11 @@ ListView {
             muted: model.muted
             hasUnreadMessages: model.hasUnreadMessages
             notificationsCount: model.notificationsCount
+            lastMessageText: model.lastMessageText || ""
+            lastMessageContentType: model.lastMessageContentType || 0
+            lastMessageSenderName: model.lastMessageSenderName || ""
+            lastMessageFromMe: !!model.lastMessageFromMe
+            lastMessageTimestamp: model.lastMessageTimestamp || 0
             asset.emoji: model.emoji || ""
             asset.color: model.color || Theme.palette.primaryColor1
             asset.name: ""

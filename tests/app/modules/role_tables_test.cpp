@@ -20,6 +20,7 @@
 #include "app/modules/main/browser_section/dapps/permissions_model.h"
 #include "app/modules/main/chat_search_model.h"
 #include "app/modules/main/chat_section/chat_content/input_area/gif_column_model.h"
+#include "app/modules/main/chat_section/model.h"
 #include "app/modules/main/communities/models/curated_community_model.h"
 #include "app/modules/main/communities/models/discord_categories_model.h"
 #include "app/modules/main/communities/models/discord_channels_model.h"
@@ -110,6 +111,8 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<browser_section::DappPermissionsModel>("DappPermissionsModel",
                                                      browser_section::DappPermissionsModel::Name),
       entryOf<main_module::ChatSearchModel>("ChatSearchModel", main_module::ChatSearchModel::Type),
+      entryOf<chat_section::ChatSectionModel>("ChatSectionModel",
+                                              chat_section::chat_role::LastMessageFromMe),
       entryOf<shared_models::CommunityTokenModel>(
           "CommunityTokenModel", shared_models::CommunityTokenModel::RemainingSupply),
       entryOf<chat_section::GifColumnModel>("GifColumnModel",

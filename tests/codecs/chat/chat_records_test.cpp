@@ -228,5 +228,22 @@ TEST(ChatRecordsTest, HasMoreMessagesToRequest) {
   }
 }
 
+TEST(ChatRecordsTest, TheNewestMessageIsReadWithWhatItsLineNeeds) {
+  const ChatDto c = toChatDto(Json::parse(R"({"id":"0x1","lastMessage":{"id":"m9","from":"0x04a",
+      "text":"hi **you**","contentType":2,"timestamp":1700000000000,"seen":false,
+      "parsedText":[{"type":"paragraph","children":[{"literal":"hi "}]}]}})"));
+  EXPECT_EQ(c.lastMessage.id, "m9");
+  EXPECT_EQ(c.lastMessage.from, "0x04a");
+  EXPECT_EQ(c.lastMessage.text, "hi **you**");
+  EXPECT_EQ(c.lastMessage.contentType, common::ContentType::Sticker);
+  EXPECT_EQ(c.lastMessage.timestamp, 1700000000000);
+  ASSERT_EQ(c.lastMessage.parsedText.size(), 1u);
+  EXPECT_EQ(c.lastMessage.parsedText[0].children.at(0).literal, "hi ");
+  // A chat without messages: null, absent or not an object.
+  for (const char* none : {R"({"lastMessage":null})", R"({})", R"({"lastMessage":"m9"})"}) {
+    EXPECT_EQ(toChatDto(Json::parse(none)).lastMessage, LastMessage{}) << none;
+  }
+}
+
 }  // namespace
 }  // namespace velkor::chat

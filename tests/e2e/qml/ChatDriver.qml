@@ -14,7 +14,15 @@ import VelkorQ.Internal 0.1 as Internal
 // message is out, leaves for another section until the reply's notification
 // comes, then opens the chat from the list: "chat.replyNotice" and
 // "chat.replyNoticeOnceOpened" hold that notification and the bell's count
-// before and after.
+// before and after. Then the first makes a group with the second and writes
+// in it: "chat.groupOwnLine" is that message's line in the first's list,
+// "chat.groupRow" the group's row in the second's list as it came in
+// (the line, its time, the badge) and "chat.groupRowOnceOpened" the row
+// once the second opened it; the second goes back to their chat and writes
+// there, which the first reads in its list before writing in the group
+// again, and "chat.groupRowOnceReopened" is the group's row once the second
+// opened it again. "listScreenshot" and "openedListScreenshot" name files
+// for pictures of the second's list.
 Item {
     id: chatDriver
     readonly property string topic: "chat"
@@ -32,6 +40,10 @@ Item {
     property int nextProgress: 2000
     // A link as people type it: between angle brackets, one more after it.
     readonly property string linkText: "See <https://example.org/a> and https://example.org/c> ok"
+    readonly property string groupName: "E2E Group"
+    readonly property string groupText: "Group hello from A"
+    readonly property string secondGroupText: "Second group hello"
+    readonly property string backText: "Back in our chat"
 
     Conversation {
         id: chat
@@ -189,7 +201,52 @@ Item {
                 return false
             driver.record("chat", "links", shown)
             driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
-            return finishConversation(v, 17)
+            return finishConversation(v, 60)
+        case 60:
+            // A group with the other, and a message in it.
+            if (!driver.startConversation({ groupNameField: chatDriver.groupName, groupKeysField: plan.peer }, true))
+                return false
+            step = 61
+            return false
+        case 61:
+            var made = groupRow()
+            if (!made)
+                return false
+            if (!made.selected)
+                driver.click(made)
+            step = 62
+            return false
+        case 62:
+            var opening = groupRow()
+            if (!opening || !chat.ready(v, opening.chatId))
+                return false
+            chat.send(v, chatDriver.groupText)
+            step = 63
+            return false
+        case 63:
+            // One's own newest message, as one's own list shows it.
+            var own = groupRow()
+            var ownLine = own ? driver.findIn(own, "chatLastMessage") : null
+            if (!ownLine || !ownLine.visible || ownLine.text.indexOf(chatDriver.groupText) < 0)
+                return false
+            driver.record("chat", "groupOwnLine", ownLine.text)
+            step = 64
+            return false
+        case 64:
+            // The other went back to our chat and wrote there: another word
+            // in the group then.
+            var ours = driver.shownIn(shell, "chat-" + plan.peer)
+            var oursLine = ours ? driver.findIn(ours, "chatLastMessage") : null
+            if (!oursLine || oursLine.text !== chatDriver.backText)
+                return false
+            chat.send(v, chatDriver.secondGroupText)
+            step = 65
+            return false
+        case 65:
+            if (!chat.byText(v, chatDriver.secondGroupText, true))
+                return false
+            step = 17
+            return false
         case 17:
             if (!plan.seededChat)
                 return done(v)
@@ -317,7 +374,64 @@ Item {
             if (!bye || !mine || mine.outgoing !== "delivered")
                 return false
             driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
-            return finishConversation(v, 41)
+            return finishConversation(v, 70)
+        case 70:
+            // The other's group comes in while another chat is open: its row
+            // says who wrote what and when, with the unread badge.
+            var row = groupRow()
+            var line = row ? driver.findIn(row, "chatLastMessage") : null
+            var badge = row ? driver.findIn(row, "chatBadge") : null
+            var time = row ? driver.findIn(row, "chatTime") : null
+            if (!line || !line.visible || line.text.indexOf(chatDriver.groupText) < 0 || !badge || !badge.visible)
+                return false
+            driver.record("chat", "groupRow", {
+                line: line.text.replace(/[\u2066-\u2069]/g, ""), time: time && time.visible ? time.text : "",
+                badge: badge.visible, unread: row.hasUnreadMessages, selected: row.selected })
+            return grab(driver.shownIn(shell, "personalChats"), plan.listScreenshot, 71)
+        case 71:
+            driver.click(groupRow())
+            step = 72
+            return false
+        case 72:
+            // Opened and seen with the window active: the badge goes.
+            var opened = groupRow()
+            var gone = opened ? driver.findIn(opened, "chatBadge") : null
+            if (!opened || !chat.ready(v, opened.chatId) || !gone || gone.visible || opened.hasUnreadMessages)
+                return false
+            driver.record("chat", "groupRowOnceOpened", {
+                badge: gone.visible, unread: opened.hasUnreadMessages, selected: opened.selected })
+            return grab(driver.shownIn(shell, "personalChats"), plan.openedListScreenshot, 73)
+        case 73:
+            driver.click(driver.shownIn(shell, "chat-" + plan.peer))
+            step = 74
+            return false
+        case 74:
+            if (!chat.ready(v, plan.peer))
+                return false
+            chat.send(v, chatDriver.backText)
+            step = 75
+            return false
+        case 75:
+            // A second message in the group, opened before: opening it again
+            // reads it too.
+            var again = groupRow()
+            var againLine = again ? driver.findIn(again, "chatLastMessage") : null
+            var againBadge = again ? driver.findIn(again, "chatBadge") : null
+            if (!againLine || againLine.text.indexOf(chatDriver.secondGroupText) < 0 || !againBadge || !againBadge.visible)
+                return false
+            driver.click(again)
+            step = 76
+            return false
+        case 76:
+            var reopened = groupRow()
+            var reopenedBadge = reopened ? driver.findIn(reopened, "chatBadge") : null
+            if (!reopened || !chat.ready(v, reopened.chatId) || !reopenedBadge || reopenedBadge.visible
+                    || reopened.hasUnreadMessages)
+                return false
+            driver.record("chat", "groupRowOnceReopened", {
+                badge: reopenedBadge.visible, unread: reopened.hasUnreadMessages, selected: reopened.selected })
+            step = 41
+            return false
         case 41:
             return done(v)
         }
@@ -328,17 +442,26 @@ Item {
     // when the script names a file, then goes on with `nextStep`.
     function finishConversation(v, nextStep) {
         driver.record("chat", "messages", chat.messages(v))
+        return grab(v, plan.screenshot, nextStep)
+    }
+    // A picture of the item in the file, when one is named; then `nextStep`.
+    function grab(item, file, nextStep) {
         step = nextStep
-        if (!plan.screenshot)
+        if (!file || !item)
             return false
         grabbing = true
-        var taken = v.grabToImage(function(result) {
-            result.saveToFile(plan.screenshot)
+        var taken = item.grabToImage(function(result) {
+            result.saveToFile(file)
             grabbing = false
         })
         if (!taken)
             grabbing = false
         return false
+    }
+    // The group's row in the chat list, once it is there.
+    function groupRow() {
+        var rows = driver.allShown(shell, "chat-").filter(function(r) { return r.name === chatDriver.groupName })
+        return rows.length > 0 ? rows[0] : null
     }
     function done(v) { return true }
 }

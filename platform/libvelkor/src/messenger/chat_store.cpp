@@ -645,6 +645,9 @@ Json ChatStore::chatJsonWithoutCommunity(const Chat& c) {
     j["members"] = std::move(members);
     j["image"] = c.image;
   }
+  // The newest message that is still there, as the chat list shows it.
+  const Page newest = page(c.id, "", 1);
+  j["lastMessage"] = newest.messages.empty() ? Json() : messageJson(newest.messages.front());
   return j;
 }
 

@@ -607,8 +607,10 @@ Json Messenger::applyDelete(const relay::Envelope& e) {
   m.pinnedBy.clear();
   store_.updateMessage(m);
   store_.removeReactionsOf(m.id);
+  // With the chat, whose newest message may now be another.
   Json ev = {{"removedMessages",
-              Json::array({{{"chatId", chat.id}, {"messageId", m.id}, {"deletedBy", e.from}}})}};
+              Json::array({{{"chatId", chat.id}, {"messageId", m.id}, {"deletedBy", e.from}}})},
+             {"chats", Json::array({store_.chatJson(chat)})}};
   // A mention or reply that is gone is no longer news.
   if (Json settled = activity_center::markDeleted(backend_, m.id); !settled.is_null())
     ev["activityCenterNotifications"] = Json::array({std::move(settled)});

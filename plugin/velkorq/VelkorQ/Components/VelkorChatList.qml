@@ -198,6 +198,11 @@ Item {
                     onlineDuduve: model.onlineDuduve !== undefined ? model.onlineDuduve : VelkorChatListItem.OnlineDuduve.Inactive
                     requiresPermissions: !!model.requiresPermissions
                     locked: !!model.locked
+                    lastMessageText: model.lastMessageText || ""
+                    lastMessageContentType: model.lastMessageContentType || 0
+                    lastMessageSenderName: model.lastMessageSenderName || ""
+                    lastMessageFromMe: !!model.lastMessageFromMe
+                    lastMessageTimestamp: model.lastMessageTimestamp || 0
                     asset.emoji: model.emoji || ""
                     asset.color: Utils.chatColor(type, model.color, model.colorId)
                     asset.isImage: !!model.icon && asset.isImgSrc(model.icon)

@@ -5,7 +5,10 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
-// One chat of the chat list: avatar, type icon, name, mute icon and badge.
+// One chat of the chat list: avatar, type icon, name, mute icon and badge;
+// with a newest message, its time beside the name and its words on a second
+// line ("Alice: hi" where a chat has several people), a mention mark before
+// the badge.
 Rectangle {
     id: root
 
@@ -35,6 +38,17 @@ Rectangle {
     property int onlineDuduve: VelkorChatListItem.OnlineDuduve.Inactive
     property bool requiresPermissions: false
     property bool locked: false
+    // The newest message: its words as plain text (no message: empty), its
+    // content type, the sender's name shown before them when
+    // showSenderName, and whether it is one's own ("You: ").
+    property string lastMessageText
+    property int lastMessageContentType: 0
+    property string lastMessageSenderName
+    property bool lastMessageFromMe: false
+    property bool showSenderName: type === VelkorChatListItem.Type.GroupChat
+                                  || type === VelkorChatListItem.Type.CommunityChat
+    // Milliseconds since the epoch; 0 shows no time.
+    property double lastMessageTimestamp: 0
     property VelkorAssetSettings asset: VelkorAssetSettings {
         width: 24
         height: 24
@@ -63,6 +77,41 @@ Rectangle {
         readonly property bool quiet: root.muted && !hovered && !root.highlighted
         readonly property bool lively: root.hasUnreadMessages || root.notificationsCount > 0 || root.selected
                                        || root.highlighted || showBadge || hovered
+        // A message without words shows what it is.
+        readonly property string words: {
+            switch (root.lastMessageContentType) {
+            case 2: return qsTr("Sticker")
+            case 7: return root.lastMessageText !== "" ? root.lastMessageText : qsTr("Image")
+            case 8: return qsTr("Audio")
+            case 5: return qsTr("Transaction")
+            default: return root.lastMessageText
+            }
+        }
+        readonly property bool hasLine: root.lastMessageContentType !== 0 && words !== ""
+        readonly property string line: {
+            if (!hasLine)
+                return ""
+            // The system's own lines are not said by anyone.
+            var said = root.lastMessageContentType !== 6 && root.lastMessageContentType !== 14
+                    && root.lastMessageContentType !== 15
+            if (said && root.lastMessageFromMe && root.showSenderName)
+                return qsTr("You: %1").arg(words)
+            if (said && root.showSenderName && root.lastMessageSenderName !== "")
+                return Utils.fillIn(qsTr("%1: %2"), [Utils.isolatedName(root.lastMessageSenderName), words])
+            return words
+        }
+        // Today's as a time, an older one as its date.
+        readonly property string time: {
+            if (root.lastMessageTimestamp <= 0)
+                return ""
+            var when = new Date(root.lastMessageTimestamp)
+            var today = new Date()
+            if (when.toDateString() !== today.toDateString())
+                return LocaleUtils.formatDate(when, Locale.ShortFormat)
+            // Hours and minutes: some locales' short form also has seconds.
+            return LocaleUtils.formatTime(when, Locale.ShortFormat).replace(/(\d{1,2}[:.]\d{2})[:.]\d{2}/, "$1")
+        }
+        readonly property color quietColor: Theme.palette.directColor5
         readonly property string typeIcon: {
             var name
             switch (root.type) {
@@ -79,7 +128,8 @@ Rectangle {
 
     objectName: "chatItem"
     implicitWidth: 288
-    implicitHeight: 40
+    // Two lines with a message; as large as the text size makes them.
+    implicitHeight: d.hasLine ? Math.max(52, nameText.implicitHeight + lineText.implicitHeight + 12) : 40
     radius: 8
     opacity: dragged ? 0.7 : 1
     color: selected ? Theme.palette.velkorChatListItem.selectedBackgroundColor
@@ -132,9 +182,11 @@ Rectangle {
         anchors.left: typeIcon.visible ? typeIcon.right : avatar.right
         // A space between the type icon and the name, as between words.
         anchors.leftMargin: typeIcon.visible ? 4 : 8
-        anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
+        anchors.right: timeText.visible ? timeText.left
+                     : mutedIcon.visible ? mutedIcon.left : badgeBox.left
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.d.hasLine ? -lineText.implicitHeight / 2 : 0
         text: Utils.isolatedName(root.name)
         elide: Text.ElideRight
         font.pixelSize: Theme.primaryTextFontSize
@@ -145,11 +197,55 @@ Rectangle {
              : Theme.palette.directColor4
     }
 
+    VelkorBaseText {
+        id: timeText
+        objectName: "chatTime"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.baseline: nameText.baseline
+        visible: root.d.hasLine && text !== ""
+        text: root.d.time
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: root.d.quiet ? root.d.quietColor : Theme.palette.baseColor1
+    }
+
+    VelkorBaseText {
+        id: lineText
+        objectName: "chatLastMessage"
+        anchors.left: nameText.left
+        anchors.right: mentionMark.visible ? mentionMark.left
+                     : mutedIcon.visible ? mutedIcon.left : badgeBox.left
+        anchors.rightMargin: 4
+        anchors.top: nameText.bottom
+        visible: root.d.hasLine
+        text: root.d.line
+        // One line, whatever the message held.
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        font.pixelSize: Theme.secondaryTextFontSize
+        color: root.d.quiet ? root.d.quietColor : Theme.palette.baseColor1
+    }
+
+    VelkorBaseText {
+        id: mentionMark
+        objectName: "chatMentionMark"
+        anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
+        anchors.verticalCenter: badgeBox.verticalCenter
+        visible: root.notificationsCount > 0
+        text: "@"
+        font.pixelSize: Theme.secondaryTextFontSize
+        font.weight: Font.Bold
+        color: root.muted ? root.d.quietColor : Theme.palette.mentionColor1
+        Accessible.name: qsTr("Mentioned")
+    }
+
     VelkorIcon {
         id: mutedIcon
         objectName: "chatMutedIcon"
         anchors.right: badgeBox.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: badgeBox.verticalCenter
         visible: root.muted
         width: 14
         height: 14
@@ -177,7 +273,8 @@ Rectangle {
         id: badgeBox
         anchors.right: parent.right
         anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
+        // Under the time when there is a line, beside the name otherwise.
+        anchors.verticalCenter: root.d.hasLine ? lineText.verticalCenter : parent.verticalCenter
         width: 32
         height: 32
         VelkorBadge {

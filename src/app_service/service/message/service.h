@@ -21,6 +21,7 @@
 #include "codecs/message/pinned_message_update_dto.h"
 #include "codecs/message/reaction_dto.h"
 #include "codecs/message/removed_message_dto.h"
+#include "codecs/rpc_response.h"
 #include "codecs/wallet/wallet_account_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
 
@@ -160,6 +161,9 @@ class MessageService : public qml::Bridged<MessageService> {
   void handleMessagesReload(const std::string& communityId);
   // Moves the chat's pinned count by `delta`, never below 0.
   void movePinnedCount(const std::string& chatId, std::int64_t delta);
+  // Hands the chats of an edit's or a delete's reply to the chat service,
+  // which announces them.
+  void announceChatsOf(const codecs::RpcResponse& response);
   // Contact names and key forms for the renderer's mentions.
   [[nodiscard]] MentionLookup mentionLookup();
 

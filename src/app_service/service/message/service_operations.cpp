@@ -6,6 +6,7 @@
 
 #include "app_service/common/mentions.h"
 #include "app_service/service/accounts/failure_log.h"
+#include "app_service/service/chat/service.h"
 #include "app_service/service/contacts/service.h"
 #include "app_service/service/message/service.h"
 #include "backend/messages/messages.h"
@@ -126,6 +127,16 @@ void MessageService::pinUnpinMessage(const std::string& chatId, const std::strin
   }
 }
 
+// The chats a reply brings (their newest message, their counts) reach the
+// chat list as every other chat change does.
+void MessageService::announceChatsOf(const codecs::RpcResponse& response) {
+  const Json reply = response.result.value_or(Json());
+  if (const Json* chats = member(reply, "chats");
+      chats != nullptr && chats->is_array() && !chats->empty()) {
+    chatService_.emitUpdate(response);
+  }
+}
+
 void MessageService::deleteMessage(const std::string& messageId) {
   try {
     const auto response = backend::messages::deleteMessageAndSend(messageId);
@@ -149,6 +160,7 @@ void MessageService::deleteMessage(const std::string& messageId) {
     out->chatId = textOf(chatId);
     out->messageId = textOf(removedId);
     events_.emit(kEventMessageDeleted, out);
+    announceChatsOf(response);
   } catch (const std::exception& e) {
     logFailure("deleteMessage", e);
   }
@@ -178,6 +190,7 @@ void MessageService::editMessage(const std::string& messageId, std::int64_t cont
     out->chatId = messages.front().chatId;
     out->message = messages.front();
     events_.emit(kEventMessageEdited, out);
+    announceChatsOf(response);
   } catch (const std::exception& e) {
     logFailure("editMessage", e);
   }

@@ -45,6 +45,7 @@ TEST_F(MessageOperationsTest, EachOperationOnTheStandInEndsInItsEvent) {
   EXPECT_EQ(messages_->getNumOfPinnedMessages(chatId_), pins);
 
   auto& edited = record(kEventMessageEdited);
+  auto& chatUpdates = record(chat::kEventChatUpdate);
   messages_->editMessage(mine_[0], 1, "changed my mind");
   ASSERT_EQ(edited.size(), 1u);
   EXPECT_EQ(as<MessageEditedArgs>(edited[0]).chatId, chatId_);
@@ -59,9 +60,20 @@ TEST_F(MessageOperationsTest, EachOperationOnTheStandInEndsInItsEvent) {
   EXPECT_EQ(as<MessageDeletedArgs>(deleted[0]).chatId, chatId_);
   EXPECT_EQ(as<MessageDeletedArgs>(deleted[0]).messageId, mine_[1]);
 
+  // An edit's and a delete's replies bring the chat, whose newest message
+  // the chat list shows: announced as every chat change is.
   EXPECT_EQ(names, (std::vector<std::string>{"messageReactionAdded", "messageReactionRemoved",
                                              "messagePinned", "messageUnpinned", "messageEdited",
-                                             "messageDeleted"}));
+                                             "chatUpdate", "messageDeleted", "chatUpdate"}));
+  ASSERT_EQ(chatUpdates.size(), 2u);
+  for (const auto& update : chatUpdates) {
+    ASSERT_EQ(update->chats.size(), 1u);
+    EXPECT_EQ(update->chats[0].id, chatId_);
+    EXPECT_FALSE(update->chats[0].lastMessage.id.empty());
+  }
+  EXPECT_NE(chatUpdates[1]->chats[0].lastMessage.id, mine_[1]);
+  EXPECT_EQ(service_->getChatById(chatId_, false).lastMessage,
+            chatUpdates[1]->chats[0].lastMessage);
 
   const auto [found, noError] = messages_->fetchMessageByMessageId(chatId_, theirs_[2]);
   EXPECT_EQ(found.id, theirs_[2]);

@@ -1,3 +1,6 @@
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
 #include "app_service/service/message/message_service_fixture.h"
 
 namespace velkor::message::test {
@@ -53,6 +56,27 @@ TEST_F(MessageReadMarksTest, MarkingAllAndTheFirstUnseenOnTheStandIn) {
   messages_->getAsyncFirstUnseenMessageId(chatId_);
   ASSERT_TRUE(waitFor([&] { return unseen_.size() == 2; }));
   EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[1]).messageId, "");
+}
+
+// Opening a chat whose messages were all read already still reads the
+// activity centre's notifications that name it, and the backend keeps them
+// read.
+TEST_F(MessageReadMarksTest, MarkingAChatWithNothingUnreadReadsTheNotificationsNamingIt) {
+  messages_->markAllMessagesRead(chatId_);
+  ASSERT_TRUE(waitFor([&] { return marked_.size() == 1; }));
+  const Json options = {{"count", 2}, {"types", {3, 4}}, {"chatId", chatId_}};
+  char* answer = VelkorTestAddNotifications(options.dump().c_str());
+  const Json added = Json::parse(answer == nullptr ? "null" : answer, nullptr, false);
+  Free(answer);
+  ASSERT_EQ(added.value("ids", Json::array()).size(), 2u) << added.dump();
+  const Json other = {{"count", 1}, {"types", {3}}, {"chatId", "0x04another"}};
+  Free(VelkorTestAddNotifications(other.dump().c_str()));
+  ASSERT_EQ(activity_->getUnreadActivityCenterNotificationsCount(), 3);
+
+  messages_->markAllMessagesRead(chatId_);
+  ASSERT_TRUE(waitFor([&] { return marked_.size() == 2; }));
+  // Only the other chat's notification is left, as the backend counts it.
+  EXPECT_EQ(activity_->getUnreadActivityCenterNotificationsCount(), 1);
 }
 
 TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {

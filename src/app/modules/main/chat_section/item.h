@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/modules/shared_models/color_hash_model.h"
+#include "codecs/enums/content_type.h"
 #include "codecs/enums/member_role.h"
 #include "codecs/enums/online_duduve.h"
 #include "codecs/enums/trust_duduve.h"
@@ -26,15 +27,28 @@ inline constexpr std::int64_t kCategoryType = -1;
 // nothing itself. GUI thread only.
 class ChatSectionItem {
  public:
+  // The newest message, as one line of the list shows it: its words in
+  // plain text, its kind, and who sent it.
+  struct LastMessageLine {
+    std::string text;
+    common::ContentType contentType = common::ContentType::Unknown;
+    std::string senderName;
+    bool fromMe = false;
+
+    friend bool operator==(const LastMessageLine&, const LastMessageLine&) = default;
+  };
+
   struct Fields {
     std::string id;
     std::string name;
-    std::string icon;
-    std::string color;
-    std::string emoji;
-    std::string description;
     std::int64_t type = 0;
     MemberRole memberRole = MemberRole::None;
+    std::string icon;
+    std::string color;
+    std::int64_t colorId = 0;
+    std::string emoji;
+    visual_identity::ColorHashDto colorHash;
+    std::string description;
     std::int64_t lastMessageTimestamp = 0;
     bool hasUnreadMessages = false;
     std::int64_t notificationsCount = 0;
@@ -44,15 +58,14 @@ class ChatSectionItem {
     std::int64_t position = 0;
     std::string categoryId;
     std::int64_t categoryPosition = -1;
-    std::int64_t colorId = 0;
-    visual_identity::ColorHashDto colorHash;
-    bool highlight = false;
     bool categoryOpened = false;
+    bool highlight = false;
     TrustDuduve trustDuduve = TrustDuduve::Unknown;
     OnlineDuduve onlineDuduve = OnlineDuduve::Inactive;
     bool loaderActive = false;
     bool locked = false;
     bool requiresPermissions = false;
+    LastMessageLine lastMessage;
   };
 
   explicit ChatSectionItem(Fields fields);
@@ -87,6 +100,7 @@ class ChatSectionItem {
   [[nodiscard]] bool isLocked() const { return f_.locked; }
   [[nodiscard]] bool requiresPermissions() const { return f_.requiresPermissions; }
   [[nodiscard]] bool isCategory() const { return f_.type == kCategoryType; }
+  [[nodiscard]] const LastMessageLine& lastMessage() const { return f_.lastMessage; }
 
   void setName(std::string value) { f_.name = std::move(value); }
   void setIcon(std::string value) { f_.icon = std::move(value); }
@@ -108,6 +122,7 @@ class ChatSectionItem {
   void setLoaderActive(bool value) { f_.loaderActive = value; }
   void setLocked(bool value) { f_.locked = value; }
   void setRequiresPermissions(bool value) { f_.requiresPermissions = value; }
+  void setLastMessage(LastMessageLine value) { f_.lastMessage = std::move(value); }
 
   // The 25 members QML reads as the row's JSON; enums by name.
   [[nodiscard]] nlohmann::ordered_json toJsonNode() const;

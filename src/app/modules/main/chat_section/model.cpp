@@ -36,124 +36,47 @@ int ChatSectionModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void ChatSectionModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
-  const ChatSectionItem& item = *items_[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case chat_role::ItemId:
-      result.setStringVal(item.id());
-      break;
-    case chat_role::Name:
-      result.setStringVal(item.name());
-      break;
-    case chat_role::MemberRole:
-      result.setIntVal(static_cast<std::int64_t>(item.memberRole()));
-      break;
-    case chat_role::Icon:
-      result.setStringVal(item.icon());
-      break;
-    case chat_role::Color:
-      result.setStringVal(item.color());
-      break;
-    case chat_role::ColorId:
-      result.setIntVal(item.colorId());
-      break;
-    case chat_role::Emoji:
-      result.setStringVal(item.emoji());
-      break;
-    case chat_role::ColorHash:
-      result.assign(qml::QVariant(*item.colorHash()));
-      break;
-    case chat_role::Description:
-      result.setStringVal(item.description());
-      break;
-    case chat_role::Type:
-      result.setIntVal(item.type());
-      break;
-    case chat_role::LastMessageTimestamp:
-      result.setIntVal(item.lastMessageTimestamp());
-      break;
-    case chat_role::HasUnreadMessages:
-      result.setBoolVal(item.hasUnreadMessages());
-      break;
-    case chat_role::NotificationsCount:
-      result.setIntVal(item.notificationsCount());
-      break;
-    case chat_role::Muted:
-      result.setBoolVal(item.muted());
-      break;
-    case chat_role::Blocked:
-      result.setBoolVal(item.blocked());
-      break;
-    case chat_role::Active:
-      result.setBoolVal(item.active());
-      break;
-    case chat_role::Position:
-      result.setIntVal(item.position());
-      break;
-    case chat_role::CategoryId:
-      result.setStringVal(item.categoryId());
-      break;
-    case chat_role::CategoryPosition:
-      result.setIntVal(item.categoryPosition());
-      break;
-    case chat_role::Highlight:
-      result.setBoolVal(item.highlight());
-      break;
-    case chat_role::CategoryOpened:
-      result.setBoolVal(item.categoryOpened());
-      break;
-    case chat_role::TrustDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.trustDuduve()));
-      break;
-    case chat_role::OnlineDuduve:
-      result.setIntVal(static_cast<std::int64_t>(item.onlineDuduve()));
-      break;
-    case chat_role::IsCategory:
-      result.setBoolVal(item.isCategory());
-      break;
-    case chat_role::LoaderActive:
-      result.setBoolVal(item.loaderActive());
-      break;
-    case chat_role::Locked:
-      result.setBoolVal(item.isLocked());
-      break;
-    case chat_role::RequiresPermissions:
-      result.setBoolVal(item.requiresPermissions());
-      break;
-    default:
-      break;
-  }
-}
-
-qml::RoleNames ChatSectionModel::roleNames() const {
-  return {{chat_role::ItemId, "itemId"},
-          {chat_role::Name, "name"},
-          {chat_role::MemberRole, "memberRole"},
-          {chat_role::Icon, "icon"},
-          {chat_role::Color, "color"},
-          {chat_role::ColorId, "colorId"},
-          {chat_role::Emoji, "emoji"},
-          {chat_role::ColorHash, "colorHash"},
-          {chat_role::Description, "description"},
-          {chat_role::Type, "type"},
-          {chat_role::LastMessageTimestamp, "lastMessageTimestamp"},
-          {chat_role::HasUnreadMessages, "hasUnreadMessages"},
-          {chat_role::NotificationsCount, "notificationsCount"},
-          {chat_role::Muted, "muted"},
-          {chat_role::Blocked, "blocked"},
-          {chat_role::Active, "active"},
-          {chat_role::Position, "position"},
-          {chat_role::CategoryId, "categoryId"},
-          {chat_role::CategoryPosition, "categoryPosition"},
-          {chat_role::Highlight, "highlight"},
-          {chat_role::CategoryOpened, "categoryOpened"},
-          {chat_role::TrustDuduve, "trustDuduve"},
-          {chat_role::OnlineDuduve, "onlineDuduve"},
-          {chat_role::IsCategory, "isCategory"},
-          {chat_role::LoaderActive, "loaderActive"},
-          {chat_role::Locked, "locked"},
-          {chat_role::RequiresPermissions, "requiresPermissions"}};
+qml::RoleTable<ChatSectionItem> ChatSectionModel::roles() {
+  using I = ChatSectionItem;
+  using Line = ChatSectionItem::LastMessageLine;
+  static constexpr auto kRoles = qml::makeRoles<I>({
+      {chat_role::ItemId, "itemId", qml::read<&I::id>},
+      {chat_role::Name, "name", qml::read<&I::name>},
+      {chat_role::MemberRole, "memberRole", qml::read<&I::memberRole>},
+      {chat_role::Icon, "icon", qml::read<&I::icon>},
+      {chat_role::Color, "color", qml::read<&I::color>},
+      {chat_role::ColorId, "colorId", qml::read<&I::colorId>},
+      {chat_role::Emoji, "emoji", qml::read<&I::emoji>},
+      {chat_role::ColorHash, "colorHash", qml::read<&I::colorHash>},
+      {chat_role::Description, "description", qml::read<&I::description>},
+      {chat_role::Type, "type", qml::read<&I::type>},
+      {chat_role::LastMessageTimestamp, "lastMessageTimestamp",
+       qml::read<&I::lastMessageTimestamp>},
+      {chat_role::HasUnreadMessages, "hasUnreadMessages", qml::read<&I::hasUnreadMessages>},
+      {chat_role::NotificationsCount, "notificationsCount", qml::read<&I::notificationsCount>},
+      {chat_role::Muted, "muted", qml::read<&I::muted>},
+      {chat_role::Blocked, "blocked", qml::read<&I::blocked>},
+      {chat_role::Active, "active", qml::read<&I::active>},
+      {chat_role::Position, "position", qml::read<&I::position>},
+      {chat_role::CategoryId, "categoryId", qml::read<&I::categoryId>},
+      {chat_role::CategoryPosition, "categoryPosition", qml::read<&I::categoryPosition>},
+      {chat_role::Highlight, "highlight", qml::read<&I::highlight>},
+      {chat_role::CategoryOpened, "categoryOpened", qml::read<&I::categoryOpened>},
+      {chat_role::TrustDuduve, "trustDuduve", qml::read<&I::trustDuduve>},
+      {chat_role::OnlineDuduve, "onlineDuduve", qml::read<&I::onlineDuduve>},
+      {chat_role::IsCategory, "isCategory", qml::read<&I::isCategory>},
+      {chat_role::LoaderActive, "loaderActive", qml::read<&I::loaderActive>},
+      {chat_role::Locked, "locked", qml::read<&I::isLocked>},
+      {chat_role::RequiresPermissions, "requiresPermissions", qml::read<&I::requiresPermissions>},
+      {chat_role::LastMessageText, "lastMessageText", qml::read<&I::lastMessage, &Line::text>},
+      {chat_role::LastMessageContentType, "lastMessageContentType",
+       qml::read<&I::lastMessage, &Line::contentType>},
+      {chat_role::LastMessageSenderName, "lastMessageSenderName",
+       qml::read<&I::lastMessage, &Line::senderName>},
+      {chat_role::LastMessageFromMe, "lastMessageFromMe",
+       qml::read<&I::lastMessage, &Line::fromMe>},
+  });
+  return kRoles;
 }
 
 void ChatSectionModel::announce(int row, std::initializer_list<int> roles) {
@@ -286,6 +209,17 @@ void ChatSectionModel::updateLastMessageTimestampOnItemById(const std::string& i
   if (item.lastMessageTimestamp() == timestamp) return;
   item.setLastMessageTimestamp(timestamp);
   announce(row, {chat_role::LastMessageTimestamp});
+}
+
+void ChatSectionModel::updateLastMessageOnItemById(const std::string& id,
+                                                   ChatSectionItem::LastMessageLine line) {
+  const int row = getItemIdxById(id);
+  if (row < 0) return;
+  ChatSectionItem& item = *items_[static_cast<std::size_t>(row)];
+  if (item.lastMessage() == line) return;
+  item.setLastMessage(std::move(line));
+  announce(row, {chat_role::LastMessageText, chat_role::LastMessageContentType,
+                 chat_role::LastMessageSenderName, chat_role::LastMessageFromMe});
 }
 
 void ChatSectionModel::updateNotificationsForItemById(const std::string& id, bool hasUnreadMessages,

@@ -12,7 +12,7 @@
 #include "app/modules/main/chat_section/item.h"
 #include "codecs/chat/chat_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
-#include "qml_bridge/logic/q_abstract_list_model.h"
+#include "qml_bridge/logic/role_list_model.h"
 
 namespace velkor::chat_section {
 
@@ -45,6 +45,12 @@ enum : int {
   LoaderActive,
   Locked,
   RequiresPermissions,  // 283
+  // The newest message's line: not in the list's first 27 roles, which
+  // stay as they are.
+  LastMessageText,
+  LastMessageContentType,
+  LastMessageSenderName,
+  LastMessageFromMe,  // 287
 };
 }  // namespace chat_role
 
@@ -53,7 +59,8 @@ enum : int {
 // appendItem's rule or setData's order, and reorders only change the
 // position fields. Each change announces exactly the roles it set. Owned by
 // the section view; GUI thread only.
-class ChatSectionModel : public qml::Bridged<ChatSectionModel, qml::QAbstractListModel> {
+class ChatSectionModel
+    : public qml::Bridged<ChatSectionModel, qml::RoleListModel<ChatSectionModel>> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
 
@@ -61,8 +68,8 @@ class ChatSectionModel : public qml::Bridged<ChatSectionModel, qml::QAbstractLis
   [[nodiscard]] static std::shared_ptr<ChatSectionModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
-  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] static qml::RoleTable<ChatSectionItem> roles();
+  [[nodiscard]] const ChatSectionItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
   [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
   void setData(std::vector<ChatSectionItemPtr> items);
@@ -84,6 +91,8 @@ class ChatSectionModel : public qml::Bridged<ChatSectionModel, qml::QAbstractLis
   void setActiveItem(const std::string& id);
   void disableChatLoader(const std::string& id);
   void updateLastMessageTimestampOnItemById(const std::string& id, std::int64_t timestamp);
+  // Sets the row's newest-message line; announces its four roles when it changed.
+  void updateLastMessageOnItemById(const std::string& id, ChatSectionItem::LastMessageLine line);
   void updateNotificationsForItemById(const std::string& id, bool hasUnreadMessages,
                                       std::int64_t notificationsCount);
   void setCategoryHasUnreadMessages(const std::string& categoryId, bool value);

@@ -8,6 +8,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_sensitive_settings.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/last_message_line.h"
 #include "app_service/common/types/online_duduve.h"
 #include "logging/logger.h"
 
@@ -190,6 +191,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
   }
   if (chat.id == controller_->getActiveChatId()) updateActiveChatMembership();
   if (exists) {
+    chatsModel().updateLastMessageOnItemById(chat.id, lastMessageLineOf(chat));
     changeMutedOnChat(chat.id, chat.muted);
     updateChatRequiresPermissions(chat.id);
     updateChatLocked(chat.id);
@@ -236,6 +238,7 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
   fields.categoryOpened = true;
   fields.highlight = chat.highlight;
   fields.loaderActive = activeNow;
+  fields.lastMessage = lastMessageLineOf(chat);
   bool isUsersListAvailable = true;
 
   if (chat.chatType == chat::ChatType::OneToOne) {
@@ -332,6 +335,13 @@ void ChatSectionModule::removeSubmodule(const std::string& chatId) {
   retire(std::move(found->second));
   chatContentModules_.erase(found);
   chatOrder_.erase(std::find(chatOrder_.begin(), chatOrder_.end(), chatId));
+}
+
+ChatSectionItem::LastMessageLine ChatSectionModule::lastMessageLineOf(
+    const chat::ChatDto& chat) const {
+  return lastMessageLine(chat.lastMessage, myPubKey(), [this](const std::string& key) {
+    return controller_->getContactDetails(key).defaultDisplayName;
+  });
 }
 
 MemberRole ChatSectionModule::getUserMemberRole(

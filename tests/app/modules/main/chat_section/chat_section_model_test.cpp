@@ -178,15 +178,21 @@ TEST(ChatSectionModel, RolesAndTheQtSide) {
   EXPECT_STREQ(qt->metaObject()->className(), "Model");
   EXPECT_EQ(qt->property("count").toInt(), 2);
   const auto names = qt->roleNames();
-  EXPECT_EQ(names.size(), 27);
+  // The 27 roles of the list, then the newest message's four.
+  EXPECT_EQ(names.size(), 31);
   EXPECT_EQ(names.value(257), "itemId");
   EXPECT_EQ(names.value(280), "isCategory");
   EXPECT_EQ(names.value(283), "requiresPermissions");
+  EXPECT_EQ(names.value(284), "lastMessageText");
+  EXPECT_EQ(names.value(285), "lastMessageContentType");
+  EXPECT_EQ(names.value(286), "lastMessageSenderName");
+  EXPECT_EQ(names.value(287), "lastMessageFromMe");
   EXPECT_TRUE(roleAt(*model, 0, 280).toBool());
   EXPECT_FALSE(roleAt(*model, 1, 280).toBool());
   EXPECT_NE(roleAt(*model, 0, 264).value<QObject*>(), nullptr);
   EXPECT_EQ(roleAt(*model, 1, 257).toString(), "a");
-  EXPECT_FALSE(roleAt(*model, 1, 284).isValid());
+  EXPECT_FALSE(roleAt(*model, 1, 288).isValid());
+  EXPECT_FALSE(roleAt(*model, 1, 256).isValid());
   EXPECT_FALSE(roleAt(*model, 2, 257).isValid());
 
   QMetaObject::invokeMethod(qt, "changeCategoryOpened", Q_ARG(QString, "H"), Q_ARG(bool, false));
@@ -233,6 +239,77 @@ TEST(ChatSectionModel, ChecksAnnounceOnlyChangesOthersAlways) {
   model->updateItemDetailsById("a", "n", "i", TrustDuduve::Trusted);
   model->renameItemById("missing", "x");
   EXPECT_EQ(log.take(), (Lines{"data 0 258 261 260", "data 0 268 269", "data 0 258 260 278"}));
+  model->dispose();
+}
+
+// Every role answers the row's own field, by the table's number.
+TEST(ChatSectionModel, EveryRoleAnswersItsField) {
+  ChatSectionItem::Fields f;
+  f.id = "c";
+  f.name = "Chat";
+  f.type = 3;
+  f.memberRole = MemberRole::Admin;
+  f.icon = "icon";
+  f.color = "#fff";
+  f.colorId = 4;
+  f.emoji = "e";
+  f.description = "about";
+  f.lastMessageTimestamp = 1700000000000;
+  f.hasUnreadMessages = true;
+  f.notificationsCount = 2;
+  f.muted = true;
+  f.blocked = true;
+  f.active = true;
+  f.position = 5;
+  f.categoryId = "cat";
+  f.categoryPosition = 6;
+  f.categoryOpened = true;
+  f.highlight = true;
+  f.trustDuduve = TrustDuduve::Trusted;
+  f.onlineDuduve = OnlineDuduve::Online;
+  f.loaderActive = true;
+  f.locked = true;
+  f.requiresPermissions = true;
+  f.lastMessage = {"hi there", common::ContentType::Message, "Alice", true};
+  auto model = ChatSectionModel::newModel();
+  model->setData({initItem(f)});
+  const std::vector<std::pair<int, QVariant>> expected{
+      {257, "c"},  {258, "Chat"},     {259, 4},       {260, "icon"},  {261, "#fff"},
+      {262, 4},    {263, "e"},        {265, "about"}, {266, 3},       {267, qint64(1700000000000)},
+      {268, true}, {269, 2},          {270, true},    {271, true},    {272, true},
+      {273, 5},    {274, "cat"},      {275, 6},       {276, true},    {277, true},
+      {278, 1},    {279, 1},          {280, false},   {281, true},    {282, true},
+      {283, true}, {284, "hi there"}, {285, 1},       {286, "Alice"}, {287, true}};
+  for (const auto& [role, value] : expected) {
+    const QVariant answer = roleAt(*model, 0, role);
+    if (value.type() == QVariant::String) {
+      EXPECT_EQ(answer.toString(), value.toString()) << role;
+    } else if (value.type() == QVariant::Bool) {
+      EXPECT_EQ(answer.toBool(), value.toBool()) << role;
+    } else {
+      EXPECT_EQ(answer.toLongLong(), value.toLongLong()) << role;
+    }
+  }
+  model->dispose();
+}
+
+TEST(ChatSectionModel, ANewLastMessageAnnouncesItsFourRolesOnlyWhenItChanged) {
+  auto model = ChatSectionModel::newModel();
+  model->setData({chatRow("a", 0), chatRow("b", 1)});
+  ModelLog log(*model);
+  const ChatSectionItem::LastMessageLine hello{"hello", common::ContentType::Message, "Ann", false};
+  model->updateLastMessageOnItemById("b", hello);
+  EXPECT_EQ(log.take(), (Lines{"data 1 284 285 286 287"}));
+  EXPECT_EQ(model->getItemById("b")->lastMessage(), hello);
+  model->updateLastMessageOnItemById("b", hello);
+  model->updateLastMessageOnItemById("missing", hello);
+  EXPECT_TRUE(log.take().empty());
+  // An edit that changes only the words, and a deletion that leaves none.
+  model->updateLastMessageOnItemById("b", {"hello!", common::ContentType::Message, "Ann", false});
+  model->updateLastMessageOnItemById("b", {});
+  EXPECT_EQ(log.take(), (Lines{"data 1 284 285 286 287", "data 1 284 285 286 287"}));
+  EXPECT_EQ(roleAt(*model, 1, 284).toString(), "");
+  EXPECT_EQ(roleAt(*model, 1, 285).toInt(), 0);
   model->dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QObject>
 #include <QVariant>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/module.h"
 #include "app/modules/shared/value_error.h"
+#include "app/modules/shared_models/model_log.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
@@ -445,6 +447,73 @@ TEST_F(ChatSectionModuleTest, BadgesRiseAndClearOnReading) {
   EXPECT_FALSE(row->hasUnreadMessages());
   EXPECT_EQ(row->notificationsCount(), 0);
   EXPECT_EQ(main_.badges[pubKey_], std::make_pair(false, std::int64_t{0}));
+}
+
+chat::LastMessage newest(const std::string& id, const std::string& from, const std::string& words,
+                         common::ContentType type = common::ContentType::Message) {
+  chat::LastMessage message;
+  message.id = id;
+  message.from = from;
+  message.contentType = type;
+  message.parsedText = {{"paragraph", "", "", {{"", words, "", {}}}}};
+  return message;
+}
+
+// The row's line follows the chat records: built with the list, then each
+// update of the chat brings its newest message, whether new, edited or what
+// is left after a deletion.
+TEST_F(ChatSectionModuleTest, ARowsLineFollowsTheChatsNewestMessage) {
+  const std::string ann = peerKey("ann");
+  chat::ChatDto friends = group("g1", "Friends");
+  friends.lastMessage = newest("m1", ann, "hello **all**");
+  chats().updateOrAddChat(friends);
+  ChatSectionModule& personal = section(pubKey_);
+  activate(pubKey_);
+  const auto row = personal.chatsModel().getItemById("g1");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->lastMessage().text, "hello **all**");
+  EXPECT_FALSE(row->lastMessage().fromMe);
+  EXPECT_FALSE(row->lastMessage().senderName.empty());
+  EXPECT_NE(row->lastMessage().senderName, ann);
+
+  shared_models::test::ModelLog log(personal.chatsModel());
+  const std::string lineRoles = " 284 285 286 287";
+  auto lineAnnounced = [&] {
+    const auto lines = log.take();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.size() > lineRoles.size() &&
+             line.compare(line.size() - lineRoles.size(), lineRoles.size(), lineRoles) == 0;
+    });
+  };
+  struct Step {
+    const char* what;
+    chat::LastMessage message;
+    std::string text;
+    bool fromMe;
+    common::ContentType type;
+  };
+  const std::vector<Step> steps{
+      {"one's own new message", newest("m2", pubKey_, "mine"), "mine", true,
+       common::ContentType::Message},
+      {"it edited", newest("m2", pubKey_, "mine, edited"), "mine, edited", true,
+       common::ContentType::Message},
+      {"it deleted: the one before", newest("m1", ann, "hello **all**"), "hello **all**", false,
+       common::ContentType::Message},
+      {"a sticker", newest("m3", ann, "", common::ContentType::Sticker), "", false,
+       common::ContentType::Sticker},
+      {"every message gone", chat::LastMessage{}, "", false, common::ContentType::Unknown},
+  };
+  for (const Step& step : steps) {
+    friends.lastMessage = step.message;
+    emitChatUpdate({friends});
+    EXPECT_EQ(row->lastMessage().text, step.text) << step.what;
+    EXPECT_EQ(row->lastMessage().fromMe, step.fromMe) << step.what;
+    EXPECT_EQ(row->lastMessage().contentType, step.type) << step.what;
+    EXPECT_EQ(lineAnnounced(), 1) << step.what;
+  }
+  // The same record again: nothing new to show.
+  emitChatUpdate({friends});
+  EXPECT_EQ(lineAnnounced(), 0);
 }
 
 TEST_F(ChatSectionModuleTest, AChatStartedBySomeoneElseCountsInTheSectionBadgeLikeAnyOther) {

@@ -1,0 +1,61 @@
+import QtQuick 2.15
+
+// When an open chat counts as read: shown at its newest end in the window in
+// front. Then its messages are marked read, which also reads the activity
+// centre's notifications that name the chat, so it is marked once each time
+// the chat is opened even with no unread message, and again whenever
+// unread ones come while it is open. Once a mark it asked for is in, the
+// new-messages marker has done its work.
+QtObject {
+    id: mark
+
+    // The chat content view: markAllMessagesRead(), getMyChatId().
+    property var content: null
+    // Its details: hasUnreadMessages.
+    property var details: null
+    // The chat is on screen; going away ends this opening.
+    property bool opened: false
+    // Shown at its newest end, with the window active.
+    property bool seen: false
+
+    // The chat this opening has marked read; "" before the first mark.
+    property string markedFor: ""
+    property bool marking: false
+    signal readWhileShown()
+
+    function check() {
+        if (!content || !details || !opened || !seen)
+            return
+        var chatId = content.getMyChatId()
+        if (markedFor === chatId && !details.hasUnreadMessages)
+            return
+        markedFor = chatId
+        marking = true
+        content.markAllMessagesRead()
+    }
+
+    onContentChanged: {
+        markedFor = ""
+        marking = false
+        Qt.callLater(mark.check)
+    }
+    onOpenedChanged: {
+        if (!opened)
+            markedFor = ""
+        Qt.callLater(mark.check)
+    }
+    onSeenChanged: Qt.callLater(mark.check)
+
+    property Connections detailsChanges: Connections {
+        target: mark.details
+        ignoreUnknownSignals: true
+        // Read while shown, by this mark or from the chat's menu.
+        function onHasUnreadMessagesChanged() {
+            if ((mark.marking || mark.opened) && !mark.details.hasUnreadMessages) {
+                mark.marking = false
+                mark.readWhileShown()
+            }
+            Qt.callLater(mark.check)
+        }
+    }
+}

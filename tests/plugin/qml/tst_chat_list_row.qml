@@ -1,0 +1,125 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+// One chat of the list as messengers show it: the newest message on a line
+// of its own (the sender first where several people write), its time, the
+// mention mark and a muted chat dimmed.
+TestCase {
+    id: testCase
+    name: "ChatListRow"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 200
+
+    Component { id: rowComponent; VelkorChatListItem { width: 288 } }
+
+    readonly property double now: Date.now()
+
+    function make(props) {
+        var base = { name: "Chat", lastMessageTimestamp: now }
+        for (var key in props)
+            base[key] = props[key]
+        var row = createTemporaryObject(rowComponent, testCase, base)
+        verify(row)
+        return row
+    }
+    function part(row, name) { return findChild(row, name) }
+
+    function test_theLineSaysWhoWroteWhat_data() {
+        var alice = Utils.isolatedName("Alice")
+        return [
+            { tag: "one-to-one: the words alone", type: VelkorChatListItem.Type.OneToOneChat, text: "hi",
+              contentType: 1, sender: "Alice", mine: false, line: "hi" },
+            { tag: "one-to-one, one's own: the words alone", type: VelkorChatListItem.Type.OneToOneChat,
+              text: "hi", contentType: 1, sender: "Me", mine: true, line: "hi" },
+            { tag: "group: the sender first", type: VelkorChatListItem.Type.GroupChat, text: "hi",
+              contentType: 1, sender: "Alice", mine: false, line: alice + ": hi" },
+            { tag: "group, one's own: You", type: VelkorChatListItem.Type.GroupChat, text: "hi",
+              contentType: 1, sender: "Me", mine: true, line: "You: hi" },
+            { tag: "channel: a sticker as a word", type: VelkorChatListItem.Type.CommunityChat, text: "",
+              contentType: 2, sender: "Alice", mine: false, line: alice + ": Sticker" },
+            { tag: "an image without words", type: VelkorChatListItem.Type.OneToOneChat, text: "",
+              contentType: 7, sender: "Alice", mine: false, line: "Image" },
+            { tag: "an image with words shows them", type: VelkorChatListItem.Type.OneToOneChat,
+              text: "look", contentType: 7, sender: "Alice", mine: false, line: "look" },
+            { tag: "audio", type: VelkorChatListItem.Type.GroupChat, text: "", contentType: 8,
+              sender: "Alice", mine: false, line: alice + ": Audio" },
+            { tag: "a system line is nobody's", type: VelkorChatListItem.Type.GroupChat,
+              text: "Alice added Bob", contentType: 6, sender: "Alice", mine: false, line: "Alice added Bob" },
+            { tag: "a sender named like a placeholder stays as named", type: VelkorChatListItem.Type.GroupChat,
+              text: "hi", contentType: 1, sender: "%2", mine: false, line: "%2: hi" },
+            { tag: "a peer's markup stays text", type: VelkorChatListItem.Type.OneToOneChat,
+              text: "<b>bold</b>", contentType: 1, sender: "Alice", mine: false, line: "<b>bold</b>" },
+        ]
+    }
+    function test_theLineSaysWhoWroteWhat(data) {
+        var row = make({ type: data.type, lastMessageText: data.text, lastMessageContentType: data.contentType,
+                         lastMessageSenderName: data.sender, lastMessageFromMe: data.mine })
+        var line = part(row, "chatLastMessage")
+        verify(line.visible)
+        compare(line.text, data.line)
+        compare(line.textFormat, Text.PlainText)
+        compare(line.maximumLineCount, 1)
+        compare(line.elide, Text.ElideRight)
+        verify(row.height >= 52, "two lines need room: " + row.height)
+    }
+
+    function test_aChatWithoutMessagesKeepsOneLine() {
+        var row = make({ lastMessageText: "", lastMessageContentType: 0 })
+        verify(!part(row, "chatLastMessage").visible)
+        verify(!part(row, "chatTime").visible)
+        compare(row.height, 40)
+    }
+
+    function test_aLongMessageStaysOnOneElidedLine() {
+        var words = ""
+        for (var i = 0; i < 60; ++i)
+            words += "word "
+        var row = make({ lastMessageText: words, lastMessageContentType: 1 })
+        var line = part(row, "chatLastMessage")
+        compare(line.lineCount, 1)
+        verify(line.truncated)
+        verify(line.x + line.width <= row.width)
+    }
+
+    function test_todaysTimeOrAnOlderDate() {
+        var today = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: now })
+        compare(part(today, "chatTime").text, LocaleUtils.formatTime(new Date(now), Locale.ShortFormat))
+        verify(part(today, "chatTime").visible)
+        verify(!/\d[:.]\d\d[:.]\d\d/.test(part(today, "chatTime").text), "no seconds")
+        var before = now - 3 * 24 * 3600 * 1000
+        var older = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: before })
+        compare(part(older, "chatTime").text, LocaleUtils.formatDate(new Date(before), Locale.ShortFormat))
+        var name = part(older, "chatName")
+        var time = part(older, "chatTime")
+        verify(name.x + name.width <= time.x, "the name ends before the time")
+    }
+
+    function test_aMentionIsMarked() {
+        var mentioned = make({ lastMessageText: "@Me hi", lastMessageContentType: 1, notificationsCount: 2 })
+        var mark = part(mentioned, "chatMentionMark")
+        verify(mark.visible)
+        compare(mark.color, Theme.palette.mentionColor1)
+        verify(part(mentioned, "chatBadge").visible)
+        var line = part(mentioned, "chatLastMessage")
+        verify(line.x + line.width <= mark.x, "the line ends before the mark")
+        var plain = make({ lastMessageText: "hi", lastMessageContentType: 1, hasUnreadMessages: true })
+        verify(!part(plain, "chatMentionMark").visible)
+    }
+
+    function test_aMutedChatIsDimmed() {
+        var muted = make({ lastMessageText: "hi", lastMessageContentType: 1, muted: true, notificationsCount: 1 })
+        compare(part(muted, "chatLastMessage").color, Theme.palette.directColor5)
+        compare(part(muted, "chatTime").color, Theme.palette.directColor5)
+        compare(part(muted, "chatMentionMark").color, Theme.palette.directColor5)
+        compare(part(muted, "chatBadge").color, Theme.palette.primaryColor2)
+        var loud = make({ lastMessageText: "hi", lastMessageContentType: 1 })
+        compare(part(loud, "chatLastMessage").color, Theme.palette.baseColor1)
+    }
+}
