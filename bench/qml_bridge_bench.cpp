@@ -36,6 +36,18 @@ std::string textFor(int row, int role) {
   return "row " + std::to_string(row) + " text " + std::to_string(role);
 }
 
+// The rows both bridged models hold: ten texts, six numbers and four flags.
+template <typename Row>
+void fillRows(std::vector<Row>& rows) {
+  rows.resize(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    auto& row = rows[static_cast<std::size_t>(r)];
+    for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = textFor(r, t);
+    for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
+    for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
+  }
+}
+
 // ---- native ----------------------------------------------------------------------
 
 class NativeView : public QObject {
@@ -147,15 +159,7 @@ class BridgedTextModel : public qml::Bridged<BridgedTextModel<kInSight>, qml::QA
     return type;
   }
 
-  BridgedTextModel() {
-    rows_.resize(kRows);
-    for (int r = 0; r < kRows; ++r) {
-      auto& row = rows_[static_cast<std::size_t>(r)];
-      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = textFor(r, t);
-      for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
-      for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
-    }
-  }
+  BridgedTextModel() { fillRows(rows_); }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
     return static_cast<int>(rows_.size());
@@ -249,15 +253,7 @@ class BridgedTableModel
     return type;
   }
 
-  BridgedTableModel() {
-    rows_.resize(kRows);
-    for (int r = 0; r < kRows; ++r) {
-      auto& row = rows_[static_cast<std::size_t>(r)];
-      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = textFor(r, t);
-      for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
-      for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
-    }
-  }
+  BridgedTableModel() { fillRows(rows_); }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
     return static_cast<int>(rows_.size());
