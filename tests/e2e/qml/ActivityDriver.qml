@@ -29,7 +29,17 @@ QtObject {
         var rows = notifications().filter(test)
         return rows.length > 0 ? rows[0] : null
     }
-    function shownRow(id) { return driver.shownIn(null, "notification-" + id) }
+    // The row that shows the notification now: a delegate the list is about to
+    // drop (its model reset under it) still carries its name for a moment,
+    // but its model no longer answers, and a click on it opens nothing.
+    function shownRow(id) {
+        var rows = driver.allShown(null, "notification-" + id)
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].objectName === "notification-" + id && rows[i].item && rows[i].item.id === id)
+                return rows[i]
+        }
+        return null
+    }
     // Opens the panel with its button and shows the group.
     function openGroup(group) {
         if (!driver.shownIn(null, "groupTabs"))
