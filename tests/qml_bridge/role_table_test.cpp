@@ -196,7 +196,18 @@ static_assert(faultOf({{kFirst, "a", kName}, {kFirst + 2, "b", kName}}) == Fault
 static_assert(faultOf({{kFirst, "a", kName}, {kFirst - 1, "b", kName}}) == Fault::NumberGap);
 static_assert(faultOf({{kFirst, "a", kName}, {kFirst + 1, "a", kName}}) == Fault::NameRepeated);
 static_assert(faultOf({{kFirst, "", kName}}) == Fault::NoName);
-static_assert(faultOf({{kFirst, "a", nullptr}}) == Fault::NoAnswer);
+
+TEST(RoleTable, ARoleWithoutAnAnswerAnswersNothing) {
+  const auto table = qml::makeRoles<Card>({{kFirst, "a", kName}, {kFirst + 1, "b", nullptr}});
+  const qml::RoleTable<Card> roles = table;
+  Card card;
+  card.name = "Ann";
+  qml::QVariant result;
+  roles.answer(card, kFirst + 1, result);
+  EXPECT_FALSE(result.isValid());
+  roles.answer(card, kFirst, result);
+  EXPECT_EQ(qtOf(result), QVariant(QString("Ann")));
+}
 
 TEST(RoleTable, RowsAreFoundInsideTheListOnly) {
   const std::vector<std::string> texts{"a", "b"};

@@ -159,7 +159,7 @@ void self(const Row& row, QVariant& result) {
 }
 
 namespace detail {
-enum class RoleTableFault { None, NumberGap, NoName, NoAnswer, NameRepeated };
+enum class RoleTableFault { None, NumberGap, NoName, NameRepeated };
 
 // What breaks the table's rules; None for a sound table.
 template <class Row, std::size_t N>
@@ -167,7 +167,6 @@ constexpr RoleTableFault faultOf(const std::array<Role<Row>, N>& roles) {
   for (std::size_t i = 0; i < N; ++i) {
     if (roles[i].number != roles[0].number + static_cast<int>(i)) return RoleTableFault::NumberGap;
     if (roles[i].name.empty()) return RoleTableFault::NoName;
-    if (roles[i].answer == nullptr) return RoleTableFault::NoAnswer;
     for (std::size_t j = 0; j < i; ++j) {
       if (roles[j].name == roles[i].name) return RoleTableFault::NameRepeated;
     }
@@ -179,7 +178,6 @@ constexpr RoleTableFault faultOf(const std::array<Role<Row>, N>& roles) {
 // the call fails the build.
 void roleNumbersMustFollowOneAnother();
 void everyRoleNeedsAName();
-void everyRoleNeedsAnAnswer();
 void roleNamesMustDiffer();
 
 template <class Row, std::size_t N>
@@ -193,9 +191,6 @@ consteval void check(const std::array<Role<Row>, N>& roles) {
     case RoleTableFault::NoName:
       everyRoleNeedsAName();
       break;
-    case RoleTableFault::NoAnswer:
-      everyRoleNeedsAnAnswer();
-      break;
     case RoleTableFault::NameRepeated:
       roleNamesMustDiffer();
       break;
@@ -205,7 +200,7 @@ consteval void check(const std::array<Role<Row>, N>& roles) {
 
 // A model's roles as one constant table, checked when it is built: the
 // numbers follow one another without a gap (so a role's answer is found by
-// its number, without a search), every name is its own, every role answers.
+// its number, without a search), every name is its own.
 template <class Row, std::size_t N>
 consteval std::array<Role<Row>, N> makeRoles(const Role<Row> (&rows)[N]) {
   std::array<Role<Row>, N> table{};
@@ -237,7 +232,11 @@ class RoleTable {
   // Writes the row's answer to `role` into `result`; a role not in the
   // table leaves it untouched.
   void answer(const Row& row, int role, QVariant& result) const {
-    if (const Role<Row>* found = find(role)) found->answer(row, result);
+    // A role without an answer (a null one) answers nothing. It is not
+    // refused when the table is built: under the sanitizers a function's
+    // address is not known to be non-null at compile time.
+    if (const Role<Row>* found = find(role); found != nullptr && found->answer != nullptr)
+      found->answer(row, result);
   }
 
   // Gives `value` to the row through `role`'s write; false for a role not in
