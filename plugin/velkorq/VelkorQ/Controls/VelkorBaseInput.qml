@@ -236,7 +236,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: Theme.primaryTextFontSize
-                font.preferShaping: text.indexOf("0x") < 0
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 color: root.enabled ? Theme.palette.baseColor1 : Theme.palette.directColor6
             }
         }

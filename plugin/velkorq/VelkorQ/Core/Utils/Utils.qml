@@ -275,12 +275,13 @@ QtObject {
         return d.decodeEntities(stripHtmlTags(convertToSingleLine(String(html))))
     }
 
-    // Whether Inter's contextual forms would change what `text` says: the x
-    // of hex ("0x4") drawn as a multiplication sign, "->", "<-" or "=>" as
-    // an arrow. Such text is drawn without them, as typed; `text` may be
-    // markup, where ">" and "<" are entities.
+    // Whether Inter's contextual forms would change what `text` says: an x
+    // between digits, of hex ("0x4") or of a key or link ("5x3", "5 x 3"),
+    // drawn as a multiplication sign, "->", "<-" or "=>" as an arrow. Such
+    // text is drawn without them, as typed; `text` may be markup, where ">"
+    // and "<" are entities.
     function contextualFormsChange(text) {
-        return /0x|[-=](>|&gt;)|(<|&lt;)-/.test(text)
+        return /0x|[0-9] ?x ?[0-9]|[-=](>|&gt;)|(<|&lt;)-/.test(text)
     }
 
     // Plain `text` as styled text whose emoji are the kit's pictures of
