@@ -84,6 +84,7 @@ Control {
             height: root.asset.height
             name: root.primaryText
             letterSize: 11
+            charactersLen: root.asset.charactersLen
             color: root.asset.color
         }
     }

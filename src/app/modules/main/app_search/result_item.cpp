@@ -28,7 +28,8 @@ ResultItem::ResultItem(std::string itemId, std::string content, std::string time
                      std::move(color), std::move(badgePrimaryText), std::move(badgeSecondaryText),
                      std::move(badgeImage), std::move(badgeIconColor), badgeIsLetterIdenticon,
                      isUserIcon, colorId, std::move(colorHash),
-                     std::make_shared<ResultTexts>(itemId.size() + content.size() + time.size())}),
+                     std::make_shared<ResultTexts>(itemId.size() + content.size() + time.size()),
+                     -1}),
                  itemId, content, time) {}
 
 ResultItem::ResultItem(ResultItemLookPtr look, std::string_view itemId, std::string_view content,
