@@ -171,9 +171,11 @@ void qb_qguiapplication_load_translation(QbQmlApplicationEngine* engine, const c
   QTranslator& translator = applicationTranslator();
   if (!translator.isEmpty()) QCoreApplication::removeTranslator(&translator);
   if (translator.load(QB::textOf(path))) {
-    if (QCoreApplication::installTranslator(&translator) && engine != nullptr && retranslate) {
-      QB::toQt(engine)->retranslate();
-    }
+    const bool installed = QCoreApplication::installTranslator(&translator);
+    // Dates in words (a weekday, a month) follow the catalogue's language:
+    // the screens read it as Qt.uiLanguage.
+    if (installed && engine != nullptr) QB::toQt(engine)->setUiLanguage(translator.language());
+    if (installed && engine != nullptr && retranslate) QB::toQt(engine)->retranslate();
   } else {
     std::printf("Failed to load translation file %s\n", path == nullptr ? "" : path);
     std::fflush(stdout);

@@ -34,6 +34,8 @@ ColumnLayout {
     // The fleets the fleets file offers.
     readonly property var fleets: ["velkor.prod", "velkor.test", "zuvov2.prod", "eth.prod"]
     readonly property var bloomLevels: ["light", "normal", "full"]
+    // Each level in words of the app's language; the module takes the key.
+    readonly property var bloomNames: ({ "light": qsTr("light"), "normal": qsTr("normal"), "full": qsTr("full") })
     readonly property QtObject sectionSettings: AppGlobals.localAccountSensitiveSettings
 
     function tell(text, isError) {
@@ -133,14 +135,14 @@ ColumnLayout {
             model: page.bloomLevels
             delegate: VelkorRadioButton {
                 objectName: "advancedBloom-" + modelData
-                text: modelData
+                text: page.bloomNames[modelData]
                 checked: page.advanced !== null && page.advanced.bloomLevel === modelData
                 onClicked: {
                     var level = modelData
                     checked = Qt.binding(function() { return page.advanced !== null && page.advanced.bloomLevel === level })
                     if (page.advanced.bloomLevel === level)
                         return
-                    page.confirmThenClose(qsTr("Use the %1 bloom level?").arg(level),
+                    page.confirmThenClose(qsTr("Use the %1 bloom level?").arg(page.bloomNames[level]),
                                           qsTr("The app will close to change the bloom level. Start it again to use it."),
                                           function() {
                                               page.advanced.setBloomLevel(level)

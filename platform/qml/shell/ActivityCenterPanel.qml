@@ -135,7 +135,8 @@ Popup {
             panel.ac.loadMoreNotifications()
         panel.refreshMore()
     }
-    function dayOf(ts) { return ts > 0 ? new Date(ts).toDateString() : "" }
+    // The day heading, in the app's language.
+    function dayOf(ts) { return ts > 0 ? LocaleUtils.formatDate(ts) : "" }
 
     width: 560
     height: Math.min(parent ? parent.height - 80 : 640, 640)

@@ -61,15 +61,19 @@ Item {
         return isZero(amount) ? unknown : qsTr("%1 (last known)").arg(balanceText(amount))
     }
     // The wallet's totals leave out what the chains down hold. `brief` for
-    // the header, which is one line: a total not known says only that, the
-    // banner above says why.
+    // the header, which is one line: a total not known says only that, and
+    // of the chains down only how many; the banner above names them.
     function totalText(amount, currency, brief) {
         if (providers.allChainsDown)
             return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while the chains cannot be reached"))
         if (currency && providers.marketDown)
             return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while prices cannot be fetched"))
-        if (providers.downChainIds.length > 0)
-            return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(providers.downChainIds))
+        // The header names one chain down; of more it says how many.
+        var down = providers.downChainIds
+        if (down.length > 1 && brief)
+            return qsTr("%1 (without %n chain(s))", "", down.length).arg(balanceText(amount))
+        if (down.length > 0)
+            return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(down))
         return balanceText(amount)
     }
     // Whether every chain of a token's balances is down.
