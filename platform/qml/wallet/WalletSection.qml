@@ -294,6 +294,14 @@ Item {
                     id: sendScroll
                     clip: true
                     contentWidth: availableWidth
+                    // The form opens at its top, wherever the last send left it.
+                    Connections {
+                        target: pageStack
+                        function onCurrentIndexChanged() {
+                            if (pageStack.currentIndex === 5)
+                                sendScroll.contentItem.contentY = 0
+                        }
+                    }
                     WalletSendPage {
                         objectName: "walletSendPage"
                         width: sendScroll.availableWidth
