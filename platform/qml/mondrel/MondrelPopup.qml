@@ -302,7 +302,9 @@ VelkorModal {
                 id: nameInput
                 objectName: "mondrelPopupName"
                 visible: root.layout.input === "name"
+                // The card keeps the name's bytes.
                 input.maximumLength: 20
+                input.lengthInBytes: true
                 placeholderText: qsTr("Card name")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")

@@ -208,7 +208,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.charLimit > 0 || root.charLimitLabel !== ""
                 text: root.charLimitLabel !== "" ? root.charLimitLabel
-                      : "%1 / %2".arg(Utils.encodeUtf8(root.text).length).arg(root.charLimit)
+                      : "%1 / %2".arg(base.lengthOf(root.text)).arg(root.charLimit)
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: Theme.tertiaryTextFontSize

@@ -413,6 +413,12 @@ QtObject {
             flickable.contentY = rect.y + rect.height - flickable.height
     }
 
+    // How many characters the text has as a person counts them: an emoji
+    // beyond the 16-bit range is one, not two.
+    function characterCount(str) {
+        return String(str).replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]/g, "_").length
+    }
+
     // The UTF-8 bytes of the text, one character per byte.
     function encodeUtf8(str) {
         var out = ""
