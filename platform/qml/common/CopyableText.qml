@@ -61,9 +61,16 @@ RowLayout {
         }
     }
 
+    // As wide saying "Copied" as with its label: the text beside it keeps
+    // its lines.
     VelkorButton {
+        id: copyButton
         objectName: "copyButton"
         Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: implicitWidth - (root.justCopied ? copiedWords.advanceWidth : labelWords.advanceWidth)
+                               + Math.max(copiedWords.advanceWidth, labelWords.advanceWidth)
+        TextMetrics { id: labelWords; font: copyButton.font; text: root.copyLabel }
+        TextMetrics { id: copiedWords; font: copyButton.font; text: qsTr("Copied") }
         size: VelkorBaseButton.Size.Tiny
         asset.name: root.justCopied ? "checkmark" : "copy"
         asset.width: 16
