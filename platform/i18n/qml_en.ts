@@ -51,10 +51,6 @@
         <source>No notifications</source>
         <translation>No notifications</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Try again</translation>
-    </message>
 </context>
 <context>
     <name>ActivityRow</name>
@@ -1066,6 +1062,10 @@
     <message>
         <source>Unban</source>
         <translation>Unban</translation>
+    </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Invite people</translation>
     </message>
 </context>
 <context>
@@ -2536,6 +2536,10 @@
         <source>Attempts left: %1</source>
         <translation>Attempts left: %1</translation>
     </message>
+    <message>
+        <source>Checking the password…</source>
+        <translation>Checking the password…</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -3351,6 +3355,18 @@
     <message>
         <source>Close the app</source>
         <translation>Close the app</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
     </message>
 </context>
 <context>
@@ -6685,6 +6701,13 @@
         <source>not known</source>
         <translation>not known</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (without %n chain(s))</source>
+        <translation>
+            <numerusform>%1 (without %n chain)</numerusform>
+            <numerusform>%1 (without %n chains)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WalletSendPage</name>
@@ -6743,6 +6766,10 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>An amount takes digits and one point only, such as 1.5</translation>
     </message>
 </context>
 <context>
