@@ -100,6 +100,8 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            // A long label (German, the largest text) wraps beside its field.
+            wrapMode: Text.Wrap
             text: qsTr("Fleet")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -127,6 +129,7 @@ ColumnLayout {
         visible: page.advanced !== null && page.advanced.bloomLevel !== ""
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Bloom filter level")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -212,6 +215,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Kept log files")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -247,6 +251,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Log files")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
