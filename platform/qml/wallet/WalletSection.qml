@@ -38,6 +38,14 @@ Item {
         showTab(6)
         historyPage.item.highlightedHash = txHash
     }
+    // Whose balance history a token's dialog shows: the account on show, or
+    // under "All accounts" the one account there is; "" where there are more.
+    function historyAddress() {
+        if (wallet.overview && !wallet.overview.isAllAccounts)
+            return wallet.overview.mixedcaseAddress
+        var accounts = wallet.accounts ? wallet.accounts.accounts : null
+        return accounts && accounts.rowCount() === 1 ? String(ModelUtils.get(accounts, 0, "address")) : ""
+    }
     // The token's price and balance history, in its dialog (made at the first).
     function showTokenHistory(symbol, name, address) {
         tokenHistory.active = true
@@ -202,9 +210,7 @@ Item {
                     // A click opens the token's price and balance history.
                     TapHandler {
                         enabled: !model.loading
-                        onTapped: wallet.showTokenHistory(model.symbol, model.name,
-                                                          wallet.overview && !wallet.overview.isAllAccounts
-                                                          ? wallet.overview.mixedcaseAddress : "")
+                        onTapped: wallet.showTokenHistory(model.symbol, model.name, wallet.historyAddress())
                     }
                     RowLayout {
                         VelkorBaseText {
@@ -349,6 +355,7 @@ Item {
         sourceComponent: TokenHistoryDialog {
             anchors.centerIn: parent
             allTokens: wallet.modules.walletAllTokens
+            section: wallet.section
             currency: wallet.section ? wallet.section.currentCurrency : "USD"
         }
     }
