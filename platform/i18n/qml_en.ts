@@ -448,6 +448,10 @@
         <source>Replying to your message:</source>
         <translation>Replying to your message:</translation>
     </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
 </context>
 <context>
     <name>ChatHeader</name>
@@ -6172,6 +6176,17 @@
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorEmojiPopup</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Search emoji</translation>
+    </message>
+    <message>
+        <source>No emoji is called that.</source>
+        <translation>No emoji is called that.</translation>
     </message>
 </context>
 <context>
