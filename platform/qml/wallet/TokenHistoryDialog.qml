@@ -87,11 +87,12 @@ VelkorModal {
     }
 
     function timeText(seconds) {
-        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
+        return new Date(seconds * 1000).toLocaleString(LocaleUtils.wordsLocale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
     }
-    // A date under the chart: the day, and the year past a year's range.
+    // A date under the chart: the day, and the year past a year's range; its
+    // month in the app's language.
     function axisDate(seconds) {
-        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range >= 3 ? "MMM yyyy" : "d MMM")
+        return new Date(seconds * 1000).toLocaleString(LocaleUtils.wordsLocale(), range >= 3 ? "MMM yyyy" : "d MMM")
     }
     function redraw() {
         var points = Array.isArray(shown) ? shown : []

@@ -66,6 +66,7 @@ Popup {
                 objectName: "emoji-" + modelData.unicode
                 width: grid.cellWidth
                 height: grid.cellHeight
+                padding: 6
                 hoverEnabled: true
                 // The search keeps the keyboard: one types on after a click.
                 focusPolicy: Qt.NoFocus
