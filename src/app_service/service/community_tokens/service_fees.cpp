@@ -146,6 +146,7 @@ void CommunityTokensService::computeDeployFee(std::int64_t chainId,
     threadpool_.start(arg, &asyncGetDeployFeesTask);
   } catch (const std::exception& e) {
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeDeployFee, e.what());
   }
 }
 
@@ -156,6 +157,7 @@ void CommunityTokensService::computeSelfDestructFee(
     const auto tokenIds = getTokensToBurn(walletAndAmountList, contract);
     if (tokenIds.empty()) {
       kLog.warn("token list is empty");
+      emitFeeError(kEventComputeSelfDestructFee, "token list is empty");
       return;
     }
     rememberFeeRequest(kSelfDestructFeesSlot, {ContractTuple{contract.chainId, contract.address}},
@@ -169,6 +171,7 @@ void CommunityTokensService::computeSelfDestructFee(
     threadpool_.start(arg, &asyncGetRemoteBurnFeesTask);
   } catch (const std::exception& e) {
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeSelfDestructFee, e.what());
   }
 }
 
@@ -187,6 +190,7 @@ void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey
     threadpool_.start(arg, &asyncGetBurnFeesTask);
   } catch (const std::exception& e) {
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeBurnFee, e.what());
   }
 }
 
@@ -211,6 +215,20 @@ void CommunityTokensService::computeAirdropCollectiblesFee(
 }
 
 // ---- answers -------------------------------------------------------------------------------
+
+// A request that could not go out still answers, so the screen that waits
+// on it shows the failure instead of waiting for ever.
+void CommunityTokensService::emitFeeError(const core::Event<ComputeFeeArgs>& event,
+                                          const std::string& errorMessage) {
+  std::shared_ptr<ComputeFeeArgs> args;
+  try {
+    args = std::make_shared<ComputeFeeArgs>(createComputeFeeArgsWithError(errorMessage));
+  } catch (const std::exception& e) {
+    kLog.error("Error creating fee error args", {{"message", e.what()}});
+    return;
+  }
+  events_.emit(event, args);
+}
 
 void CommunityTokensService::onDeployFees(const std::string& response) {
   parseFeeResponseAndEmitSignal(response, kDeployFeesSlot, kEventComputeDeployFee);
