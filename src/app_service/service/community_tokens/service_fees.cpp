@@ -125,6 +125,11 @@ std::optional<CommunityTokensService::FeeRequest> CommunityTokensService::takeFe
   return request;
 }
 
+// A request that never went out waits for no answer.
+void CommunityTokensService::forgetFeeRequestsAfter(std::uint64_t serial) {
+  std::erase_if(feeRequests_, [serial](const FeeRequest& r) { return r.serial > serial; });
+}
+
 // An older answer arriving late must not replace the figures the newer
 // request's transaction will be built from.
 void CommunityTokensService::storeTablesIfNewest(const FeeRequest& request,
@@ -137,6 +142,7 @@ void CommunityTokensService::storeTablesIfNewest(const FeeRequest& request,
 
 void CommunityTokensService::computeDeployFee(std::int64_t chainId,
                                               const std::string& accountAddress) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     rememberFeeRequest(kDeployFeesSlot, {ContractTuple{chainId, ""}}, chainId, accountAddress);
     AsyncGetDeployFeesArg arg;
@@ -145,6 +151,7 @@ void CommunityTokensService::computeDeployFee(std::int64_t chainId,
     arg.chainId = chainId;
     threadpool_.start(arg, &asyncGetDeployFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
     emitFeeError(kEventComputeDeployFee, e.what());
   }
@@ -152,6 +159,7 @@ void CommunityTokensService::computeDeployFee(std::int64_t chainId,
 
 void CommunityTokensService::computeSelfDestructFee(
     const std::vector<WalletAndAmount>& walletAndAmountList, const std::string& contractUniqueKey) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     const auto contract = findContractByUniqueId(contractUniqueKey);
     const auto tokenIds = getTokensToBurn(walletAndAmountList, contract);
@@ -170,6 +178,7 @@ void CommunityTokensService::computeSelfDestructFee(
     arg.tokenIds = tokenIds;
     threadpool_.start(arg, &asyncGetRemoteBurnFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
     emitFeeError(kEventComputeSelfDestructFee, e.what());
   }
@@ -177,6 +186,7 @@ void CommunityTokensService::computeSelfDestructFee(
 
 void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey,
                                             std::int64_t amount) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     const auto contract = findContractByUniqueId(contractUniqueKey);
     rememberFeeRequest(kBurnFeesSlot, {ContractTuple{contract.chainId, contract.address}},
@@ -189,6 +199,7 @@ void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey
     arg.amount = amount;
     threadpool_.start(arg, &asyncGetBurnFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
     emitFeeError(kEventComputeBurnFee, e.what());
   }
@@ -197,6 +208,7 @@ void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey
 void CommunityTokensService::computeAirdropCollectiblesFee(
     const std::vector<CommunityTokenAndAmount>& collectiblesAndAmounts,
     const std::vector<std::string>& walletAddresses) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     std::set<ContractTuple> contracts;
     for (const auto& line : collectiblesAndAmounts)
@@ -210,7 +222,16 @@ void CommunityTokensService::computeAirdropCollectiblesFee(
     arg.walletAddresses = walletAddresses;
     threadpool_.start(arg, &asyncGetMintFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading airdrop fees", {{"msg", e.what()}});
+    std::shared_ptr<AirdropFeesArgs> args;
+    try {
+      args = airdropFeesWithError(collectiblesAndAmounts, e.what());
+    } catch (const std::exception& inner) {
+      kLog.error("Error creating airdrop fee args", {{"message", inner.what()}});
+      return;
+    }
+    events_.emit(kEventComputeAirdropFee, args);
   }
 }
 
