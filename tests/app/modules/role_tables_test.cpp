@@ -102,7 +102,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
                                              app_search::LocationMenuModel::HasSubItems),
       entryOf<app_search::LocationMenuSubModel>("LocationMenuSubModel",
                                                 app_search::LocationMenuSubModel::ColorHash),
-      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::ColorHash),
+      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::BadgeColorId),
       entryOf<browser_section::BookmarkModel>("BookmarkModel",
                                               browser_section::BookmarkModel::ImageUrl),
       entryOf<browser_section::DappAccountsModel>("DappAccountsModel",
