@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTranslator>
 #include <QVector>
@@ -172,10 +173,22 @@ void qb_qguiapplication_load_translation(QbQmlApplicationEngine* engine, const c
   if (!translator.isEmpty()) QCoreApplication::removeTranslator(&translator);
   if (translator.load(QB::textOf(path))) {
     const bool installed = QCoreApplication::installTranslator(&translator);
-    // Dates in words (a weekday, a month) follow the catalogue's language:
-    // the screens read it as Qt.uiLanguage.
-    if (installed && engine != nullptr) QB::toQt(engine)->setUiLanguage(translator.language());
-    if (installed && engine != nullptr && retranslate) QB::toQt(engine)->retranslate();
+    if (installed && engine != nullptr) {
+      QQmlApplicationEngine* screens = QB::toQt(engine);
+      // Dates in words (a weekday, a month) follow the catalogue's language:
+      // the screens read it as Qt.uiLanguage. Qt retranslates the screens
+      // when it changes, which only a caller asking for it may have; else
+      // they change language at the next start.
+      const QString language = translator.language();
+      if (!retranslate) {
+        const QSignalBlocker quiet(screens);
+        screens->setUiLanguage(language);
+      } else if (screens->uiLanguage() != language) {
+        screens->setUiLanguage(language);
+      } else {
+        screens->retranslate();
+      }
+    }
   } else {
     std::printf("Failed to load translation file %s\n", path == nullptr ? "" : path);
     std::fflush(stdout);
