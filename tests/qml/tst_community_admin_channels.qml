@@ -2,13 +2,15 @@ import QtQuick 2.15
 import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "qrc:/communities"
 import "qrc:/common"
 
 // The admin's channel page: Enter in the new channel's fields creates it as
 // the button does, once; a channel moves down only where one follows it in
-// its category. The members' page leads to the invitations.
+// its category. The members' page leads to the invitations, and a request
+// to join shows its person's face and short key.
 TestCase {
     id: testCase
     name: "CommunityAdminChannels"
@@ -61,9 +63,10 @@ TestCase {
         chatRows.append(row("poems", "cat", 0, 1))
         chatRows.append(row("general", "", 1, 0))
     }
+    ListModel { id: requests }
     function opened() {
         var host = createTemporaryObject(hostComponent, testCase)
-        return createTemporaryObject(pagesComponent, testCase, { host: host })
+        return createTemporaryObject(pagesComponent, testCase, { host: host, requestRows: requests })
     }
 
     function test_enterCreatesTheChannel() {
@@ -97,5 +100,33 @@ TestCase {
         mouseClick(invite)
         compare(pages.host.shownPage, "settings")
         verify(findChild(pages, "inviteButton").visible)
+    }
+
+    function test_aRequestToJoinShowsItsPersonsFace() {
+        var key = "0x04" + "ab".repeat(64)
+        requests.clear()
+        requests.append({ pubKey: key, displayName: "Ann Lee", alias: "", localNickname: "", colorId: 3, icon: "",
+                          colorHash: null, requestToJoinId: "r1", requestToJoinLoading: false })
+        var pages = opened()
+        pages.host.shownPage = "requests"
+        var row = findChild(pages, "request-" + key)
+        verify(row.visible)
+        compare(row.title, "Ann Lee")
+        compare(row.subTitle, Utils.elideText(key, 5, 3))
+        // The disc drawn: the key's colour and the name's initials.
+        function disc(node) {
+            if (node.identiconText !== undefined && node.identiconText.visible)
+                return node
+            for (var i = 0; i < node.children.length; ++i) {
+                var found = disc(node.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        var drawn = null
+        tryVerify(function () { drawn = disc(row); return drawn !== null })
+        compare(drawn.identiconText.text, "AL")
+        compare(String(drawn.color).toLowerCase(), String(Utils.colorForColorId(3)).toLowerCase())
     }
 }
