@@ -6,6 +6,7 @@
 // large; fields at their caps arrive. The owner's own
 // change over a cap is refused where it is made, so no member drops it.
 #include "community_relay_fixture.h"
+#include "peer_community.h"
 #include "support/hostile_pictures.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/chat_key.h"
@@ -27,7 +28,7 @@ constexpr const char* kPng =
     "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
     "hQGAhKmMIQAAAABJRU5ErkJggg==";
 
-using CommunityDescriptionLimitsRelayTest = MessengerWithBobTest;
+using CommunityDescriptionLimitsRelayTest = PeerCommunityTest;
 
 TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionWithOneWarning) {
   // The peer "Owner" signs as the community: its key is the community key.
@@ -150,12 +151,7 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
     const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
                                 ": \"" + (c.field ? c.field : "") + "\" " + c.why + "\n";
     const std::size_t before = c.field ? bobLogged(warning) : 0;
-    (void)peerAct({{"peer", "Owner"},
-                   {"act", "post"},
-                   {"to", bob->chatKey},
-                   {"kind", "communityDescription"},
-                   {"body", {{"community", d}}}});
-    (void)bob->command({{"cmd", "flushRelay"}});
+    postToBob(d);
     if (c.field) {
       EXPECT_EQ(bobLogged(warning), before + 1);
     } else {

@@ -2,9 +2,7 @@
 // categories of one id, is refused wherever it comes in, with one warning:
 // a channel with an empty key has the community's own id as its chat id,
 // which no chat answers to, and the section would ask for it without end.
-#include "messenger_fixture.h"
-#include "velkor_keys/bytes.h"
-#include "velkor_keys/public_key.h"
+#include "peer_community.h"
 
 namespace velkor::test {
 namespace {
@@ -42,35 +40,13 @@ std::vector<Case> cases() {
   };
 }
 
-std::string communityIdOf(const std::string& key) {
-  const auto bytes = keys::fromHex(key);
-  return bytes ? keys::toHex0x(keys::compressPublicKey(*bytes)) : std::string();
-}
-
-Json description(const std::string& id, std::int64_t clock, const std::string& name) {
-  return {{"id", id},
-          {"clock", clock},
-          {"name", name},
-          {"members", Json::object()},
-          {"chats", {{"general", {{"name", "general"}, {"position", 0}, {"categoryID", ""}}}}},
-          {"categories", Json::object()}};
-}
-
-using CommunityIdsRelayTest = MessengerWithBobTest;
+using CommunityIdsRelayTest = PeerCommunityTest;
 
 TEST_F(CommunityIdsRelayTest, ADescriptionWithAnEmptyOrRepeatedIdIsRefusedFromTheMailbox) {
   const std::string ownerKey = peerKey("Owner");
   const std::string id = communityIdOf(ownerKey);
   std::int64_t clock = 1;
-  const auto post = [&](const Json& d) {
-    (void)peerAct({{"peer", "Owner"},
-                   {"act", "post"},
-                   {"to", bob->chatKey},
-                   {"kind", "communityDescription"},
-                   {"body", {{"community", d}}}});
-    (void)bob->command({{"cmd", "flushRelay"}});
-  };
-  post(description(id, clock, "Club"));
+  postToBob(description(id, clock, "Club"));
   (void)bob->rpcResult("zuvoext_spectateCommunity", {id});
   std::string shown = "Club";
   for (const auto& c : cases()) {
@@ -80,7 +56,7 @@ TEST_F(CommunityIdsRelayTest, ADescriptionWithAnEmptyOrRepeatedIdIsRefusedFromTh
     const std::string warning =
         std::string("WARN relay: dropped an envelope: ") + (c.reason ? c.reason : "") + "\n";
     const std::size_t before = c.reason ? bobLogged(warning) : 0;
-    post(d);
+    postToBob(d);
     if (c.reason) {
       EXPECT_EQ(bobLogged(warning), before + 1) << bob->standardError().substr(0, 2000);
     } else {

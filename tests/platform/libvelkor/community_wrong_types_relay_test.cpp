@@ -10,10 +10,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "messenger_fixture.h"
-#include "velkor_keys/bytes.h"
+#include "peer_community.h"
 #include "velkor_keys/chat_key.h"
-#include "velkor_keys/public_key.h"
 
 namespace velkor::test {
 namespace {
@@ -104,22 +102,7 @@ std::vector<Case> wrongTypes() {
   };
 }
 
-std::string communityIdOf(const std::string& key) {
-  const auto bytes = keys::fromHex(key);
-  return bytes ? keys::toHex0x(keys::compressPublicKey(*bytes)) : std::string();
-}
-
-Json description(const std::string& id, std::int64_t clock, const std::string& name) {
-  return {{"id", id},
-          {"clock", clock},
-          {"name", name},
-          {"description", "A community"},
-          {"members", Json::object()},
-          {"chats", {{"general", {{"name", "general"}, {"position", 0}, {"categoryID", ""}}}}},
-          {"categories", Json::object()}};
-}
-
-class CommunityWrongTypesRelayTest : public MessengerWithBobTest {
+class CommunityWrongTypesRelayTest : public PeerCommunityTest {
  protected:
   // The calls the app makes at every start succeed; answers the ids of
   // the community sections.
@@ -189,15 +172,7 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
   const std::string id = communityIdOf(ownerKey);
   const std::string from = keys::compressChatKey(ownerKey);
   std::int64_t clock = 1;
-  const auto post = [&](const Json& d) {
-    (void)peerAct({{"peer", "Owner"},
-                   {"act", "post"},
-                   {"to", bob->chatKey},
-                   {"kind", "communityDescription"},
-                   {"body", {{"community", d}}}});
-    (void)bob->command({{"cmd", "flushRelay"}});
-  };
-  post(description(id, clock, "Club"));
+  postToBob(description(id, clock, "Club"));
   (void)bob->rpcResult("zuvoext_spectateCommunity", {id});
   for (const auto& c : wrongTypes()) {
     SCOPED_TRACE(c.what);
@@ -206,7 +181,7 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
     const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
                                 ": \"" + c.field + "\" is of another type\n";
     const std::size_t before = bobLogged(warning);
-    post(d);
+    postToBob(d);
     EXPECT_EQ(bobLogged(warning), before + 1);
   }
   // A later description that reads is taken, without what no field names.
@@ -218,7 +193,7 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
   later["chats"]["general"]["position"] = std::numeric_limits<std::int64_t>::max();
   later["categories"]["k"] = {{"name", "Talk"},
                               {"position", std::numeric_limits<std::int64_t>::min()}};
-  post(later);
+  postToBob(later);
   const Json communities = bob->rpcResult("zuvoext_communities", Json::array());
   ASSERT_EQ(communities.size(), 1u);
   EXPECT_EQ(communities[0]["name"], "Club again");
