@@ -426,19 +426,24 @@ TEST_F(RelayTest, AFolderInAMailboxIsWarnedAboutOnceAndLeftAlone) {
 }
 
 // 120 files that are no envelopes: each pass drops what its budget lets in
-// and tells it in one line with a count, not a line per file.
+// and tells it in one line with a count, not a line per file. They arrive
+// at once (the folder that holds them becomes the mailbox), so that the
+// passes Bob's watcher makes meanwhile see all of them.
 TEST_F(RelayTest, AFloodOfRefusedFilesIsToldInOneLineAPass) {
   const auto key = keys::fromHex(bob->chatKey);
   ASSERT_TRUE(key);
   const std::filesystem::path mailbox = relay->path() / keys::toHex(keys::compressPublicKey(*key));
-  std::filesystem::create_directory(mailbox);
-  std::filesystem::permissions(mailbox, std::filesystem::perms::owner_all);
+  const std::filesystem::path staging = relay->path() / "staging";
+  std::filesystem::create_directory(staging);
+  std::filesystem::permissions(staging, std::filesystem::perms::owner_all);
   constexpr int kFiles = 120;
   for (int i = 0; i < kFiles; ++i) {
     char name[40];
     std::snprintf(name, sizeof name, "%020d-x.env", i + 1);
-    std::ofstream(mailbox / name) << "not an envelope";
+    std::ofstream(staging / name) << "not an envelope";
   }
+  // Over Bob's empty mailbox, if he made it already.
+  std::filesystem::rename(staging, mailbox);
   const auto waiting = [&] {
     return std::distance(std::filesystem::directory_iterator(mailbox),
                          std::filesystem::directory_iterator());
