@@ -156,6 +156,21 @@ class CommunityDiscordTest : public MessengerTest {
     return m;
   }
 
+  // The texts shown of `messages`, exported as a channel of that name and
+  // imported, oldest first.
+  std::vector<std::string> shownTexts(const std::string& channel, const Json& messages) {
+    const Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+                      {"channel", {{"id", "1"}, {"name", channel}}},
+                      {"messages", messages}};
+    const std::string id =
+        importRequest({write(channel + ".json", doc.dump())})["communities"][0]["id"];
+    (void)waitSignal("community.discordCommunityImportFinished",
+                     [&](const Json& e) { return e["communityId"] == id; });
+    std::vector<std::string> shown;
+    for (const auto& m : pageOf(channelNamed(id, channel))) shown.push_back(m.value("text", ""));
+    return shown;
+  }
+
   TempDir exports{"discord-exports"};
   fs::path folder;
 };
@@ -677,22 +692,16 @@ TEST_F(CommunityDiscordTest, DiscordMarkupReadsAsDiscordShowedIt) {
       {"||<@2> did it||", "||@Brook did it||"},
   };
   const Json brook = {{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}};
-  Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
-              {"channel", {{"id", "1"}, {"name", "markup"}}},
-              {"messages", Json::array()}};
+  Json messages = Json::array();
+  std::vector<std::string> expected;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Json m = exported(std::to_string(i), "Default", static_cast<std::int64_t>(i), cases[i].content);
     m["mentions"] = Json::array({brook});
     m["author"]["roles"] = Json::array({{{"id", "5"}, {"name", "Makers"}}});
-    doc["messages"].push_back(m);
+    messages.push_back(m);
+    expected.push_back(cases[i].shown);
   }
-  const std::string id = importRequest({write("markup.json", doc.dump())})["communities"][0]["id"];
-  (void)waitSignal("community.discordCommunityImportFinished",
-                   [&](const Json& e) { return e["communityId"] == id; });
-  std::vector<std::string> shown, expected;
-  for (const auto& m : pageOf(channelNamed(id, "markup"))) shown.push_back(m.value("text", ""));
-  for (const Case& c : cases) expected.push_back(c.shown);
-  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shownTexts("markup", messages), expected);
 }
 
 // An embed's parts, each on its own line, with no empty line for a missing one.
@@ -718,22 +727,16 @@ TEST_F(CommunityDiscordTest, EmbedsKeepWhatTheySay) {
       {"", {{"footer", {{"text", "Just a footer"}}}, {"author", nullptr}}, "Just a footer"},
       {"words", {{"title", nullptr}, {"fields", Json::array()}}, "words"},
   };
-  Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
-              {"channel", {{"id", "1"}, {"name", "embeds"}}},
-              {"messages", Json::array()}};
+  Json messages = Json::array();
+  std::vector<std::string> expected;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Json m = exported(std::to_string(i), "Default", static_cast<std::int64_t>(i), cases[i].content);
     m["embeds"] = Json::array({cases[i].embed});
     m["mentions"] = Json::array({{{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}}});
-    doc["messages"].push_back(m);
+    messages.push_back(m);
+    expected.push_back(cases[i].shown);
   }
-  const std::string id = importRequest({write("embeds.json", doc.dump())})["communities"][0]["id"];
-  (void)waitSignal("community.discordCommunityImportFinished",
-                   [&](const Json& e) { return e["communityId"] == id; });
-  std::vector<std::string> shown, expected;
-  for (const auto& m : pageOf(channelNamed(id, "embeds"))) shown.push_back(m.value("text", ""));
-  for (const Case& c : cases) expected.push_back(c.shown);
-  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shownTexts("embeds", messages), expected);
 }
 
 // A thread whose parent is not imported has no category, but keeps the

@@ -3,7 +3,6 @@
 // import request, over the backend stand-in, and the community read back
 // through the stand-in's RPC.
 #include <gtest/gtest.h>
-#include <libvelkor.h>
 #include <libvelkor_testing.h>
 
 #include <algorithm>
@@ -45,18 +44,10 @@ class DiscordImportTest : public AppControllerTest {
   CommunitiesView& view() {
     return dynamic_cast<main_module::Module&>(controller_->mainModule()).communitiesModule().view();
   }
-  static Json rpc(const std::string& method, const Json& params = Json::array()) {
-    std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
-    char* text = CallPrivateRPC(request.data());
-    const Json reply = Json::parse(text == nullptr ? "null" : text, nullptr, false);
-    Free(text);
-    EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump().substr(0, 300);
-    return reply.value("result", Json());
-  }
   // The texts of a chat's messages, oldest first.
   static Lines textsOf(const std::string& chatId) {
     Lines texts;
-    const Json page = rpc("zuvoext_chatMessages", Json::array({chatId, "", 100}));
+    const Json page = backendResult("zuvoext_chatMessages", Json::array({chatId, "", 100}));
     for (const auto& m : page["messages"]) texts.insert(texts.begin(), m.value("text", ""));
     return texts;
   }
@@ -118,7 +109,7 @@ TEST_F(DiscordImportTest, AChannelInPartsAndAThreadComeInWholeThroughTheWizard) 
 
   const std::string id = portal.getDiscordImportCommunityId();
   Json community;
-  for (const auto& c : rpc("zuvoext_communities"))
+  for (const auto& c : backendResult("zuvoext_communities"))
     if (c["id"] == id) community = c;
   ASSERT_TRUE(community.is_object()) << id;
   EXPECT_EQ(community["name"], "Lamp Makers");
@@ -141,10 +132,10 @@ TEST_F(DiscordImportTest, AChannelInPartsAndAThreadComeInWholeThroughTheWizard) 
   EXPECT_EQ(general[12], "Following along!");
   EXPECT_EQ(general[13], "Next meetup: Friday.");
   EXPECT_EQ(general[16], "cy.lee joined the server.");
-  EXPECT_EQ(
-      rpc("zuvoext_chatPinnedMessages", Json::array({chatOf["general"], "", 10}))["pinnedMessages"]
-          .size(),
-      2u);
+  EXPECT_EQ(backendResult("zuvoext_chatPinnedMessages",
+                          Json::array({chatOf["general"], "", 10}))["pinnedMessages"]
+                .size(),
+            2u);
   EXPECT_EQ(textsOf(chatOf["showcase › lamp build log"]),
             (Lines{"Day 1: the base. Back in #general.", "Nice base!", "Day 2: the shade."}));
 }
