@@ -122,7 +122,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<communities::DiscordCategoriesModel>("DiscordCategoriesModel",
                                                    communities::DiscordCategoriesModel::Selected),
       entryOf<communities::DiscordChannelsModel>("DiscordChannelsModel",
-                                                 communities::DiscordChannelsModel::Selected),
+                                                 communities::DiscordChannelsModel::FilePaths),
       entryOf<communities::DiscordFileListModel>("DiscordFileListModel",
                                                  communities::DiscordFileListModel::Validated),
       entryOf<communities::DiscordImportErrorsModel>(

@@ -199,6 +199,8 @@ TestCase {
         verify(Utils.isHtml("<b>x</b>"))
         verify(!Utils.isHtml("a < b > c"))
         compare(Utils.convertToSingleLine("a<br/>b<br />c"), "a b c")
+        compare(Utils.stripHtmlTags(Utils.convertToSingleLine("<p>x/lamp</p><p>Lamp<br/>on</p><blockquote>q</blockquote><p>z</p>")),
+                "x/lamp Lamp on q z")
         compare(Utils.stripHtmlTags("<p>a <b>b</b></p>"), "a b")
         compare(Utils.deviceIcon("ios"), "mobile")
         compare(Utils.deviceIcon("android"), "mobile")

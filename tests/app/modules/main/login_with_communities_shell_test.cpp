@@ -48,15 +48,6 @@ class LoginWithCommunitiesTest : public AppControllerTest {
     ::unsetenv("VELKOR_PRESENCE");
   }
 
-  static Json rpc(const std::string& method, const Json& params) {
-    std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
-    char* text = CallPrivateRPC(request.data());
-    const Json reply = Json::parse(text == nullptr ? "null" : text, nullptr, false);
-    Free(text);
-    EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump().substr(0, 300);
-    return reply.value("result", Json());
-  }
-
   // The profile with `chats` one-to-one chats, a community of two channels
   // of its own and `mentions` notices of a peer's messages that mention the
   // profile; answers the community's id.
@@ -75,18 +66,21 @@ class LoginWithCommunitiesTest : public AppControllerTest {
     keyUid_ = createProfile().keyUid;
     char* made = VelkorTestGenerateChats(Json{{"chats", chats}, {"messages", 20}}.dump().c_str());
     Free(made);
-    const Json created = rpc("zuvoext_createCommunity", velkor::test::newCommunityParams("Club"));
+    const Json created =
+        backendResult("zuvoext_createCommunity", velkor::test::newCommunityParams("Club"));
     const std::string id = created["communities"][0].value("id", "");
-    (void)rpc("zuvoext_createCommunityChat", Json::array({id,
-                                                          {{"permissions", {{"access", 1}}},
-                                                           {"identity",
-                                                            {{"display_name", "news"},
-                                                             {"description", ""},
-                                                             {"emoji", ""},
-                                                             {"color", "#4360df"}}},
-                                                           {"category_id", ""}}}));
-    (void)rpc("zuvoext_startMessenger", Json::array());
-    const std::string me = rpc("settings_getSettings", Json::array()).value("public-key", "");
+    (void)backendResult("zuvoext_createCommunityChat",
+                        Json::array({id,
+                                     {{"permissions", {{"access", 1}}},
+                                      {"identity",
+                                       {{"display_name", "news"},
+                                        {"description", ""},
+                                        {"emoji", ""},
+                                        {"color", "#4360df"}}},
+                                      {"category_id", ""}}}));
+    (void)backendResult("zuvoext_startMessenger", Json::array());
+    const std::string me =
+        backendResult("settings_getSettings", Json::array()).value("public-key", "");
     for (int i = 0; i < mentions; ++i) {
       const Json act = {{"peer", "Carol"}, {"act", "message"}, {"text", "@" + me + " look"}};
       Free(VelkorTestPeerAct(act.dump().c_str()));
@@ -112,7 +106,7 @@ class LoginWithCommunitiesTest : public AppControllerTest {
 TEST_F(LoginWithCommunitiesTest, ALoginAsksForNoCommunityThatIsNotThere) {
   (void)prepare(9, 3);
   (void)logInAndLoad();
-  const Json notices = rpc(
+  const Json notices = backendResult(
       "zuvoext_activityCenterNotifications",
       Json::array(
           {{{"cursor", ""}, {"limit", 20}, {"activityTypes", Json::array({3})}, {"readType", 3}}}));

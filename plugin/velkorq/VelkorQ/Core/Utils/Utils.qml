@@ -390,8 +390,10 @@ QtObject {
         })
     }
 
+    // Line breaks and the ends of paragraphs and quotes become spaces, so
+    // that stripped of its tags the text still parts its words there.
     function convertToSingleLine(text) {
-        return text.replace(/<br\s*\/>/g, " ")
+        return text.replace(/<br\s*\/>/g, " ").replace(/<\/(p|blockquote)>(?=.)/g, "$& ")
     }
 
     function stripHtmlTags(text) {
