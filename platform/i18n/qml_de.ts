@@ -1528,6 +1528,13 @@
     </message>
 </context>
 <context>
+    <name>DiscordChannelRow</name>
+    <message>
+        <source>In %1 files: %2</source>
+        <translation>In %1 Dateien: %2</translation>
+    </message>
+</context>
+<context>
     <name>DiscordChannelsStep</name>
     <message>
         <source>Choose the channels to import. A category brings all of its channels.</source>
@@ -1571,6 +1578,10 @@
     <message>
         <source>The chosen channels are imported with their messages.</source>
         <translation>Die gewählten Kanäle werden mit ihren Nachrichten importiert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s icon as the community&apos;s picture</source>
+        <translation>Das Bild des Servers als Bild der Community</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,13 @@
     </message>
 </context>
 <context>
+    <name>DiscordChannelRow</name>
+    <message>
+        <source>In %1 files: %2</source>
+        <translation>In %1 files: %2</translation>
+    </message>
+</context>
+<context>
     <name>DiscordChannelsStep</name>
     <message>
         <source>Choose the channels to import. A category brings all of its channels.</source>
@@ -1571,6 +1578,10 @@
     <message>
         <source>The chosen channels are imported with their messages.</source>
         <translation>The chosen channels are imported with their messages.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s icon as the community&apos;s picture</source>
+        <translation>The server&apos;s icon as the community&apos;s picture</translation>
     </message>
 </context>
 <context>
