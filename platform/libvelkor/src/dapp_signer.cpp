@@ -40,6 +40,9 @@ std::optional<chain::U256> givenQuantity(const Json& tx, const char* name) {
   if (!given(tx, name)) return std::nullopt;
   const Json& value = tx[name];
   if (value.is_number_unsigned()) return chain::U256(value.get<std::uint64_t>());
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
+    return chain::U256(value.get<std::int64_t>());
+  }
   const auto parsed =
       value.is_string() ? chain::parseHex(value.get<std::string>()) : std::optional<chain::U256>();
   if (!parsed) {
