@@ -19,7 +19,6 @@ const files = {
   // The dapp libraries, their single-file browser builds as npm ships them.
   "/libraries.html": path.join(here, "libraries.html"),
   "/libraries.js": path.join(here, "libraries.js"),
-  "/viem-steps.js": path.join(here, "viem-steps.js"),
   "/ethers.umd.min.js": path.join(here, "node_modules", "ethers", "dist", "ethers.umd.min.js"),
   "/web3.min.js": path.join(here, "node_modules", "web3", "dist", "web3.min.js"),
   // viem ships modules only: scripts/install-deps bundles it into one script.
