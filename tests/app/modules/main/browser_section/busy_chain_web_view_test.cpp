@@ -65,12 +65,13 @@ TEST_F(BusyChainWebViewTest, APagesEndlessCallsLeaveTheWalletsChainUp) {
         const auto chains = connection.duduveOf(network_connection::kBlockchains);
         up = up && chains.connectionState == network_connection::ConnectionState::Successful &&
              std::find(chains.chainIds.begin(), chains.chainIds.end(), 1) == chains.chainIds.end();
-        return !pageText(tab, "loops").endsWith("…") && !pageText(tab, "loops").isEmpty();
+        const QString loops = pageText(tab, "loops");
+        return !loops.isEmpty() && !loops.endsWith("…");
       },
       240000))
       << pageText(tab, "loops").toStdString();
   EXPECT_TRUE(up) << "the wallet said the chain could not be reached";
-  EXPECT_EQ(pageText(tab, "loops"), "error -32000, error -32000");
+  EXPECT_EQ(pageText(tab, "loops").toStdString(), "error -32000, error -32000");
 }
 
 }  // namespace
