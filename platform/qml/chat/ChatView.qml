@@ -183,6 +183,7 @@ Item {
         cancelEdit()
         errorText = ""
         landedMessageId = ""
+        composerBox.mentioned = []
         composerBox.field.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
     }
 
