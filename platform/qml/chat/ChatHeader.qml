@@ -166,13 +166,16 @@ RowLayout {
         membersPopup.item.openFor(adding)
         return membersPopup.item
     }
+    // Named here: inside the popup `header` is the popup's own.
     Loader {
         id: membersPopup
+        readonly property QtObject section: header.chat.section
+        readonly property var details: header.details
         active: false
         sourceComponent: GroupMembersPopup {
-            section: header.chat.section
-            chatId: header.details ? header.details.id : ""
-            chatName: header.details ? Utils.isolatedName(header.details.name) : ""
+            section: membersPopup.section
+            chatId: membersPopup.details ? membersPopup.details.id : ""
+            chatName: membersPopup.details ? Utils.isolatedName(membersPopup.details.name) : ""
             members: membersButton.members
         }
     }
