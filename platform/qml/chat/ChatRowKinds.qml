@@ -116,6 +116,7 @@ QtObject {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             objectName: "newMessagesMarker"
+            Component.onCompleted: if (kinds.chat && kinds.chat.markerShown) kinds.chat.markerShown()
             text: qsTr("New messages")
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.tertiaryTextFontSize
