@@ -23,7 +23,7 @@ class LineWriter {
   void node(const message::ParsedText& node) {
     if (full()) return;
     if (node.type == "mention" && systemLine_) {
-      words(node.literal != myPubKey_ ? isolatedName(nameOf_(node.literal))
+      words(node.literal != myPubKey_ ? text::isolatedName(nameOf_(node.literal))
             : line_.empty()           ? "You"
                                       : "you");
     } else if (node.type == "mention") {
