@@ -200,7 +200,12 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   std::size_t seen = 2;
   for (const auto& c : changes) {
     SCOPED_TRACE(c.method);
+    SignalRecorder::instance().clear();
     const Json reply = rpcResult(c.method, c.params);
+    // The change reaches its maker as news too: the app reads no reply.
+    const Json own = lastNewsOfA(1);
+    EXPECT_EQ(own["messages"][0]["id"], reply["messages"][0]["id"]);
+    EXPECT_EQ(own["chats"][0]["members"], reply["chats"][0]["members"]);
     ev = newsOfB(++seen);
     EXPECT_EQ(ev["chats"][0]["id"], group);
     EXPECT_EQ(ev["messages"][0]["contentType"], 6);
@@ -252,9 +257,9 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   // Leaving: B hears of it and A's copy is inactive.
   const Json left = rpcResult("zuvoext_leaveGroupChat", {nullptr, group, true});
   EXPECT_EQ(left["chats"][0]["active"], false);
-  // B saw the edit and the leaving (its own rename came back as a reply).
-  const auto bNews = bob->signalsOf("messages.new", seen + 2);
-  ASSERT_GE(bNews.size(), seen + 2);
+  // B saw its own rename as news too, then the edit and the leaving.
+  const auto bNews = bob->signalsOf("messages.new", seen + 3);
+  ASSERT_GE(bNews.size(), seen + 3);
   const Json last = bNews.back()["event"];
   bool aliceStillIn = false;
   for (const auto& mb : last["chats"][0]["members"]) aliceStillIn |= mb["id"] == me.chatPublicKey;

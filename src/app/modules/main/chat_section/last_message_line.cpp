@@ -15,11 +15,18 @@ constexpr std::size_t kMostBytes = 240;
 
 class LineWriter {
  public:
-  explicit LineWriter(const NameOf& nameOf) : nameOf_(nameOf) {}
+  // `systemLine`: a line the chat writes itself names people as running
+  // text does, without "@", and the user as "You" (or "you" past the start).
+  LineWriter(const NameOf& nameOf, std::string_view myPubKey, bool systemLine)
+      : nameOf_(nameOf), myPubKey_(myPubKey), systemLine_(systemLine) {}
 
   void node(const message::ParsedText& node) {
     if (full()) return;
-    if (node.type == "mention") {
+    if (node.type == "mention" && systemLine_) {
+      words(node.literal != myPubKey_ ? text::isolatedName(nameOf_(node.literal))
+            : line_.empty()           ? "You"
+                                      : "you");
+    } else if (node.type == "mention") {
       const bool everyone = "@" + node.literal == message::kEveryoneMention;
       words("@" + (everyone ? std::string("everyone") : text::isolatedName(nameOf_(node.literal))));
     } else if (node.type == "velkor-tag") {
@@ -68,6 +75,8 @@ class LineWriter {
   [[nodiscard]] bool full() const { return line_.size() > kMostBytes; }
 
   const NameOf& nameOf_;
+  std::string_view myPubKey_;
+  bool systemLine_;
   std::string line_;
   bool pendingGap_ = false;
 };
@@ -78,7 +87,8 @@ ChatSectionItem::LastMessageLine lastMessageLine(const chat::LastMessage& messag
                                                  std::string_view myPubKey, const NameOf& nameOf) {
   ChatSectionItem::LastMessageLine line;
   if (message.id.empty()) return line;
-  LineWriter writer(nameOf);
+  LineWriter writer(nameOf, myPubKey,
+                    message.contentType == common::ContentType::SystemMessageGroup);
   if (message.parsedText.empty()) {
     writer.words(message.text);
   } else {

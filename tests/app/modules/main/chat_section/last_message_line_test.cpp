@@ -84,6 +84,37 @@ TEST(LastMessageLine, PlainWordsOnOneLine) {
   }
 }
 
+// A group's change names people as a sentence does: no "@", the user as
+// "You" where the line starts and "you" after it.
+TEST(LastMessageLine, AGroupChangeNamesPeopleWithoutAnAt) {
+  const auto changeOf = [](std::string from, std::vector<ParsedText> words) {
+    chat::LastMessage change = messageOf({paragraph(std::move(words))});
+    change.from = std::move(from);
+    change.contentType = common::ContentType::SystemMessageGroup;
+    return change;
+  };
+  const std::vector<Case> cases{
+      {"one's own creation",
+       changeOf(std::string(kMe),
+                {inlineNode("mention", std::string(kMe)), text(" created the group Book club")}),
+       "You created the group Book club"},
+      {"a peer adds two",
+       changeOf("0x04ann",
+                {inlineNode("mention", "0x04ann"), text(" added "), inlineNode("mention", "0x04x"),
+                 text(", "), inlineNode("mention", std::string(kMe))}),
+       "Ann added Stranger, you"},
+      {"a name that would turn the words around it is set apart",
+       changeOf("0x04ann", {inlineNode("mention", "0x04ann"), text(" made "),
+                            inlineNode("mention", "0x04override"), text(" an admin")}),
+       "Ann made \u2068eve\u2069 an admin"},
+  };
+  for (const Case& c : cases) {
+    const auto line = lastMessageLine(c.message, kMe, nameOf);
+    EXPECT_EQ(line.text, c.line) << c.name;
+    EXPECT_EQ(line.contentType, common::ContentType::SystemMessageGroup) << c.name;
+  }
+}
+
 TEST(LastMessageLine, NoMessageGivesAnEmptyLine) {
   EXPECT_EQ(lastMessageLine(chat::LastMessage{}, kMe, nameOf), ChatSectionItem::LastMessageLine{});
 }
