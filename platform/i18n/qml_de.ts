@@ -479,6 +479,14 @@
         <source>Chat menu</source>
         <translation>Chat-Menü</translation>
     </message>
+    <message>
+        <source>1 member</source>
+        <translation>1 Mitglied</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 Mitglieder</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessage</name>
@@ -1794,6 +1802,81 @@
     </message>
 </context>
 <context>
+    <name>GroupMembersPopup</name>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 Mitglied</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 Mitglieder</translation>
+    </message>
+    <message>
+        <source>%1. The group is full: a group has at most %2 members.</source>
+        <translation>%1. Die Gruppe ist voll: Eine Gruppe hat höchstens %2 Mitglieder.</translation>
+    </message>
+    <message>
+        <source>%1. A group has at most %2 members: pick at most %3 more.</source>
+        <translation>%1. Eine Gruppe hat höchstens %2 Mitglieder: Wählen Sie höchstens %3 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2.</source>
+        <translation>%1 von höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Add members to %1</source>
+        <translation>Mitglieder zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Members of %1</source>
+        <translation>Mitglieder von %1</translation>
+    </message>
+    <message>
+        <source>You, admin</source>
+        <translation>Sie, Admin</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation>Zum Admin machen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already.</source>
+        <translation>Alle aus Ihren Kontakten und Chats sind schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add members</source>
+        <translation>Mitglieder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>LocaleUtils</name>
     <message>
         <source>Today %1</source>
@@ -2671,6 +2754,10 @@
     <message>
         <source>The chat with %1 and its messages go from this device.</source>
         <translation>Der Chat mit %1 und seine Nachrichten werden von diesem Gerät gelöscht.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@
         <source>Chat menu</source>
         <translation>Chat menu</translation>
     </message>
+    <message>
+        <source>1 member</source>
+        <translation>1 member</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessage</name>
@@ -1794,6 +1802,81 @@
     </message>
 </context>
 <context>
+    <name>GroupMembersPopup</name>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 member</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
+    </message>
+    <message>
+        <source>%1. The group is full: a group has at most %2 members.</source>
+        <translation>%1. The group is full: a group has at most %2 members.</translation>
+    </message>
+    <message>
+        <source>%1. A group has at most %2 members: pick at most %3 more.</source>
+        <translation>%1. A group has at most %2 members: pick at most %3 more.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2.</source>
+        <translation>%1 of at most %2.</translation>
+    </message>
+    <message>
+        <source>Add members to %1</source>
+        <translation>Add members to %1</translation>
+    </message>
+    <message>
+        <source>Members of %1</source>
+        <translation>Members of %1</translation>
+    </message>
+    <message>
+        <source>You, admin</source>
+        <translation>You, admin</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation>Make admin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already.</source>
+        <translation>Everyone in your contacts and chats is in the group already.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Add members</source>
+        <translation>Add members</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>LocaleUtils</name>
     <message>
         <source>Today %1</source>
@@ -2671,6 +2754,10 @@
     <message>
         <source>The chat with %1 and its messages go from this device.</source>
         <translation>The chat with %1 and its messages go from this device.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
     </message>
 </context>
 <context>
