@@ -112,7 +112,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
                                                      browser_section::DappPermissionsModel::Name),
       entryOf<main_module::ChatSearchModel>("ChatSearchModel", main_module::ChatSearchModel::Type),
       entryOf<chat_section::ChatSectionModel>("ChatSectionModel",
-                                              chat_section::chat_role::LastMessageFromMe),
+                                              chat_section::chat_role::UnviewedMessagesCount),
       entryOf<shared_models::CommunityTokenModel>(
           "CommunityTokenModel", shared_models::CommunityTokenModel::RemainingSupply),
       entryOf<chat_section::GifColumnModel>("GifColumnModel",
