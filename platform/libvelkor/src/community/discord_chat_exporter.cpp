@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "community/discord_message_kinds.h"
+#include "community/discord_summary.h"
 
 namespace velkor::standin::community::discord {
 
@@ -154,7 +155,7 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& l
     one.notice = noticeWords(one.type, m, shownName(author), one.timestamp);
     return true;
   }
-  one.content = textOf(m, "content");
+  one.content = cutToMessageCap(textOf(m, "content"), leftOut);
   if (kind == Kind::kReply) {
     one.reply = true;
     one.replyTo = textOf(m.value("reference", Json::object()), "messageId");
