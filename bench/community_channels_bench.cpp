@@ -88,7 +88,8 @@ class SectionScreen {
     engine_.addImportPath(QString::fromStdString((test::buildDir() / "bin").string()));
     engine_.addImportPath(QStringLiteral("qrc:/"));
     // The screens as the program loads them, from their bundle.
-    if (!QResource::registerResource(QString::fromStdString((test::buildDir() / "resources.rcc").string())))
+    if (!QResource::registerResource(
+            QString::fromStdString((test::buildDir() / "resources.rcc").string())))
       std::abort();
     QQmlComponent component(&engine_);
     // VelkorQ first: loading the plugin brings the modules the section imports.

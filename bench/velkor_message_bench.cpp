@@ -242,8 +242,8 @@ void BM_LongText(benchmark::State& state) {
   static const char* const kShapes[] = {"one word", "one word of two-byte letters", "words",
                                         "lines"};
   auto c = component(kLongQml);
-  const QString body = QStringLiteral("<p>") + longText(static_cast<int>(state.range(0))) +
-                       QStringLiteral("</p>");
+  const QString body =
+      QStringLiteral("<p>") + longText(static_cast<int>(state.range(0))) + QStringLiteral("</p>");
   double longestMs = 0;
   QElapsedTimer timer;
   for (auto _ : state) {

@@ -500,9 +500,9 @@ TEST_F(CommunityDiscordTest, ATextOverTheMessageCapIsCutToItAndSaidSo) {
     exporter["messages"].push_back(
         exported("2" + std::to_string(i), "Default", static_cast<std::int64_t>(i), contents[i]));
   }
-  const std::string id = importRequest({write("own.json", own.dump()),
-                                        write("exporter.json", exporter.dump())})["communities"][0]
-                             ["id"];
+  const std::string id =
+      importRequest({write("own.json", own.dump()),
+                     write("exporter.json", exporter.dump())})["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportProgress",
                    progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
   for (const char* channel : {"own", "exporter"}) {

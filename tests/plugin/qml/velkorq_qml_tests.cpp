@@ -75,9 +75,9 @@ class Pictures : public QObject {
       };
       twoBytes(width);
       twoBytes(height);
-      gif.append("\x80\0\0", 3);                      // a table of two colours
-      gif.append("\0\0\0\xff\xff\xff", 6);             // black and white
-      gif.append(',');                                // one image of one pixel
+      gif.append("\x80\0\0", 3);            // a table of two colours
+      gif.append("\0\0\0\xff\xff\xff", 6);  // black and white
+      gif.append(',');                      // one image of one pixel
       for (const int v : {0, 0, 1, 1}) twoBytes(v);
       gif.append("\0\x02\x02\x44\x01\0;", 7);  // its pixel, and the end
       file.write(gif);

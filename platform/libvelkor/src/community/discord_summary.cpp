@@ -68,14 +68,13 @@ std::vector<std::string> leftOutLines(const LeftOut& leftOut, std::int64_t unlin
                         : counted(unlinkedReplies, "", "replies") +
                               " answer messages that were not imported: they show without them.");
   if (leftOut.cutTexts > 0)
-    lines.push_back(leftOut.cutTexts == 1
-                        ? "1 message was longer than a message may be (" +
-                              std::to_string(relay::kMaxMessageTextBytes) +
-                              " bytes): it was cut to that length."
-                        : counted(leftOut.cutTexts, "", "messages") +
-                              " were longer than a message may be (" +
-                              std::to_string(relay::kMaxMessageTextBytes) +
-                              " bytes): they were cut to that length.");
+    lines.push_back(leftOut.cutTexts == 1 ? "1 message was longer than a message may be (" +
+                                                std::to_string(relay::kMaxMessageTextBytes) +
+                                                " bytes): it was cut to that length."
+                                          : counted(leftOut.cutTexts, "", "messages") +
+                                                " were longer than a message may be (" +
+                                                std::to_string(relay::kMaxMessageTextBytes) +
+                                                " bytes): they were cut to that length.");
   if (leftOut.reactions > 0)
     lines.push_back(leftOut.reactions == 1
                         ? "1 reaction was left out: the person who gave it has no profile here."
