@@ -3,37 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/modules/main/chat_section/chat_content/per_bus.h"
+
 namespace velkor::chat_section {
 
-namespace {
-
-// The live routes by bus. Never destroyed: a subscription may leave its
-// routes after static destruction has begun.
-std::unordered_map<const core::EventEmitter*, std::weak_ptr<ChatRoutes>>& routesByBus() {
-  static auto* registry =
-      new std::unordered_map<const core::EventEmitter*, std::weak_ptr<ChatRoutes>>();
-  return *registry;
-}
-
-}  // namespace
-
 std::shared_ptr<ChatRoutes> ChatRoutes::of(core::EventEmitter& events) {
-  auto& registry = routesByBus();
-  if (auto live = registry[&events].lock(); live != nullptr) return live;
-  std::shared_ptr<ChatRoutes> made(new ChatRoutes(events));
-  registry[&events] = made;
-  return made;
+  return PerBus<ChatRoutes>::of(
+      events, [&] { return std::shared_ptr<ChatRoutes>(new ChatRoutes(events)); });
 }
 
 ChatRoutes::ChatRoutes(core::EventEmitter& events) : bus_(events), events_(events) {}
 
-ChatRoutes::~ChatRoutes() {
-  // Only an expired entry is this one's: a bus has one live routes at a time.
-  auto& registry = routesByBus();
-  if (const auto it = registry.find(&bus_); it != registry.end() && it->second.expired()) {
-    registry.erase(it);
-  }
-}
+ChatRoutes::~ChatRoutes() { PerBus<ChatRoutes>::gone(bus_); }
 
 std::size_t ChatRoutes::listenerCount(const std::string& chatId) const {
   const auto found = listeners_.find(chatId);

@@ -87,9 +87,8 @@ class ChatSubscription {
   requires std::invocable<F&, const T&>
   void on(const core::Event<T>& event, F body) {
     routes_->hear(event);
-    add(event.name(), [body = std::move(body)](const void* args) mutable {
-      body(*static_cast<const T*>(args));
-    });
+    add(event.name(),
+        [body = std::move(body)](const void* args) mutable { body(*static_cast<const T*>(args)); });
   }
   // Drops every handler; the subscription stays usable.
   void disconnect();

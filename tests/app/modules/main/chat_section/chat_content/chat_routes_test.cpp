@@ -38,10 +38,9 @@ struct Noting {
       for (const auto& c : a.chats)
         if (c.id == subscription.chatId()) calls.push_back("update:" + c.id);
     });
-    subscription.on(chat::kEventMessageSendingSuccess,
-                    [this](const chat::MessageSendingSuccessArgs& a) {
-                      calls.push_back("sent:" + a.chat.id);
-                    });
+    subscription.on(
+        chat::kEventMessageSendingSuccess,
+        [this](const chat::MessageSendingSuccessArgs& a) { calls.push_back("sent:" + a.chat.id); });
     subscription.on(chat::kEventChatRenamed,
                     [this](const chat::ChatRenameArgs& a) { calls.push_back("renamed:" + a.id); });
   }
@@ -134,9 +133,7 @@ TEST(ChatRoutesTest, ADisconnectedOrClosedChatHearsNothingMore) {
   EXPECT_EQ(chat.subscription.handlerCount(), 0u);
   emitMessage(bus, "alice");
   EXPECT_TRUE(chat.calls.empty());
-  {
-    Noting closed(bus, "alice");
-  }
+  { Noting closed(bus, "alice"); }
   EXPECT_EQ(chat.subscription.routes().listenerCount("alice"), 1u);
 }
 
