@@ -82,12 +82,14 @@ ListView {
             objectName: "channelNameField"
             Layout.fillWidth: true
             placeholderText: qsTr("Channel name")
+            onAccepted: createChannelButton.clicked()
         }
         VelkorInput {
             id: channelDescription
             objectName: "channelDescriptionField"
             Layout.fillWidth: true
             placeholderText: qsTr("What the channel is for (optional)")
+            onAccepted: createChannelButton.clicked()
         }
         VelkorBaseText { text: qsTr("In category"); font.pixelSize: Theme.tertiaryTextFontSize; color: Theme.palette.baseColor1 }
         Flow {
@@ -112,11 +114,15 @@ ListView {
                 }
             }
         }
+        // Enter in either field creates the channel too.
         VelkorButton {
+            id: createChannelButton
             objectName: "createChannelButton"
             text: qsTr("Create channel")
             enabled: channelName.text.trim() !== ""
             onClicked: {
+                if (!enabled)
+                    return
                 list.sectionModule.createCommunityChannel(channelName.text.trim(), channelDescription.text.trim(), "",
                                                     list.admin.details ? list.admin.details.color : "",
                                                     list.chosenCategory)
@@ -160,10 +166,14 @@ ListView {
                     list.sectionModule.reorderCommunityChat(model.categoryId, model.itemId, model.position - 1)
             }
         }
+        // A channel not past the last of its category.
         VelkorButton {
+            objectName: row.isCategory ? "categoryDown" : "channelDown"
             text: qsTr("Down")
             size: VelkorBaseButton.Size.Small
-            enabled: !row.isCategory || index < list.categoryCount - 1
+            enabled: row.isCategory ? index < list.categoryCount - 1
+                                    : index < list.count - 1
+                                      && ModelUtils.get(list.model, index + 1, "categoryId") === model.categoryId
             onClicked: {
                 if (row.isCategory)
                     list.sectionModule.reorderCommunityCategories(model.itemId, index + 1)
