@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -30,14 +29,14 @@ Item {
         host.pageError = error || ""
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    Column {
+        id: heading
+        width: Math.min(pages.width, 720)
         spacing: 10
 
         VelkorBaseText {
             objectName: "adminPageTitle"
-            Layout.fillWidth: true
-            Layout.maximumWidth: 720
+            width: heading.width
             text: pages.shown === "channels" ? qsTr("Channels and categories")
                   : pages.shown === "members" ? qsTr("Members")
                   : pages.shown === "requests" ? qsTr("Requests to join")
@@ -50,40 +49,37 @@ Item {
         VelkorBaseText {
             objectName: "adminPageError"
             visible: pages.host && pages.host.pageError !== ""
-            Layout.fillWidth: true
-            Layout.maximumWidth: 720
+            width: heading.width
             wrapMode: Text.Wrap
             text: pages.host ? pages.host.pageError : ""
             textFormat: Text.PlainText
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
+    }
 
-        // Only the page shown is made, when it is opened: the channels page
-        // scrolls its own rows, the others scroll here.
+    // Only the page shown is made, when it is opened: the channels page
+    // scrolls its own rows, the others scroll here.
+    Loader {
+        anchors { top: heading.bottom; topMargin: 10; bottom: parent.bottom }
+        width: heading.width
+        active: pages.shown === "channels"
+        visible: active
+        sourceComponent: CommunityChannelsPage { admin: pages }
+    }
+    Flickable {
+        anchors { top: heading.bottom; topMargin: 10; bottom: parent.bottom; left: parent.left; right: parent.right }
+        visible: pages.shown !== "channels"
+        contentHeight: shownPage.height
+        clip: true
+        ScrollBar.vertical: VelkorScrollBar {}
         Loader {
-            Layout.fillWidth: true
-            Layout.maximumWidth: 720
-            Layout.fillHeight: true
-            active: pages.shown === "channels"
-            visible: active
-            sourceComponent: CommunityChannelsPage { admin: pages }
-        }
-        Flickable {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: pages.shown !== "channels"
-            contentHeight: shownPage.height
-            clip: true
-            ScrollBar.vertical: VelkorScrollBar {}
-            Loader {
-                id: shownPage
-                width: Math.min(pages.width, 720)
-                sourceComponent: pages.shown === "members" ? membersPage
-                                 : pages.shown === "requests" ? requestsPage
-                                 : pages.shown === "settings" ? settingsPage
-                                 : pages.shown === "tokens" ? tokensPage : null
-            }
+            id: shownPage
+            width: heading.width
+            sourceComponent: pages.shown === "members" ? membersPage
+                             : pages.shown === "requests" ? requestsPage
+                             : pages.shown === "settings" ? settingsPage
+                             : pages.shown === "tokens" ? tokensPage : null
         }
     }
 
