@@ -1,18 +1,20 @@
 // A community's channels arriving at once: 10, 60 and 200 channels in ten
-// categories, from the stand-in's RPC and signals through the community
-// service, the community's chat section module and its list model, to the
-// first frame of the screens' channel list drawn over that model. Five
-// roads: an owner's update reaching a member, joining, spectating, a start
-// with the community, and importing a chat export of as many channels.
-// The target: 200 channels show within a second on each road, no stretch of
-// work on the GUI thread (one call of its event loop, or a call the road
-// makes on it) takes over 200 ms ("longestStallMs"), and the time grows
-// linearly with the channels. The profile is logged in through
-// the app controller with its shell kept, so the shell builds each
-// community's section as the program does; the owners are built-in peers of
-// the stand-in. "intakeMs" is the stand-in's own share, which the program
-// spends off the GUI thread (on the relay thread, or in the task that reads
-// the channel groups at a start).
+// categories, and 500 in 100 (a community's caps), from the stand-in's RPC
+// and signals through the community service, the community's chat section
+// module and its list model, to the first frame of the screens' community
+// section drawn over that model as a member sees it (every page the section
+// makes, shown or hidden). Five roads: an owner's update reaching a member,
+// joining, spectating, a start with the community, and importing a chat
+// export of as many channels.
+// The target: 200 channels in ten categories, and 500 in 100, show within a
+// second on each road, no stretch of work on the GUI thread (one call of its
+// event loop, or a call the road makes on it) takes over 200 ms
+// ("longestStallMs"), and the time grows linearly with the channels. The
+// profile is logged in through the app controller with its shell kept, so
+// the shell builds each community's section as the program does; the owners
+// are built-in peers of the stand-in. "intakeMs" is the stand-in's own
+// share, which the program spends off the GUI thread (on the relay thread,
+// or in the task that reads the channel groups at a start).
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -25,6 +27,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -56,7 +59,9 @@ namespace {
 using namespace velkor;
 using Json = nlohmann::ordered_json;
 
-constexpr int kCategories = 10;
+// The categories the channels are spread over in the benchmark running now
+// (its second argument).
+int categoryCount = 10;
 // The channel rows the smallest window shows at least, headers between them.
 constexpr int kRowsInSight = 8;
 
@@ -72,55 +77,82 @@ Json peerAct(const Json& act) {
   return reply;
 }
 
-// The channel list of the community screens over a section's model, in an
-// offscreen window; the page it reads stands in for the community section.
-class ChannelListScreen {
+// The community section of the screens, as a member sees it, in an
+// offscreen window: its channel list and every page it makes, shown or
+// hidden. It reads the shell's main view as the program's window does; a
+// section module of the bench's own is shown through a stand-in of that
+// view which hands it out.
+class SectionScreen {
  public:
-  ChannelListScreen() {
+  SectionScreen(QObject* main, QObject* portal) {
     engine_.addImportPath(QString::fromStdString((test::buildDir() / "bin").string()));
     engine_.addImportPath(QStringLiteral("qrc:/"));
-    const auto screens = test::sourceDir() / "platform" / "qml" / "communities";
+    // The screens as the program loads them, from their bundle.
+    if (!QResource::registerResource(
+            QString::fromStdString((test::buildDir() / "resources.rcc").string())))
+      std::abort();
     QQmlComponent component(&engine_);
-    // VelkorQ first: loading the plugin brings the modules the list imports.
+    // VelkorQ first: loading the plugin brings the modules the section imports.
     component.setData(
         R"(
 import QtQuick 2.15
 import VelkorQ 0.1
+import "../common"
 Item {
-    width: 300
+    id: root
+    width: 1000
     height: 640
-    property alias chats: page.chats
+    property QtObject shell: null
+    property QtObject portal: null
+    property string communityId: ""
+    property QtObject own: null
     QtObject {
-        id: page
-        property var chats: null
-        property string shownPage: "chat"
-        function openChannel(chatId) {}
+        id: ownMain
+        readonly property var sectionsModel: root.shell ? root.shell.sectionsModel : null
+        readonly property var activeSection: root.shell ? root.shell.activeSection : null
+        readonly property var appSearchModule: root.shell ? root.shell.appSearchModule : null
+        function prepareCommunitySectionModuleForCommunityId(id) {}
+        function getCommunitySectionModule() { return root.own }
     }
-    CommunityChannelList {
+    Modules {
+        id: modules
+        main: root.own ? ownMain : root.shell
+        communities: root.portal
+    }
+    CommunitySection {
         anchors.fill: parent
-        page: page
+        modules: modules
+        portalModule: root.portal
+        details: root.shell ? root.shell.activeSection : null
+        communityId: root.communityId
     }
 }
 )",
-        QUrl::fromLocalFile(QString::fromStdString((screens / "Bench.qml").string())));
-    root_.reset(qobject_cast<QQuickItem*>(component.create()));
+        QUrl(QStringLiteral("qrc:/communities/Bench.qml")));
+    root_.reset(qobject_cast<QQuickItem*>(component.beginCreate(engine_.rootContext())));
     if (!root_) {
       for (const QQmlError& e : component.errors())
         std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
       std::abort();
     }
+    root_->setProperty("shell", QVariant::fromValue(main));
+    root_->setProperty("portal", QVariant::fromValue(portal));
+    component.completeCreate();
     list_ = root_->findChild<QQuickItem*>(QStringLiteral("channelList"));
     if (list_ == nullptr) std::abort();
-    window_.resize(300, 640);
+    window_.resize(1000, 640);
     root_->setParentItem(window_.contentItem());
     // Shown, the window draws its frames in the event loop as on a screen.
     QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
     window_.show();
   }
-  void show(chat_section::ChatSectionModule* section) {
-    QObject* model =
-        section != nullptr ? reinterpret_cast<QObject*>(section->chatsModel().vptr()) : nullptr;
-    root_->setProperty("chats", QVariant::fromValue(model));
+  // Shows the shell's section of the community, or (with `own`) that
+  // module in its place.
+  void show(const std::string& communityId, chat_section::ChatSectionModule* own = nullptr) {
+    QObject* module = own != nullptr ? reinterpret_cast<QObject*>(own->view().vptr()) : nullptr;
+    root_->setProperty("communityId", QString());
+    root_->setProperty("own", QVariant::fromValue(module));
+    root_->setProperty("communityId", QString::fromStdString(communityId));
   }
   // The rows the list holds, and the channel rows made for them so far.
   int listed() const { return list_->property("count").toInt(); }
@@ -174,12 +206,12 @@ struct Community {
           {"description", "one of the bench's channels"},
           {"emoji", ""},
           {"color", "#4360df"},
-          {"position", c / kCategories},
-          {"categoryID", "category-" + std::to_string(c % kCategories)},
+          {"position", c / categoryCount},
+          {"categoryID", "category-" + std::to_string(c % categoryCount)},
           {"permissions", {{"access", 1}}}};
     }
     Json categories = Json::object();
-    for (int k = 0; channels > 0 && k < kCategories; ++k) {
+    for (int k = 0; channels > 0 && k < categoryCount; ++k) {
       const std::string category = "category-" + std::to_string(k);
       categories[category] = {
           {"category_id", category}, {"name", "Category " + std::to_string(k)}, {"position", k}};
@@ -223,7 +255,7 @@ struct Stage {
   test::TempDir relay{"community-channels-relay"};
   test::TempDir exports{"community-channels-exports"};
   std::unique_ptr<bench::AppLoggedIn> app;
-  std::unique_ptr<ChannelListScreen> screen;
+  std::unique_ptr<SectionScreen> screen;
   std::unique_ptr<Community> community;
   int made = 0;  // the communities and exports made so far, for their names
   // The stand-in's intake of the last wait, and the longest stretch of work
@@ -237,7 +269,9 @@ struct Stage {
     app = std::make_unique<bench::AppLoggedIn>("community-channels-bench", true);
     entry::signalsManagerTarget().set(app->foundation->signalsManager().vptr());
     entry::setupRemoteSignalsHandling();
-    screen = std::make_unique<ChannelListScreen>();
+    screen = std::make_unique<SectionScreen>(
+        reinterpret_cast<QObject*>(shell().view().vptr()),
+        reinterpret_cast<QObject*>(shell().communitiesModule().view().vptr()));
     community = std::make_unique<Community>("Channels Owner");
     // Admitted with no channels yet: the shell builds its section, shown.
     community->post(0, app->pubKey);
@@ -270,7 +304,7 @@ struct Stage {
   // Leaves a community of one iteration, the screen back over the member's
   // own community first.
   void leave(const std::string& id) {
-    screen->show(section(community->id));
+    screen->show(community->id);
     communities().leaveCommunity(id);
     (void)waitFor([&] { return section(id) == nullptr; });
   }
@@ -281,7 +315,7 @@ struct Stage {
     if (!waitFor([&] { return section(id) != nullptr; })) return false;
     return onGuiThread([&] {
       shell().setActiveSectionById(id);
-      screen->show(section(id));
+      screen->show(id);
       return true;
     });
   }
@@ -309,7 +343,7 @@ struct Stage {
   // categories, and the screen made the channel rows in sight.
   bool shows(const std::string& id, int channels) {
     chat_section::ChatSectionModule* s = section(id);
-    const int rows = channels + (channels > 0 ? kCategories : 0);
+    const int rows = channels + (channels > 0 ? categoryCount : 0);
     return s != nullptr && s->chatsModel().getCount() == rows && screen->listed() == rows &&
            screen->channelRows() >= std::min(channels, kRowsInSight);
   }
@@ -321,7 +355,7 @@ struct Stage {
     std::filesystem::create_directories(folder);
     std::vector<std::string> files;
     for (int c = 0; c < channels; ++c) {
-      const std::string category = std::to_string(c % kCategories);
+      const std::string category = std::to_string(c % categoryCount);
       const Json doc = {{"guild", {{"id", "1"}, {"name", "Server"}}},
                         {"channel",
                          {{"id", std::to_string(100 + c)},
@@ -351,6 +385,7 @@ Stage& stage() {
 void runRoad(benchmark::State& state, const std::function<bool()>& before,
              const std::function<bool()>& road, const std::function<void()>& after = {}) {
   Stage& s = stage();
+  categoryCount = static_cast<int>(state.range(1));
   double longest = 0;
   double intake = 0;
   for (auto _ : state) {
@@ -374,6 +409,7 @@ void runRoad(benchmark::State& state, const std::function<bool()>& before,
   }
   state.SetComplexityN(state.range(0));
   state.counters["channels"] = static_cast<double>(state.range(0));
+  state.counters["categories"] = static_cast<double>(state.range(1));
   state.counters["longestStallMs"] = longest;
   state.counters["intakeMs"] = benchmark::Counter(intake, benchmark::Counter::kAvgIterations);
 }
@@ -440,7 +476,7 @@ void BM_StartWithACommunity(benchmark::State& state) {
   runRoad(
       state,
       [&] {
-        s.screen->show(s.section(c.id));
+        s.screen->show(c.id);
         c.post(channels, s.app->pubKey);
         return s.waitFor([&] { return s.shows(c.id, channels); });
       },
@@ -455,19 +491,19 @@ void BM_StartWithACommunity(benchmark::State& state) {
                                                                       c.id, true);
           started->load(s.app->services->chatService.getChannelGroupById(c.id));
           started->onActiveSectionChange(c.id);
-          s.screen->show(started.get());
+          s.screen->show(c.id, started.get());
           return true;
         });
         const bool shown = s.waitFor([&] {
-          return started->chatsModel().getCount() == channels + kCategories &&
-                 s.screen->listed() == channels + kCategories &&
+          return started->chatsModel().getCount() == channels + categoryCount &&
+                 s.screen->listed() == channels + categoryCount &&
                  s.screen->channelRows() >= std::min(channels, kRowsInSight);
         });
         s.intakeMs = readMs;
         return shown;
       },
       [&] {
-        s.screen->show(s.section(c.id));
+        s.screen->show(c.id);
         started->dispose();
         started.reset();
       });
@@ -505,10 +541,13 @@ void BM_ImportAChatExport(benchmark::State& state) {
       });
 }
 
+// Channels and the categories they are in, up to the caps of a community.
 void roads(benchmark::internal::Benchmark* b) {
-  b->Arg(10)
-      ->Arg(60)
-      ->Arg(200)
+  b->ArgNames({"channels", "categories"})
+      ->Args({10, 10})
+      ->Args({60, 10})
+      ->Args({200, 10})
+      ->Args({500, 100})
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3)
       ->Complexity(benchmark::oN);

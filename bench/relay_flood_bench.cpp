@@ -15,8 +15,9 @@
 //   models too; then with 50 chats open besides, each with its first page
 //   of 20 messages shown). Counter: the GUI thread's time for all of them,
 //   taken in one stretch as the queued signals are, so the time it stays
-//   frozen; the target: the time per message stays flat, and the chats open
-//   add a share that does not grow with the strangers.
+//   frozen, and the longest single stretch of it; the target: the time per
+//   message stays flat, and the chats open add a share that does not grow
+//   with the strangers: each chat event reaches the chat it names only.
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -285,6 +286,7 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
                                         received += static_cast<int>(args.messages.size());
                                       });
   double guiMs = 0;
+  double longestMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     received = 0;
@@ -297,8 +299,12 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
 
     const auto started = Clock::now();
     const auto deadline = started + std::chrono::seconds(600);
-    while (received < strangers && Clock::now() < deadline)
+    while (received < strangers && Clock::now() < deadline) {
+      const auto call = Clock::now();
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      longestMs = std::max(longestMs,
+                           std::chrono::duration<double, std::milli>(Clock::now() - call).count());
+    }
     guiMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     if (received < strangers) {
       std::fprintf(stderr, "%d of %d messages reached the app\n", received, strangers);
@@ -311,6 +317,7 @@ void BM_StrangersReachTheApp(benchmark::State& state) {
   velkor::entry::signalsManagerTarget().clear();
   state.counters["gui_ms"] = guiMs;
   state.counters["gui_ms_per_stranger"] = strangers > 0 ? guiMs / strangers : 0;
+  state.counters["longest_stall_ms"] = longestMs;
   state.counters["strangers"] = strangers;
 }
 BENCHMARK(BM_StrangersReachTheApp)

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -59,6 +60,30 @@ Column {
                 sender.id: "0x04abcdef0123456789"
                 sender.displayName: "Alice"
             }
+        }
+    }
+}
+)";
+
+// One message whose text is `body`, as a chat shows a peer's.
+const char* const kLongQml = R"(
+import QtQuick 2.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+Column {
+    id: column
+    property string body
+    width: 600
+    VelkorMessage {
+        width: 600
+        timestamp: 1700000000000
+        // No id: the body is rendered anew in each iteration, as a chat first shows it.
+        messageId: ""
+        messageDetails: VelkorMessageDetails {
+            contentType: VelkorMessage.ContentType.Text
+            messageText: column.body
+            sender.id: "0x04abcdef0123456789"
+            sender.displayName: "Alice"
         }
     }
 }
@@ -196,9 +221,44 @@ void BM_MessagesOverPlainText(benchmark::State& state) {
       plainDefaultNs > 0 ? double(messageNs) / double(plainDefaultNs) : 0.0;
 }
 
+// A text of the relay's cap (64 KiB), as one message: one word of it, the
+// same of two-byte letters, words, and lines. The target: each shows within
+// 200 ms, the most one message may stall the window.
+QString longText(int shape) {
+  constexpr int kCap = 64 * 1024;
+  switch (shape) {
+    case 0:
+      return QString(kCap, QLatin1Char('a'));
+    case 1:
+      return QString(kCap / 2, QChar(0x00e9));
+    case 2:
+      return QStringLiteral("word ").repeated(kCap / 5);
+    default:
+      return QStringLiteral("a line<br>").repeated(kCap / 10);
+  }
+}
+
+void BM_LongText(benchmark::State& state) {
+  static const char* const kShapes[] = {"one word", "one word of two-byte letters", "words",
+                                        "lines"};
+  auto c = component(kLongQml);
+  const QString body =
+      QStringLiteral("<p>") + longText(static_cast<int>(state.range(0))) + QStringLiteral("</p>");
+  double longestMs = 0;
+  QElapsedTimer timer;
+  for (auto _ : state) {
+    timer.start();
+    benchmark::DoNotOptimize(build(*c, body));
+    longestMs = std::max(longestMs, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  state.SetLabel(kShapes[state.range(0)]);
+  state.counters["longestMs"] = longestMs;
+}
+
 BENCHMARK(BM_PlainTextDelegates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VelkorMessages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesOverPlainText)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LongText)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "kit/kit_registration.h"
 #include "native/avatar_letters.h"
 #include "native/font_registry.h"
+#include "native/image_size.h"
 #include "native/item_order.h"
 #include "native/letter_avatar.h"
 #include "native/model_change_watcher.h"
@@ -67,6 +68,8 @@ void VelkorQPlugin::registerTypes(const char*) {
                                       &newSingleton<ItemOrder>);
   qmlRegisterSingletonType<PartMaker>("VelkorQ.Internal", 0, 1, "PartMaker",
                                       &newSingleton<PartMaker>);
+  qmlRegisterSingletonType<ImageSize>("VelkorQ.Internal", 0, 1, "ImageSize",
+                                      &newSingleton<ImageSize>);
   qmlRegisterUncreatableType<ReactionPill>("VelkorQ.Internal", 0, 1, "ReactionPill",
                                            QStringLiteral("made by ReactionPills"));
   qmlRegisterType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle");

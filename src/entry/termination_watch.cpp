@@ -1,7 +1,9 @@
 #include "entry/termination_watch.h"
 
+#include <errno.h>
 #include <pthread.h>
 #include <signal.h>
+#include <time.h>
 
 #include <atomic>
 #include <thread>
@@ -31,19 +33,18 @@ void watchTerminationSignals() {
   sigaddset(&signals, SIGTERM);
   if (pthread_sigmask(SIG_BLOCK, &signals, nullptr) != 0) return;
   std::thread([signals] {
-    bool quitRequested = false;
+    while (sigwaitinfo(&signals, nullptr) < 0) {
+    }
+    requested().store(true);
+    // Queued onto the GUI thread; before the loop runs the quit ends it as
+    // soon as it starts, and before the application exists the entry sends
+    // it (quitIfTerminationRequested).
+    qb_qguiapplication_quit();
+    // A GUI thread that is stuck never reads the quit: a second signal, or
+    // the teardown's time gone by, ends the process all the same.
+    const timespec grace{kTerminationGraceSeconds, 0};
     while (true) {
-      int received = 0;
-      if (sigwait(&signals, &received) != 0) continue;
-      if (quitRequested) {
-        endProcessNow(1);
-      }
-      quitRequested = true;
-      requested().store(true);
-      // Queued onto the GUI thread; before the loop runs the quit ends it as
-      // soon as it starts, and before the application exists the entry sends
-      // it (quitIfTerminationRequested).
-      qb_qguiapplication_quit();
+      if (sigtimedwait(&signals, nullptr, &grace) >= 0 || errno == EAGAIN) endProcessNow(1);
     }
   }).detach();
 }

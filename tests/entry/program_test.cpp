@@ -12,6 +12,7 @@
 
 #include "entry/program_layout.h"
 #include "entry/program_runner.h"
+#include "entry/termination_watch.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {
@@ -374,6 +375,36 @@ TEST(Program, TerminationSignalRunsTheTeardownAndEndsWithZero) {
     EXPECT_NE(log.find("shutting down..."), std::string::npos) << log;
     EXPECT_NE(log.find("logging out..."), std::string::npos) << log;
   }
+}
+
+// Screens whose GUI thread is stuck in a task of its own once they are up,
+// as under a text that takes minutes to lay out.
+constexpr const char* kStuckScreen = R"(import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    objectName: "mainWindow"
+    visible: true
+    function changeThemeFromOutside() {}
+    Timer {
+        interval: 1
+        running: true
+        onTriggered: {
+            console.log("screens are stuck")
+            while (true) {}
+        }
+    }
+}
+)";
+
+// The quit a signal queues never runs on a stuck GUI thread: the teardown's
+// time gone by, the process ends all the same.
+TEST(Program, ATerminationSignalEndsAProgramWhoseGuiThreadIsStuck) {
+  ProgramLayout layout({kStuckScreen});
+  auto program = layout.start({"--dataDir=" + (layout.root() / "data").string()}, "stuck");
+  ASSERT_TRUE(program->waitForOutput("screens are stuck")) << program->standardError();
+  kill(program->pid(), SIGTERM);
+  EXPECT_EQ(program->waitForExit(std::chrono::seconds(entry::kTerminationGraceSeconds + 20)), 1)
+      << program->standardError();
 }
 
 }  // namespace

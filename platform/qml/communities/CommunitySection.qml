@@ -228,8 +228,8 @@ Item {
                             size: VelkorBaseButton.Size.Small
                             type: page.shownPage === modelData[0] ? VelkorBaseButton.Type.Primary
                                                                    : VelkorBaseButton.Type.Normal
-                            text: modelData[0] === "requests" && requestRows.count > 0
-                                  ? Utils.fillIn(qsTr("%1 (%2)"), [modelData[1], requestRows.count]) : modelData[1]
+                            text: modelData[0] === "requests" && pendingRequests.count > 0
+                                  ? Utils.fillIn(qsTr("%1 (%2)"), [modelData[1], pendingRequests.count]) : modelData[1]
                             onClicked: page.showPage(modelData[0])
                         }
                     }
@@ -313,19 +313,26 @@ Item {
                 }
             }
 
-            CommunityAdminPages {
+            // Made when opened, and only then: a member's settings, or an
+            // admin's pages. A spectator or a member reading makes none.
+            Loader {
+                objectName: "communityPages"
                 anchors.fill: parent
                 anchors.margins: 20
-                visible: page.shownPage !== "chat"
-                host: page
-                requestRows: requestRows
+                active: page.shownPage === "settings" ? page.member
+                                                      : page.shownPage !== "chat" && page.canManage
+                visible: active
+                sourceComponent: CommunityAdminPages {
+                    host: page
+                    requestRows: pendingRequests
+                }
             }
         }
     }
 
     // The requests waiting, read by the pages and the tab's count.
     SortFilterProxyModel {
-        id: requestRows
+        id: pendingRequests
         sourceModel: page.details ? page.details.pendingMemberRequests : null
     }
 }

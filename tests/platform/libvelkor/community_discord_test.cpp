@@ -539,6 +539,49 @@ TEST_F(CommunityDiscordTest, EveryKindOfExportedMessageReadsBackAsDiscordShowedI
   EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
 }
 
+// Texts longer than a message may be, in both shapes of export (2 MiB of one
+// word, the cap and one byte more of two-byte letters): each is cut to the
+// relay's cap, never inside a letter, and the import says how many were cut.
+TEST_F(CommunityDiscordTest, ATextOverTheMessageCapIsCutToItAndSaidSo) {
+  constexpr std::size_t kCap = 64 * 1024;
+  std::string letters;
+  while (letters.size() <= kCap) letters += "é";
+  const std::vector<std::string> contents = {std::string(2 * 1024 * 1024, 'a'), letters,
+                                             std::string(kCap, 'b')};
+  Json own = channelFile("1", "own", 0);
+  Json exporter = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+                   {"channel", {{"id", "2"}, {"name", "exporter"}}},
+                   {"messages", Json::array()}};
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    own["messages"].push_back({{"id", std::to_string(i)},
+                               {"timestamp", 1700000000 + static_cast<std::int64_t>(i)},
+                               {"author", {{"id", "1"}, {"name", ""}}},
+                               {"content", contents[i]}});
+    exporter["messages"].push_back(
+        exported("2" + std::to_string(i), "Default", static_cast<std::int64_t>(i), contents[i]));
+  }
+  const std::string id =
+      importRequest({write("own.json", own.dump()),
+                     write("exporter.json", exporter.dump())})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportProgress",
+                   progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  for (const char* channel : {"own", "exporter"}) {
+    SCOPED_TRACE(channel);
+    const auto shown = texts(channelNamed(id, channel));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], std::string(kCap - 3, 'a') + "…");
+    EXPECT_LE(shown[1].size(), kCap);
+    EXPECT_TRUE(shown[1].ends_with("é…"));
+    EXPECT_EQ(shown[2], contents[2]);  // at the cap: whole
+  }
+  const auto lines = reportedLines(id, "import.messages");
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "4 messages were longer than a message may be (65536 bytes): they were cut "
+                      "to that length."),
+            lines.end())
+      << ::testing::PrintToString(lines);
+}
+
 // One channel exported a year at a time: the two files fill one channel,
 // the message both hold is there once, and a reply finds its message in the
 // other file.

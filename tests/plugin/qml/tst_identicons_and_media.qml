@@ -270,6 +270,40 @@ TestCase {
         verify(!findChild(m, "messageAnimation").visible)
     }
 
+    // A peer's GIF of forty bytes announcing 7,000 x 7,000 pixels is not
+    // decoded: its placeholder says it could not be shown. One beyond twice
+    // the image's width shows its first frame as a still, decoded at most at
+    // that size; a small one plays.
+    function test_aGifIsDecodedNoLargerThanAStill_data() {
+        return [
+            { tag: "7,000 x 7,000", width: 7000, height: 7000, shows: "nothing" },
+            { tag: "1,200 x 900", width: 1200, height: 900, shows: "still" },
+            { tag: "701 x 10", width: 701, height: 10, shows: "still" },
+            { tag: "700 x 700", width: 700, height: 700, shows: "animation" },
+        ]
+    }
+    function test_aGifIsDecodedNoLargerThanAStill(data) {
+        var m = createTemporaryObject(imageMessage, testCase,
+                                      { source: pictures.canvasGif(data.width, data.height),
+                                        errorLoadingImageText: "too large" })
+        var still = findChild(m, "messageImage")
+        var animated = findChild(m, "messageAnimation")
+        compare(String(animated.source) !== "", data.shows === "animation")
+        compare(String(still.source) !== "", data.shows === "still")
+        if (data.shows === "nothing") {
+            var placeholder = findChild(m, "imagePlaceholder")
+            verify(placeholder.visible)
+            compare(placeholder.children[0].text, "too large")
+            return
+        }
+        tryCompare(m.image, "status", Image.Ready, 10000)
+        verify(m.image.visible)
+        verify(m.implicitWidth <= 350)
+        if (data.shows === "still")
+            verify(still.implicitWidth <= 700 && still.implicitHeight <= 700,
+                   still.implicitWidth + "x" + still.implicitHeight)
+    }
+
     function test_centeredFlowCentresTheRow() {
         var f = createTemporaryObject(flow, testCase)
         var items = f.content

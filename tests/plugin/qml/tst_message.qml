@@ -1000,4 +1000,28 @@ TestCase {
         verify(String(a.source).indexOf("data:image/svg+xml") === 0)
         verify(String(faint.source) !== String(a.source))
     }
+
+    // A peer's one word of 64 KiB, the relay's cap: the message shows its
+    // start with "show more" at once, and the whole word when expanded, laid
+    // out with breaks it may wrap at.
+    function test_aWordOfTheCapShowsItsStartUntilExpanded() {
+        var word = new Array(64 * 1024 + 1).join("a")
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.messageText = "<p>" + word + "</p>"
+        var body = findChild(m, "messageText")
+        verify(body.d.cut)
+        verify(body.d.tall)
+        var shown = findChild(body, "velkorTextMessage")
+        verify(shown.text.length < 4000, shown.text.length + " characters shown")
+        verify(shown.text.indexOf("\u200b") > 0)
+        compare(body.height, 212)
+        var more = findChild(body, "showMoreButton")
+        verify(more !== null)
+        mouseClick(more)
+        verify(shown.text.length > 64 * 1024)
+        verify(shown.contentHeight > 1000)
+        verify(shown.contentWidth <= shown.width)
+        mouseClick(more)
+        verify(shown.text.length < 4000)
+    }
 }

@@ -388,4 +388,44 @@ TestCase {
         compare(found.chainId, "10")
         compare(Utils.findAssetByChainAndSymbol("10", assets, "snt"), undefined)
     }
+
+    // Breaks go after every 32nd letter of a long run, never inside a tag,
+    // an entity, a surrogate pair or before a combining mark.
+    function test_breakLongRuns_data() {
+        var a32 = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        var zw = "\u200b"
+        return [
+            { tag: "short", html: "a few words", expected: "a few words" },
+            { tag: "one long word", html: a32 + a32 + "b", expected: a32 + zw + a32 + zw + "b" },
+            { tag: "a run of exactly 32 ends there", html: a32 + " " + a32, expected: a32 + " " + a32 },
+            { tag: "tags and their attributes stay whole",
+              html: "<a href=\"https://" + a32 + a32 + "\">" + a32 + "b</a>",
+              expected: "<a href=\"https://" + a32 + a32 + "\">" + a32 + zw + "b</a>" },
+            { tag: "an entity is one letter",
+              html: "&amp;" + a32.slice(1) + "&lt;b", expected: "&amp;" + a32.slice(1) + zw + "&lt;b" },
+            { tag: "a surrogate pair is one letter",
+              html: a32.slice(1) + "\ud835\udc1a" + "b", expected: a32.slice(1) + "\ud835\udc1a" + zw + "b" },
+            { tag: "no break before a combining mark", html: a32 + "\u0301b", expected: a32 + "\u0301" + zw + "b" },
+        ]
+    }
+
+    function test_breakLongRuns(data) {
+        compare(Utils.breakLongRuns(data.html), data.expected)
+    }
+
+    // The start of a rich text holds that many letters, cut outside tags and
+    // entities.
+    function test_richTextStart_data() {
+        return [
+            { tag: "shorter", html: "<p>abc</p>", letters: 5, expected: "<p>abc</p>" },
+            { tag: "cut in the words", html: "<p>abcdef</p>", letters: 3, expected: "<p>abc" },
+            { tag: "tags count no letter", html: "<b>ab</b><i>cd</i>", letters: 3, expected: "<b>ab</b><i>c" },
+            { tag: "an entity is one letter", html: "a&amp;bcd", letters: 2, expected: "a&amp;" },
+            { tag: "a tag never closed is left out", html: "ab<a href=\"x", letters: 3, expected: "ab" },
+        ]
+    }
+
+    function test_richTextStart(data) {
+        compare(Utils.richTextStart(data.html, data.letters), data.expected)
+    }
 }

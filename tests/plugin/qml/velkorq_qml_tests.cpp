@@ -63,6 +63,27 @@ class Pictures : public QObject {
     }
     return QUrl::fromLocalFile(path).toString();
   }
+  // The file URL of a GIF of some forty bytes whose canvas is `width` x
+  // `height`, with one pixel drawn.
+  Q_INVOKABLE QString canvasGif(int width, int height) {
+    const QString path = dir_.filePath(QStringLiteral("canvas-%1x%2.gif").arg(width).arg(height));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+      QByteArray gif("GIF89a");
+      const auto twoBytes = [&gif](int v) {
+        gif.append(static_cast<char>(v & 0xff)).append(static_cast<char>((v >> 8) & 0xff));
+      };
+      twoBytes(width);
+      twoBytes(height);
+      gif.append("\x80\0\0", 3);            // a table of two colours
+      gif.append("\0\0\0\xff\xff\xff", 6);  // black and white
+      gif.append(',');                      // one image of one pixel
+      for (const int v : {0, 0, 1, 1}) twoBytes(v);
+      gif.append("\0\x02\x02\x44\x01\0;", 7);  // its pixel, and the end
+      file.write(gif);
+    }
+    return QUrl::fromLocalFile(path).toString();
+  }
 
  private:
   QTemporaryDir dir_;

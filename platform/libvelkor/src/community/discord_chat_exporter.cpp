@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "community/discord_message_kinds.h"
+#include "community/discord_summary.h"
 
 namespace velkor::standin::community::discord {
 
@@ -200,7 +201,7 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, Channel& c
     one.notice = noticeWords(one.type, m, shownName(author), one.timestamp);
     return true;
   }
-  one.content = textOf(m, "content");
+  one.content = cutToMessageCap(textOf(m, "content"), leftOut);
   one.mentions = readMentions(m, c);
   if (kind == Kind::kReply) {
     one.reply = true;

@@ -70,7 +70,7 @@ void readOwnChannel(const Json& doc, Channel& c) {
       one.author.id = textOf(*author, "id");
       one.author.name = textOf(*author, "name");
     }
-    one.content = textOf(m, "content");
+    one.content = cutToMessageCap(textOf(m, "content"), c.leftOut);
     if (const auto files = m.find("attachments"); files != m.end() && files->is_array()) {
       for (const auto& f : *files) {
         if (!f.is_object() || textOf(f, "fileName").empty()) continue;

@@ -99,6 +99,7 @@ struct LeftOut {
   std::int64_t pinNotices = 0;  // their pins are the pinned messages' own
   std::int64_t emptyMessages = 0;
   std::int64_t reactions = 0;  // the reactions' counts: who gave them has no profile here
+  std::int64_t cutTexts = 0;   // texts longer than a message may be, cut to its cap
   std::map<std::string, std::int64_t> unknownTypes;  // notices by type
 };
 

@@ -1,5 +1,7 @@
 #include "community/discord_summary.h"
 
+#include "relay/envelope_limits.h"
+
 namespace velkor::standin::community::discord {
 
 namespace {
@@ -20,7 +22,14 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
 
 }  // namespace
 
+std::string cutToMessageCap(std::string text, LeftOut& leftOut) {
+  if (text.size() <= relay::kMaxMessageTextBytes) return text;
+  ++leftOut.cutTexts;
+  return cut(text, relay::kMaxMessageTextBytes - std::string_view("…").size());
+}
+
 void addLeftOut(LeftOut& total, const LeftOut& more) {
+  total.cutTexts += more.cutTexts;
   total.pinNotices += more.pinNotices;
   total.emptyMessages += more.emptyMessages;
   total.reactions += more.reactions;
@@ -58,6 +67,14 @@ std::vector<std::string> leftOutLines(const LeftOut& leftOut, std::int64_t unlin
                         ? "1 reply answers a message that was not imported: it shows without it."
                         : counted(unlinkedReplies, "", "replies") +
                               " answer messages that were not imported: they show without them.");
+  if (leftOut.cutTexts > 0)
+    lines.push_back(leftOut.cutTexts == 1 ? "1 message was longer than a message may be (" +
+                                                std::to_string(relay::kMaxMessageTextBytes) +
+                                                " bytes): it was cut to that length."
+                                          : counted(leftOut.cutTexts, "", "messages") +
+                                                " were longer than a message may be (" +
+                                                std::to_string(relay::kMaxMessageTextBytes) +
+                                                " bytes): they were cut to that length.");
   if (leftOut.reactions > 0)
     lines.push_back(leftOut.reactions == 1
                         ? "1 reaction was left out: the person who gave it has no profile here."

@@ -10,6 +10,10 @@
 // were: at most one line for each kind, so that every line is seen.
 namespace velkor::standin::community::discord {
 
+// `text` as a message may hold it: a longer one is cut to the relay's cap of
+// a message's text, ending in "…", and counted in `leftOut`.
+[[nodiscard]] std::string cutToMessageCap(std::string text, LeftOut& leftOut);
+
 // Adds what `more` left out to `total`.
 void addLeftOut(LeftOut& total, const LeftOut& more);
 

@@ -390,6 +390,42 @@ QtObject {
         })
     }
 
+    // Rich `html` whose runs of more than 32 letters with no space between
+    // them may break after every 32nd: a text lays out a long unbroken run
+    // in a time that grows with its square, and one peer's word of 64 KiB
+    // would stall the window. The breaks are zero-width spaces, seen by
+    // nobody; tags, entities, surrogate pairs and combining marks stay whole.
+    function breakLongRuns(html) {
+        if (html.length <= 32)
+            return html
+        return html.replace(/(<[^>]*>)|((?:&#?\w+;|[\ud800-\udbff][\udc00-\udfff]|[^\s<&]){32})(?=[^\s<\u0300-\u036f\udc00-\udfff\u200b])/g,
+                            function (all, tag, run) { return tag !== undefined ? tag : run + "\u200b" })
+    }
+
+    // The start of rich `html` holding at most `letters` of its text, cut
+    // outside any tag or entity; the tags left open close at its end.
+    function richTextStart(html, letters) {
+        if (html.length <= letters)
+            return html
+        var shown = 0
+        var at = 0
+        while (at < html.length && shown < letters) {
+            var c = html.charAt(at)
+            if (c === "<" || c === "&") {
+                var end = html.indexOf(c === "<" ? ">" : ";", at)
+                if (end < 0)
+                    break
+                at = end + 1
+                if (c === "&")
+                    ++shown
+            } else {
+                ++at
+                ++shown
+            }
+        }
+        return at >= html.length ? html : html.slice(0, at)
+    }
+
     // Line breaks and the ends of paragraphs and quotes become spaces, so
     // that stripped of its tags the text still parts its words there.
     function convertToSingleLine(text) {

@@ -8,7 +8,8 @@ import "bodyCache.js" as BodyCache
 import "parts.js" as Parts
 
 // A message's text: linkified and filtered, emoji as images, quotes with a
-// bar, "(edited)" after the text, and "show more" past 200 pixels.
+// bar, "(edited)" after the text, and "show more" past 200 pixels (a long
+// text shows only its start until then).
 Item {
     id: root
 
@@ -18,6 +19,8 @@ Item {
     property bool stripHtmlTags: false
     readonly property alias textField: textField
     property bool allowShowMore: true
+    // The most letters a text shows before "show more" opens it.
+    readonly property int shownAtFirst: 2000
     // The message id under which the rendered body is kept; none: not kept.
     property string cacheKey: ""
 
@@ -36,14 +39,19 @@ Item {
         // As the message's ContentType numbers them: Emoji is 2, Sticker 4.
         readonly property int contentType: root.messageDetails ? root.messageDetails.contentType : 1
         readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
-        readonly property var rendered: root.render(source, hoveredLink)
+        // A text that could not show within 200 pixels shows its start until
+        // it is expanded, and only that start is rendered and laid out: the
+        // whole of a text of 64 KiB would stall the window.
+        readonly property string start: root.allowShowMore ? Utils.richTextStart(source, root.shownAtFirst) : source
+        readonly property bool cut: start.length < source.length
+        readonly property var rendered: root.render(cut && !expanded ? start : source, hoveredLink)
         readonly property bool isQuote: rendered.quote
         // The bar beside a quote, made for quotes only.
         property Item quoteBar: null
         onIsQuoteChanged: quoteBar = Parts.update(quoteBar, isQuote, "VelkorTextQuoteBar.qml", root, null, { textField: textField })
         property string hoveredLink
         property bool expanded: false
-        readonly property bool tall: root.allowShowMore && textField.contentHeight > 200
+        readonly property bool tall: cut || root.allowShowMore && textField.contentHeight > 200
         // The fade and button are made the first time the text is tall.
         property Item showMoreItem: null
         onTallChanged: if (tall && !showMoreItem) showMoreItem = Parts.make("VelkorTextShowMore.qml", root, { message: root })
@@ -106,6 +114,7 @@ Item {
                     text = Utils.getMessageWithStyle(text, hoveredLink)
             }
         }
+        text = Utils.breakLongRuns(text)
         // Inter's contextual forms would draw "0x4…" as "0×4…" and "->" as an arrow.
         var result = { text: text, quote: quote, hex: Utils.contextualFormsChange(source) }
         if (inputs !== null)

@@ -3,37 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/modules/main/chat_section/chat_content/per_bus.h"
+
 namespace velkor::chat_section {
 
-namespace {
-
-// The live routes by bus. Never destroyed: a subscription may leave its
-// routes after static destruction has begun.
-std::unordered_map<const core::EventEmitter*, std::weak_ptr<ContactRoutes>>& routesByBus() {
-  static auto* registry =
-      new std::unordered_map<const core::EventEmitter*, std::weak_ptr<ContactRoutes>>();
-  return *registry;
-}
-
-}  // namespace
-
 std::shared_ptr<ContactRoutes> ContactRoutes::of(core::EventEmitter& events) {
-  auto& registry = routesByBus();
-  if (auto live = registry[&events].lock(); live != nullptr) return live;
-  std::shared_ptr<ContactRoutes> made(new ContactRoutes(events));
-  registry[&events] = made;
-  return made;
+  return PerBus<ContactRoutes>::of(
+      events, [&] { return std::shared_ptr<ContactRoutes>(new ContactRoutes(events)); });
 }
 
 ContactRoutes::ContactRoutes(core::EventEmitter& events) : bus_(events), events_(events) {}
 
-ContactRoutes::~ContactRoutes() {
-  // Only an expired entry is this one's: a bus has one live routes at a time.
-  auto& registry = routesByBus();
-  if (const auto it = registry.find(&bus_); it != registry.end() && it->second.expired()) {
-    registry.erase(it);
-  }
-}
+ContactRoutes::~ContactRoutes() { PerBus<ContactRoutes>::gone(bus_); }
 
 std::size_t ContactRoutes::watcherCount(const std::string& key) const {
   const auto found = watchers_.find(key);

@@ -50,6 +50,7 @@ ChatContentController::ChatContentController(ChatContentInterface& delegate,
       contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
+      chats_(events, chatId_),
       belongsToCommunity_(belongsToCommunity),
       isUsersListAvailable_(isUsersListAvailable),
       services_(services) {}
@@ -62,15 +63,12 @@ void ChatContentController::init() {
 }
 
 void ChatContentController::registerPinHandlers() {
-  events_.on(message::kEventPinnedMessagesLoaded, [this](const auto& args) {
-    if (args.chatId == chatId_ && !args.pinnedMessages.empty()) {
-      delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
-    }
+  chats_.on(message::kEventPinnedMessagesLoaded, [this](const auto& args) {
+    if (!args.pinnedMessages.empty()) delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
   });
-  hearPinsAndReactions(events_, chatId_, delegate_);
-  events_.on(message::kEventMessageDeleted, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
-  });
+  hearPinsAndReactions(chats_, chatId_, delegate_);
+  chats_.on(message::kEventMessageDeleted,
+            [this](const auto& args) { delegate_.onUnpinMessage(args.messageId); });
 }
 
 void ChatContentController::registerContactHandlers() {
@@ -106,26 +104,18 @@ void ChatContentController::watchContactsOf(const shared_models::MessageModelIte
 }
 
 void ChatContentController::registerChatHandlers() {
-  events_.on(chat::kEventChatMuted, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onChatMuted();
+  // The events of one chat reach this chat only when they are about it.
+  chats_.on(chat::kEventChatMuted, [this](const auto& /*args*/) { delegate_.onChatMuted(); });
+  chats_.on(chat::kEventChatUnmuted, [this](const auto& /*args*/) { delegate_.onChatUnmuted(); });
+  chats_.on(community::kEventCommunityChannelEdited, [this](const auto& args) {
+    if (args.chat.communityId == sectionId_) delegate_.onChatEdited(args.chat);
   });
-  events_.on(chat::kEventChatUnmuted, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onChatUnmuted();
+  chats_.on(chat::kEventChatRenamed,
+            [this](const auto& args) { delegate_.onChatRenamed(args.newName); });
+  chats_.on(chat::kEventGroupChatDetailsUpdated, [this](const auto& args) {
+    delegate_.onGroupChatDetailsUpdated(args.newName, args.newColor, args.newImage);
   });
-  events_.on(community::kEventCommunityChannelEdited, [this](const auto& args) {
-    if (args.chat.communityId == sectionId_ && args.chat.id == chatId_) {
-      delegate_.onChatEdited(args.chat);
-    }
-  });
-  events_.on(chat::kEventChatRenamed, [this](const auto& args) {
-    if (args.id == chatId_) delegate_.onChatRenamed(args.newName);
-  });
-  events_.on(chat::kEventGroupChatDetailsUpdated, [this](const auto& args) {
-    if (args.id == chatId_) {
-      delegate_.onGroupChatDetailsUpdated(args.newName, args.newColor, args.newImage);
-    }
-  });
-  events_.on(chat::kEventChatUpdate, [this](const auto& args) {
+  chats_.on(chat::kEventChatUpdate, [this](const auto& args) {
     for (const auto& chat : args.chats) {
       if (chat.id == chatId_) delegate_.onChatEdited(chat);
     }

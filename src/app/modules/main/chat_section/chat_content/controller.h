@@ -7,6 +7,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/chat_section/chat_content/chat_routes.h"
 #include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/io_interface.h"
 #include "app/modules/shared_models/message_item.h"
@@ -34,9 +35,10 @@ class ChatContentController {
   void dispose() noexcept {
     events_.disconnect();
     contacts_.disconnect();
+    chats_.disconnect();
   }
   [[nodiscard]] std::size_t handlerCount() const {
-    return events_.handlerCount() + contacts_.handlerCount();
+    return events_.handlerCount() + contacts_.handlerCount() + chats_.handlerCount();
   }
   // The contact events reach this chat for its own key and the contacts its
   // pinned rows name.
@@ -86,6 +88,7 @@ class ChatContentController {
   ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
+  ChatSubscription chats_;
   bool belongsToCommunity_;
   bool isUsersListAvailable_;
   bool isOneToOne_ = false;

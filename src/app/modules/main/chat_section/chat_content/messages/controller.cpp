@@ -30,6 +30,7 @@ MessagesController::MessagesController(
       contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
+      chats_(events, chatId_),
       belongsToCommunity_(belongsToCommunity),
       contactService_(contactService),
       communityService_(communityService),
@@ -44,33 +45,28 @@ void MessagesController::init() {
 }
 
 void MessagesController::registerMessageHandlers() {
-  events_.on(message::kEventMessagesLoaded, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.newMessagesLoaded(args.messages, args.reactions);
+  // The events of one chat reach this list only when they are about its chat.
+  chats_.on(message::kEventMessagesLoaded, [this](const auto& args) {
+    delegate_.newMessagesLoaded(args.messages, args.reactions);
   });
-  events_.on(message::kEventPinnedMessagesLoaded, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
-  });
-  events_.on(message::kEventNewMessageReceived, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.messagesAdded(args.messages);
-  });
-  events_.on(chat::kEventMessageSendingSuccess, [this](const auto& args) {
-    if (args.chat.id == chatId_) delegate_.onSendingMessageSuccess(args.message);
-  });
-  events_.on(chat::kEventMessageSendingFailed, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onSendingMessageError();
-  });
+  chats_.on(message::kEventPinnedMessagesLoaded,
+            [this](const auto& args) { delegate_.newPinnedMessagesLoaded(args.pinnedMessages); });
+  chats_.on(message::kEventNewMessageReceived,
+            [this](const auto& args) { delegate_.messagesAdded(args.messages); });
+  chats_.on(chat::kEventMessageSendingSuccess,
+            [this](const auto& args) { delegate_.onSendingMessageSuccess(args.message); });
+  chats_.on(chat::kEventMessageSendingFailed,
+            [this](const auto& /*args*/) { delegate_.onSendingMessageError(); });
   events_.on(message::kEventEnvelopeSent,
 
              [this](const auto& args) { delegate_.onEnvelopeSent(args.messagesIds); });
   events_.on(message::kEventEnvelopeExpired,
 
              [this](const auto& args) { delegate_.onEnvelopeExpired(args.messagesIds); });
-  events_.on(message::kEventMessageDelivered, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMessageDelivered(args.messageId);
-  });
-  hearPinsAndReactions(events_, chatId_, delegate_);
-  events_.on(message::kEventMessagesMarkedAsRead, [this](const auto& args) {
-    if (args.chatId != chatId_) return;
+  chats_.on(message::kEventMessageDelivered,
+            [this](const auto& args) { delegate_.onMessageDelivered(args.messageId); });
+  hearPinsAndReactions(chats_, chatId_, delegate_);
+  chats_.on(message::kEventMessagesMarkedAsRead, [this](const auto& args) {
     if (args.allMessagesMarked) {
       delegate_.markAllMessagesRead();
     } else {
@@ -102,15 +98,12 @@ void MessagesController::watchContactsOf(const shared_models::MessageModelItem& 
 }
 
 void MessagesController::registerChatHandlers() {
-  events_.on(message::kEventMessageDeleted, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMessageDeleted(args.messageId);
-  });
-  events_.on(message::kEventMessageEdited, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMessageEdited(args.message);
-  });
-  events_.on(chat::kEventChatHistoryCleared, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onHistoryCleared();
-  });
+  chats_.on(message::kEventMessageDeleted,
+            [this](const auto& args) { delegate_.onMessageDeleted(args.messageId); });
+  chats_.on(message::kEventMessageEdited,
+            [this](const auto& args) { delegate_.onMessageEdited(args.message); });
+  chats_.on(chat::kEventChatHistoryCleared,
+            [this](const auto& /*args*/) { delegate_.onHistoryCleared(); });
   events_.on(message::kEventMessageLinkPreviewDataLoaded, [this](const auto& args) {
     delegate_.onPreviewDataLoaded(args.response.dump(), args.uuid);
   });
@@ -119,22 +112,19 @@ void MessagesController::registerChatHandlers() {
       delegate_.scrollToMessage(args.messageId);
     }
   });
-  events_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
-    if (args.chatId == chatId_) {
-      delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
-    }
+  chats_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
+    delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
   });
-  events_.on(mailservers::kEventMailserverSynced, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMailserverSynced(args.syncedFrom, args.error);
+  chats_.on(mailservers::kEventMailserverSynced, [this](const auto& args) {
+    delegate_.onMailserverSynced(args.syncedFrom, args.error);
   });
   events_.on(community::kEventCommunityUpdated, [this](const auto& args) {
     for (const auto& community : args.communities) {
       if (community.id == sectionId_) delegate_.updateCommunityDetails(community);
     }
   });
-  events_.on(message::kEventFirstUnseenMessageLoaded, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onFirstUnseenMessageLoaded(args.messageId);
-  });
+  chats_.on(message::kEventFirstUnseenMessageLoaded,
+            [this](const auto& args) { delegate_.onFirstUnseenMessageLoaded(args.messageId); });
 }
 
 chat::ChatDto MessagesController::getChatDetails() const {

@@ -8,6 +8,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/chat_section/chat_content/chat_routes.h"
 #include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/messages/io_interface.h"
 #include "app/modules/shared_models/message_item.h"
@@ -54,9 +55,10 @@ class MessagesController {
   void dispose() noexcept {
     events_.disconnect();
     contacts_.disconnect();
+    chats_.disconnect();
   }
   [[nodiscard]] std::size_t handlerCount() const {
-    return events_.handlerCount() + contacts_.handlerCount();
+    return events_.handlerCount() + contacts_.handlerCount() + chats_.handlerCount();
   }
   // The contact events reach the list for the contacts its rows name.
   void watchContactsOf(const shared_models::MessageModelItem& row);
@@ -120,6 +122,7 @@ class MessagesController {
   ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
+  ChatSubscription chats_;
   bool belongsToCommunity_;
   std::string searchedMessageId_;
   std::int64_t pageFactor_ = 1;

@@ -64,8 +64,14 @@ void MessagesModule::viewDidLoad() {
     model().insertItemBasedOnClock(createFetchMoreMessagesItem());
   }
   updateChatIdentifier();
-  view_->setAmIChatAdmin(amIChatAdmin());
-  view_->setIsPinMessageAllowedForMembers(pinMessageAllowedForMembers());
+  if (controller_->belongsToCommunity()) {
+    // One copy of the community, which holds all its channels, for each
+    // channel's list that loads.
+    updateCommunityDetails(controller_->getCommunityDetails());
+  } else {
+    view_->setAmIChatAdmin(amIChatAdmin());
+    view_->setIsPinMessageAllowedForMembers(pinMessageAllowedForMembers());
+  }
   moduleLoaded_ = true;
   delegate_.messagesDidLoad();
 }

@@ -25,6 +25,7 @@ UsersController::UsersController(UsersInterface& delegate, core::EventEmitter& e
       contacts_(events),
       sectionId_(std::move(sectionId)),
       chatId_(std::move(chatId)),
+      chats_(events, chatId_),
       belongsToCommunity_(belongsToCommunity),
       isUsersListAvailable_(isUsersListAvailable),
       contactService_(contactService),
@@ -49,17 +50,14 @@ void UsersController::init() {
   contacts_.on(contacts::kEventContactAdded, updated);
   contacts_.on(contacts::kEventContactRemoved, updated);
   contacts_.on(contacts::kEventContactBlocked, updated);
-  events_.on(chat::kEventChatMemberAdded, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onChatMembersAdded(args.ids);
-  });
-  events_.on(chat::kEventChatMembersChanged, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onMembersChanged(args.members);
-  });
-  events_.on(chat::kEventChatMemberRemoved, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onChatMemberRemoved(args.id);
-  });
-  events_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
-    if (args.chatId == chatId_) delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
+  chats_.on(chat::kEventChatMemberAdded,
+            [this](const auto& args) { delegate_.onChatMembersAdded(args.ids); });
+  chats_.on(chat::kEventChatMembersChanged,
+            [this](const auto& args) { delegate_.onMembersChanged(args.members); });
+  chats_.on(chat::kEventChatMemberRemoved,
+            [this](const auto& args) { delegate_.onChatMemberRemoved(args.id); });
+  chats_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
+    delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
   });
   if (belongsToCommunity_) handleCommunityOnlyConnections();
 }

@@ -6,6 +6,7 @@
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
+#include "app/modules/main/chat_section/chat_content/chat_routes.h"
 #include "app/modules/main/chat_section/chat_content/contact_routes.h"
 #include "app/modules/main/chat_section/chat_content/users/io_interface.h"
 #include "app_service/service/contacts/dto/contact_details.h"
@@ -44,6 +45,7 @@ class UsersController {
   void dispose() noexcept {
     events_.disconnect();
     contacts_.disconnect();
+    chats_.disconnect();
   }
   // The contact events reach the list for the members it lists.
   void watchContact(const std::string& key) { contacts_.watch(key); }
@@ -65,6 +67,7 @@ class UsersController {
   ContactSubscription contacts_;
   std::string sectionId_;
   std::string chatId_;
+  ChatSubscription chats_;
   bool belongsToCommunity_;
   bool isUsersListAvailable_;
   contacts::ContactsService& contactService_;
