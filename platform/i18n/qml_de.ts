@@ -784,6 +784,17 @@
         <source>Tokens</source>
         <translation>Token</translation>
     </message>
+</context>
+<context>
+    <name>CommunityChannelsPage</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
     <message>
         <source>New category</source>
         <translation>Neue Kategorie</translation>
@@ -821,10 +832,6 @@
         <translation>Kanal erstellen</translation>
     </message>
     <message>
-        <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -847,10 +854,6 @@
     <message>
         <source>%1 goes; its channels stay, outside any category.</source>
         <translation>%1 wird gelöscht; ihre Kanäle bleiben, ohne Kategorie.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Delete the channel?</source>

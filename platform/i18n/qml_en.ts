@@ -765,26 +765,6 @@
 <context>
     <name>CommunityAdminPages</name>
     <message>
-        <source>Delete the category?</source>
-        <translation>Delete the category?</translation>
-    </message>
-    <message>
-        <source>%1 goes; its channels stay, outside any category.</source>
-        <translation>%1 goes; its channels stay, outside any category.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Delete the channel?</source>
-        <translation>Delete the channel?</translation>
-    </message>
-    <message>
-        <source>#%1 and all its messages go for every member. This cannot be undone.</source>
-        <translation>#%1 and all its messages go for every member. This cannot be undone.</translation>
-    </message>
-    <message>
         <source>Channels and categories</source>
         <translation>Channels and categories</translation>
     </message>
@@ -803,6 +783,17 @@
     <message>
         <source>Tokens</source>
         <translation>Tokens</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityChannelsPage</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>New category</source>
@@ -841,10 +832,6 @@
         <translation>Create channel</translation>
     </message>
     <message>
-        <source>Categories</source>
-        <translation>Categories</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
@@ -857,8 +844,24 @@
         <translation>Down</translation>
     </message>
     <message>
-        <source>Channels</source>
-        <translation>Channels</translation>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the category?</source>
+        <translation>Delete the category?</translation>
+    </message>
+    <message>
+        <source>%1 goes; its channels stay, outside any category.</source>
+        <translation>%1 goes; its channels stay, outside any category.</translation>
+    </message>
+    <message>
+        <source>Delete the channel?</source>
+        <translation>Delete the channel?</translation>
+    </message>
+    <message>
+        <source>#%1 and all its messages go for every member. This cannot be undone.</source>
+        <translation>#%1 and all its messages go for every member. This cannot be undone.</translation>
     </message>
 </context>
 <context>
