@@ -21,6 +21,7 @@
 
 #include "qml_bridge/logic.h"
 #include "support/offscreen_main.h"
+#include "support/run_once.h"
 
 namespace qml = velkor::qml;
 
@@ -604,8 +605,8 @@ BENCHMARK(BM_PropertyReadFromQml_Native_Text);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Text);
 BENCHMARK(BM_PropertyReadFromQml_Native_Int);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Int);
-BENCHMARK(BM_PropertyReadOverNative_Text)->Iterations(2000);
-BENCHMARK(BM_PropertyReadOverNative_Int)->Iterations(2000);
+BENCHMARK(BM_PropertyReadOverNative_Text)->Iterations(velkor::bench::iterations(2000));
+BENCHMARK(BM_PropertyReadOverNative_Int)->Iterations(velkor::bench::iterations(2000));
 BENCHMARK(BM_ModelData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
@@ -613,19 +614,29 @@ BENCHMARK(BM_ModelData_BridgeHeldVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelDataOverNative_BridgeTable)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelDataOverNative_Bridge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_BridgeTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeTable)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(10));
 
 }  // namespace
 

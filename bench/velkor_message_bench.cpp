@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "support/run_once.h"
+
 namespace {
 
 constexpr int kMessages = 50;
@@ -198,7 +200,9 @@ void BM_MessagesOverPlainText(benchmark::State& state) {
 
 BENCHMARK(BM_PlainTextDelegates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VelkorMessages)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MessagesOverPlainText)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MessagesOverPlainText)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(10));
 
 }  // namespace
 
