@@ -51,10 +51,6 @@
         <source>No notifications</source>
         <translation>Keine Benachrichtigungen</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
 </context>
 <context>
     <name>ActivityRow</name>
@@ -451,6 +447,10 @@
     <message>
         <source>Send</source>
         <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1067,10 @@
         <source>Unban</source>
         <translation>Verbannung aufheben</translation>
     </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Personen einladen</translation>
+    </message>
 </context>
 <context>
     <name>CommunityRequestsPage</name>
@@ -1328,7 +1332,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>The account that deployed %1</source>
@@ -1432,7 +1436,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2536,6 +2540,10 @@
         <source>Attempts left: %1</source>
         <translation>Verbleibende Versuche: %1</translation>
     </message>
+    <message>
+        <source>Checking the password…</source>
+        <translation>Das Passwort wird geprüft…</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -2850,7 +2858,7 @@
     <name>ProviderState</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -2858,11 +2866,11 @@
     </message>
     <message>
         <source>Trying the chains again…</source>
-        <translation>Die Chains werden erneut versucht…</translation>
+        <translation>Die Blockchains werden erneut versucht…</translation>
     </message>
     <message>
         <source>The chains cannot be reached: balances are not current and nothing can be sent.</source>
-        <translation>Die Chains sind nicht erreichbar: Guthaben sind nicht aktuell, und es kann nichts gesendet werden.</translation>
+        <translation>Die Blockchains sind nicht erreichbar: Guthaben sind nicht aktuell, und es kann nichts gesendet werden.</translation>
     </message>
     <message>
         <source>%1 cannot be reached: its balances are not current.</source>
@@ -3062,7 +3070,7 @@
     <name>SendBalances</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Best route</source>
@@ -3120,7 +3128,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -3351,6 +3359,18 @@
     <message>
         <source>Close the app</source>
         <translation>App schließen</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
     </message>
 </context>
 <context>
@@ -3905,7 +3925,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Register %1</source>
@@ -3933,7 +3953,7 @@
     </message>
     <message>
         <source>Sent, waiting for the chain.</source>
-        <translation>Gesendet, wartet auf die Chain.</translation>
+        <translation>Gesendet, wartet auf die Blockchain.</translation>
     </message>
     <message>
         <source>Nothing was sent: it was not confirmed.</source>
@@ -4761,7 +4781,7 @@
     </message>
     <message>
         <source>chain %1, layer %2</source>
-        <translation>Chain %1, Layer %2</translation>
+        <translation>Blockchain %1, Layer %2</translation>
     </message>
     <message>
         <source>Delete %1?</source>
@@ -4769,7 +4789,7 @@
     </message>
     <message>
         <source>The account leaves this wallet. Its funds stay on the chain.</source>
-        <translation>Das Konto wird aus dieser Wallet entfernt. Sein Guthaben bleibt auf der Chain.</translation>
+        <translation>Das Konto wird aus dieser Wallet entfernt. Sein Guthaben bleibt auf der Blockchain.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4917,15 +4937,15 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>%1 (chain %2)</source>
-        <translation>%1 (Chain %2)</translation>
+        <translation>%1 (Blockchain %2)</translation>
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Fee</source>
@@ -5408,7 +5428,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -5424,7 +5444,7 @@
     </message>
     <message>
         <source>Sent, waiting for the chain: the pack stays pending until the purchase is mined.</source>
-        <translation>Gesendet, wartet auf die Chain: Das Paket bleibt ausstehend, bis der Kauf in einem Block steht.</translation>
+        <translation>Gesendet, wartet auf die Blockchain: Das Paket bleibt ausstehend, bis der Kauf in einem Block steht.</translation>
     </message>
     <message>
         <source>Nothing was bought: the password was not confirmed.</source>
@@ -5805,7 +5825,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Block</source>
@@ -5820,7 +5840,7 @@
     <name>TransferFollower</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
 </context>
 <context>
@@ -5858,31 +5878,31 @@
     </message>
     <message>
         <source>Sent, waiting for the chain.</source>
-        <translation>Gesendet, wartet auf die Chain.</translation>
+        <translation>Gesendet, wartet auf die Blockchain.</translation>
     </message>
     <message>
         <source>Confirmed: the chain carried out the transfer.</source>
-        <translation>Bestätigt: Die Chain hat die Überweisung ausgeführt.</translation>
+        <translation>Bestätigt: Die Blockchain hat die Überweisung ausgeführt.</translation>
     </message>
     <message>
         <source>Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent.</source>
-        <translation>Fehlgeschlagen: Die Chain hat die Überweisung rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühr ist verbraucht.</translation>
+        <translation>Fehlgeschlagen: Die Blockchain hat die Überweisung rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühr ist verbraucht.</translation>
     </message>
     <message>
         <source>Sent, waiting for the chains.</source>
-        <translation>Gesendet, wartet auf die Chains.</translation>
+        <translation>Gesendet, wartet auf die Blockchains.</translation>
     </message>
     <message>
         <source>Confirmed: every chain of the route carried out its part.</source>
-        <translation>Bestätigt: Jede Chain der Route hat ihren Teil ausgeführt.</translation>
+        <translation>Bestätigt: Jede Blockchain der Route hat ihren Teil ausgeführt.</translation>
     </message>
     <message>
         <source>Failed: every chain of the route reverted its part. Nothing moved, but the network fees are spent.</source>
-        <translation>Fehlgeschlagen: Jede Chain der Route hat ihren Teil rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühren sind verbraucht.</translation>
+        <translation>Fehlgeschlagen: Jede Blockchain der Route hat ihren Teil rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühren sind verbraucht.</translation>
     </message>
     <message>
         <source>Failed in part: %1 reverted its part, which did not move, but its network fee is spent. The other chains carried out theirs.</source>
-        <translation>Teilweise fehlgeschlagen: Auf %1 wurde der Teil rückgängig gemacht und nicht bewegt, die Netzwerkgebühr dafür ist aber verbraucht. Die anderen Chains haben ihren Teil ausgeführt.</translation>
+        <translation>Teilweise fehlgeschlagen: Auf %1 wurde der Teil rückgängig gemacht und nicht bewegt, die Netzwerkgebühr dafür ist aber verbraucht. Die anderen Blockchains haben ihren Teil ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6176,17 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorEmojiPopup</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Emoji suchen</translation>
+    </message>
+    <message>
+        <source>No emoji is called that.</source>
+        <translation>Kein Emoji heißt so.</translation>
     </message>
 </context>
 <context>
@@ -6457,7 +6488,7 @@
     </message>
     <message>
         <source>%1 leaves this wallet. Its funds stay on the chain.</source>
-        <translation>%1 wird aus dieser Wallet entfernt. Das Guthaben bleibt auf der Chain.</translation>
+        <translation>%1 wird aus dieser Wallet entfernt. Das Guthaben bleibt auf der Blockchain.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6468,7 +6499,7 @@
     <name>WalletActivityPage</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>All time</source>
@@ -6550,7 +6581,7 @@
     <name>WalletHistoryPage</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Loading…</source>
@@ -6604,7 +6635,7 @@
     </message>
     <message>
         <source>not known while the chains cannot be reached</source>
-        <translation>unbekannt, solange die Chains nicht erreichbar sind</translation>
+        <translation>unbekannt, solange die Blockchains nicht erreichbar sind</translation>
     </message>
     <message>
         <source>not known while prices cannot be fetched</source>
@@ -6628,7 +6659,7 @@
     </message>
     <message>
         <source>Assets</source>
-        <translation>Assets</translation>
+        <translation>Bestände</translation>
     </message>
     <message>
         <source>Collectibles</source>
@@ -6664,7 +6695,7 @@
     </message>
     <message>
         <source>not known: its chains cannot be reached</source>
-        <translation>unbekannt: Seine Chains sind nicht erreichbar</translation>
+        <translation>unbekannt: Seine Blockchains sind nicht erreichbar</translation>
     </message>
     <message>
         <source>value not known</source>
@@ -6685,6 +6716,13 @@
     <message>
         <source>Main networks</source>
         <translation>Hauptnetzwerke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (without %n chain(s))</source>
+        <translation>
+            <numerusform>%1 (ohne %n Blockchain)</numerusform>
+            <numerusform>%1 (ohne %n Blockchains)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6715,7 +6753,7 @@
     </message>
     <message>
         <source>No route: no chain holds enough %1 for this amount and its network fee.</source>
-        <translation>Keine Route: Keine Chain hat genug %1 für diesen Betrag und seine Netzwerkgebühr.</translation>
+        <translation>Keine Route: Keine Blockchain hat genug %1 für diesen Betrag und seine Netzwerkgebühr.</translation>
     </message>
     <message>
         <source>From</source>
@@ -6727,7 +6765,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -6744,6 +6782,10 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>Ein Betrag besteht nur aus Ziffern und einem Punkt, etwa 1.5</translation>
     </message>
 </context>
 <context>

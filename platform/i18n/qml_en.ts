@@ -51,10 +51,6 @@
         <source>No notifications</source>
         <translation>No notifications</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Try again</translation>
-    </message>
 </context>
 <context>
     <name>ActivityRow</name>
@@ -451,6 +447,10 @@
     <message>
         <source>Replying to your message:</source>
         <translation>Replying to your message:</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1066,10 @@
     <message>
         <source>Unban</source>
         <translation>Unban</translation>
+    </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Invite people</translation>
     </message>
 </context>
 <context>
@@ -2536,6 +2540,10 @@
         <source>Attempts left: %1</source>
         <translation>Attempts left: %1</translation>
     </message>
+    <message>
+        <source>Checking the password…</source>
+        <translation>Checking the password…</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -3351,6 +3359,18 @@
     <message>
         <source>Close the app</source>
         <translation>Close the app</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
     </message>
 </context>
 <context>
@@ -6159,6 +6179,17 @@
     </message>
 </context>
 <context>
+    <name>VelkorEmojiPopup</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Search emoji</translation>
+    </message>
+    <message>
+        <source>No emoji is called that.</source>
+        <translation>No emoji is called that.</translation>
+    </message>
+</context>
+<context>
     <name>VelkorFloatValidator</name>
     <message>
         <source>Please enter a valid numeric value.</source>
@@ -6685,6 +6716,13 @@
         <source>not known</source>
         <translation>not known</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (without %n chain(s))</source>
+        <translation>
+            <numerusform>%1 (without %n chain)</numerusform>
+            <numerusform>%1 (without %n chains)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WalletSendPage</name>
@@ -6743,6 +6781,10 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>An amount takes digits and one point only, such as 1.5</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,10 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import VelkorQ.Popups 0.1
 
 // The open chat's composer: the reply or edit in progress above the field,
-// then the field, the sticker button and Send (Save while editing). Enter
+// then the field, the emoji and sticker buttons and Send (Save while editing). Enter
 // sends, Shift+Enter starts a new line, Escape cancels a reply or an edit,
 // Up in an empty field edits the last own message.
 ColumnLayout {
@@ -112,6 +113,21 @@ ColumnLayout {
                         }
                     }
                 }
+            }
+        }
+        // The kit's emoji picker; an emoji goes in where the cursor is.
+        VelkorButton {
+            objectName: "emojiButton"
+            Layout.minimumWidth: implicitWidth
+            asset.name: "emojis"
+            Accessible.name: qsTr("Emoji")
+            onClicked: emojiPopup.open()
+            VelkorEmojiPopup {
+                id: emojiPopup
+                y: -height - 8
+                x: parent.width - width
+                onEmojiSelected: composerField.insert(composerField.cursorPosition, emoji)
+                onClosed: composerField.forceActiveFocus()
             }
         }
         VelkorButton {

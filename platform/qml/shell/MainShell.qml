@@ -145,6 +145,8 @@ Item {
             regularItemDelegate: sectionButton
             profileComponent: VelkorNavBarTabButton {
                 objectName: "profileButton"
+                // It opens a menu, not a section: a click leaves no mark on it.
+                checkable: false
                 name: shell.profileName
                 icon.source: AppGlobals.userProfile ? AppGlobals.userProfile.icon : ""
                 // One's own face, as peers see it: the key's colour, the name's initials.

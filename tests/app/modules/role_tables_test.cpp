@@ -102,7 +102,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
                                              app_search::LocationMenuModel::HasSubItems),
       entryOf<app_search::LocationMenuSubModel>("LocationMenuSubModel",
                                                 app_search::LocationMenuSubModel::ColorHash),
-      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::ColorHash),
+      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::BadgeColorId),
       entryOf<browser_section::BookmarkModel>("BookmarkModel",
                                               browser_section::BookmarkModel::ImageUrl),
       entryOf<browser_section::DappAccountsModel>("DappAccountsModel",
@@ -189,7 +189,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<shared_models::MemberModel>("MemberModel",
                                           shared_models::MemberModel::RequestToJoinLoading),
       entryOf<shared_models::MessageModel>("MessageModel",
-                                           shared_models::MessageModel::QuotedMessageAuthorColorId),
+                                           shared_models::MessageModel::AlbumImagesCount),
       entryOf<shared_models::MessageReactionModel>(
           "MessageReactionModel",
           shared_models::MessageReactionModel::JsonArrayOfUsersReactedWithThisEmoji),

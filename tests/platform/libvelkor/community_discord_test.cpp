@@ -347,9 +347,13 @@ TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldIn
       write("server.json", Json{{"guild", guild}, {"messages", Json::array()}}.dump());
   const std::string other = write("other.json", Json{{"name", "a list of things"}}.dump());
   const std::string array = write("array.json", "[1, 2]");
+  // Nesting past 256 levels is refused before it is built: 31 MiB of "["
+  // took 3 GB to find that it is no JSON.
+  const std::string deep = write("deep.json", std::string(31u << 20, '['));
+  const std::string deepest = write("deepest.json", std::string(256, '[') + std::string(256, ']'));
 
   (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
-                  Json::array({Json::array({timed, noChannel, other, array})}));
+                  Json::array({Json::array({timed, noChannel, other, array, deep, deepest})}));
   const Json e = waitSignal("community.discordCategoriesAndChannelsExtracted",
                             [](const Json&) { return true; });
   ASSERT_EQ(e["discordChannels"].size(), 1u);
@@ -363,6 +367,9 @@ TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldIn
   EXPECT_EQ(e["errors"][other],
             (Json{{"code", 3}, {"message", "the file is no Discord export: it holds no channel"}}));
   EXPECT_EQ(e["errors"][array], (Json{{"code", 3}, {"message", "not a JSON export file"}}));
+  EXPECT_EQ(e["errors"][deep],
+            (Json{{"code", 3}, {"message", "the file nests deeper than 256 levels"}}));
+  EXPECT_EQ(e["errors"][deepest], (Json{{"code", 3}, {"message", "not a JSON export file"}}));
 
   const std::string id = importRequest({timed})["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportFinished",
@@ -381,6 +388,11 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
   fs::create_directories(folder / "media");
   std::ofstream(folder / "media" / "cat picture.png") << "not really a png";
   std::ofstream(exports.path() / "outside.png") << "outside the export";
+  // A folder of the export that is a link out of it (to the system's
+  // password file, say).
+  fs::create_directories(exports.path() / "elsewhere");
+  std::ofstream(exports.path() / "elsewhere" / "secret.png") << "outside the export";
+  fs::create_directory_symlink(exports.path() / "elsewhere", folder / "linked");
   const auto attachment = [](const std::string& id, const std::string& url) {
     return Json{{"id", id}, {"url", url}, {"fileName", url.substr(url.rfind('/') + 1)}};
   };
@@ -394,7 +406,8 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
          {"author", {{"id", "1"}, {"name", "ada"}, {"avatarUrl", "media/cat%20picture.png"}}},
          {"attachments",
           {attachment("a", "media/cat%20picture.png"), attachment("b", "../outside.png"),
-           attachment("c", "https://cdn.example/x.png"), attachment("d", "media/gone.png")}}}}}};
+           attachment("c", "https://cdn.example/x.png"), attachment("d", "media/gone.png"),
+           attachment("e", "linked/secret.png")}}}}}};
   const std::string file = write("pictures.json", doc.dump());
   const std::string id = importRequest({file})["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportFinished",
@@ -409,9 +422,9 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
     localUrls.push_back(a.value("localUrl", ""));
     EXPECT_EQ(a["contentType"], "image/png");
   }
-  EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", ""}));
+  EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", "", ""}));
   // The pictures the screens cannot show from disk are named below the words.
-  EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png");
+  EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png\n📎 secret.png");
 }
 
 // A fixture written as DiscordChatExporter writes a channel: one message

@@ -836,6 +836,12 @@ TestCase {
         var addArea = add
         tryVerify(function () { return addArea.tip && addArea.tip.visible })
         compare(addArea.tip.text, "Add reaction")
+        // A click opens the picker: the tip goes, and stays gone while the
+        // pointer rests there.
+        mouseClick(add, 4, 4)
+        verify(!addArea.tip)
+        mouseMove(add, 5, 5)
+        verify(!addArea.tip)
 
         mouseMove(testCase, 790, 790)
         verify(!addArea.tip)

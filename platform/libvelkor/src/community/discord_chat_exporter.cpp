@@ -55,7 +55,8 @@ std::string fileUrl(const fs::path& path) {
 // The exporter keeps downloaded media in a folder beside the export and
 // names it by a relative path. Only such a path, inside the export's
 // folder, to a file that is there, gives a local copy; a web address or any
-// other path gives none.
+// other path gives none. The path is resolved (a folder in the export may
+// be a link to anywhere) and must still lie under the export's folder.
 std::string localCopy(const std::string& url, const fs::path& folder) {
   if (url.empty() || url.find("://") != std::string::npos) return "";
   const fs::path relative(localPath(url));
@@ -63,9 +64,13 @@ std::string localCopy(const std::string& url, const fs::path& folder) {
   for (const auto& part : relative)
     if (part == "..") return "";
   std::error_code error;
-  const fs::path file = folder / relative;
-  if (!fs::is_regular_file(fs::symlink_status(file, error))) return "";
-  return fileUrl(fs::absolute(file, error));
+  const fs::path root = fs::canonical(folder, error);
+  if (error) return "";
+  const fs::path file = fs::canonical(root / relative, error);
+  if (error || !fs::is_regular_file(file, error)) return "";
+  const auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (inRoot != root.end()) return "";
+  return fileUrl(file);
 }
 
 // An ISO 8601 text; a plain number is taken as seconds.

@@ -9,6 +9,7 @@
 #include "community/discord_chat_exporter.h"
 #include "community/discord_summary.h"
 #include "regular_file.h"
+#include "velkor_chain/json_nesting.h"
 
 namespace velkor::standin::community::discord {
 
@@ -116,7 +117,13 @@ Channel readChannel(const std::string& fileText) {
     worse(c, kFatal, why);
     return c;
   }
-  const Json doc = Json::parse(*text, nullptr, false);
+  Json doc;
+  try {
+    doc = chain::parseWithinNesting(*text);
+  } catch (const chain::NestingTooDeep& e) {
+    worse(c, kFatal, std::string("the file ") + e.what());
+    return c;
+  }
   if (doc.is_discarded() || !doc.is_object()) {
     worse(c, kFatal, "not a JSON export file");
     return c;

@@ -203,7 +203,7 @@ std::optional<Json> ownChain(Messenger& m, const Chat& chat) {
   const std::string& me = m.profile().chatKey;
   if (messenger::groupCreator(chat.id) == me) return Json::array();
   Json grants = messenger::ownGrants(m.store().db(), m.profile().keyUid, chat.id);
-  if (!messenger::grantsLeadTo(chat.id, grants, me)) return std::nullopt;
+  if (!messenger::grantsLeadTo(chat.id, grants, me, chat.members)) return std::nullopt;
   return grants;
 }
 

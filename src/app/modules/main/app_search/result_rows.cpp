@@ -79,9 +79,9 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
     const std::string matched = !name.empty() && name.front() == '@' ? name.substr(1) : name;
     if (!contains(toLowerUnicode(matched), loweredTerm)) continue;
     addDetails(chat.id, {group.id, chat.id, {}});
-    chatRows.push_back(initResultItem(
-        chat.id, {}, {}, chat.id, name, inCommunity ? kSectionChannels : kSectionChats, image,
-        chat.color, {}, {}, image, chat.color, false, oneToOne, colorId, colorHash));
+    chatRows.push_back(initItem(chat.id, {}, {}, chat.id, name,
+                                inCommunity ? kSectionChannels : kSectionChats, image, chat.color,
+                                {}, {}, image, chat.color, false, oneToOne, colorId, colorHash));
   }
 }
 
@@ -142,10 +142,10 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     const bool community = group.channelGroupType == chat::ChannelGroupType::community;
     if (searchLocation.empty() && contains(toLowerUnicode(group.name), loweredTerm)) {
       addDetails(group.id, {group.id, {}, {}});
-      rows.push_back(initResultItem(group.id, {}, {}, group.id, group.name,
-                                    community ? kSectionCommunities : kSectionChats,
-                                    group.images.thumbnail, group.color, {}, {},
-                                    group.images.thumbnail, group.color, false, false, 0, {}));
+      rows.push_back(initItem(group.id, {}, {}, group.id, group.name,
+                              community ? kSectionCommunities : kSectionChats,
+                              group.images.thumbnail, group.color, {}, {}, group.images.thumbnail,
+                              group.color, false, false, 0, {}));
     }
     if ((searchSubLocation.empty() && searchLocation.empty()) || searchLocation == group.id) {
       addChatRows(services, group, loweredTerm, addDetails, chatRows);
@@ -174,17 +174,19 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     std::string sectionId;
     const community::CommunityDto* community = nullptr;
     std::unordered_map<const Sender*, ResultItemLookPtr> looks;
+    std::int64_t peerColorId = -1;
   };
   std::unordered_map<std::string, ShownChat, KeyHash> chats;
   const auto chatOf = [&](const std::string& chatId) -> ShownChat& {
     auto found = chats.find(chatId);
     if (found != chats.end()) return found->second;
-    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}};
+    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}, -1};
     shown.name = shown.chat.name;
     shown.image = shown.chat.icon;
     if (shown.chat.communityId.empty() && shown.chat.chatType == ChatType::OneToOne) {
       std::tie(shown.name, shown.image, std::ignore) =
           services.getOneToOneChatNameAndImage(shown.chat.id);
+      shown.peerColorId = services.getColorId(shown.chat.id);
     }
     shown.sectionId = shown.chat.communityId.empty() ? myKey : shown.chat.communityId;
     return chats.emplace(chatId, std::move(shown)).first->second;
@@ -203,7 +205,7 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
         inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
         inCommunity ? community.images.thumbnail : shown.image,
         inCommunity ? community.color : chat.color, false, true, sender.colorId, sender.colorHash,
-        texts});
+        texts, shown.peerColorId});
     return look;
   };
   rows.reserve(rows.size() + messages.size());

@@ -23,6 +23,7 @@ std::string nameOf(const std::string& key) {
   if (key == std::string(kMe)) return "Me";
   if (key == "0x04override") return "\u202Eeve\u202C";
   if (key == "0x04hebrew") return "\u05D3\u05DF";
+  if (key == "0x04filler") return "A\u3164nn\u200B\u034F";
   return "Stranger";
 }
 
@@ -60,6 +61,8 @@ TEST(LastMessageLine, PlainWordsOnOneLine) {
        messageOf({paragraph({inlineNode("mention", "0x04override"), text(" and "),
                              inlineNode("mention", "0x04hebrew"), text(" ok")})}),
        "@\u2068eve\u2069 and @\u2068\u05D3\u05DF\u2069 ok"},
+      {"a name's invisible characters go",
+       messageOf({paragraph({inlineNode("mention", "0x04filler"), text(" hi")})}), "@Ann hi"},
       {"a link by its address, a channel by its tag",
        messageOf({paragraph({text("see "), inlineNode("link", "", "https://example.org"),
                              text(" in "), inlineNode("velkor-tag", "general")})}),
