@@ -36,6 +36,7 @@
 #include "support/app_logged_in.h"
 #include "support/offscreen_main.h"
 #include "support/quiet_main.h"
+#include "support/run_once.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -78,10 +79,7 @@ struct LoggedIn : bench::AppLoggedIn {
   }
 };
 
-LoggedIn& loggedIn() {
-  static LoggedIn instance;
-  return instance;
-}
+LoggedIn& loggedIn() { return bench::keptWhileAppRuns<LoggedIn>(); }
 
 void BM_FirstActivation(benchmark::State& state) {
   LoggedIn& profile = loggedIn();
@@ -108,7 +106,11 @@ void BM_FirstActivation(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["chats"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_FirstActivation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstActivation)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(3));
 
 }  // namespace
 

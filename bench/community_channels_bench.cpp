@@ -48,6 +48,7 @@
 #include "entry/signal_target.h"
 #include "support/app_logged_in.h"
 #include "support/offscreen_main.h"
+#include "support/run_once.h"
 #include "support/test_paths.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/public_key.h"
@@ -277,6 +278,11 @@ struct Stage {
     community->post(0, app->pubKey);
     if (!open(community->id)) std::abort();
   }
+  // The stand-in's threads post to the signals manager no more once the
+  // profile goes.
+  ~Stage() { entry::signalsManagerTarget().clear(); }
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
 
   main_module::Module& shell() {
     return dynamic_cast<main_module::Module&>(app->controller->mainModule());
@@ -375,10 +381,7 @@ struct Stage {
   }
 };
 
-Stage& stage() {
-  static Stage instance;
-  return instance;
-}
+Stage& stage() { return bench::keptWhileAppRuns<Stage>(); }
 
 // Times `road` (which must end with the channels shown) and the frame after
 // it; `before` and `after` run untimed around each iteration.
@@ -549,7 +552,7 @@ void roads(benchmark::internal::Benchmark* b) {
       ->Args({200, 10})
       ->Args({500, 100})
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(3)
+      ->Iterations(bench::iterations(3))
       ->Complexity(benchmark::oN);
 }
 BENCHMARK(BM_UpdateReachesAMember)->Apply(roads);

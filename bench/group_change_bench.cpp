@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/bench_profile.h"
+#include "support/run_once.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -108,7 +109,11 @@ void BM_RenameGroup(benchmark::State& state) {
   }
   state.counters["members"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RenameGroup)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RenameGroup)
+    ->Arg(16)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(3));
 
 void BM_LeaveGroup(benchmark::State& state) {
   for (auto _ : state) {

@@ -27,6 +27,7 @@
 #include "entry/program_runner.h"
 #include "support/driven_profile.h"
 #include "support/program_install.h"
+#include "support/run_once.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kPassword = "bench password 123";
 constexpr auto kSettleAfterMark = std::chrono::seconds(2);
-constexpr auto kMeasured = std::chrono::seconds(20);
+// Run once, a second shows that the program rests and ends well.
+const auto kMeasured = std::chrono::seconds(velkor::bench::runningOnce() ? 1 : 20);
 
 // CPU seconds the process has used, all threads together.
 double cpuSeconds(pid_t pid) {

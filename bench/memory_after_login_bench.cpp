@@ -22,13 +22,15 @@
 #include "entry/program_runner.h"
 #include "support/driven_profile.h"
 #include "support/program_install.h"
+#include "support/run_once.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr int kSeededMessages = 10000;
+// Run once, a short chat shows that the stages come and the program ends well.
+const int kSeededMessages = velkor::bench::runningOnce() ? 200 : 10000;
 constexpr const char* kPassword = "bench password 123";
 constexpr const char* kStagePrefix = "velkor-e2e-stage: ";
 const std::vector<std::string> kStages = {"login screen", "logged in", "chat open",

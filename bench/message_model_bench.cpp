@@ -15,6 +15,7 @@
 
 #include "app/modules/shared_models/message_model.h"
 #include "support/offscreen_main.h"
+#include "support/run_once.h"
 
 namespace sm = velkor::shared_models;
 
@@ -99,7 +100,7 @@ BENCHMARK(BM_OlderPageIntoChat)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(50000)
-    ->Iterations(200)
+    ->Iterations(velkor::bench::iterations(200))
     ->Unit(benchmark::kMicrosecond);
 
 // Scrolling back `messages` messages page by page from the newest page,

@@ -33,6 +33,7 @@
 #include "constants/process_values.h"
 #include "support/app_logged_in.h"
 #include "support/offscreen_main.h"
+#include "support/run_once.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -73,10 +74,7 @@ struct LoggedIn : bench::AppLoggedIn {
   }
 };
 
-LoggedIn& loggedIn() {
-  static LoggedIn instance;
-  return instance;
-}
+LoggedIn& loggedIn() { return bench::keptWhileAppRuns<LoggedIn>(); }
 
 // Messages `first` to `first + count - 1`, older as the number grows, from
 // the peer and the user in turn.
@@ -130,7 +128,7 @@ BENCHMARK(BM_PageIntoLongList)
     ->Arg(10000)
     ->Arg(50000)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
+    ->Iterations(bench::iterations(5));
 
 void BM_ScrollBackInPages(benchmark::State& state) {
   LoggedIn& profile = loggedIn();
@@ -154,7 +152,7 @@ BENCHMARK(BM_ScrollBackInPages)
     ->Arg(2000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(bench::iterations(3))
     ->Complexity(benchmark::oN);
 
 }  // namespace

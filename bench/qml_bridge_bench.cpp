@@ -1,7 +1,7 @@
 // The bridge's per-call cost against native moc-compiled Qt classes doing
 // the same work in the same run: a property read from QML, and
 // data(index, role) over a 10,000-row x 20-role list model (its roles
-// switched by hand, or one role table).
+// switched by hand, or one role table), read from C++ and by QML delegates.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
@@ -21,6 +21,7 @@
 
 #include "qml_bridge/logic.h"
 #include "support/offscreen_main.h"
+#include "support/run_once.h"
 
 namespace qml = velkor::qml;
 
@@ -474,6 +475,10 @@ void BM_ModelData_BridgeOutOfLine(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedOutOfLineModel>();
   runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
+void BM_ModelData_BridgeTable(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedTableModel>();
+  runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
 void BM_ModelData_BridgeHeldVariants(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedVariantModel>();
   runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
@@ -495,6 +500,10 @@ void BM_ModelIndexAndData_Bridge(benchmark::State& state) {
 
 void BM_ModelIndexAndData_BridgeOutOfLine(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedOutOfLineModel>();
+  runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+void BM_ModelIndexAndData_BridgeTable(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedTableModel>();
   runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
 
@@ -589,43 +598,71 @@ void BM_ModelDataFromQmlDelegates_Bridge(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedModel>();
   runDelegates(state, reinterpret_cast<QObject*>(model->vptr()));
 }
+void BM_ModelDataFromQmlDelegates_BridgeTable(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedTableModel>();
+  runDelegates(state, reinterpret_cast<QObject*>(model->vptr()));
+}
 
 // Both models' delegates made in turn (see sideBySide).
-void BM_ModelDataFromQmlDelegatesOverNative(benchmark::State& state) {
+template <class Bridged>
+void runDelegatesOverNative(benchmark::State& state) {
   NativeModel native;
-  auto bridged = qml::makeBridged<BridgedModel>();
+  auto bridged = qml::makeBridged<Bridged>();
   Delegates nativeDelegates(&native);
   Delegates bridgedDelegates(reinterpret_cast<QObject*>(bridged->vptr()));
   sideBySide(
       state, [&] { nativeDelegates.make(state); }, [&] { bridgedDelegates.make(state); });
 }
 
+void BM_ModelDataFromQmlDelegatesOverNative(benchmark::State& state) {
+  runDelegatesOverNative<BridgedModel>(state);
+}
+void BM_ModelDataFromQmlDelegatesOverNative_BridgeTable(benchmark::State& state) {
+  runDelegatesOverNative<BridgedTableModel>(state);
+}
+
 BENCHMARK(BM_PropertyReadFromQml_Native_Text);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Text);
 BENCHMARK(BM_PropertyReadFromQml_Native_Int);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Int);
-BENCHMARK(BM_PropertyReadOverNative_Text)->Iterations(2000);
-BENCHMARK(BM_PropertyReadOverNative_Int)->Iterations(2000);
+BENCHMARK(BM_PropertyReadOverNative_Text)->Iterations(velkor::bench::iterations(2000));
+BENCHMARK(BM_PropertyReadOverNative_Int)->Iterations(velkor::bench::iterations(2000));
 BENCHMARK(BM_ModelData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelData_BridgeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_BridgeHeldVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelDataOverNative_BridgeTable)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelIndexAndData_BridgeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataOverNative_Bridge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_BridgeTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeTable)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
+    ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ModelDataFromQmlDelegates_BridgeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(10));
+BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative_BridgeTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(10));
 
 }  // namespace
 

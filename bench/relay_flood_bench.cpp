@@ -48,6 +48,7 @@
 #include "support/bench_profile.h"
 #include "support/offscreen_main.h"
 #include "support/quiet_main.h"
+#include "support/run_once.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -57,9 +58,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
-constexpr int kBigEnvelopes = 20;
+// Run once, a tenth of each flood shows that the road works.
+const int kBigEnvelopes = velkor::bench::runningOnce() ? 2 : 20;
 constexpr std::size_t kBigText = 7u * 1024u * 1024u;
-constexpr int kSmallEnvelopes = 2000;
+const int kSmallEnvelopes = velkor::bench::runningOnce() ? 200 : 2000;
 
 std::mutex arrivedMutex;
 std::condition_variable arrivedCv;
@@ -168,7 +170,7 @@ void BM_RelayFlood(benchmark::State& state) {
 }
 BENCHMARK(BM_RelayFlood)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-constexpr int kForgeries = 20000;
+const int kForgeries = velkor::bench::runningOnce() ? 2000 : 20000;
 
 void BM_ForgedContactFlood(benchmark::State& state) {
   velkor::test::TempDir data("relay-flood-data");

@@ -39,6 +39,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/run_once.h"
+
 // Last: Xlib's macros (Bool, None, Status) would change the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -302,13 +304,19 @@ void runStartups(benchmark::State& state, const fs::path& qmlFolder) {
 }
 
 void StartupToScreen(benchmark::State& state) { runStartups(state, VELKOR_SCREENS_DIR); }
-BENCHMARK(StartupToScreen)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToScreen)
+    ->UseManualTime()
+    ->Iterations(velkor::bench::iterations(21))
+    ->Unit(benchmark::kMillisecond);
 
 void StartupToPlaceholder(benchmark::State& state) {
   const PlaceholderScreens placeholder;
   runStartups(state, placeholder.folder.path());
 }
-BENCHMARK(StartupToPlaceholder)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToPlaceholder)
+    ->UseManualTime()
+    ->Iterations(velkor::bench::iterations(21))
+    ->Unit(benchmark::kMillisecond);
 
 void StartupWithTheme(benchmark::State& state) {
   const PlaceholderScreens plain;
@@ -338,7 +346,10 @@ void StartupWithTheme(benchmark::State& state) {
   state.counters["themed_ms"] = themedMs;
   state.counters["ratio"] = themedMs / plainMs;
 }
-BENCHMARK(StartupWithTheme)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupWithTheme)
+    ->UseManualTime()
+    ->Iterations(velkor::bench::iterations(21))
+    ->Unit(benchmark::kMillisecond);
 
 // ---- first frame under X ------------------------------------------------------------
 
@@ -527,7 +538,10 @@ void FirstFrameUnderX(benchmark::State& state) {
     if (!program.velkor) state.counters["over_" + program.name] = velkorMs / ms;
   }
 }
-BENCHMARK(FirstFrameUnderX)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameUnderX)
+    ->UseManualTime()
+    ->Iterations(velkor::bench::iterations(11))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

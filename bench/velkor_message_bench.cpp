@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "support/run_once.h"
+
 namespace {
 
 constexpr int kMessages = 50;
@@ -257,8 +259,13 @@ void BM_LongText(benchmark::State& state) {
 
 BENCHMARK(BM_PlainTextDelegates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VelkorMessages)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MessagesOverPlainText)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_LongText)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MessagesOverPlainText)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(10));
+BENCHMARK(BM_LongText)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(3));
 
 }  // namespace
 

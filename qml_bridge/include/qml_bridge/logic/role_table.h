@@ -225,9 +225,13 @@ consteval auto joinRoles(const std::array<Role<Row>, N>&... parts) {
 template <class Row>
 class RoleTable {
  public:
+  using Entry = Role<Row>;
+
   // Implicit: a model answers its constant table as its view.
   template <std::size_t N>
   constexpr RoleTable(const std::array<Role<Row>, N>& roles) noexcept : roles_(roles) {}
+  // A view onto a table that lives as long as the view is used.
+  constexpr explicit RoleTable(std::span<const Role<Row>> roles) noexcept : roles_(roles) {}
 
   // Writes the row's answer to `role` into `result`; a role not in the
   // table leaves it untouched.
