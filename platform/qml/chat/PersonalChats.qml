@@ -8,6 +8,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common"
 import "ChatTypes.js" as ChatTypes
+import "MessageContentTypes.js" as ContentTypes
 
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
@@ -201,7 +202,7 @@ Item {
                         hasUnreadMessages: model.hasUnreadMessages
                         notificationsCount: model.notificationsCount
                         lastMessageText: model.lastMessageText
-                        lastMessageContentType: model.lastMessageContentType
+                        lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType)
                         lastMessageSenderName: model.lastMessageSenderName
                         lastMessageFromMe: model.lastMessageFromMe
                         lastMessageTimestamp: model.lastMessageTimestamp

@@ -21,7 +21,10 @@ Control {
         Invitation = 7,
         DiscordMessage = 8,
         SystemMessagePinnedMessage = 14,
-        SystemMessageMutualStateUpdate = 15
+        SystemMessageMutualStateUpdate = 15,
+        // A group's own line (who created, renamed, added): only a chat
+        // list's newest message is of it; a message draws no body for it.
+        SystemMessageGroup = 16
     }
 
     property list<Item> quickActions
