@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "entry/program_runner.h"
@@ -18,6 +19,23 @@ inline nlohmann::json readWalkResult(const std::filesystem::path& dataDir) {
   const std::string text = RunningProgram::readAll(dataDir / "velkor-e2e-result.json");
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   return parsed.is_object() ? parsed : nlohmann::json();
+}
+
+// The QML warnings (and worse) a program printed, one line each: those the
+// message handler prints as "Warning: " and the like, naming a QML file, as
+// the shipped build's start check finds them. Empty when there are none.
+inline std::string qmlWarningsIn(const std::string& output) {
+  std::istringstream lines(output);
+  std::string found;
+  for (std::string line; std::getline(lines, line);) {
+    const bool warning = line.rfind("Warning: ", 0) == 0 || line.rfind("Critical: ", 0) == 0 ||
+                         line.rfind("Fatal: ", 0) == 0;
+    if (warning &&
+        (line.find("qrc:/") != std::string::npos || line.find("file:///") != std::string::npos)) {
+      found += line + "\n";
+    }
+  }
+  return found;
 }
 
 inline std::string outcomeOf(const nlohmann::json& result) {

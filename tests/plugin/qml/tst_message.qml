@@ -673,6 +673,21 @@ TestCase {
         }
     }
 
+    // With its words gone the header is the message's last part: the corner
+    // keeps clear of the header's words, beside them while they leave room.
+    function test_theCornerKeepsClearOfAHeaderLeftLast() {
+        var m = createTemporaryObject(corneredMessage, testCase, { y: 200 })
+        tryVerify(function () { return findChild(m, "messageText").textField.contentWidth > 0 })
+        m.messageDetails.messageText = ""
+        waitForRendering(m)
+        var header = findChild(m, "messageHeader")
+        var at = header.mapToItem(m, 0, 0)
+        verify(!overlap(Qt.rect(at.x, at.y, header.implicitWidth, header.height), cornerBox(m, m)))
+        verify(!m.d.cornerLine)
+        m.width = 200
+        tryVerify(function () { return m.d.cornerLine })
+    }
+
     // The hovered message's quick actions cover no words of any row and no
     // corner, whatever its neighbours hold.
     function test_quickActionsCoverNoNeighbour_data() {

@@ -125,10 +125,16 @@ Control {
         // Where a part of the body ends on the right, in the message: its
         // words and pictures, not the room it is given. A rich text's own
         // width is its room; its natural width is the words' (a text of
-        // several lines counts as reaching the end of its room).
+        // several lines counts as reaching the end of its room). A row of
+        // parts (the header, the reactions, the extras) reaches as far as
+        // its own size says, a part of fixed size (the pinned line) as its
+        // width: not its childrenRect, which is worked out and announced the
+        // first time it is read, so that cornerLine, reading it, would see
+        // its own reading change it.
         function partEnd(part) {
-            var used = part !== textMessage ? part.childrenRect.x + part.childrenRect.width
-                     : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+            var used = part === textMessage
+                     ? part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+                     : part.implicitWidth > 0 ? part.implicitWidth : part.width
             return mainRow.x + body.x + part.x + used
         }
         // What the message shows where, in its own frame: each part's words
