@@ -547,8 +547,16 @@ TEST_F(ChatContentModuleTest, AJumpIsHeldUntilTheListShowsItAndTheMarkerWaitsBeh
   callSlot(view, "jumpTargetShown", all[2]);
   EXPECT_EQ(view.jumpTargetId(), "");
 
-  // Shown, the jump leaves the marker its place the next time round.
-  module.messagesModule().resetAndScrollToNewMessagesMarker();
+  // Shown, the jump still keeps the list from the marker while the chat
+  // stays shown (its section shown only now, say).
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_EQ(view.jumpTargetId(), "");
+
+  // Left and shown again, the chat scrolls to its marker.
+  module.onMadeInactive();
+  module.onMadeActive();
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   finishTasks();
   EXPECT_NE(view.jumpTargetId(), "");

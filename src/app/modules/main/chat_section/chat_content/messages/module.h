@@ -119,6 +119,9 @@ class MessagesModule final : public MessagesInterface {
   void markMessagesAsRead(const std::vector<std::string>& messagesIds) override;
   void updateCommunityDetails(const community::CommunityDto& community) override;
   void onFirstUnseenMessageLoaded(const std::string& messageId) override;
+  // The chat is no longer the one shown: the next showing may scroll to
+  // the new-messages marker again.
+  void onChatLeft() { jumpedSinceShown_ = false; }
   bool isFirstUnseenMessageInitialized() override { return firstUnseen_.initialized; }
   void reevaluateViewLoadingState() override;
 
@@ -170,6 +173,9 @@ class MessagesModule final : public MessagesInterface {
   bool moduleLoaded_ = false;
   bool initialMessagesLoaded_ = false;
   FirstUnseenMessageState firstUnseen_;
+  // A person asked for a message since the chat was last left: the showing
+  // that brings them there does not move on to the marker.
+  bool jumpedSinceShown_ = false;
   std::shared_ptr<RetryTimer> searchRetry_;
   int emptySearchPages_ = 0;
   // The clock of the oldest message listed when older ones were asked for.

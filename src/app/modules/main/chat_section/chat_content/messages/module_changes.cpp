@@ -175,7 +175,9 @@ void MessagesModule::resetNewMessagesMarker() {
 
 void MessagesModule::resetAndScrollToNewMessagesMarker() {
   firstUnseen_.requestPending = true;
-  firstUnseen_.scrollOnArrival = true;
+  // A notification's jump may come before the chat is shown: the showing
+  // places the marker but leaves the list at the message asked for.
+  firstUnseen_.scrollOnArrival = !jumpedSinceShown_;
   controller_->getAsyncFirstUnseenMessageId();
 }
 
@@ -205,6 +207,7 @@ void MessagesModule::scrollToMessage(const std::string& messageId) {
   // message asked for over an earlier one still searched for. The view
   // holds it until the list shows it, however late the list is made.
   firstUnseen_.scrollOnArrival = false;
+  jumpedSinceShown_ = true;
   view_->holdJumpTarget(messageId, true);
   searchFor(messageId);
 }
