@@ -129,8 +129,9 @@ Control {
         // parts (the header, the reactions, the extras) reaches as far as
         // its own size says, a part of fixed size (the pinned line) as its
         // width: not its childrenRect, which is worked out and announced the
-        // first time it is read, so that cornerLine, reading it, would see
-        // its own reading change it.
+        // first time it is read, so cornerLine, reading it, would see its
+        // own reading change it (the text's natural width is asked for
+        // first where the corner comes, below, for the same reason).
         function partEnd(part) {
             var used = part === textMessage
                      ? part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
@@ -184,6 +185,11 @@ Control {
         if (!messageDetails)
             messageDetails = Qt.createComponent("VelkorMessageDetails.qml").createObject(root)
     }
+    // A text works its natural width out the first time it is asked, and
+    // announces it then: asked here, before cornerLine reads it, so that
+    // cornerLine never sees its own reading change it. Only messages with a
+    // corner pay for it.
+    onBottomCornerChanged: if (bottomCorner.width > 0) void textMessage.textField.implicitWidth
 
     hoverEnabled: !isActiveMessage && !disableHover
     padding: 0
