@@ -556,7 +556,7 @@ TestCase {
         var body = findChild(m, "messageText")
         // Laid out with its new text before the pointer comes.
         tryVerify(function () { return m.height >= body.textField.contentHeight + m.topPadding })
-        wait(50)
+        waitForRendering(m)
         mouseMove(body, 4, 4)
         var q = null
         tryVerify(function () { q = findChild(m, "quickActions"); return q && q.visible })
@@ -579,7 +579,8 @@ TestCase {
         }
         // The pointer on the panel, between its buttons, keeps it.
         mouseMove(q, q.width - 2, q.height / 2)
-        wait(50)
+        // What the move posts delivered, the pointer is still the message's.
+        wait(0)
         verify(m.hovered)
         verify(q.visible)
         mouseMove(testCase, 790, 790)
