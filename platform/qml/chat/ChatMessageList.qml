@@ -165,16 +165,25 @@ Rectangle {
         color: Theme.palette.baseColor1
     }
 
-    // A message asked for that the chat's history does not hold.
-    VelkorBaseText {
-        objectName: "jumpTargetMissing"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+    // A message asked for that the chat's history does not hold, said over
+    // the top of the list until a click or the next jump.
+    Rectangle {
+        anchors.top: parent.top
+        anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
+        width: missingWords.implicitWidth + 32
+        height: missingWords.implicitHeight + 16
+        radius: height / 2
+        color: Theme.palette.dangerColor3
         visible: area.chat.messages ? area.chat.messages.jumpTargetMissing : false
-        text: qsTr("The message could not be found in this chat.")
-        font.pixelSize: Theme.secondaryTextFontSize
-        color: Theme.palette.dangerColor1
+        VelkorBaseText {
+            id: missingWords
+            objectName: "jumpTargetMissing"
+            anchors.centerIn: parent
+            text: qsTr("The message could not be found in this chat.")
+            font.pixelSize: Theme.secondaryTextFontSize
+            color: Theme.palette.dangerColor1
+        }
         MouseArea {
             anchors.fill: parent
             onClicked: area.chat.messages.forgetJumpTarget()
