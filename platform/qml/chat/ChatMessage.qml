@@ -57,6 +57,10 @@ VelkorMessage {
             return Utils.isolatedName(known)
         return Utils.elideText(by, 5, 3)
     }
+    // A face's colour is its key's colour id, as everywhere it is drawn.
+    function colorIdOf(key) {
+        return AppGlobals.utils && key ? AppGlobals.utils.getColorId(key) : 0
+    }
     // Consecutive messages of one sender within five minutes share a header.
     function followsSameSender() {
         var prev = r.prevMsgContentType
@@ -130,7 +134,7 @@ VelkorMessage {
         sender.trustIndicator: root.r.senderTrustDuduve || 0
         sender.profileImage.name: root.r.senderIcon || ""
         sender.profileImage.colorHash: ContentTypes.ringSpec(root.r.senderColorHash)
-        sender.profileImage.colorId: root.r.senderColorId || 0
+        sender.profileImage.colorId: root.colorIdOf(root.r.senderId)
     }
     replyDetails: isAReply ? quoted : null
     VelkorMessageDetails {
@@ -144,7 +148,7 @@ VelkorMessage {
         sender.id: root.r.quotedMessageFrom || ""
         sender.displayName: root.r.quotedMessageAuthorDisplayName || ""
         sender.profileImage.name: root.r.quotedMessageAuthorThumbnailImage || ""
-        sender.profileImage.colorId: root.r.quotedMessageAuthorColorId || 0
+        sender.profileImage.colorId: root.colorIdOf(root.r.quotedMessageFrom)
     }
 
     onReplyMessageClicked: root.jumpRequested(root.r.responseToMessageWithId)

@@ -189,7 +189,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<shared_models::MemberModel>("MemberModel",
                                           shared_models::MemberModel::RequestToJoinLoading),
       entryOf<shared_models::MessageModel>("MessageModel",
-                                           shared_models::MessageModel::QuotedMessageAuthorColorId),
+                                           shared_models::MessageModel::AlbumImagesCount),
       entryOf<shared_models::MessageReactionModel>(
           "MessageReactionModel",
           shared_models::MessageReactionModel::JsonArrayOfUsersReactedWithThisEmoji),

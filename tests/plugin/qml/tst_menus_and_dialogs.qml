@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import QtQml.Models 2.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
@@ -285,6 +286,35 @@ TestCase {
         verify(hex.valid)
         verify(Qt.colorEqual(dlg.color, "#112233"))
         dlg.close()
+    }
+
+    function test_colorDialogHeadsItsPreviewAndWritesTheCallersTextOnTheBar() {
+        var dlg = createTemporaryObject(colorDialog, testCase, { previewText: "Bob's channel" })
+        dlg.open()
+        tryCompare(dlg, "opened", true)
+        var bar = findByText(dlg.contentItem, "Bob's channel")
+        verify(bar)
+        compare(bar.color, Theme.palette.white)
+        verify(findByText(dlg.contentItem, "Preview"))
+        dlg.close()
+    }
+
+    Component {
+        id: headerActions
+        VelkorHeaderActions {
+            customButtons: ObjectModel {
+                VelkorFlatRoundButton { objectName: "customAction"; icon.name: "edit" }
+            }
+        }
+    }
+    function test_headerActionsGiveACallersButtonTheirOwnSize() {
+        var actions = createTemporaryObject(headerActions, testCase)
+        var custom = findChild(actions, "customAction")
+        verify(custom)
+        compare(custom.width, 32)
+        compare(custom.height, 32)
+        compare(custom.icon.width, 20)
+        compare(actions.closeButton.width, 32)
     }
 
     function test_selectShowsZeroViewOnlyForAnEmptyModel() {

@@ -91,7 +91,7 @@ VelkorModal {
             }
 
             VelkorBaseText {
-                text: root.previewText
+                text: qsTr("Preview")
                 font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
             }

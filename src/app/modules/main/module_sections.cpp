@@ -52,9 +52,9 @@ SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) 
   std::vector<MemberItemPtr> declinedMemberRows;
   if (isCommunity) {
     for (const auto& request : details.pendingRequestsToJoin) {
-      requestRows.push_back(
-          shared_models::initPendingRequestItem(request.id, request.publicKey, request.chatId,
-                                                request.communityId, request.state, request.our));
+      requestRows.push_back(shared_models::PendingRequestItem::initItem(
+          request.id, request.publicKey, request.chatId, request.communityId, request.state,
+          request.our));
       pendingMemberRows.push_back(memberRow(request.publicKey, MemberRole::None, request.id));
     }
     for (const auto& request : details.declinedRequestsToJoin) {

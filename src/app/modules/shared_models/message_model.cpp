@@ -168,9 +168,6 @@ qml::RoleTable<MessageModel::Cell> MessageModel::roles() {
        qml::readItem<&Item::quotedMessageAuthorDetails, &Author::colorHash>},
       {AlbumMessageImages, "albumMessageImages", qml::readItem<&Item::albumMessageImages, &joined>},
       {AlbumImagesCount, "albumImagesCount", qml::readItem<&Item::albumImagesCount>},
-      {SenderColorId, "senderColorId", qml::readItem<&Item::senderColorId>},
-      {QuotedMessageAuthorColorId, "quotedMessageAuthorColorId",
-       qml::readItem<&Item::quotedMessageAuthorDetails, &Author::colorId>},
   });
   return kRoles;
 }

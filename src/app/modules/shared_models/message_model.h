@@ -80,10 +80,6 @@ class MessageModel : public qml::Bridged<MessageModel, qml::RoleListModel<Messag
     QuotedMessageAuthorColorHash,
     AlbumMessageImages,
     AlbumImagesCount,
-    // The avatar colours of the sender and of the quoted author: the colour
-    // ids of their keys, as everywhere else they are drawn.
-    SenderColorId,
-    QuotedMessageAuthorColorId,
   };
   static constexpr std::string_view kCountChanged = "countChanged";
 

@@ -6,23 +6,35 @@
 namespace velkor::shared_models {
 
 // One pending request to join a community, as a row. Plain value.
-struct PendingRequestItem {
-  std::string id;
-  std::string pubKey;
-  std::string chatId;
-  std::string communityId;
-  std::int64_t state = 0;
-  std::string our;
-};
+class PendingRequestItem {
+ public:
+  [[nodiscard]] static PendingRequestItem initItem(std::string id, std::string publicKey,
+                                                   std::string chatId, std::string communityId,
+                                                   std::int64_t state, std::string our) {
+    PendingRequestItem item;
+    item.id_ = std::move(id);
+    item.publicKey_ = std::move(publicKey);
+    item.chatId_ = std::move(chatId);
+    item.communityId_ = std::move(communityId);
+    item.state_ = state;
+    item.our_ = std::move(our);
+    return item;
+  }
 
-[[nodiscard]] inline PendingRequestItem initPendingRequestItem(std::string id, std::string pubKey,
-                                                               std::string chatId,
-                                                               std::string communityId,
-                                                               std::int64_t state,
-                                                               std::string our) {
-  return PendingRequestItem{
-      std::move(id), std::move(pubKey), std::move(chatId), std::move(communityId),
-      state,         std::move(our)};
-}
+  [[nodiscard]] const std::string& id() const { return id_; }
+  [[nodiscard]] const std::string& pubKey() const { return publicKey_; }
+  [[nodiscard]] const std::string& chatId() const { return chatId_; }
+  [[nodiscard]] const std::string& communityId() const { return communityId_; }
+  [[nodiscard]] std::int64_t state() const { return state_; }
+  [[nodiscard]] const std::string& our() const { return our_; }
+
+ private:
+  std::string id_;
+  std::string publicKey_;
+  std::string chatId_;
+  std::string communityId_;
+  std::int64_t state_ = 0;
+  std::string our_;
+};
 
 }  // namespace velkor::shared_models

@@ -75,7 +75,7 @@ CommunityService::CommunityService(core::EventEmitter& events, core::ThreadPool&
 }
 
 CommunityService::~CommunityService() {
-  if (subscription_) events_.disconnect(*subscription_);
+  for (const auto& id : subscriptions_) events_.disconnect(id);
 }
 
 std::shared_ptr<CommunityService> CommunityService::newService(
@@ -99,72 +99,69 @@ void CommunityService::init() {
 }
 
 void CommunityService::doConnect() {
-  if (subscription_) return;
-  subscription_ = core::HandlerId::generate();
-  const core::HandlerId id = *subscription_;
+  if (!subscriptions_.empty()) return;
   using core::SignalType;
-  events_.onUsingUUID(
-      id, core::signalEvent<core::CommunitySignal>(SignalType::CommunityFound),
-      [this](const core::CommunitySignal& signal) { handleCommunityFound(signal.community); });
-  events_.onUsingUUID(id, core::signalEvent<core::MessageSignal>(SignalType::MessagesNew),
-                      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
-  events_.onUsingUUID(id,
-                      core::signalEvent<core::DiscordCategoriesAndChannelsExtractedSignal>(
-                          SignalType::DiscordCategoriesAndChannelsExtracted),
-                      [this](const core::DiscordCategoriesAndChannelsExtractedSignal& signal) {
-                        auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
-                        out->categories = signal.categories;
-                        out->channels = signal.channels;
-                        out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
-                        out->errors = signal.errors;
-                        out->errorsCount = signal.errorsCount;
-                        events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
-                      });
-  events_.onUsingUUID(id,
-                      core::signalEvent<core::DiscordCommunityImportFinishedSignal>(
-                          SignalType::DiscordCommunityImportFinished),
-                      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
-                        auto out = std::make_shared<CommunityIdArgs>();
-                        out->communityId = signal.communityId;
-                        events_.emit(kEventDiscordCommunityImportFinished, out);
-                      });
-  events_.onUsingUUID(id,
-                      core::signalEvent<core::DiscordCommunityImportProgressSignal>(
-                          SignalType::DiscordCommunityImportProgress),
-                      [this](const core::DiscordCommunityImportProgressSignal& signal) {
-                        auto out = std::make_shared<DiscordImportProgressArgs>();
-                        out->communityId = signal.communityId;
-                        out->communityImage = signal.communityImages.thumbnail;
-                        out->communityName = signal.communityName;
-                        out->tasks = signal.tasks;
-                        out->progress = signal.progress;
-                        out->errorsCount = signal.errorsCount;
-                        out->warningsCount = signal.warningsCount;
-                        out->stopped = signal.stopped;
-                        out->totalChunksCount = signal.totalChunksCount;
-                        out->currentChunk = signal.currentChunk;
-                        events_.emit(kEventDiscordCommunityImportProgress, out);
-                      });
-  events_.onUsingUUID(
-      id,
+  subscriptions_.push_back(events_.onWithUUID(
+      core::signalEvent<core::CommunitySignal>(SignalType::CommunityFound),
+      [this](const core::CommunitySignal& signal) { handleCommunityFound(signal.community); }));
+  subscriptions_.push_back(
+      events_.onWithUUID(core::signalEvent<core::MessageSignal>(SignalType::MessagesNew),
+                         [this](const core::MessageSignal& signal) { handleMessagesNew(signal); }));
+  subscriptions_.push_back(
+      events_.onWithUUID(core::signalEvent<core::DiscordCategoriesAndChannelsExtractedSignal>(
+                             SignalType::DiscordCategoriesAndChannelsExtracted),
+                         [this](const core::DiscordCategoriesAndChannelsExtractedSignal& signal) {
+                           auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
+                           out->categories = signal.categories;
+                           out->channels = signal.channels;
+                           out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
+                           out->errors = signal.errors;
+                           out->errorsCount = signal.errorsCount;
+                           events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
+                         }));
+  subscriptions_.push_back(
+      events_.onWithUUID(core::signalEvent<core::DiscordCommunityImportFinishedSignal>(
+                             SignalType::DiscordCommunityImportFinished),
+                         [this](const core::DiscordCommunityImportFinishedSignal& signal) {
+                           auto out = std::make_shared<CommunityIdArgs>();
+                           out->communityId = signal.communityId;
+                           events_.emit(kEventDiscordCommunityImportFinished, out);
+                         }));
+  subscriptions_.push_back(
+      events_.onWithUUID(core::signalEvent<core::DiscordCommunityImportProgressSignal>(
+                             SignalType::DiscordCommunityImportProgress),
+                         [this](const core::DiscordCommunityImportProgressSignal& signal) {
+                           auto out = std::make_shared<DiscordImportProgressArgs>();
+                           out->communityId = signal.communityId;
+                           out->communityImage = signal.communityImages.thumbnail;
+                           out->communityName = signal.communityName;
+                           out->tasks = signal.tasks;
+                           out->progress = signal.progress;
+                           out->errorsCount = signal.errorsCount;
+                           out->warningsCount = signal.warningsCount;
+                           out->stopped = signal.stopped;
+                           out->totalChunksCount = signal.totalChunksCount;
+                           out->currentChunk = signal.currentChunk;
+                           events_.emit(kEventDiscordCommunityImportProgress, out);
+                         }));
+  subscriptions_.push_back(events_.onWithUUID(
       core::signalEvent<core::HistoryArchivesSignal>(SignalType::ImportingHistoryArchiveMessages),
       [this](const core::HistoryArchivesSignal& signal) {
         if (!historyArchiveDownloadTaskCommunityIds_.insert(signal.communityId).second) return;
         auto out = std::make_shared<CommunityIdArgs>();
         out->communityId = signal.communityId;
         events_.emit(kEventCommunityHistoryArchivesDownloadStarted, out);
-      });
-  events_.onUsingUUID(id,
-                      core::signalEvent<core::HistoryArchivesSignal>(
-                          SignalType::DownloadingHistoryArchivesFinished),
-                      [this](const core::HistoryArchivesSignal& signal) {
-                        if (historyArchiveDownloadTaskCommunityIds_.erase(signal.communityId) == 0)
-                          return;
-                        if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
-                        auto out = std::make_shared<CommunityIdArgs>();
-                        out->communityId = signal.communityId;
-                        events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
-                      });
+      }));
+  subscriptions_.push_back(events_.onWithUUID(
+      core::signalEvent<core::HistoryArchivesSignal>(
+          SignalType::DownloadingHistoryArchivesFinished),
+      [this](const core::HistoryArchivesSignal& signal) {
+        if (historyArchiveDownloadTaskCommunityIds_.erase(signal.communityId) == 0) return;
+        if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
+        auto out = std::make_shared<CommunityIdArgs>();
+        out->communityId = signal.communityId;
+        events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
+      }));
 }
 
 void CommunityService::asyncCommunitiesDataLoaded(const std::string& response) {

@@ -67,7 +67,7 @@ class CommunityService : public qml::Bridged<CommunityService> {
   // The service stays usable until it is destroyed, which is when its
   // handlers go.
   void dispose() noexcept {}
-  [[nodiscard]] bool isInitialised() const { return subscription_.has_value(); }
+  [[nodiscard]] bool isInitialised() const { return !subscriptions_.empty(); }
 
   // ---- loading and signals ----
   void asyncCommunitiesDataLoaded(const std::string& response);
@@ -287,7 +287,8 @@ class CommunityService : public qml::Bridged<CommunityService> {
   // answer still knows whom it approved when the request has meanwhile left
   // the pending list.
   std::unordered_map<std::string, std::string> acceptRequesterKeys_;
-  std::optional<core::HandlerId> subscription_;
+  // One id per handler, each dropped at teardown.
+  std::vector<core::HandlerId> subscriptions_;
 };
 
 // ---- list helpers ----

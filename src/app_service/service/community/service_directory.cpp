@@ -22,6 +22,8 @@ void CommunityService::asyncLoadCuratedCommunities() {
     threadpool_.start(std::move(arg), &asyncLoadCuratedCommunitiesTask);
   } catch (const std::exception& e) {
     kLog.error("Error loading curated communities", {{"msg", e.what()}});
+    // The portal shows it is loading: it hears the failure too.
+    events_.emit(kEventCuratedCommunitiesLoadingFailed);
   }
 }
 

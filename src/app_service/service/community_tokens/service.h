@@ -145,6 +145,8 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
       const std::string& walletAddress, std::int64_t chainId) const;
   [[nodiscard]] double getFiatValue(double cryptoBalance, const std::string& cryptoSymbol);
   [[nodiscard]] ComputeFeeArgs createComputeFeeArgsWithError(const std::string& errorMessage);
+  void forgetFeeRequestsAfter(std::uint64_t serial);
+  void emitFeeError(const core::Event<ComputeFeeArgs>& event, const std::string& errorMessage);
   // Balance when the fee is above the balance; an equal balance is enough.
   [[nodiscard]] ComputeFeeArgs createComputeFeeArgsFromEthAndBalance(
       const codecs::UInt256& feeWei, const wallet_account::TokenAmount& balance);

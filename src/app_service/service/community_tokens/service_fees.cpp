@@ -125,6 +125,11 @@ std::optional<CommunityTokensService::FeeRequest> CommunityTokensService::takeFe
   return request;
 }
 
+// A request that never went out waits for no answer.
+void CommunityTokensService::forgetFeeRequestsAfter(std::uint64_t serial) {
+  std::erase_if(feeRequests_, [serial](const FeeRequest& r) { return r.serial > serial; });
+}
+
 // An older answer arriving late must not replace the figures the newer
 // request's transaction will be built from.
 void CommunityTokensService::storeTablesIfNewest(const FeeRequest& request,
@@ -137,6 +142,7 @@ void CommunityTokensService::storeTablesIfNewest(const FeeRequest& request,
 
 void CommunityTokensService::computeDeployFee(std::int64_t chainId,
                                               const std::string& accountAddress) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     rememberFeeRequest(kDeployFeesSlot, {ContractTuple{chainId, ""}}, chainId, accountAddress);
     AsyncGetDeployFeesArg arg;
@@ -145,17 +151,21 @@ void CommunityTokensService::computeDeployFee(std::int64_t chainId,
     arg.chainId = chainId;
     threadpool_.start(arg, &asyncGetDeployFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeDeployFee, e.what());
   }
 }
 
 void CommunityTokensService::computeSelfDestructFee(
     const std::vector<WalletAndAmount>& walletAndAmountList, const std::string& contractUniqueKey) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     const auto contract = findContractByUniqueId(contractUniqueKey);
     const auto tokenIds = getTokensToBurn(walletAndAmountList, contract);
     if (tokenIds.empty()) {
       kLog.warn("token list is empty");
+      emitFeeError(kEventComputeSelfDestructFee, "token list is empty");
       return;
     }
     rememberFeeRequest(kSelfDestructFeesSlot, {ContractTuple{contract.chainId, contract.address}},
@@ -168,12 +178,15 @@ void CommunityTokensService::computeSelfDestructFee(
     arg.tokenIds = tokenIds;
     threadpool_.start(arg, &asyncGetRemoteBurnFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeSelfDestructFee, e.what());
   }
 }
 
 void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey,
                                             std::int64_t amount) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     const auto contract = findContractByUniqueId(contractUniqueKey);
     rememberFeeRequest(kBurnFeesSlot, {ContractTuple{contract.chainId, contract.address}},
@@ -186,13 +199,16 @@ void CommunityTokensService::computeBurnFee(const std::string& contractUniqueKey
     arg.amount = amount;
     threadpool_.start(arg, &asyncGetBurnFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading fees", {{"msg", e.what()}});
+    emitFeeError(kEventComputeBurnFee, e.what());
   }
 }
 
 void CommunityTokensService::computeAirdropCollectiblesFee(
     const std::vector<CommunityTokenAndAmount>& collectiblesAndAmounts,
     const std::vector<std::string>& walletAddresses) {
+  const std::uint64_t serialBefore = feeRequestSerial_;
   try {
     std::set<ContractTuple> contracts;
     for (const auto& line : collectiblesAndAmounts)
@@ -206,11 +222,34 @@ void CommunityTokensService::computeAirdropCollectiblesFee(
     arg.walletAddresses = walletAddresses;
     threadpool_.start(arg, &asyncGetMintFeesTask);
   } catch (const std::exception& e) {
+    forgetFeeRequestsAfter(serialBefore);
     kLog.error("Error loading airdrop fees", {{"msg", e.what()}});
+    std::shared_ptr<AirdropFeesArgs> args;
+    try {
+      args = airdropFeesWithError(collectiblesAndAmounts, e.what());
+    } catch (const std::exception& inner) {
+      kLog.error("Error creating airdrop fee args", {{"message", inner.what()}});
+      return;
+    }
+    events_.emit(kEventComputeAirdropFee, args);
   }
 }
 
 // ---- answers -------------------------------------------------------------------------------
+
+// A request that could not go out still answers, so the screen that waits
+// on it shows the failure instead of waiting for ever.
+void CommunityTokensService::emitFeeError(const core::Event<ComputeFeeArgs>& event,
+                                          const std::string& errorMessage) {
+  std::shared_ptr<ComputeFeeArgs> args;
+  try {
+    args = std::make_shared<ComputeFeeArgs>(createComputeFeeArgsWithError(errorMessage));
+  } catch (const std::exception& e) {
+    kLog.error("Error creating fee error args", {{"message", e.what()}});
+    return;
+  }
+  events_.emit(event, args);
+}
 
 void CommunityTokensService::onDeployFees(const std::string& response) {
   parseFeeResponseAndEmitSignal(response, kDeployFeesSlot, kEventComputeDeployFee);

@@ -221,18 +221,14 @@ void EnsService::doConnect() {
   for (const PendingTransactionType type :
        {PendingTransactionType::RegisterENS, PendingTransactionType::SetPubKey}) {
     const std::string kind = kindName(type);
-    subscriptions_.on(
-        transaction::minedEvent(type),
-        [this, kind](const transaction::TransactionMinedArgs& mined) {
-          try {
-            if (mined.success)
-              confirmTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
-            else
-              revertTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
-          } catch (const std::exception& e) {
-            kLog.error("error occurred", {{"procName", "doConnect"}, {"msg", e.what()}});
-          }
-        });
+    subscriptions_.on(transaction::minedEvent(type),
+                      [this, kind](const transaction::TransactionMinedArgs& mined) {
+                        if (mined.success)
+                          confirmTransaction(kind, mined.chainId, mined.data,
+                                             mined.transactionHash);
+                        else
+                          revertTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
+                      });
   }
 }
 

@@ -469,6 +469,44 @@ TEST_F(MainModuleTest, AJoinedCommunityGreetsWithItsIntroMessage) {
   module->dispose();
 }
 
+// Joined after spectating, a community keeps its one row, which takes the
+// new standing, and the module that replaces the shown section's learns it
+// is shown, so its channels open.
+TEST_F(MainModuleTest, JoiningASpectatedCommunityEditsItsRowAndKeepsItShown) {
+  logIn();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
+  auto module = freshModule("");
+  module->load();
+  emitCommunityDataLoaded();
+  emitChannelGroups({personalGroup()});
+  core::EventEmitter& events = foundation_->events();
+  auto args = std::make_shared<community::CommunityArgs>();
+  args->community.id = "0xc7";
+  args->community.name = "Book club";
+  args->community.spectated = true;
+  args->fromUserAction = true;
+  events.emit(community::kEventCommunitySpectated, args);
+  const int rows = module->view().model().getCount();
+  ASSERT_TRUE(module->view().model().isItemExist("0xc7"));
+  ASSERT_EQ(module->getActiveSectionId(), "0xc7");
+
+  auto joined = std::make_shared<community::CommunityArgs>(*args);
+  joined->community.spectated = false;
+  joined->community.joined = true;
+  joined->community.isMember = true;
+  joined->community.name = "Book club, joined";
+  joined->fromUserAction = false;
+  events.emit(community::kEventCommunityJoined, joined);
+  EXPECT_EQ(module->view().model().getCount(), rows);
+  EXPECT_EQ(module->view().model().getItemById("0xc7").name(), "Book club, joined");
+  EXPECT_EQ(module->view().activeSection().getName(), "Book club, joined");
+  EXPECT_EQ(module->getActiveSectionId(), "0xc7");
+  auto* section = module->chatSectionModule("0xc7");
+  ASSERT_NE(section, nullptr);
+  EXPECT_TRUE(section->controller().getIsCurrentSectionActive());
+  module->dispose();
+}
+
 TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   logIn();
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));

@@ -49,12 +49,10 @@ class MessageModelTest : public ::testing::Test {
 
 TEST_F(MessageModelTest, RoleTableAndNeighbourRoles) {
   const auto names = qtModel(*model)->roleNames();
-  ASSERT_EQ(names.size(), 57);
+  ASSERT_EQ(names.size(), 55);
   EXPECT_EQ(names.value(257), "id");
   EXPECT_EQ(names.value(288), "reactions");
   EXPECT_EQ(names.value(311), "albumImagesCount");
-  EXPECT_EQ(names.value(312), "senderColorId");
-  EXPECT_EQ(names.value(313), "quotedMessageAuthorColorId");
   EXPECT_STREQ(qtModel(*model)->metaObject()->className(), "Model");
 
   fill({message("a", 3), message("b", 2), message("c", 1)});
@@ -77,7 +75,7 @@ TEST_F(MessageModelTest, RoleTableAndNeighbourRoles) {
     EXPECT_EQ(got.userType(), c.value.userType()) << c.row << "/" << c.role;
   }
   for (auto [row, role] :
-       std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 314}}) {
+       std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 312}}) {
     EXPECT_FALSE(roleAt(*model, row, role).isValid()) << row << "/" << role;
   }
 }

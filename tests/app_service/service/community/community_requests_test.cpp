@@ -245,6 +245,16 @@ TEST_F(RequestsTest, ModerationCallsTheBackendAndOnlyRemovalIsAnnounced) {
   EXPECT_EQ(names.size(), 1U);
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error removing user from community", "not allowed"}), 1);
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error banning user from community", "not allowed"}), 1);
+  // The unban's line has no words of its own: only the failure, in msg.
+  std::vector<std::string> unbanLines;
+  for (const auto& line : logs.topicLines("community-service")) {
+    if (line.property("msg").value_or("").find("unbanUserFromCommunity") == std::string::npos)
+      continue;
+    EXPECT_EQ(line.level, LogLevel::Error);
+    EXPECT_EQ(line.line.find("Error "), std::string::npos) << line.line;
+    unbanLines.push_back(line.line);
+  }
+  EXPECT_EQ(unbanLines.size(), 1U);
 }
 
 TEST_F(RequestsTest, ArchiveImportPaceIsOneCallEachTime) {

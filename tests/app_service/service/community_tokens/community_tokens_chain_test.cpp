@@ -217,8 +217,22 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   EXPECT_EQ(burns[0]->duduve, ContractTransactionDuduve::Failed);
   EXPECT_EQ(burns[1]->duduve, ContractTransactionDuduve::Failed);
   EXPECT_EQ(destructs[0]->duduve, ContractTransactionDuduve::Failed);
-  // The estimate of a holder line that cannot be met asks nothing.
+  // The estimate of a holder line that cannot be met asks nothing, and still
+  // answers: zero amounts and an error code, so its screen stops waiting.
   tokens->computeSelfDestructFee({{kWallets[0], 1}}, key(token));
+  ASSERT_EQ(destructFees.size(), 1U);
+  EXPECT_EQ(destructFees[0]->errorCode, ComputeFeeErrorCode::Other);
+  EXPECT_EQ(destructFees[0]->ethCurrency->getAmount(), 0.0);
+  EXPECT_EQ(logs_.withMessage("token list is empty").size(), 1U);
+  // An unknown contract fails before any request and answers the same way;
+  // a negative burn is refused by its estimate, not sent as 2^256 - 1.
+  tokens->computeSelfDestructFee({{kWallets[0], 1}}, "10_0xnone");
+  ASSERT_EQ(destructFees.size(), 2U);
+  EXPECT_EQ(destructFees[1]->errorCode, ComputeFeeErrorCode::Other);
+  tokens->computeBurnFee(key(token), -1);
+  const auto negative = next<ComputeFeeArgs>(burnFees, 1);
+  ASSERT_TRUE(negative);
+  EXPECT_EQ(negative->errorCode, ComputeFeeErrorCode::Other);
 
   // Minting more than the supply left is estimated on the request's own
   // figures, then reverts on chain or is refused: either way it ends Failed.
@@ -237,7 +251,7 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   } else {
     EXPECT_EQ(third->duduve, ContractTransactionDuduve::Failed);
   }
-  EXPECT_TRUE(destructFees.empty());
+  EXPECT_EQ(destructFees.size(), 2U);
 }
 
 TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {

@@ -13,8 +13,17 @@ Row {
 
     spacing: 8
 
+    // A caller's buttons take the header's size, as the two built-in ones.
     Repeater {
         model: root.customButtons
+        onItemAdded: {
+            item.width = 32
+            item.height = 32
+            if (item.icon !== undefined) {
+                item.icon.width = 20
+                item.icon.height = 20
+            }
+        }
     }
     VelkorFlatRoundButton {
         id: infoButton

@@ -45,12 +45,12 @@ const ResultItemLook& ResultItem::noLook() {
   return kNone;
 }
 
-ResultItem initResultItem(std::string itemId, std::string content, std::string time,
-                          std::string titleId, std::string title, std::string sectionName,
-                          std::string image, std::string color, std::string badgePrimaryText,
-                          std::string badgeSecondaryText, std::string badgeImage,
-                          std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
-                          std::int64_t colorId, const visual_identity::ColorHashDto& colorHash) {
+ResultItem initItem(std::string itemId, std::string content, std::string time, std::string titleId,
+                    std::string title, std::string sectionName, std::string image,
+                    std::string color, std::string badgePrimaryText, std::string badgeSecondaryText,
+                    std::string badgeImage, std::string badgeIconColor, bool badgeIsLetterIdenticon,
+                    bool isUserIcon, std::int64_t colorId,
+                    const visual_identity::ColorHashDto& colorHash) {
   return {std::move(itemId),
           std::move(content),
           std::move(time),

@@ -99,13 +99,13 @@ class ResultItem {
 };
 
 // A row with a new colour-hash model of `colorHash`'s segments.
-[[nodiscard]] ResultItem initResultItem(std::string itemId, std::string content, std::string time,
-                                        std::string titleId, std::string title,
-                                        std::string sectionName, std::string image,
-                                        std::string color, std::string badgePrimaryText,
-                                        std::string badgeSecondaryText, std::string badgeImage,
-                                        std::string badgeIconColor, bool badgeIsLetterIdenticon,
-                                        bool isUserIcon, std::int64_t colorId,
-                                        const visual_identity::ColorHashDto& colorHash);
+[[nodiscard]] ResultItem initItem(std::string itemId, std::string content, std::string time,
+                                  std::string titleId, std::string title, std::string sectionName,
+                                  std::string image, std::string color,
+                                  std::string badgePrimaryText, std::string badgeSecondaryText,
+                                  std::string badgeImage, std::string badgeIconColor,
+                                  bool badgeIsLetterIdenticon, bool isUserIcon,
+                                  std::int64_t colorId,
+                                  const visual_identity::ColorHashDto& colorHash);
 
 }  // namespace velkor::app_search

@@ -79,9 +79,9 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
     const std::string matched = !name.empty() && name.front() == '@' ? name.substr(1) : name;
     if (!contains(toLowerUnicode(matched), loweredTerm)) continue;
     addDetails(chat.id, {group.id, chat.id, {}});
-    chatRows.push_back(initResultItem(
-        chat.id, {}, {}, chat.id, name, inCommunity ? kSectionChannels : kSectionChats, image,
-        chat.color, {}, {}, image, chat.color, false, oneToOne, colorId, colorHash));
+    chatRows.push_back(initItem(chat.id, {}, {}, chat.id, name,
+                                inCommunity ? kSectionChannels : kSectionChats, image, chat.color,
+                                {}, {}, image, chat.color, false, oneToOne, colorId, colorHash));
   }
 }
 
@@ -142,10 +142,10 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     const bool community = group.channelGroupType == chat::ChannelGroupType::community;
     if (searchLocation.empty() && contains(toLowerUnicode(group.name), loweredTerm)) {
       addDetails(group.id, {group.id, {}, {}});
-      rows.push_back(initResultItem(group.id, {}, {}, group.id, group.name,
-                                    community ? kSectionCommunities : kSectionChats,
-                                    group.images.thumbnail, group.color, {}, {},
-                                    group.images.thumbnail, group.color, false, false, 0, {}));
+      rows.push_back(initItem(group.id, {}, {}, group.id, group.name,
+                              community ? kSectionCommunities : kSectionChats,
+                              group.images.thumbnail, group.color, {}, {}, group.images.thumbnail,
+                              group.color, false, false, 0, {}));
     }
     if ((searchSubLocation.empty() && searchLocation.empty()) || searchLocation == group.id) {
       addChatRows(services, group, loweredTerm, addDetails, chatRows);

@@ -23,7 +23,7 @@ WalletSectionAccountsItemPtr walletAccountToWalletAccountsItem(
 }
 
 AssetsItem walletAccountToWalletAssetsItem(const wallet_account::WalletAccountDto& account) {
-  return initAssetsItem(account.assetsLoading, false, false);
+  return AssetsItem::initItem(account.assetsLoading, false, false);
 }
 
 AccountItemPtr walletAccountToWalletSendAccountItem(

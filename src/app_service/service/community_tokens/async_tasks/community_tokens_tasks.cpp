@@ -112,6 +112,8 @@ void asyncGetRemoteBurnFeesTask(const std::string& argText) {
 
 void asyncGetBurnFeesTask(const std::string& argText) {
   answerSingleEstimate<AsyncGetBurnFees>(argText, [](const AsyncGetBurnFees& arg) {
+    // A negative count would wrap to 2^256 - 1 tokens.
+    if (arg.amount < 0) throw std::invalid_argument("a negative amount to burn");
     return std::pair{ContractTuple{arg.chainId, arg.contractAddress},
                      gasOf(backend::community_tokens::estimateBurn(arg.chainId, arg.contractAddress,
                                                                    arg.amount))};

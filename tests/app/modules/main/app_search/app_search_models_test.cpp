@@ -30,8 +30,8 @@ LocationMenuSubItemPtr sub(const std::string& value, const std::string& text = "
 }
 
 ResultItem row(const std::string& id, const visual_identity::ColorHashDto& hash = {}) {
-  return initResultItem(id, "<p>hi</p>", "1700", "t", "Title", "Messages", "img", "#111", "prim",
-                        "#sec", "bimg", "#222", false, true, 0, hash);
+  return initItem(id, "<p>hi</p>", "1700", "t", "Title", "Messages", "img", "#111", "prim", "#sec",
+                  "bimg", "#222", false, true, 0, hash);
 }
 
 TEST(LocationMenuModelTest, HasSubItemsFollowsTheSubModel) {

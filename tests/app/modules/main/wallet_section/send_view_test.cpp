@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QVariant>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,20 @@ TEST_F(SendViewTest, WatchOnlyAccountsReceiveButNeverSend) {
   view->switchSenderAccount(0);
   EXPECT_EQ(view->selectedSenderAccount(), nullptr);
   view->dispose();
+}
+
+TEST_F(SendViewTest, AnAccountRowAnswersItsTokenModelOrNothing) {
+  auto tokens = shared_models::WalletTokenModel::newModel();
+  const AccountItemPtr held =
+      AccountItem::newAccountItem("t", "0xt", "primary", "", "generated", tokens,
+                                  shared_models::CurrencyAmount::newCurrencyAmount());
+  auto* qtHeld = reinterpret_cast<QObject*>(held->vptr());
+  auto* qtBare = reinterpret_cast<QObject*>(a->vptr());
+  EXPECT_FALSE(qtBare->property("assets").isValid());
+  EXPECT_EQ(qtHeld->property("assets").value<QObject*>(),
+            reinterpret_cast<QObject*>(tokens->vptr()));
+  EXPECT_EQ(held->getAssets(), tokens);
+  EXPECT_EQ(a->getAssets(), nullptr);
 }
 
 TEST_F(SendViewTest, AddressLookupOfTheAccountsModel) {

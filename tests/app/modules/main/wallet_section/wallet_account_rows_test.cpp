@@ -57,9 +57,9 @@ TEST(WalletAccountRowsTest, SectionAndAssetsRows) {
   account->hasMarketValuesCache = true;
   account->assetsLoading = true;
   const auto assets = walletAccountToWalletAssetsItem(*account);
-  EXPECT_TRUE(assets.assetsLoading);
-  EXPECT_FALSE(assets.hasBalanceCache);
-  EXPECT_FALSE(assets.hasMarketValuesCache);
+  EXPECT_TRUE(assets.getAssetsLoading());
+  EXPECT_FALSE(assets.getHasBalanceCache());
+  EXPECT_FALSE(assets.getHasMarketValuesCache());
 }
 
 }  // namespace

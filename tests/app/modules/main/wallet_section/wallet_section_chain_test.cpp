@@ -9,11 +9,13 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <nlohmann/json.hpp>
 
 #include "app/boot/app_controller_fixture.h"
 #include "app/core/support/event_loop.h"
 #include "app/modules/main/module.h"
+#include "app/modules/main/wallet_section/all_tokens/module.h"
 #include "app/modules/main/wallet_section/networks/module.h"
 #include "app_service/service/network_connection/service.h"
 #include "app_service/service/wallet_account/service.h"
@@ -309,6 +311,52 @@ Window {
   EXPECT_EQ(dialog->property("stateText").toString(),
             "Choose one account to see its balance history.");
   QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The charts' loading flags at the module: a request sets its flag once, the
+// first answer of its kind clears it, and a request that cannot go out
+// clears it at once.
+TEST_F(WalletSectionOnChainsTest, TheChartsLoadingFlagsFollowTheirRequestsAndAnswers) {
+  startAndLogIn();
+  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.walletSectionModule().isLoaded(); }));
+  const std::string address = controller_->walletAccountService().getAddresses().front();
+  fund(1, address, "ETH", "0.5");
+  auto& view = shell.walletSectionModule().allTokensModule().view();
+  auto* qtView = reinterpret_cast<QObject*>(view.vptr());
+  const auto flag = [&](const char* name) { return qtView->property(name).toBool(); };
+  QSignalSpy balanceFlag(qtView, SIGNAL(balanceHistoryIsLoadingChanged()));
+  QSignalSpy balances(qtView, SIGNAL(tokenBalanceHistoryDataReady(QString)));
+  QSignalSpy marketFlag(qtView, SIGNAL(marketHistoryIsLoadingChanged()));
+  QSignalSpy prices(qtView, SIGNAL(tokenHistoricalDataReady(QString)));
+
+  // An interval outside 0..4 sends nothing and leaves no chart waiting.
+  QMetaObject::invokeMethod(qtView, "fetchHistoricalBalanceForTokenAsJson",
+                            Q_ARG(QString, QString::fromStdString(address)), Q_ARG(QString, "ETH"),
+                            Q_ARG(QString, "USD"), Q_ARG(int, 9));
+  EXPECT_FALSE(flag("balanceHistoryIsLoading"));
+  EXPECT_EQ(balanceFlag.count(), 2);
+  EXPECT_EQ(logs_.withMessage("unknown balance history interval").size(), 1U);
+
+  // Two requests while loading: one change up, one down at the first answer.
+  for (int i = 0; i < 2; ++i) {
+    QMetaObject::invokeMethod(qtView, "fetchHistoricalBalanceForTokenAsJson",
+                              Q_ARG(QString, QString::fromStdString(address)),
+                              Q_ARG(QString, "ETH"), Q_ARG(QString, "USD"), Q_ARG(int, 0));
+  }
+  EXPECT_TRUE(flag("balanceHistoryIsLoading"));
+  EXPECT_EQ(balanceFlag.count(), 3);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return balances.count() >= 1; }, 30000));
+  EXPECT_FALSE(flag("balanceHistoryIsLoading"));
+  EXPECT_EQ(balanceFlag.count(), 4);
+
+  // The price history asks five ranges; the first answer clears the flag.
+  QMetaObject::invokeMethod(qtView, "getHistoricalDataForToken", Q_ARG(QString, "ETH"),
+                            Q_ARG(QString, "USD"));
+  EXPECT_TRUE(flag("marketHistoryIsLoading"));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return prices.count() == 5; }, 30000));
+  EXPECT_FALSE(flag("marketHistoryIsLoading"));
+  EXPECT_EQ(marketFlag.count(), 2);
 }
 
 }  // namespace

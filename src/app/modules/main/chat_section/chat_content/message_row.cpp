@@ -8,8 +8,7 @@ namespace velkor::chat_section {
 shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& message,
                                                    MessageRowParts parts) {
   const auto& tx = message.transactionParameters;
-  const bool amISender =
-      parts.ownWallet && message.contentType != common::ContentType::DiscordMessage;
+  const bool amISender = parts.ownWallet;
   const bool inAlbum = !message.albumId.empty();
   auto transaction = shared_models::newTransactionParametersItem(
       tx.id, tx.fromAddress, tx.address, std::move(parts.contract), std::move(parts.value),

@@ -42,10 +42,10 @@ void AssetsView::setAssetsLoading(bool value) {
 }
 
 void AssetsView::setData(const AssetsItem& item) {
-  setAssetsLoading(item.assetsLoading);
-  hasBalanceCache_ = item.hasBalanceCache;
+  setAssetsLoading(item.getAssetsLoading());
+  hasBalanceCache_ = item.getHasBalanceCache();
   emitSignal(kHasBalanceCacheChanged);
-  hasMarketValuesCache_ = item.hasMarketValuesCache;
+  hasMarketValuesCache_ = item.getHasMarketValuesCache();
   emitSignal(kHasMarketValuesCacheChanged);
 }
 

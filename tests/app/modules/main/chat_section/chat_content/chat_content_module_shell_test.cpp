@@ -624,6 +624,52 @@ TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   EXPECT_EQ(model.getItemWithMessageId(mineId), nullptr);
 }
 
+TEST_F(ChatContentModuleTest, ThePinnedListKeepsOneRowPerMessageAndItsOwnReactions) {
+  const std::string chatId = generatedChat(12);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& pinned = module.view().pinnedModel();
+  const auto theirs = module.messagesModule().view().model().getLastItemFrom(chatId);
+  ASSERT_NE(theirs, nullptr);
+  const std::string theirId = theirs->id();
+  auto [dto, error] = messages().fetchMessageByMessageId(chatId, theirId);
+  ASSERT_TRUE(error.empty()) << error;
+
+  // Loaded twice, as a second page of pins would repeat it: one row.
+  const std::vector<message::PinnedMessageDto> loaded{{1, chatId, dto}};
+  module.newPinnedMessagesLoaded(loaded);
+  module.newPinnedMessagesLoaded(loaded);
+  ASSERT_EQ(pinned.getCount(), 1);
+  const auto row = pinned.getItemWithMessageId(theirId);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->pinned());
+  EXPECT_EQ(row->pinnedBy(), chatId);
+
+  // The user's own reaction, then its retraction; an emoji outside the six
+  // is logged under its operation's own words and changes nothing.
+  const auto thumbs = shared_models::EmojiId::Thumbsup;
+  module.onReactionAdded(theirId, 2, "r-mine");
+  EXPECT_FALSE(row->shouldAddReaction(thumbs, me_));
+  module.onReactionRemoved(theirId, 2, "r-mine");
+  EXPECT_TRUE(row->shouldAddReaction(thumbs, me_));
+  module.onReactionAdded(theirId, 9, "r-bad");
+  module.onReactionRemoved(theirId, 9, "r-bad");
+  module.toggleReactionFromOthers(theirId, 9, "r-bad", chatId);
+  for (const char* line : {"(pinned) wrong emoji id found on reaction added response",
+                           "(pinned) wrong emoji id found on reaction remove response",
+                           "wrong emoji id found on reaction added response"}) {
+    EXPECT_EQ(logs_.withMessage(line).size(), 1u) << line;
+  }
+
+  // A peer's reaction toggles: the first adds it, the second takes it away;
+  // a message the list does not hold is left alone.
+  module.toggleReactionFromOthers(theirId, 2, "r-peer", chatId);
+  EXPECT_FALSE(row->shouldAddReaction(thumbs, chatId));
+  module.toggleReactionFromOthers(theirId, 2, "r-peer", chatId);
+  EXPECT_TRUE(row->shouldAddReaction(thumbs, chatId));
+  module.toggleReactionFromOthers("not-pinned", 2, "r-peer", chatId);
+  EXPECT_EQ(pinned.getCount(), 1);
+}
+
 TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughTheRelay) {
   const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
   const auto [created, ok] = chats().createOneToOneChat("", alice, "");

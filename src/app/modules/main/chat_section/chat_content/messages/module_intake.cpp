@@ -56,6 +56,8 @@ MessageModelItemPtr MessagesModule::buildRow(const message::MessageDto& message,
     std::tie(parts.contract, parts.value) = controller_->getTransactionDetails(message);
     if (!tx.fromAddress.empty()) parts.ownWallet = currentUserWalletContainsAddress(tx.fromAddress);
   }
+  // An imported message is stored as ours but is its Discord author's.
+  if (message.contentType == common::ContentType::DiscordMessage) parts.ownWallet = false;
   MessageModelItemPtr row = buildMessageRow(message, std::move(parts));
   controller_->watchContactsOf(*row);
   return row;
