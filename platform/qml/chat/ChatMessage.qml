@@ -7,6 +7,7 @@ import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
 import "Reactions.js" as Reactions
+import "../common"
 import "../communities"
 
 // One message of the open chat, drawn by the kit's message from a row of the

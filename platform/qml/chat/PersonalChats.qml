@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQml 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -218,6 +219,8 @@ Item {
                         Binding {
                             target: page
                             property: "activeOnline"
+                            // As before: another row's binding takes over.
+                            restoreMode: Binding.RestoreBinding
                             value: model.onlineDuduve === 1
                             when: model.active
                         }
