@@ -1,8 +1,8 @@
 // Community descriptions as a member reads them: the control node writes
 // them, so their fields and token permissions are outside input. The
 // intake's checks: a description with a field of another type than the
-// screens and calls read it as (texts, integer positions, lists, objects) is
-// refused; one it takes holds every field in its type and nothing outside
+// screens and calls read it as (texts, integer positions of 64 bits with a
+// sign, lists, objects) is refused; one it takes holds every field in its type and nothing outside
 // the fields it names, and reads the same when taken again. The member's
 // checks of its holdings against a description must hold on anything: no
 // throw but an ApiError from none of them; every answer gives one verdict
@@ -68,7 +68,12 @@ community::Holdings plenty(const Json& d) {
 using Check = std::function<bool(const Json&)>;
 
 bool text(const Json& j) { return j.is_string(); }
-bool integer(const Json& j) { return j.is_number_integer(); }
+// The app reads integers of 64 bits with a sign; a larger one in a reply
+// fails the reply whole and the profile stays at its first screen.
+bool integer(const Json& j) {
+  return j.is_number_integer() && !(j.is_number_unsigned() &&
+                                    j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX));
+}
 bool flag(const Json& j) { return j.is_boolean(); }
 
 Check listOf(Check each) {
@@ -173,8 +178,13 @@ void checkIntake(const Json& d) {
   e.kind = "communityDescription";
   e.body = {{"community", d}};
   const bool typed = typedAsRead(d, false);
-  if (velkor::standin::relay::oversize(e)) return;
-  if (!typed) __builtin_trap();  // a field of another type was taken
+  const auto stored = velkor::standin::relay::descriptionOfAnotherType(d);
+  if (const auto found = velkor::standin::relay::oversize(e)) {
+    // A stored description is left out for the field the intake refuses.
+    if (found->ofAnotherType && (!stored || stored->field != found->field)) __builtin_trap();
+    return;
+  }
+  if (!typed || stored) __builtin_trap();  // a field of another type was taken
   velkor::standin::relay::keepNamedFields(e);
   const Json& kept = e.body["community"];
   if (!typedAsRead(kept, true)) __builtin_trap();  // what no field names was kept

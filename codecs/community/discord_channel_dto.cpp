@@ -14,6 +14,7 @@ constexpr codecs::LenientField<DiscordChannelDto> kFields[] = {
     {"name", textField<&DiscordChannelDto::name>},
     {"topic", textField<&DiscordChannelDto::description>},
     {"filePath", textField<&DiscordChannelDto::filePath>},
+    {"filePaths", codecs::textListField<&DiscordChannelDto::filePaths>},
 };
 
 }  // namespace

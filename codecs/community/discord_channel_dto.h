@@ -13,6 +13,9 @@ struct DiscordChannelDto {
   std::string name;
   std::string description;  // key "topic"
   std::string filePath;
+  // Every file the channel came in, `filePath` first; empty from a backend
+  // that names one file only.
+  std::vector<std::string> filePaths;
 
   friend bool operator==(const DiscordChannelDto&, const DiscordChannelDto&) = default;
 };

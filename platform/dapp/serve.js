@@ -21,6 +21,8 @@ const files = {
   "/libraries.js": path.join(here, "libraries.js"),
   "/ethers.umd.min.js": path.join(here, "node_modules", "ethers", "dist", "ethers.umd.min.js"),
   "/web3.min.js": path.join(here, "node_modules", "web3", "dist", "web3.min.js"),
+  // viem ships modules only: scripts/install-deps bundles it into one script.
+  "/viem.js": path.join(here, "node_modules", ".velkor", "viem.js"),
 };
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
 

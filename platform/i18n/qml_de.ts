@@ -51,10 +51,6 @@
         <source>No notifications</source>
         <translation>Keine Benachrichtigungen</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
 </context>
 <context>
     <name>ActivityRow</name>
@@ -452,6 +448,10 @@
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
 </context>
 <context>
     <name>ChatHeader</name>
@@ -478,6 +478,14 @@
     <message>
         <source>Chat menu</source>
         <translation>Chat-Menü</translation>
+    </message>
+    <message>
+        <source>1 member</source>
+        <translation>1 Mitglied</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 Mitglieder</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1079,10 @@
         <source>Unban</source>
         <translation>Verbannung aufheben</translation>
     </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Personen einladen</translation>
+    </message>
 </context>
 <context>
     <name>CommunityRequestsPage</name>
@@ -1332,7 +1344,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>The account that deployed %1</source>
@@ -1436,7 +1448,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Account</source>
@@ -1528,6 +1540,13 @@
     </message>
 </context>
 <context>
+    <name>DiscordChannelRow</name>
+    <message>
+        <source>In %1 files: %2</source>
+        <translation>In %1 Dateien: %2</translation>
+    </message>
+</context>
+<context>
     <name>DiscordChannelsStep</name>
     <message>
         <source>Choose the channels to import. A category brings all of its channels.</source>
@@ -1571,6 +1590,10 @@
     <message>
         <source>The chosen channels are imported with their messages.</source>
         <translation>Die gewählten Kanäle werden mit ihren Nachrichten importiert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s icon as the community&apos;s picture</source>
+        <translation>Das Bild des Servers als Bild der Community</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1803,81 @@
     <message>
         <source>Import another</source>
         <translation>Weiteren importieren</translation>
+    </message>
+</context>
+<context>
+    <name>GroupMembersPopup</name>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 Mitglied</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 Mitglieder</translation>
+    </message>
+    <message>
+        <source>%1. The group is full: a group has at most %2 members.</source>
+        <translation>%1. Die Gruppe ist voll: Eine Gruppe hat höchstens %2 Mitglieder.</translation>
+    </message>
+    <message>
+        <source>%1. A group has at most %2 members: pick at most %3 more.</source>
+        <translation>%1. Eine Gruppe hat höchstens %2 Mitglieder: Wählen Sie höchstens %3 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2.</source>
+        <translation>%1 von höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Add members to %1</source>
+        <translation>Mitglieder zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Members of %1</source>
+        <translation>Mitglieder von %1</translation>
+    </message>
+    <message>
+        <source>You, admin</source>
+        <translation>Sie, Admin</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation>Zum Admin machen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already.</source>
+        <translation>Alle aus Ihren Kontakten und Chats sind schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add members</source>
+        <translation>Mitglieder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2638,10 @@
         <source>Attempts left: %1</source>
         <translation>Verbleibende Versuche: %1</translation>
     </message>
+    <message>
+        <source>Checking the password…</source>
+        <translation>Das Passwort wird geprüft…</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -2656,6 +2758,10 @@
     <message>
         <source>The chat with %1 and its messages go from this device.</source>
         <translation>Der Chat mit %1 und seine Nachrichten werden von diesem Gerät gelöscht.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
     </message>
 </context>
 <context>
@@ -2854,7 +2960,7 @@
     <name>ProviderState</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -2862,11 +2968,11 @@
     </message>
     <message>
         <source>Trying the chains again…</source>
-        <translation>Die Chains werden erneut versucht…</translation>
+        <translation>Die Blockchains werden erneut versucht…</translation>
     </message>
     <message>
         <source>The chains cannot be reached: balances are not current and nothing can be sent.</source>
-        <translation>Die Chains sind nicht erreichbar: Guthaben sind nicht aktuell, und es kann nichts gesendet werden.</translation>
+        <translation>Die Blockchains sind nicht erreichbar: Guthaben sind nicht aktuell, und es kann nichts gesendet werden.</translation>
     </message>
     <message>
         <source>%1 cannot be reached: its balances are not current.</source>
@@ -3066,7 +3172,7 @@
     <name>SendBalances</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Best route</source>
@@ -3124,7 +3230,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -3355,6 +3461,18 @@
     <message>
         <source>Close the app</source>
         <translation>App schließen</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
     </message>
 </context>
 <context>
@@ -3909,7 +4027,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Register %1</source>
@@ -3937,7 +4055,7 @@
     </message>
     <message>
         <source>Sent, waiting for the chain.</source>
-        <translation>Gesendet, wartet auf die Chain.</translation>
+        <translation>Gesendet, wartet auf die Blockchain.</translation>
     </message>
     <message>
         <source>Nothing was sent: it was not confirmed.</source>
@@ -4765,7 +4883,7 @@
     </message>
     <message>
         <source>chain %1, layer %2</source>
-        <translation>Chain %1, Layer %2</translation>
+        <translation>Blockchain %1, Layer %2</translation>
     </message>
     <message>
         <source>Delete %1?</source>
@@ -4773,7 +4891,7 @@
     </message>
     <message>
         <source>The account leaves this wallet. Its funds stay on the chain.</source>
-        <translation>Das Konto wird aus dieser Wallet entfernt. Sein Guthaben bleibt auf der Chain.</translation>
+        <translation>Das Konto wird aus dieser Wallet entfernt. Sein Guthaben bleibt auf der Blockchain.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4921,15 +5039,15 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>%1 (chain %2)</source>
-        <translation>%1 (Chain %2)</translation>
+        <translation>%1 (Blockchain %2)</translation>
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Fee</source>
@@ -5412,7 +5530,7 @@
     </message>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -5428,7 +5546,7 @@
     </message>
     <message>
         <source>Sent, waiting for the chain: the pack stays pending until the purchase is mined.</source>
-        <translation>Gesendet, wartet auf die Chain: Das Paket bleibt ausstehend, bis der Kauf in einem Block steht.</translation>
+        <translation>Gesendet, wartet auf die Blockchain: Das Paket bleibt ausstehend, bis der Kauf in einem Block steht.</translation>
     </message>
     <message>
         <source>Nothing was bought: the password was not confirmed.</source>
@@ -5809,7 +5927,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Block</source>
@@ -5824,7 +5942,7 @@
     <name>TransferFollower</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
 </context>
 <context>
@@ -5862,31 +5980,31 @@
     </message>
     <message>
         <source>Sent, waiting for the chain.</source>
-        <translation>Gesendet, wartet auf die Chain.</translation>
+        <translation>Gesendet, wartet auf die Blockchain.</translation>
     </message>
     <message>
         <source>Confirmed: the chain carried out the transfer.</source>
-        <translation>Bestätigt: Die Chain hat die Überweisung ausgeführt.</translation>
+        <translation>Bestätigt: Die Blockchain hat die Überweisung ausgeführt.</translation>
     </message>
     <message>
         <source>Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent.</source>
-        <translation>Fehlgeschlagen: Die Chain hat die Überweisung rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühr ist verbraucht.</translation>
+        <translation>Fehlgeschlagen: Die Blockchain hat die Überweisung rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühr ist verbraucht.</translation>
     </message>
     <message>
         <source>Sent, waiting for the chains.</source>
-        <translation>Gesendet, wartet auf die Chains.</translation>
+        <translation>Gesendet, wartet auf die Blockchains.</translation>
     </message>
     <message>
         <source>Confirmed: every chain of the route carried out its part.</source>
-        <translation>Bestätigt: Jede Chain der Route hat ihren Teil ausgeführt.</translation>
+        <translation>Bestätigt: Jede Blockchain der Route hat ihren Teil ausgeführt.</translation>
     </message>
     <message>
         <source>Failed: every chain of the route reverted its part. Nothing moved, but the network fees are spent.</source>
-        <translation>Fehlgeschlagen: Jede Chain der Route hat ihren Teil rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühren sind verbraucht.</translation>
+        <translation>Fehlgeschlagen: Jede Blockchain der Route hat ihren Teil rückgängig gemacht. Es wurde nichts bewegt, aber die Netzwerkgebühren sind verbraucht.</translation>
     </message>
     <message>
         <source>Failed in part: %1 reverted its part, which did not move, but its network fee is spent. The other chains carried out theirs.</source>
-        <translation>Teilweise fehlgeschlagen: Auf %1 wurde der Teil rückgängig gemacht und nicht bewegt, die Netzwerkgebühr dafür ist aber verbraucht. Die anderen Chains haben ihren Teil ausgeführt.</translation>
+        <translation>Teilweise fehlgeschlagen: Auf %1 wurde der Teil rückgängig gemacht und nicht bewegt, die Netzwerkgebühr dafür ist aber verbraucht. Die anderen Blockchains haben ihren Teil ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6278,17 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorEmojiPopup</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Emoji suchen</translation>
+    </message>
+    <message>
+        <source>No emoji is called that.</source>
+        <translation>Kein Emoji heißt so.</translation>
     </message>
 </context>
 <context>
@@ -6461,7 +6590,7 @@
     </message>
     <message>
         <source>%1 leaves this wallet. Its funds stay on the chain.</source>
-        <translation>%1 wird aus dieser Wallet entfernt. Das Guthaben bleibt auf der Chain.</translation>
+        <translation>%1 wird aus dieser Wallet entfernt. Das Guthaben bleibt auf der Blockchain.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6472,7 +6601,7 @@
     <name>WalletActivityPage</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>All time</source>
@@ -6554,7 +6683,7 @@
     <name>WalletHistoryPage</name>
     <message>
         <source>Chain %1</source>
-        <translation>Chain %1</translation>
+        <translation>Blockchain %1</translation>
     </message>
     <message>
         <source>Loading…</source>
@@ -6608,7 +6737,7 @@
     </message>
     <message>
         <source>not known while the chains cannot be reached</source>
-        <translation>unbekannt, solange die Chains nicht erreichbar sind</translation>
+        <translation>unbekannt, solange die Blockchains nicht erreichbar sind</translation>
     </message>
     <message>
         <source>not known while prices cannot be fetched</source>
@@ -6632,7 +6761,7 @@
     </message>
     <message>
         <source>Assets</source>
-        <translation>Assets</translation>
+        <translation>Bestände</translation>
     </message>
     <message>
         <source>Collectibles</source>
@@ -6668,7 +6797,7 @@
     </message>
     <message>
         <source>not known: its chains cannot be reached</source>
-        <translation>unbekannt: Seine Chains sind nicht erreichbar</translation>
+        <translation>unbekannt: Seine Blockchains sind nicht erreichbar</translation>
     </message>
     <message>
         <source>value not known</source>
@@ -6689,6 +6818,13 @@
     <message>
         <source>Main networks</source>
         <translation>Hauptnetzwerke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (without %n chain(s))</source>
+        <translation>
+            <numerusform>%1 (ohne %n Blockchain)</numerusform>
+            <numerusform>%1 (ohne %n Blockchains)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6719,7 +6855,7 @@
     </message>
     <message>
         <source>No route: no chain holds enough %1 for this amount and its network fee.</source>
-        <translation>Keine Route: Keine Chain hat genug %1 für diesen Betrag und seine Netzwerkgebühr.</translation>
+        <translation>Keine Route: Keine Blockchain hat genug %1 für diesen Betrag und seine Netzwerkgebühr.</translation>
     </message>
     <message>
         <source>From</source>
@@ -6731,7 +6867,7 @@
     </message>
     <message>
         <source>Chain</source>
-        <translation>Chain</translation>
+        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -6748,6 +6884,10 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>Ein Betrag besteht nur aus Ziffern und einem Punkt, etwa 1.5</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,6 @@
         <source>No notifications</source>
         <translation>No notifications</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Try again</translation>
-    </message>
 </context>
 <context>
     <name>ActivityRow</name>
@@ -452,6 +448,10 @@
         <source>Replying to your message:</source>
         <translation>Replying to your message:</translation>
     </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
 </context>
 <context>
     <name>ChatHeader</name>
@@ -478,6 +478,14 @@
     <message>
         <source>Chat menu</source>
         <translation>Chat menu</translation>
+    </message>
+    <message>
+        <source>1 member</source>
+        <translation>1 member</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1079,10 @@
         <source>Unban</source>
         <translation>Unban</translation>
     </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Invite people</translation>
+    </message>
 </context>
 <context>
     <name>CommunityRequestsPage</name>
@@ -1528,6 +1540,13 @@
     </message>
 </context>
 <context>
+    <name>DiscordChannelRow</name>
+    <message>
+        <source>In %1 files: %2</source>
+        <translation>In %1 files: %2</translation>
+    </message>
+</context>
+<context>
     <name>DiscordChannelsStep</name>
     <message>
         <source>Choose the channels to import. A category brings all of its channels.</source>
@@ -1571,6 +1590,10 @@
     <message>
         <source>The chosen channels are imported with their messages.</source>
         <translation>The chosen channels are imported with their messages.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s icon as the community&apos;s picture</source>
+        <translation>The server&apos;s icon as the community&apos;s picture</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1803,81 @@
     <message>
         <source>Import another</source>
         <translation>Import another</translation>
+    </message>
+</context>
+<context>
+    <name>GroupMembersPopup</name>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 member</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
+    </message>
+    <message>
+        <source>%1. The group is full: a group has at most %2 members.</source>
+        <translation>%1. The group is full: a group has at most %2 members.</translation>
+    </message>
+    <message>
+        <source>%1. A group has at most %2 members: pick at most %3 more.</source>
+        <translation>%1. A group has at most %2 members: pick at most %3 more.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2.</source>
+        <translation>%1 of at most %2.</translation>
+    </message>
+    <message>
+        <source>Add members to %1</source>
+        <translation>Add members to %1</translation>
+    </message>
+    <message>
+        <source>Members of %1</source>
+        <translation>Members of %1</translation>
+    </message>
+    <message>
+        <source>You, admin</source>
+        <translation>You, admin</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation>Make admin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already.</source>
+        <translation>Everyone in your contacts and chats is in the group already.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Add members</source>
+        <translation>Add members</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2638,10 @@
         <source>Attempts left: %1</source>
         <translation>Attempts left: %1</translation>
     </message>
+    <message>
+        <source>Checking the password…</source>
+        <translation>Checking the password…</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -2656,6 +2758,10 @@
     <message>
         <source>The chat with %1 and its messages go from this device.</source>
         <translation>The chat with %1 and its messages go from this device.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3461,18 @@
     <message>
         <source>Close the app</source>
         <translation>Close the app</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
     </message>
 </context>
 <context>
@@ -6163,6 +6281,17 @@
     </message>
 </context>
 <context>
+    <name>VelkorEmojiPopup</name>
+    <message>
+        <source>Search emoji</source>
+        <translation>Search emoji</translation>
+    </message>
+    <message>
+        <source>No emoji is called that.</source>
+        <translation>No emoji is called that.</translation>
+    </message>
+</context>
+<context>
     <name>VelkorFloatValidator</name>
     <message>
         <source>Please enter a valid numeric value.</source>
@@ -6689,6 +6818,13 @@
         <source>not known</source>
         <translation>not known</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (without %n chain(s))</source>
+        <translation>
+            <numerusform>%1 (without %n chain)</numerusform>
+            <numerusform>%1 (without %n chains)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WalletSendPage</name>
@@ -6747,6 +6883,10 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>An amount takes digits and one point only, such as 1.5</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 
 // What the kit's QML needs of the files beside the library (singleton
 // `VelkorAssets` of module VelkorQ): the font folder's URL, ending in "/", and
-// the family of a font file in it, registered with the font database.
+// the family of a font file in it, registered with the font database, whose
+// missing glyphs come from the colour emoji font first.
 class VelkorAssets : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString fontFolder READ fontFolder CONSTANT)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QSignalBlocker>
 #include <QSysInfo>
 #include <QTranslator>
 #include <QVector>
@@ -171,8 +172,22 @@ void qb_qguiapplication_load_translation(QbQmlApplicationEngine* engine, const c
   QTranslator& translator = applicationTranslator();
   if (!translator.isEmpty()) QCoreApplication::removeTranslator(&translator);
   if (translator.load(QB::textOf(path))) {
-    if (QCoreApplication::installTranslator(&translator) && engine != nullptr && retranslate) {
-      QB::toQt(engine)->retranslate();
+    const bool installed = QCoreApplication::installTranslator(&translator);
+    if (installed && engine != nullptr) {
+      QQmlApplicationEngine* screens = QB::toQt(engine);
+      // Dates in words (a weekday, a month) follow the catalogue's language:
+      // the screens read it as Qt.uiLanguage. Qt retranslates the screens
+      // when it changes, which only a caller asking for it may have; else
+      // they change language at the next start.
+      const QString language = translator.language();
+      if (!retranslate) {
+        const QSignalBlocker quiet(screens);
+        screens->setUiLanguage(language);
+      } else if (screens->uiLanguage() != language) {
+        screens->setUiLanguage(language);
+      } else {
+        screens->retranslate();
+      }
     }
   } else {
     std::printf("Failed to load translation file %s\n", path == nullptr ? "" : path);

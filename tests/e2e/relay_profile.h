@@ -59,6 +59,13 @@ class RelayProfile {
     auto program = start(script, run);
     return finish(*program, std::chrono::seconds(120));
   }
+  // Onboards the profile and answers its chat key ("" when it failed).
+  std::string create() {
+    const nlohmann::json created = run(script("create"), "onboarding");
+    EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+    const nlohmann::json key = seen(created, "profile", "pubKey");
+    return key.is_string() ? key.get<std::string>() : std::string();
+  }
   // For pictures: VELKOR_E2E_THEME=dark runs the walks in the dark palette,
   // VELKOR_E2E_TEXT_SIZE (0 to 5) picks the text size first and
   // VELKOR_E2E_WINDOW ("960x640") sizes the window; VELKOR_E2E_LANGUAGE

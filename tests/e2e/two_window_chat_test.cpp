@@ -41,22 +41,14 @@ class TwoWindowChatTest : public ::testing::Test {
  protected:
   void SetUp() override { ::chmod(relay_.str().c_str(), 0700); }
 
-  // Creates the profile and answers its chat key.
-  static std::string create(Profile& profile) {
-    const Json created = profile.run(profile.script("create"), "onboarding");
-    EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
-    const Json key = seen(created, "profile", "pubKey");
-    return key.is_string() ? key.get<std::string>() : std::string();
-  }
-
   TempDir relay_{"velkor-e2e-relay"};
 };
 
 TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
   Profile ann("E2E Ann", relay_.path());
   Profile ben("E2E Ben", relay_.path());
-  const std::string annKey = create(ann);
-  const std::string benKey = create(ben);
+  const std::string annKey = ann.create();
+  const std::string benKey = ben.create();
   ASSERT_EQ(annKey.rfind("0x", 0), 0u);
   ASSERT_EQ(benKey.rfind("0x", 0), 0u);
 
@@ -157,8 +149,8 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
 TEST_F(TwoWindowChatTest, OneProfileScrollsBackTenThousandMessages) {
   Profile ann("E2E Ann", relay_.path());
   Profile ben("E2E Ben", relay_.path());
-  const std::string annKey = create(ann);
-  const std::string benKey = create(ben);
+  const std::string annKey = ann.create();
+  const std::string benKey = ben.create();
   const Json options = {{"dataDir", ann.backendData().string()},
                         {"chats", 1},
                         {"messages", kSeededMessages},

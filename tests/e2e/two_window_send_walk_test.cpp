@@ -29,13 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string create(RelayProfile& profile) {
-  const Json created = profile.run(profile.script("create"), "onboarding");
-  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
-  const Json key = seen(created, "profile", "pubKey");
-  return key.is_string() ? key.get<std::string>() : std::string();
-}
-
 // The address a program wrote, or "" when it ended or took too long.
 std::string awaitAddress(const fs::path& file, RunningProgram& program) {
   return awaitFile(file, program, isWrittenAddress, std::chrono::seconds(240));
@@ -58,8 +51,8 @@ TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
   for (RelayProfile* profile : {&sender, &receiver}) {
     profile->extraEnvironment["VELKOR_CHAINS"] = chains.manifest().string();
   }
-  create(sender);
-  create(receiver);
+  sender.create();
+  receiver.create();
   ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
 
   const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
+import VelkorQ.Core 0.1
 
 import "../../platform/qml/common"
 import "../../platform/qml/shell"
@@ -141,6 +142,19 @@ TestCase {
         tryCompare(shown, "lineCount", 1)
     }
 
+    // In a narrow row every button keeps its whole text: those that do not
+    // fit go on to a next line, inside the row.
+    function test_aNarrowRowCutsNoButton() {
+        var row = make({ notificationType: 5, author: "0x04alice" })
+        row.width = 260
+        var buttons = ["acceptButton", "declineButton", "readToggle"].map(function (name) { return findChild(row, name) })
+        tryVerify(function () { return buttons[2].y > buttons[0].y }, 2000, "the last button goes on to a next line")
+        buttons.forEach(function (button) {
+            verify(button.width >= button.implicitWidth, button.objectName + " is cut")
+            verify(button.mapToItem(row, button.width, 0).x <= row.width, button.objectName + " runs past the row")
+        })
+    }
+
     ListModel { id: notifications; dynamicRoles: true }
     Component {
         id: panelComponent
@@ -162,5 +176,26 @@ TestCase {
         tryVerify(function() { row = findChild(panel.contentItem, "notification-n2"); return row !== null })
         compare(title(row), "Quiet Owl added you to the group Book club")
         verify(findChild(row, "daySeparator").visible)
+        // The day in words, in the app's language.
+        compare(findChild(row, "daySeparator").text, LocaleUtils.formatDate(1700000000000))
+    }
+
+    // An empty list says so, with nothing to try again: no load failed.
+    function test_noNotificationsOffersNoRetry() {
+        notifications.clear()
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        function shownTexts(item) {
+            var found = []
+            if (item.visible && typeof item.text === "string")
+                found.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                found = found.concat(item.visible ? shownTexts(item.children[i]) : [])
+            return found
+        }
+        var list = findChild(panel.contentItem, "notificationList")
+        tryVerify(function () { return shownTexts(list).indexOf("No notifications") >= 0 })
+        compare(shownTexts(list).indexOf("Try again"), -1)
     }
 }

@@ -47,4 +47,34 @@ TestCase {
         verify(findChild(composer, "composerContext").visible)
         compare(findChild(composer, "composerContextText").text, data.said)
     }
+
+    // The kit's emoji picker puts the chosen emoji where the cursor is; a
+    // word narrows it, and Enter takes the first one found.
+    function test_theEmojiPickerWritesWhereTheCursorIs() {
+        fakeView.replyToId = ""
+        fakeView.editingId = ""
+        var composer = createTemporaryObject(composerComponent, testCase, { y: 380 })
+        var field = findChild(composer, "composerField")
+        field.text = "ab"
+        field.cursorPosition = 1
+        mouseClick(findChild(composer, "emojiButton"))
+        var popup = findChild(composer, "emojiPopup")
+        tryCompare(popup, "opened", true)
+        var grid = findChild(popup.contentItem, "emojiGrid")
+        tryVerify(function () { return grid.count > 1000 })
+        var first = findChild(grid, "emoji-1f600")
+        mouseClick(first)
+        compare(field.text, "a\u{1F600}b")
+        keyClick("r")
+        keyClick("o")
+        keyClick("c")
+        keyClick("k")
+        keyClick("e")
+        keyClick("t")
+        tryVerify(function () { return grid.count >= 1 && grid.count < 10 })
+        keyClick(Qt.Key_Return)
+        compare(field.text, "a\u{1F600}\u{1F680}b")
+        keyClick(Qt.Key_Escape)
+        tryCompare(popup, "opened", false)
+    }
 }

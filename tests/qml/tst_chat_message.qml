@@ -124,6 +124,10 @@ TestCase {
               name: "Peer", text: "Message deleted" },
             { tag: "sticker", extra: { quotedMessageContentType: 2, quotedMessageAuthorDisplayName: "Peer" },
               name: "Peer", text: "Sticker" },
+            // Its paragraphs and lines part their words in the one line.
+            { tag: "paragraphs", extra: { quotedMessageAuthorDisplayName: "ada", quotedMessageContentType: 12,
+                                          quotedMessageParsedText: "<p>https://example.org/lamp</p><p>Lamp build log starts today.<br/>Parts first.</p>" },
+              name: "ada", text: "https://example.org/lamp Lamp build log starts today. Parts first." },
         ]
     }
     function test_replyShowsItsQuote(data) {

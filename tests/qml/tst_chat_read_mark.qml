@@ -92,6 +92,28 @@ TestCase {
         compare(content.marks, 2)
     }
 
+    // The marker's place is looked up apart: one that comes after the read,
+    // or with nothing unread at all, goes once it is seen.
+    function test_aMarkerThatComesAfterTheReadGoesOnceSeen() {
+        var mark = opened(true)
+        tryCompare(content, "marks", 1)
+        compare(readSpy.count, 0)
+        mark.seen = false
+        mark.markerShown()
+        wait(0)
+        compare(readSpy.count, 0)
+        mark.seen = true
+        tryCompare(readSpy, "count", 1)
+        compare(content.marks, 1)
+        // Unread again: the marker stays until that read is in.
+        details.hasUnreadMessages = true
+        mark.markerShown()
+        tryCompare(content, "marks", 2)
+        compare(readSpy.count, 1)
+        details.hasUnreadMessages = false
+        compare(readSpy.count, 2)
+    }
+
     function test_theMarkerGoesOnlyOnceRead() {
         var mark = opened(false)
         details.hasUnreadMessages = true

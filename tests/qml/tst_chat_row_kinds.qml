@@ -104,6 +104,17 @@ TestCase {
         compare(holder.item.textFormat, Text.PlainText)
     }
 
+    // A new chat's opening names the peer as the chat does, also once the
+    // peer's own name comes in place of the generated one it was made with.
+    function test_theOpeningFollowsThePeersNameAsItComes() {
+        fakeChat.details = { type: 1, name: "Humble Brave Ferret" }
+        var holder = createTemporaryObject(holderComponent, testCase, { row: { senderDisplayName: "Humble Brave Ferret" } })
+        tryVerify(function() { return holder.item !== null })
+        compare(holder.item.text, "This is the beginning of your chat with Humble Brave Ferret.")
+        fakeChat.details = { type: 1, name: "Bob Stone" }
+        compare(holder.item.text, "This is the beginning of your chat with Bob Stone.")
+    }
+
     Component {
         id: fetchHolder
         Loader {

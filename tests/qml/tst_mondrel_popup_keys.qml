@@ -94,9 +94,17 @@ TestCase {
         keyClick("e")
         keyClick("c")
         keyClick(Qt.Key_Return)
+        // The popup says it is checking before the check holds the app, and
+        // a second Enter meanwhile sends nothing more.
+        var words = findChild(popup.contentItem, "mondrelPopupText")
+        compare(words.text, "Checking the password…")
+        verify(!findChild(popup.footer, "mondrelPopupPrimary").enabled)
+        keyClick(Qt.Key_Return)
+        tryCompare(popup.flow, "primaries", 1)
         compare(popup.flow.password, "sec")
-        compare(popup.flow.primaries, 1)
         compare(popup.flow.cancels, 0)
+        tryCompare(words, "text", "Enter your password.")
+        compare(popup.flow.primaries, 1)
     }
 
     function test_escapeCancels_data() {

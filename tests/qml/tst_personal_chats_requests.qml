@@ -8,7 +8,7 @@ import "qrc:/common"
 
 // The personal chats list the contact requests waiting for the profile, one
 // row each by the name the person is known by, accepted or dismissed by key,
-// or all of them at once.
+// or all of them at once; each chat counts its unread messages.
 TestCase {
     id: testCase
     name: "PersonalChatsRequests"
@@ -41,6 +41,39 @@ TestCase {
     Component {
         id: chatsComponent
         PersonalChats { anchors.fill: parent; section: fakeSection; modules: Modules {} }
+    }
+
+    ListModel {
+        id: someChats
+        ListElement { itemId: "0x04aa"; name: "Ann"; type: 1; active: false; muted: false; hasUnreadMessages: true
+                      notificationsCount: 0; unviewedMessagesCount: 3; lastMessageText: "hi"; lastMessageContentType: 1
+                      lastMessageSenderName: "Ann"; lastMessageFromMe: false; lastMessageTimestamp: 0; onlineDuduve: 0
+                      icon: ""; color: ""; colorId: 1; blocked: false }
+        ListElement { itemId: "g1"; name: "Book club"; type: 3; active: false; muted: true; hasUnreadMessages: true
+                      notificationsCount: 1; unviewedMessagesCount: 5; lastMessageText: "yo"; lastMessageContentType: 1
+                      lastMessageSenderName: "Ann"; lastMessageFromMe: false; lastMessageTimestamp: 0; onlineDuduve: 0
+                      icon: ""; color: "#887af9"; colorId: 0; blocked: false }
+    }
+    FakeView {
+        id: countingSection
+        of: "main/chat_section"
+        property var model: someChats
+        property var contactRequestsModel: noChats
+        property var activeItem: null
+        property bool chatsLoaded: true
+    }
+    Component {
+        id: countingComponent
+        PersonalChats { anchors.fill: parent; section: countingSection; modules: Modules {} }
+    }
+
+    // A chat's unread messages show as their number; a muted one counts only
+    // the mentions.
+    function test_unreadMessagesShowTheirNumber() {
+        var page = createTemporaryObject(countingComponent, testCase)
+        tryVerify(function() { return findChild(page, "chat-g1") !== null })
+        compare(findChild(page, "chat-0x04aa").notificationsCount, 3)
+        compare(findChild(page, "chat-g1").notificationsCount, 1)
     }
 
     function test_eachRequestShowsTheNameItIsKnownByAndIsAnsweredByKey() {

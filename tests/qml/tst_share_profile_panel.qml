@@ -57,9 +57,14 @@ TestCase {
         compare(findChild(findChild(panel, data.name), "copyableValue").text, data.text)
         var button = copyButton(panel, data.name)
         verify(button.enabled)
+        var value = findChild(findChild(panel, data.name), "copyableValue")
+        var before = { buttonWidth: button.width, valueWidth: value.width, lines: value.lineCount }
         mouseClick(button)
         compare(fakeUtils.copies, [data.text])
         compare(button.text, "Copied")
+        // Saying so moves nothing: the text keeps its width and its lines.
+        tryVerify(function () { return button.width >= button.implicitWidth }, 1000, "the row is laid out again")
+        compare({ buttonWidth: button.width, valueWidth: value.width, lines: value.lineCount }, before)
     }
 
     function test_theQrCodeHoldsTheLink() {

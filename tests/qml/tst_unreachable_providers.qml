@@ -226,7 +226,9 @@ TestCase {
         verify(rows.indexOf("Ethereum Mainnet: 2 ETH") >= 0, JSON.stringify(rows))
         verify(rows.indexOf("Optimism: cannot be reached") >= 0, JSON.stringify(rows))
         verify(rows.indexOf("Arbitrum: cannot be reached, last known 0.5 ETH") >= 0, JSON.stringify(rows))
-        compare(findChild(wallet, "walletHeaderBalance").text, "4,000 $ (without Optimism and Arbitrum)")
+        // The header is one line: of more chains down it says how many.
+        compare(findChild(wallet, "walletHeaderBalance").text, "4,000 $ (without 2 chain(s))")
+        compare(findChild(wallet, "walletHeaderBalance").lineCount, 1)
         compare(texts(wallet, "assetBalance"), ["2 ETH"])
     }
 

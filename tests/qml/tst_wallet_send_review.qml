@@ -157,6 +157,53 @@ TestCase {
         compare(fakeSend.transfers.length, 0, "nothing is signed by the review")
     }
 
+    // The amount is a number: anything else is refused in words that say
+    // why, before its digits are counted.
+    function test_theAmountTakesANumberOnly_data() {
+        var notANumber = "An amount takes digits and one point only, such as 1.5"
+        return [
+            { tag: "a pasted address", typed: "0.010xd3Df4a5E", error: notANumber },
+            { tag: "a letter", typed: "1e5", error: notANumber },
+            { tag: "a comma", typed: "1,5", error: notANumber },
+            { tag: "two points", typed: "1.2.3", error: notANumber },
+            { tag: "a sign", typed: "-1", error: notANumber },
+            { tag: "a space", typed: "1 5", error: notANumber },
+            { tag: "too many digits", typed: "0.0000000000000000001",
+              error: "ETH takes at most 18 digits after the point" },
+            { tag: "a lone point", typed: ".", error: notANumber },
+            { tag: "a whole number", typed: "2", error: "" },
+            { tag: "a point last", typed: "2.", error: "" },
+            { tag: "a point first", typed: ".5", error: "" },
+            { tag: "every digit the token has", typed: "0.000000000000000001", error: "" }
+        ]
+    }
+    function test_theAmountTakesANumberOnly(data) {
+        var page = filled(data.typed)
+        var error = findChild(page, "sendAmountError")
+        compare(error.text, data.error)
+        compare(error.visible, data.error !== "")
+        compare(findChild(page, "sendNext").enabled, data.error === "")
+    }
+
+    // Enter goes on from the recipient when "Next" could be pressed, and
+    // Enter in the review confirms it.
+    function test_enterGoesOnFromTheRecipientAndConfirmsTheReview() {
+        var page = filled("abc")
+        var recipient = findChild(page, "sendRecipient")
+        recipient.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(fakeSend.asked.length, 0, "no route is asked for an amount that is no number")
+        findChild(page, "sendAmount").text = "1.1"
+        recipient.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        var dialog = findChild(page, "sendReviewDialog")
+        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return findChild(dialog.footer, "reviewConfirm").activeFocus })
+        keyClick(Qt.Key_Return)
+        compare(fakeSend.transfers.length, 1)
+        compare(fakeSend.transfers[0].value, "1.1")
+    }
+
     function test_backSendsNothingAndTheReviewCanBeOpenedAgain() {
         var page = routed("1.1")
         var dialog = review(page)

@@ -148,17 +148,23 @@ TEST_F(Engine, TranslationReplacesTextsAndRetranslatesOnlyWhenAsked) {
   const QString qm = folder.filePath("qml_de.qm");
   ASSERT_EQ(QProcess::execute(lrelease, {"-silent", folder.filePath("qml_de.ts"), "-qm", qm}), 0);
   writeFile(folder.filePath("main.qml"),
-            "import QtQml 2.15\nQtObject { property string text: qsTr(\"Hello\") }\n");
+            "import QtQml 2.15\nQtObject { property string text: qsTr(\"Hello\")\n"
+            "  property string language: Qt.uiLanguage }\n");
 
   qml::QQmlApplicationEngine engine;
   engine.load(qml::QUrl(("file://" + folder.filePath("main.qml")).toStdString()));
   ASSERT_EQ(qtEngine(engine)->rootObjects().size(), 1);
   QObject* root = qtEngine(engine)->rootObjects().front();
 
+  const QVariant languageBefore = root->property("language");
   engine.setTranslationPackage(qm.toStdString(), false);
   EXPECT_EQ(root->property("text").toString(), "Hello");  // bindings not re-evaluated
+  EXPECT_EQ(root->property("language"), languageBefore);
+  // Dates in words follow the catalogue's language, read anew.
+  EXPECT_EQ(qtEngine(engine)->uiLanguage(), "de");
   engine.setTranslationPackage(qm.toStdString(), true);
   EXPECT_EQ(root->property("text").toString(), "Hallo");
+  EXPECT_EQ(root->property("language").toString(), "de");
 
   // A file that does not load leaves the screens untranslated.
   StreamCapture out(STDOUT_FILENO);

@@ -5,7 +5,10 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <limits>
 #include <optional>
+
+#include "velkor_chain/json_nesting.h"
 
 namespace velkor::chain {
 
@@ -133,12 +136,29 @@ Json RpcClient::call(const std::string& method, const Json& params) {
       throw TransportError(method + ": " + url_ + " did not answer (" + e.what() + ")");
     }
   }
-  const Json reply = Json::parse(replyText, nullptr, false);
+  Json reply;
+  try {
+    reply = parseWithinNesting(replyText);
+  } catch (const NestingTooDeep& e) {
+    throw TransportError(method + ": the reply " + e.what());
+  }
   if (reply.is_discarded() || !reply.is_object())
     throw TransportError(method + ": unreadable reply");
   if (const auto err = reply.find("error"); err != reply.end() && !err->is_null()) {
-    std::string message = err->is_object() ? err->value("message", std::string("error")) : "error";
-    const std::int64_t code = err->is_object() ? err->value("code", std::int64_t{-32000}) : -32000;
+    // The node's members are read by their type: one of another is left at
+    // its default, never thrown as the parser's own error.
+    std::string message = "error";
+    std::int64_t code = -32000;
+    if (err->is_object()) {
+      if (const auto m = err->find("message"); m != err->end() && m->is_string())
+        message = m->get<std::string>();
+      if (const auto c = err->find("code");
+          c != err->end() && c->is_number_integer() &&
+          !(c->is_number_unsigned() &&
+            c->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
+        code = c->get<std::int64_t>();
+    }
     throw NodeError(message, code);
   }
   const auto result = reply.find("result");

@@ -7,6 +7,7 @@
 
 #include "dapp_signer.h"
 #include "velkor_chain/u256.h"
+#include "wallet/wallet_runtime.h"
 
 namespace velkor::standin {
 
@@ -336,13 +337,27 @@ Json getLogs(std::int64_t chainId, const Json& params) {
 
 }  // namespace
 
+chain::U256 pageCallGas(const std::optional<chain::U256>& given, const chain::U256& blockGasLimit) {
+  const chain::U256 limit = blockGasLimit != 0 ? blockGasLimit : chain::U256(kDefaultPageCallGas);
+  return std::min(given.value_or(chain::U256(kDefaultPageCallGas)), limit);
+}
+
 bool isChainRead(std::string_view method) { return reads().contains(method); }
 
 Json checkedChainRead(std::int64_t chainId, const std::string& method, const Json& params) {
   if (method == "eth_getLogs") return getLogs(chainId, params);
   const auto read = reads().find(method);
   if (read == reads().end()) throw ApiError(unsupportedMethodText(method), 4200);
-  return chainRead(chainId, method, checkedParams(method, read->second, params));
+  Json checked = checkedParams(method, read->second, params);
+  if (method == "eth_call" || method == "eth_estimateGas") {
+    Json& call = checked[0];
+    const auto given = call.contains("gas")
+                           ? chain::parseHex(call["gas"].get_ref<const std::string&>())
+                           : std::nullopt;
+    call["gas"] =
+        chain::toQuantity(pageCallGas(given, wallet::Runtime::instance().blockGasLimit(chainId)));
+  }
+  return chainRead(chainId, method, checked);
 }
 
 std::string unsupportedMethodText(std::string_view method) {

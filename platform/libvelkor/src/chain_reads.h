@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "json_util.h"
+#include "velkor_chain/u256.h"
 
 // The read-only Ethereum JSON-RPC methods a page may make of the browser's
 // chain: each one's parameters are checked (types, sizes, hex forms) before
@@ -17,6 +19,13 @@ inline constexpr std::uint64_t kMaxLogBlockRange = 10000;
 inline constexpr std::size_t kMaxLogResults = 10000;
 // Call data a page may hand a read, in bytes.
 inline constexpr std::size_t kMaxCallDataBytes = 256 * 1024;
+
+// The gas of a page's eth_call or eth_estimateGas: what the page gave, at
+// most the block's gas limit, and without any a lower default. A node runs a
+// call to its end, and an endless loop spends all the gas it is given.
+inline constexpr std::uint64_t kDefaultPageCallGas = 10'000'000;
+[[nodiscard]] chain::U256 pageCallGas(const std::optional<chain::U256>& given,
+                                      const chain::U256& blockGasLimit);
 
 [[nodiscard]] bool isChainRead(std::string_view method);
 

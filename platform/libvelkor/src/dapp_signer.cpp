@@ -4,7 +4,9 @@
 #include <secp256k1_recovery.h>
 
 #include <array>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 #include "backend.h"
 #include "unlocked_key.h"
@@ -25,12 +27,79 @@ const secp256k1_context* signingContext() {
   return context;
 }
 
+constexpr int kInvalidParams = -32602;
+
+bool given(const Json& tx, const char* name) {
+  const auto it = tx.find(name);
+  return it != tx.end() && !it->is_null();
+}
+
+// A member the page gave as a hex quantity (a chain id may come as a number);
+// nothing when it is left out.
+std::optional<chain::U256> givenQuantity(const Json& tx, const char* name) {
+  if (!given(tx, name)) return std::nullopt;
+  const Json& value = tx[name];
+  if (value.is_number_unsigned()) return chain::U256(value.get<std::uint64_t>());
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
+    return chain::U256(value.get<std::int64_t>());
+  }
+  const auto parsed =
+      value.is_string() ? chain::parseHex(value.get<std::string>()) : std::optional<chain::U256>();
+  if (!parsed) {
+    throw ApiError(std::string("\"") + name + "\" is not a hex quantity", kInvalidParams);
+  }
+  return parsed;
+}
+
 chain::U256 quantity(const Json& tx, const char* name) {
-  const std::string text = textMember(tx, name);
-  if (text.empty()) return 0;
-  const auto value = chain::parseHex(text);
-  if (!value) throw ApiError(std::string("\"") + name + "\" is not a hex quantity");
-  return *value;
+  return givenQuantity(tx, name).value_or(0);
+}
+
+std::uint64_t smallQuantity(const char* name, const chain::U256& value) {
+  if (value > std::numeric_limits<std::uint64_t>::max()) {
+    throw ApiError(std::string("\"") + name + "\" does not fit 64 bits", kInvalidParams);
+  }
+  return value.convert_to<std::uint64_t>();
+}
+
+// A page's transaction is for the chain it names, or refused: sent on the
+// browser's chain it would move funds there instead.
+void checkChain(const Json& tx, std::int64_t chainId) {
+  const auto asked = givenQuantity(tx, "chainId");
+  if (asked && *asked != chain::U256(chainId)) {
+    throw ApiError("the transaction is for chain " + asked->str() +
+                       ", but this browser works on chain " + std::to_string(chainId),
+                   kInvalidParams);
+  }
+}
+
+// The fees as the page gave them: maxFeePerGas and maxPriorityFeePerGas make
+// a type-2 transaction that pays the base fee plus the tip, gasPrice a
+// legacy one; without either the node's price is paid, as legacy.
+void setFees(chain::Transaction& t, const Json& tx, std::int64_t chainId) {
+  const bool dynamic = given(tx, "maxFeePerGas") || given(tx, "maxPriorityFeePerGas");
+  if (dynamic && given(tx, "gasPrice")) {
+    throw ApiError("the transaction gives both gasPrice and maxFeePerGas", kInvalidParams);
+  }
+  if (dynamic) {
+    if (!given(tx, "maxFeePerGas") || !given(tx, "maxPriorityFeePerGas")) {
+      throw ApiError("a type-2 transaction needs both maxFeePerGas and maxPriorityFeePerGas",
+                     kInvalidParams);
+    }
+    t.type = chain::Transaction::Type::DynamicFee;
+    t.maxFeePerGas = quantity(tx, "maxFeePerGas");
+    t.maxPriorityFeePerGas = quantity(tx, "maxPriorityFeePerGas");
+    if (t.maxPriorityFeePerGas > t.maxFeePerGas) {
+      throw ApiError("maxPriorityFeePerGas is above maxFeePerGas", kInvalidParams);
+    }
+    return;
+  }
+  t.type = chain::Transaction::Type::Legacy;
+  const chain::U256 price = quantity(tx, "gasPrice");
+  auto& rt = wallet::Runtime::instance();
+  t.gasPrice =
+      price != 0 ? price
+                 : chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
 }
 
 // The call data, under either of the names libraries give it.
@@ -88,8 +157,8 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
   if (manifest == nullptr || manifest->chain(chainId) == nullptr) {
     throw ApiError("chain " + std::to_string(chainId) + " has no local node");
   }
+  checkChain(tx, chainId);
   chain::Transaction t;
-  t.type = chain::Transaction::Type::Legacy;
   t.chainId = static_cast<std::uint64_t>(chainId);
   const std::string to = textMember(tx, "to");
   if (!to.empty()) {
@@ -112,22 +181,27 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
   if (!data.empty()) call["data"] = data;
   const chain::U256 gas = quantity(tx, "gas");
   t.gas = gas != 0
-              ? gas.convert_to<std::uint64_t>()
+              ? smallQuantity("gas", gas)
               : chain::parseHex(
                     rt.call(chainId, "eth_estimateGas", Json::array({call})).get<std::string>())
                     .value_or(21000)
                     .convert_to<std::uint64_t>();
-  // The price the wallet confirmed with the person, else the node's.
-  chain::U256 price = quantity(tx, "gasPrice");
-  if (price == 0) price = quantity(tx, "maxFeePerGas");
-  t.gasPrice =
-      price != 0 ? price
-                 : chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
+  setFees(t, tx, chainId);
+  const auto pageNonce = givenQuantity(tx, "nonce");
+  if (pageNonce) (void)smallQuantity("nonce", *pageNonce);
 
   const UnlockedKey key(b, address, password);
   std::lock_guard sendLock(rt.sendMutex());
   const std::uint64_t nonce = rt.takeNonce(chainId, address);
   try {
+    // The page's nonce is used, or refused: a lower one is spent already, a
+    // higher one would wait behind a gap for ever.
+    if (pageNonce && *pageNonce != chain::U256(nonce)) {
+      throw ApiError("the transaction's nonce " + pageNonce->str() +
+                         (*pageNonce < nonce ? " is used already" : " would leave a gap") +
+                         ": the account's next nonce is " + std::to_string(nonce),
+                     kInvalidParams);
+    }
     t.nonce = nonce;
     const auto signedTx = chain::sign(t, key.key().privateKey);
     return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
@@ -144,7 +218,7 @@ Json chainRead(std::int64_t chainId, const std::string& method, const Json& para
   if (manifest == nullptr || manifest->chain(chainId) == nullptr) {
     throw ApiError("chain " + std::to_string(chainId) + " has no local node");
   }
-  return rt.call(chainId, method, params.is_array() ? params : Json::array());
+  return rt.pageCall(chainId, method, params.is_array() ? params : Json::array());
 }
 
 }  // namespace velkor::standin

@@ -73,23 +73,28 @@ std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
   return header;
 }
 
-bool isPictureDataUri(std::string_view text, std::size_t maxTextBytes) {
+PictureUriProblem pictureDataUriProblem(std::string_view text, std::size_t maxTextBytes) {
   struct Kind {
     std::string_view prefix;
     PictureFormat format;
   };
   constexpr std::array<Kind, 2> kKinds = {{{"data:image/png;base64,", PictureFormat::Png},
                                            {"data:image/jpeg;base64,", PictureFormat::Jpeg}}};
-  if (text.size() > maxTextBytes) return false;
   for (const auto& kind : kKinds) {
     if (!text.starts_with(kind.prefix)) continue;
+    if (text.size() > maxTextBytes) return PictureUriProblem::TooLarge;
     std::string bytes;
-    if (!fromBase64(text.substr(kind.prefix.size()), bytes)) return false;
+    if (!fromBase64(text.substr(kind.prefix.size()), bytes)) return PictureUriProblem::NotPngOrJpeg;
     const auto header = readPictureHeader(bytes);
-    return header && header->format == kind.format &&
-           header->width * header->height <= kMaxPicturePixels;
+    if (!header || header->format != kind.format) return PictureUriProblem::NotPngOrJpeg;
+    return header->width * header->height <= kMaxPicturePixels ? PictureUriProblem::None
+                                                               : PictureUriProblem::TooLarge;
   }
-  return false;
+  return PictureUriProblem::NotPngOrJpeg;
+}
+
+bool isPictureDataUri(std::string_view text, std::size_t maxTextBytes) {
+  return pictureDataUriProblem(text, maxTextBytes) == PictureUriProblem::None;
 }
 
 std::string toBase64(const std::string& bytes) {

@@ -36,6 +36,11 @@ struct PictureHeader {
 // "data:image/jpeg;base64,…" holding a JPEG, of at most `maxTextBytes`
 // characters and kMaxPicturePixels pixels.
 [[nodiscard]] bool isPictureDataUri(std::string_view text, std::size_t maxTextBytes);
+// Why it is not: no PNG or JPEG (an SVG, another address, bytes of another
+// format), or one over its characters or pixels.
+enum class PictureUriProblem { None, NotPngOrJpeg, TooLarge };
+[[nodiscard]] PictureUriProblem pictureDataUriProblem(std::string_view text,
+                                                      std::size_t maxTextBytes);
 
 // Base64 without line breaks, and back (false on bad input).
 [[nodiscard]] std::string toBase64(const std::string& bytes);

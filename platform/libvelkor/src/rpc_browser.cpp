@@ -178,7 +178,13 @@ bool permissionGranted(Backend& b, const std::string& dapp, const std::string& p
 // and signing answer only a page whose origin holds the "web3" grant, as the
 // app's own gate does. Nothing else that signs or spends is offered.
 Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
-  const bool connected = !origin.empty() && permissionGranted(b, origin, "web3");
+  bool connected = false;
+  std::string address;
+  {
+    std::lock_guard lock(b.mutex());
+    connected = !origin.empty() && permissionGranted(b, origin, "web3");
+    address = dappsAddress(b);
+  }
   const Json id = payload.contains("id") ? payload["id"] : Json(nullptr);
   const std::string method = textMember(payload, "method");
   Json reply = {{"jsonrpc", "2.0"}, {"id", id}};
@@ -192,16 +198,15 @@ Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
     } else if (method == "net_version") {
       reply["result"] = std::to_string(chainId);
     } else if (method == "eth_accounts" || method == "eth_requestAccounts") {
-      reply["result"] = connected ? Json::array({dappsAddress(b)}) : Json::array();
+      reply["result"] = connected ? Json::array({address}) : Json::array();
     } else if (method == "eth_coinbase") {
-      reply["result"] = connected ? Json(dappsAddress(b)) : Json(nullptr);
+      reply["result"] = connected ? Json(address) : Json(nullptr);
     } else if (method == "web3_clientVersion") {
       reply["result"] = "VelkorStandIn/v0.1.0";
     } else if (method == "personal_sign" || method == "eth_sendTransaction") {
       if (!connected) throw ApiError("the page is not connected to this account", 4100);
       if (!params.is_array()) throw ApiError("params must be a list", rpc::kInvalidParams);
       const std::string password = textMember(payload, "password");
-      const std::string address = dappsAddress(b);
       if (method == "personal_sign") {
         if (params.size() > 1 && params[1].is_string() &&
             wallet::lower(params[1].get<std::string>()) != wallet::lower(address)) {
@@ -231,7 +236,9 @@ Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
 // app shows (optional). A permission follows that origin only, never the
 // "hostname" the page writes into its own request: a page could name any.
 // A web3 call carries the origin the browser's screens wrote beside the
-// page's payload, from the address they show.
+// page's payload, from the address they show. It runs without the backend's
+// lock, taking it only to read the profile: a page's read may keep a node
+// busy, and nothing else of the profile waits for that.
 Json processRequest(Backend& b, const Json& params) {
   const std::string type = textParam(params, 0);
   const std::string origin = params.is_array() && params.size() > 2 ? textParam(params, 2) : "";
@@ -247,6 +254,7 @@ Json processRequest(Backend& b, const Json& params) {
   }
   if (type == "api-request") {
     const std::string permission = textMember(request, "permission");
+    std::lock_guard lock(b.mutex());
     const bool allowed = !origin.empty() && permissionGranted(b, origin, permission);
     Json data = nullptr;
     if (allowed && permission == "web3") data = Json::array({dappsAddress(b)});
@@ -269,7 +277,10 @@ void addBrowserMethods(RpcTable& t) {
   t["permissions_getDappPermissions"] = getDappPermissions;
   t["permissions_addDappPermissions"] = addDappPermissions;
   t["permissions_deleteDappPermissionsByNameAndAddress"] = deleteDappPermissions;
-  t["provider_processRequest"] = processRequest;
+}
+
+void addProviderMethods(RpcTable& unlocked) {
+  unlocked["provider_processRequest"] = processRequest;
 }
 
 }  // namespace velkor::standin

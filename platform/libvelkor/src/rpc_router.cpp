@@ -31,6 +31,7 @@ const RpcTable& unlockedRpcTable() {
     RpcTable t;
     addWalletMethods(t);
     addCommunityCheckMethods(t);
+    addProviderMethods(t);
     return t;
   }();
   return table;

@@ -148,6 +148,14 @@ WebEngineView {
             injectionPoint: WebEngineScript.DocumentCreation
             worldId: WebEngineScript.MainWorld
         },
+        // The built-ins current dapp libraries call that this engine lacks,
+        // before the provider and the page's own scripts.
+        WebEngineScript {
+            name: "velkorBuiltins"
+            sourceUrl: "qrc:/browser/builtins.js"
+            injectionPoint: WebEngineScript.DocumentCreation
+            worldId: WebEngineScript.MainWorld
+        },
         WebEngineScript {
             name: "velkorProvider"
             sourceUrl: "qrc:/browser/provider.js"

@@ -6,11 +6,17 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import VelkorQ.Popups 0.1
+
+import "../common"
+import "ChatTypes.js" as ChatTypes
+import "Mentions.js" as Mentions
 
 // The open chat's composer: the reply or edit in progress above the field,
-// then the field, the sticker button and Send (Save while editing). Enter
+// then the field, the emoji and sticker buttons and Send (Save while editing). Enter
 // sends, Shift+Enter starts a new line, Escape cancels a reply or an edit,
-// Up in an empty field edits the last own message.
+// Up in an empty field edits the last own message. An "@" offers the
+// people it may name; one chosen is sent named by key.
 ColumnLayout {
     id: composer
     // The chat view the composer writes to.
@@ -22,7 +28,51 @@ ColumnLayout {
     readonly property string editingId: view ? view.editingId : ""
     readonly property var details: view ? view.details : null
     readonly property var inputArea: view ? view.composer : null
+    // The people chosen from the mention picker since the last send.
+    property var mentioned: []
     spacing: 8
+
+    // Who an "@" may name: the chat's members (a community's in a channel),
+    // the peer of a one-to-one chat; never oneself.
+    function mentionPeople() {
+        var me = AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : ""
+        var users = view && view.content && view.content.usersModule ? view.content.usersModule.model : null
+        var people = ModelUtils.modelToArray(users, ["pubKey", "displayName", "localNickname", "alias", "icon", "colorId"])
+            .map(function (u) {
+                return { pubKey: u.pubKey, name: u.localNickname || u.displayName || u.alias || "", icon: u.icon || "",
+                         colorId: u.colorId || 0 }
+            })
+        if (details && people.length === 0 && details.type === ChatTypes.OneToOne)
+            people.push({ pubKey: details.id, name: details.name, icon: details.icon || "", colorId: 0 })
+        return people.filter(function (p) { return p.pubKey !== me })
+    }
+    // Offers the people an "@" just before the cursor may name.
+    function updateMentions() {
+        var typed = Mentions.queryAt(composerField.text, composerField.cursorPosition)
+        if (!typed) {
+            mentionPicker.close()
+            return
+        }
+        if (!mentionPicker.opened)
+            mentionPicker.people = mentionPeople()
+        mentionPicker.offer(typed.query)
+    }
+    function mention(person) {
+        var typed = Mentions.queryAt(composerField.text, composerField.cursorPosition)
+        mentionPicker.close()
+        if (!typed)
+            return
+        var next = Mentions.choose(composerField.text, typed.start, composerField.cursorPosition, person.name)
+        mentioned = mentioned.concat([{ name: person.name, pubKey: person.pubKey }])
+        composerField.text = next.text
+        composerField.cursorPosition = next.cursor
+        composerField.forceActiveFocus()
+    }
+    // Sends what is written, the people chosen named by key.
+    function sendWritten() {
+        if (view.send(Mentions.toKeys(composerField.text, mentioned)))
+            mentioned = []
+    }
 
     // Reply or edit in progress.
     RowLayout {
@@ -62,6 +112,10 @@ ColumnLayout {
             color: Theme.palette.baseColor2
             border.width: 1
             border.color: composerField.activeFocus ? Theme.palette.primaryColor1 : "transparent"
+            MentionPicker {
+                id: mentionPicker
+                onChosen: composer.mention(person)
+            }
             // A line of text sits in the middle of the box.
             ScrollView {
                 anchors.left: parent.left
@@ -91,13 +145,30 @@ ColumnLayout {
                     bottomPadding: 6
                     Accessible.name: qsTr("Message")
                     onTextChanged: {
+                        composer.updateMentions()
                         if (composer.inputArea && composer.inputArea.preservedProperties && composer.editingId === "")
                             composer.inputArea.preservedProperties.text = text
                     }
+                    onCursorPositionChanged: composer.updateMentions()
                     Keys.onPressed: {
+                        if (mentionPicker.opened) {
+                            event.accepted = true
+                            if (event.key === Qt.Key_Up)
+                                mentionPicker.move(-1)
+                            else if (event.key === Qt.Key_Down)
+                                mentionPicker.move(1)
+                            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Tab)
+                                mentionPicker.chooseCurrent()
+                            else if (event.key === Qt.Key_Escape)
+                                mentionPicker.close()
+                            else
+                                event.accepted = false
+                            if (event.accepted)
+                                return
+                        }
                         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                                 && !(event.modifiers & Qt.ShiftModifier)) {
-                            composer.view.send(text)
+                            composer.sendWritten()
                             event.accepted = true
                         } else if (event.key === Qt.Key_Escape) {
                             composer.view.cancelReply()
@@ -114,6 +185,21 @@ ColumnLayout {
                 }
             }
         }
+        // The kit's emoji picker; an emoji goes in where the cursor is.
+        VelkorButton {
+            objectName: "emojiButton"
+            Layout.minimumWidth: implicitWidth
+            asset.name: "emojis"
+            Accessible.name: qsTr("Emoji")
+            onClicked: emojiPopup.open()
+            VelkorEmojiPopup {
+                id: emojiPopup
+                y: -height - 8
+                x: parent.width - width
+                onEmojiSelected: composerField.insert(composerField.cursorPosition, emoji)
+                onClosed: composerField.forceActiveFocus()
+            }
+        }
         VelkorButton {
             objectName: "stickerButton"
             Layout.minimumWidth: implicitWidth
@@ -126,7 +212,7 @@ ColumnLayout {
             Layout.minimumWidth: implicitWidth
             text: composer.editingId !== "" ? qsTr("Save") : qsTr("Send")
             enabled: composerField.text.trim() !== ""
-            onClicked: composer.view.send(composerField.text)
+            onClicked: composer.sendWritten()
         }
     }
 }

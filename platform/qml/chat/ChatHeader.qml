@@ -10,8 +10,8 @@ import "../common"
 import "ChatTypes.js" as ChatTypes
 
 // The open chat's header: its name once, what it is (online, a group, muted)
-// under it, and icon buttons for the message search, the pinned messages
-// and the chat's menu.
+// under it, and icon buttons for a group's members, the message search, the
+// pinned messages and the chat's menu.
 RowLayout {
     id: header
     // The ChatView it heads.
@@ -79,6 +79,30 @@ RowLayout {
             }
         }
     }
+    // A group's members: their faces, up to three, and how many they are;
+    // a click lists them.
+    VelkorFlatRoundButton {
+        id: membersButton
+        objectName: "groupMembersButton"
+        visible: header.chat.isGroup && header.chat.section !== null
+        readonly property var members: header.chat.content && header.chat.content.usersModule
+                                       ? header.chat.content.usersModule.model : null
+        readonly property int count: members ? members.count : 0
+        type: VelkorFlatRoundButton.Type.Secondary
+        icon.name: "group"
+        icon.width: 20
+        icon.height: 20
+        tooltip.text: count === 1 ? qsTr("1 member") : qsTr("%1 members").arg(count)
+        Accessible.name: tooltip.text
+        onClicked: header.openMembers(false)
+        VelkorBadge {
+            visible: parent.count > 0
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 2
+            value: parent.count
+        }
+    }
     VelkorFlatRoundButton {
         objectName: "searchButton"
         type: VelkorFlatRoundButton.Type.Secondary
@@ -131,8 +155,28 @@ RowLayout {
         isChannel: header.chat.isChannel
         muted: header.muted
         confirmation: confirmDialog
+        onMembersRequested: header.openMembers(adding)
     }
     ConfirmationDialog {
         id: confirmDialog
+    }
+    // The group's members, made when first asked for.
+    function openMembers(adding) {
+        membersPopup.active = true
+        membersPopup.item.openFor(adding)
+        return membersPopup.item
+    }
+    // Named here: inside the popup `header` is the popup's own.
+    Loader {
+        id: membersPopup
+        readonly property QtObject section: header.chat.section
+        readonly property var details: header.details
+        active: false
+        sourceComponent: GroupMembersPopup {
+            section: membersPopup.section
+            chatId: membersPopup.details ? membersPopup.details.id : ""
+            chatName: membersPopup.details ? Utils.isolatedName(membersPopup.details.name) : ""
+            members: membersButton.members
+        }
     }
 }

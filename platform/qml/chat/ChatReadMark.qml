@@ -5,7 +5,8 @@ import QtQuick 2.15
 // centre's notifications that name the chat, so it is marked once each time
 // the chat is opened even with no unread message, and again whenever
 // unread ones come while it is open. Once a mark it asked for is in, the
-// new-messages marker has done its work.
+// new-messages marker has done its work; a marker that comes after the
+// read (its place is looked up apart) goes as soon as it is seen too.
 QtObject {
     id: mark
 
@@ -21,14 +22,28 @@ QtObject {
     // The chat this opening has marked read; "" before the first mark.
     property string markedFor: ""
     property bool marking: false
+    // A marker came since the last read.
+    property bool markerCame: false
     signal readWhileShown()
+
+    // The new-messages marker is on screen.
+    function markerShown() {
+        markerCame = true
+        Qt.callLater(mark.check)
+    }
 
     function check() {
         if (!content || !details || !opened || !seen)
             return
         var chatId = content.getMyChatId()
-        if (markedFor === chatId && !details.hasUnreadMessages)
+        if (markedFor === chatId && !details.hasUnreadMessages) {
+            if (markerCame) {
+                markerCame = false
+                marking = false
+                readWhileShown()
+            }
             return
+        }
         markedFor = chatId
         marking = true
         content.markAllMessagesRead()
@@ -37,6 +52,7 @@ QtObject {
     onContentChanged: {
         markedFor = ""
         marking = false
+        markerCame = false
         Qt.callLater(mark.check)
     }
     onOpenedChanged: {
@@ -53,6 +69,7 @@ QtObject {
         function onHasUnreadMessagesChanged() {
             if ((mark.marking || mark.opened) && !mark.details.hasUnreadMessages) {
                 mark.marking = false
+                mark.markerCame = false
                 mark.readWhileShown()
             }
             Qt.callLater(mark.check)

@@ -50,7 +50,9 @@ QtObject {
             text: !row ? ""
                   : chatType === ChatTypes.CommunityChat ? qsTr("This is the beginning of #%1.").arg(chatName)
                   : chatType === ChatTypes.PrivateGroupChat ? qsTr("This is the beginning of the group %1.").arg(chatName)
-                  : qsTr("This is the beginning of your chat with %1.").arg(Utils.isolatedName(row.senderDisplayName))
+                  // The peer's name as the chat's details hold it now: the
+                  // row keeps the one it was made with.
+                  : qsTr("This is the beginning of your chat with %1.").arg(chatName)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -114,6 +116,7 @@ QtObject {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             objectName: "newMessagesMarker"
+            Component.onCompleted: if (kinds.chat && kinds.chat.markerShown) kinds.chat.markerShown()
             text: qsTr("New messages")
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.tertiaryTextFontSize

@@ -166,6 +166,8 @@ Item {
     readonly property bool readingTheEnd: chat.visible && Qt.application.state === Qt.ApplicationActive
                                           && messageArea.list.count > 0 && messageArea.list.atYEnd
                                           && chat.messages !== null && !chat.messages.loading
+    // The new-messages marker is drawn: the read mark decides when it goes.
+    function markerShown() { readMark.markerShown() }
     ChatReadMark {
         id: readMark
         content: chat.content
@@ -183,6 +185,7 @@ Item {
         cancelEdit()
         errorText = ""
         landedMessageId = ""
+        composerBox.mentioned = []
         composerBox.field.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
     }
 

@@ -1,10 +1,10 @@
 import QtQuick 2.15
 import VelkorQ.Popups 0.1
 
-// The open chat's menu: mark it read, mute or unmute it, and, after a
-// confirmation, clear its history or leave it (a group) or close it (a
-// one-to-one chat, whose messages go with it). A channel is only marked read
-// or muted here: it is left with its community.
+// The open chat's menu: a group's members, mark it read, mute or unmute it,
+// and, after a confirmation, clear its history or leave it (a group) or
+// close it (a one-to-one chat, whose messages go with it). A channel is only
+// marked read or muted here: it is left with its community.
 VelkorMenu {
     id: actions
     objectName: "chatActionsMenu"
@@ -20,6 +20,17 @@ VelkorMenu {
     // which closes as the item is chosen).
     property var confirmation: null
 
+    // A group's members: listed, and for its admins to change.
+    signal membersRequested(bool adding)
+
+    VelkorAction {
+        objectName: "groupMembersAction"
+        enabled: actions.isGroup
+        text: qsTr("Members")
+        assetSettings.name: "group"
+        onTriggered: actions.membersRequested(false)
+    }
+    VelkorMenuSeparator { visible: actions.isGroup }
     VelkorAction {
         objectName: "markReadButton"
         text: qsTr("Mark as read")

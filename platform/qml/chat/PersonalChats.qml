@@ -201,7 +201,10 @@ Item {
                         selected: model.active
                         muted: model.muted
                         hasUnreadMessages: model.hasUnreadMessages
-                        notificationsCount: model.notificationsCount
+                        // Unread messages by their number; a muted chat
+                        // counts only the mentions.
+                        notificationsCount: model.muted ? model.notificationsCount
+                                                        : Math.max(model.notificationsCount, model.unviewedMessagesCount || 0)
                         lastMessageText: model.lastMessageText
                         lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType)
                         lastMessageSenderName: model.lastMessageSenderName

@@ -19,10 +19,13 @@ Popup {
     signal chosen(string messageId, int emojiId)
 
     padding: 4
+    // The menus' edge: the picker stands apart from the message under it in
+    // both palettes, with or without shadows.
     background: Rectangle {
         radius: 8
-        color: Theme.palette.velkorSelect.menuItemBackgroundColor
-        border.color: Theme.palette.baseColor2
+        color: Theme.palette.velkorMenu.backgroundColor
+        border.width: 1
+        border.color: Theme.palette.directColor9
     }
     contentItem: Row {
         spacing: 2

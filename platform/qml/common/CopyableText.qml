@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A key, an address or a link as written: the mouse selects any part of it
 // and the button copies the whole.
@@ -48,7 +49,7 @@ RowLayout {
         font.family: root.mono ? Theme.palette.monoFont.name : Theme.palette.baseFont.name
         font.pixelSize: Theme.secondaryTextFontSize
         // Hex reads "0x…", not "0×…" (Inter's contextual forms).
-        font.preferShaping: root.text.indexOf("0x") < 0
+        font.preferShaping: !Utils.contextualFormsChange(root.text)
         color: Theme.palette.directColor1
         selectionColor: Theme.palette.primaryColor2
         selectedTextColor: Theme.palette.directColor1
@@ -60,9 +61,16 @@ RowLayout {
         }
     }
 
+    // As wide saying "Copied" as with its label: the text beside it keeps
+    // its lines.
     VelkorButton {
+        id: copyButton
         objectName: "copyButton"
         Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: implicitWidth - (root.justCopied ? copiedWords.advanceWidth : labelWords.advanceWidth)
+                               + Math.max(copiedWords.advanceWidth, labelWords.advanceWidth)
+        TextMetrics { id: labelWords; font: copyButton.font; text: root.copyLabel }
+        TextMetrics { id: copiedWords; font: copyButton.font; text: qsTr("Copied") }
         size: VelkorBaseButton.Size.Tiny
         asset.name: root.justCopied ? "checkmark" : "copy"
         asset.width: 16

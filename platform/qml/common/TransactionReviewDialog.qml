@@ -42,6 +42,8 @@ VelkorModal {
         answered = false
         open()
     }
+    // Enter confirms, as a press on the button that holds the keyboard.
+    onOpened: confirmButton.forceActiveFocus()
     function confirm() {
         if (answered)
             return
@@ -111,13 +113,18 @@ VelkorModal {
             text: qsTr("Back")
             type: VelkorBaseButton.Type.Normal
             onClicked: review.close()
+            Keys.onReturnPressed: review.close()
+            Keys.onEnterPressed: review.close()
         },
         VelkorButton {
+            id: confirmButton
             objectName: "reviewConfirm"
             text: review.confirmText
             type: VelkorBaseButton.Type.Primary
             enabled: !review.answered
             onClicked: review.confirm()
+            Keys.onReturnPressed: review.confirm()
+            Keys.onEnterPressed: review.confirm()
         }
     ]
 }

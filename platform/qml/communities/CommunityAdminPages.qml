@@ -115,12 +115,14 @@ Item {
                     objectName: "channelNameField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Channel name")
+                    onAccepted: createChannelButton.clicked()
                 }
                 VelkorInput {
                     id: channelDescription
                     objectName: "channelDescriptionField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("What the channel is for (optional)")
+                    onAccepted: createChannelButton.clicked()
                 }
                 VelkorBaseText { text: qsTr("In category"); font.pixelSize: Theme.tertiaryTextFontSize; color: Theme.palette.baseColor1 }
                 Flow {
@@ -145,11 +147,15 @@ Item {
                         }
                     }
                 }
+                // Enter in either field creates the channel too.
                 VelkorButton {
+                    id: createChannelButton
                     objectName: "createChannelButton"
                     text: qsTr("Create channel")
                     enabled: channelName.text.trim() !== ""
                     onClicked: {
+                        if (!enabled)
+                            return
                         pages.section.createCommunityChannel(channelName.text.trim(),
                                                              channelDescription.text.trim(), "",
                                                              pages.details ? pages.details.color : "",
@@ -228,9 +234,13 @@ Item {
                             enabled: model.position > 0
                             onClicked: pages.section.reorderCommunityChat(model.categoryId, model.itemId, model.position - 1)
                         }
+                        // Not past the last channel of its category.
                         VelkorButton {
+                            objectName: "channelDown"
                             text: qsTr("Down")
                             size: VelkorBaseButton.Size.Small
+                            enabled: index < channelList.count - 1
+                                     && ModelUtils.get(channelList, index + 1, "categoryId") === model.categoryId
                             onClicked: pages.section.reorderCommunityChat(model.categoryId, model.itemId, model.position + 1)
                         }
                         VelkorButton {

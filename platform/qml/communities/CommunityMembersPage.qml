@@ -8,7 +8,7 @@ import VelkorQ.Core.Theme 0.1
 import "../common"
 
 // A community's members, each to remove or ban, and the banned ones, each
-// to unban.
+// to unban; a button leads to the invitations.
 ColumnLayout {
     id: pages
     // The admin pages this page is one of.
@@ -17,6 +17,13 @@ ColumnLayout {
     readonly property QtObject section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
     spacing: 6
+    // Inviting is on the settings page; the members' list leads there too.
+    VelkorButton {
+        objectName: "membersInviteButton"
+        text: qsTr("Invite people")
+        size: VelkorBaseButton.Size.Small
+        onClicked: pages.host.showPage("settings")
+    }
     Repeater {
         model: pages.details ? pages.details.members : null
         delegate: VelkorMemberListItem {

@@ -25,16 +25,17 @@ ColumnLayout {
     }
     Repeater {
         model: pages.admin.requestRows
-        delegate: VelkorListItem {
+        // The person's face and short key, as on the members page.
+        delegate: VelkorMemberListItem {
             objectName: "request-" + model.pubKey
             Layout.fillWidth: true
-            title: pages.admin.memberName(model)
-            subTitle: model.pubKey
-            velkorListItemSubTitle.elide: Text.ElideMiddle
-            velkorListItemSubTitle.maximumLineCount: 1
+            nickName: model.localNickname || ""
+            userName: model.displayName || model.alias || ""
+            pubKey: model.pubKey
+            colorId: model.colorId || 0
             asset.name: model.icon || ""
-            asset.isImage: asset.name !== ""
-            asset.isLetterIdenticon: asset.name === ""
+            ringSettings.ringSpecModel: model.colorHash
+            velkorListItemIcon.badge.visible: false
             sensor.enabled: false
             components: [
                 VelkorLoadingIndicator { visible: model.requestToJoinLoading },

@@ -156,11 +156,13 @@ ColumnLayout {
             }
         }
     }
-    // Who the last invitation went to, by name.
+    // Who the last invitation went to, by name, brought into view.
+    RevealBelow { id: reveal; page: pages }
     VelkorBaseText {
         id: invitedNote
         objectName: "invitedNote"
         visible: text !== ""
+        onTextChanged: if (text !== "") reveal.soon(invitedNote)
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText

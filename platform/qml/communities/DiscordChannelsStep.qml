@@ -9,8 +9,11 @@ import VelkorQ.Core.Theme 0.1
 // The wizard's second step: the channels to import, by category; a
 // category brings all of its channels.
 ColumnLayout {
+    id: channelsStep
     // The wizard this step belongs to.
     property var wizard: null
+    // The channels of no category now listed.
+    property int looseChannels: 0
     spacing: 8
 
     VelkorBaseText {
@@ -36,18 +39,17 @@ ColumnLayout {
             }
             Repeater {
                 model: wizard.channels
-                delegate: VelkorCheckBox {
-                    objectName: "discordChannel-" + model.id
+                delegate: DiscordChannelRow {
+                    wizard: channelsStep.wizard
                     visible: model.categoryId === categoryBlock.categoryId
-                    Layout.leftMargin: 28
-                    checked: model.selected
-                    text: "#" + model.name
-                    onToggled: wizard.portalModule.toggleDiscordChannel(model.id, checked)
                 }
             }
         }
     }
+    // Shown only over channels it heads.
     VelkorBaseText {
+        objectName: "discordWithoutCategory"
+        visible: channelsStep.looseChannels > 0
         text: qsTr("Without a category")
         font.pixelSize: Theme.secondaryTextFontSize
         font.bold: true
@@ -55,13 +57,23 @@ ColumnLayout {
     }
     Repeater {
         model: wizard.step === 1 ? wizard.channels : null
-        delegate: VelkorCheckBox {
-            objectName: "discordChannel-" + model.id
-            visible: model.categoryId === ""
-            Layout.leftMargin: 28
-            checked: model.selected
-            text: "#" + model.name
-            onToggled: wizard.portalModule.toggleDiscordChannel(model.id, checked)
+        delegate: DiscordChannelRow {
+            id: looseRow
+            readonly property bool loose: model.categoryId === ""
+            // Whether this row is in the count: each row once, whenever
+            // its binding first reads.
+            property bool counted: false
+            function recount() {
+                if (loose === counted)
+                    return
+                channelsStep.looseChannels += loose ? 1 : -1
+                counted = loose
+            }
+            wizard: channelsStep.wizard
+            visible: loose
+            onLooseChanged: recount()
+            Component.onCompleted: recount()
+            Component.onDestruction: if (looseRow.counted) channelsStep.looseChannels -= 1
         }
     }
 }

@@ -6,14 +6,18 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-// The wizard's third step: the new community's name, description, colour
-// and how people join.
+// The wizard's third step: the new community's name (the export's server's
+// is offered), picture (the server's icon, where the export holds it),
+// description, colour and how people join.
 ColumnLayout {
     // The wizard this step belongs to.
     property var wizard: null
     readonly property alias nameField: nameField
     readonly property alias descriptionField: descriptionField
     readonly property alias requestAccess: requestAccess
+    // The picture the community gets: the server's icon, unless left out.
+    readonly property string image: icon !== "" && useIcon.checked ? icon : ""
+    readonly property string icon: wizard.portalModule ? wizard.portalModule.discordGuildIcon : ""
     spacing: 8
 
     VelkorBaseText { text: qsTr("Name"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
@@ -28,6 +32,26 @@ ColumnLayout {
         text: wizard.nameError
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
+    }
+    RowLayout {
+        visible: icon !== ""
+        spacing: 8
+        Image {
+            objectName: "discordGuildIcon"
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            source: icon
+            sourceSize.width: 80
+            sourceSize.height: 80
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        VelkorCheckBox {
+            id: useIcon
+            objectName: "discordUseGuildIcon"
+            checked: true
+            text: qsTr("The server's icon as the community's picture")
+        }
     }
     VelkorBaseText { text: qsTr("Description"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorInput {

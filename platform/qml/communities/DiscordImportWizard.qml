@@ -34,6 +34,8 @@ VelkorModal {
     property bool started: false
     property string importedName: ""
     property string importedId: ""
+    // The server's name last put in the name field.
+    property string offeredName: ""
     readonly property var colours: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a", "#eab700"]
     property string colour: colours[0]
     readonly property string nameError: communityStep.nameField.text.trim() === "" ? qsTr("Give the community a name.")
@@ -144,7 +146,7 @@ VelkorModal {
         started = true
         step = 3
         portalModule.requestImportDiscordCommunity(communityStep.nameField.text.trim(), communityStep.descriptionField.text.trim(), "", "",
-                                                   communityStep.requestAccess.checked ? 3 : 1, colour, "[]", "",
+                                                   communityStep.requestAccess.checked ? 3 : 1, colour, "[]", communityStep.image,
                                                    0, 0, 0, 0, false, false,
                                                    portalModule.discordOldestMessageTimestamp)
         return true
@@ -204,6 +206,16 @@ VelkorModal {
         function onDiscordDataExtractionInProgressChanged() {
             if (!wizard.portalModule.discordDataExtractionInProgress)
                 wizard.checked = true
+        }
+        // The server's name is offered where the name is not one typed.
+        function onDiscordGuildChanged() {
+            var offer = wizard.portalModule.discordGuildName
+            if (offer === "")
+                return
+            var typed = communityStep.nameField.text.trim()
+            if (typed === "" || typed === wizard.offeredName)
+                communityStep.nameField.text = offer
+            wizard.offeredName = offer
         }
         function onDiscordImportCommunityIdChanged() {
             if (wizard.portalModule.discordImportCommunityId !== "")

@@ -154,7 +154,35 @@ VelkorModal {
     }
     onOpened: focusInput()
 
+    // From the press until the password is checked. The check holds the
+    // GUI thread, so the words that say so are drawn before it starts.
+    property bool checking: false
+    property string checkingKind: ""
+    Timer {
+        id: checkAfterDrawing
+        interval: 50
+        onTriggered: {
+            root.act(root.checkingKind)
+            root.checking = false
+        }
+    }
+    onClosed: {
+        checkAfterDrawing.stop()
+        checking = false
+    }
+
     function submit(kind) {
+        if (!wrapper || (flow && flow.disablePopup) || checking)
+            return
+        if (layout.input === "password" && kind === "primary") {
+            checking = true
+            checkingKind = kind
+            checkAfterDrawing.restart()
+            return
+        }
+        act(kind)
+    }
+    function act(kind) {
         if (!wrapper || (flow && flow.disablePopup))
             return
         if (layout.input === "password")
@@ -186,14 +214,14 @@ VelkorModal {
             objectName: "mondrelPopupSecondary"
             text: root.layout.secondary || ""
             visible: root.layout.secondary !== undefined && (root.layout.biometrics !== true || root.usingBiometrics)
-            enabled: root.flow !== null && !root.flow.disablePopup
+            enabled: root.flow !== null && !root.flow.disablePopup && !root.checking
             onClicked: root.submit("secondary")
         },
         VelkorButton {
             objectName: "mondrelPopupPrimary"
             text: root.layout.primary || ""
             visible: root.layout.primary !== undefined
-            enabled: root.flow !== null && !root.flow.disablePopup && keyPairSteps.primaryReady
+            enabled: root.flow !== null && !root.flow.disablePopup && keyPairSteps.primaryReady && !root.checking
             type: root.layout.danger ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
             onClicked: root.submit("primary")
         }
@@ -215,12 +243,12 @@ VelkorModal {
                 spacing: 8
                 Layout.fillWidth: true
                 VelkorLoadingIndicator {
-                    visible: root.layout.busy === true
+                    visible: root.layout.busy === true || root.checking
                     color: Theme.palette.primaryColor1
                 }
                 VelkorBaseText {
                     objectName: "mondrelPopupText"
-                    text: root.layout.text || ""
+                    text: root.checking ? qsTr("Checking the password…") : root.layout.text || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.primaryTextFontSize
@@ -274,7 +302,9 @@ VelkorModal {
                 id: nameInput
                 objectName: "mondrelPopupName"
                 visible: root.layout.input === "name"
+                // The card keeps the name's bytes.
                 input.maximumLength: 20
+                input.lengthInBytes: true
                 placeholderText: qsTr("Card name")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")

@@ -34,6 +34,8 @@ ColumnLayout {
     // The fleets the fleets file offers.
     readonly property var fleets: ["velkor.prod", "velkor.test", "zuvov2.prod", "eth.prod"]
     readonly property var bloomLevels: ["light", "normal", "full"]
+    // Each level in words of the app's language; the module takes the key.
+    readonly property var bloomNames: ({ "light": qsTr("light"), "normal": qsTr("normal"), "full": qsTr("full") })
     readonly property QtObject sectionSettings: AppGlobals.localAccountSensitiveSettings
 
     function tell(text, isError) {
@@ -98,6 +100,8 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            // A long label (German, the largest text) wraps beside its field.
+            wrapMode: Text.Wrap
             text: qsTr("Fleet")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -125,6 +129,7 @@ ColumnLayout {
         visible: page.advanced !== null && page.advanced.bloomLevel !== ""
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Bloom filter level")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -133,14 +138,14 @@ ColumnLayout {
             model: page.bloomLevels
             delegate: VelkorRadioButton {
                 objectName: "advancedBloom-" + modelData
-                text: modelData
+                text: page.bloomNames[modelData]
                 checked: page.advanced !== null && page.advanced.bloomLevel === modelData
                 onClicked: {
                     var level = modelData
                     checked = Qt.binding(function() { return page.advanced !== null && page.advanced.bloomLevel === level })
                     if (page.advanced.bloomLevel === level)
                         return
-                    page.confirmThenClose(qsTr("Use the %1 bloom level?").arg(level),
+                    page.confirmThenClose(qsTr("Use the %1 bloom level?").arg(page.bloomNames[level]),
                                           qsTr("The app will close to change the bloom level. Start it again to use it."),
                                           function() {
                                               page.advanced.setBloomLevel(level)
@@ -210,6 +215,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Kept log files")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
@@ -247,6 +253,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Log files")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1

@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../common"
 
 // The profile page: the chat key, link and QR code to share, the picture
@@ -51,26 +52,18 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 16
-        Rectangle {
-            Layout.preferredWidth: 96
-            Layout.preferredHeight: 96
-            radius: 48
-            color: Theme.palette.baseColor3
-            clip: true
-            Image {
-                objectName: "profilePicture"
-                anchors.fill: parent
-                fillMode: Image.PreserveAspectCrop
-                source: page.user && page.user.largeImage ? page.user.largeImage : ""
-            }
-            VelkorBaseText {
-                anchors.centerIn: parent
-                visible: !(page.user && page.user.largeImage)
-                textFormat: Text.PlainText
-                text: page.user && page.user.displayName ? page.user.displayName.charAt(0).toUpperCase() : "?"
-                font.pixelSize: Theme.displayFontSize * 1.5
-                color: Theme.palette.directColor1
-            }
+        // One's own face, as the others see it.
+        VelkorSmartIdenticon {
+            objectName: "profilePicture"
+            name: page.user ? page.user.displayName : ""
+            asset.width: 96
+            asset.height: 96
+            asset.name: page.user && page.user.largeImage ? page.user.largeImage : ""
+            asset.isImage: asset.name !== ""
+            asset.isLetterIdenticon: asset.name === ""
+            asset.charactersLen: 2
+            asset.color: Utils.colorForColorId(AppGlobals.utils && page.user && page.user.pubKey !== ""
+                                               ? AppGlobals.utils.getColorId(page.user.pubKey) : 0)
         }
         ColumnLayout {
             Layout.fillWidth: true

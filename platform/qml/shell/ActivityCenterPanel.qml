@@ -135,7 +135,8 @@ Popup {
             panel.ac.loadMoreNotifications()
         panel.refreshMore()
     }
-    function dayOf(ts) { return ts > 0 ? new Date(ts).toDateString() : "" }
+    // The day heading, in the app's language.
+    function dayOf(ts) { return ts > 0 ? LocaleUtils.formatDate(ts) : "" }
 
     width: 560
     height: Math.min(parent ? parent.height - 80 : 640, 640)
@@ -168,21 +169,32 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 8
 
-        RowLayout {
+        // The title, then its controls, which wrap rather than run into it.
+        VelkorBaseText {
+            objectName: "activityCenterTitle"
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 16
+            text: qsTr("Notifications")
+            elide: Text.ElideRight
+            font.pixelSize: Theme.headingFontSize
+            font.weight: Font.Medium
+        }
+        Flow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 8
             VelkorBaseText {
-                text: qsTr("Notifications")
-                font.pixelSize: Theme.headingFontSize
-                font.weight: Font.Medium
-                Layout.fillWidth: true
-            }
-            VelkorBaseText {
+                height: unreadOnly.height
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("Unread only")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             VelkorSwitch {
+                id: unreadOnly
                 objectName: "unreadOnlySwitch"
                 checked: panel.ac ? panel.ac.activityCenterReadType === 2 : false
                 onToggled: panel.setUnreadOnly(checked)
@@ -252,13 +264,6 @@ Popup {
                         visible: list.count === 0
                         text: qsTr("No notifications")
                         color: Theme.palette.baseColor1
-                    }
-                    VelkorButton {
-                        objectName: "retryButton"
-                        visible: list.count === 0
-                        text: qsTr("Try again")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: panel.loadMore()
                     }
                 }
             }

@@ -151,7 +151,10 @@ Column {
                 font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
-            RowLayout {
+            // The buttons go on to a next line rather than cut their words
+            // (long words in German, the largest text).
+            Flow {
+                Layout.fillWidth: true
                 spacing: 8
                 VelkorButton {
                     objectName: "acceptButton"
@@ -205,7 +208,6 @@ Column {
                                                           row.message ? row.message.id : "",
                                                           row.r.communityId, row.r.notificationType, row.r.read)
                 }
-                Item { Layout.fillWidth: true }
                 VelkorButton {
                     objectName: "readToggle"
                     text: row.r.read ? qsTr("Mark as unread") : qsTr("Mark as read")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
@@ -73,8 +74,23 @@ Item {
         pages.showTransaction(address, txHash)
     }
 
+    // Community history archives import slower while the window is in
+    // front, and faster behind it.
+    readonly property bool windowActive: Window.active
+    function paceImports() {
+        if (!main)
+            return
+        if (windowActive)
+            main.windowActivated()
+        else
+            main.windowDeactivated()
+    }
+    onWindowActiveChanged: paceImports()
+    onMainChanged: paceImports()
+
     Component.onCompleted: {
         refreshActive()
+        paceImports()
         WalletLinks.setOpener(showTransaction)
     }
     Component.onDestruction: WalletLinks.setOpener(null)
@@ -145,6 +161,8 @@ Item {
             regularItemDelegate: sectionButton
             profileComponent: VelkorNavBarTabButton {
                 objectName: "profileButton"
+                // It opens a menu, not a section: a click leaves no mark on it.
+                checkable: false
                 name: shell.profileName
                 icon.source: AppGlobals.userProfile ? AppGlobals.userProfile.icon : ""
                 // One's own face, as peers see it: the key's colour, the name's initials.

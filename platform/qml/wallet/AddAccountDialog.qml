@@ -182,21 +182,34 @@ VelkorModal {
                 spacing: 2
                 Repeater {
                     model: dialog.module ? dialog.module.originModel : null
-                    // Headings are rows of their own, the rest are choices.
-                    delegate: VelkorRadioButton {
+                    // Headings are labels over the choices after them, set
+                    // apart from the choices, which have their radio each.
+                    delegate: Item {
                         readonly property var pair: model.keyPair
                         readonly property bool isHeading: pair.keyUid === "LABEL-EXISTING" || pair.keyUid === "LABEL-IMPORT-NEW"
                         objectName: "origin-" + pair.keyUid
                         width: parent ? parent.width : 0
-                        enabled: !isHeading
-                        indicator.visible: !isHeading
-                        checked: !isHeading && dialog.origin ? dialog.origin.keyUid === pair.keyUid : false
-                        text: pair.keyUid === "LABEL-EXISTING" ? qsTr("Existing")
-                              : pair.keyUid === "LABEL-IMPORT-NEW" ? qsTr("Import new")
-                              : pair.keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY" ? qsTr("Add new master key")
-                              : pair.keyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC" ? qsTr("Add watch-only account")
-                              : pair.name + (pair.migratedToMondrel ? "  " + qsTr("(smart card)") : "")
-                        onClicked: dialog.chooseOrigin(pair.keyUid)
+                        implicitHeight: isHeading ? heading.implicitHeight + 8 : choice.implicitHeight
+                        VelkorBaseText {
+                            id: heading
+                            visible: parent.isHeading
+                            anchors.bottom: parent.bottom
+                            text: parent.pair.keyUid === "LABEL-EXISTING" ? qsTr("Existing") : qsTr("Import new")
+                            font.pixelSize: Theme.tertiaryTextFontSize
+                            font.weight: Font.Medium
+                            color: Theme.palette.baseColor1
+                        }
+                        VelkorRadioButton {
+                            id: choice
+                            visible: !parent.isHeading
+                            width: parent.width
+                            readonly property var pair: parent.pair
+                            checked: dialog.origin ? dialog.origin.keyUid === pair.keyUid : false
+                            text: pair.keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY" ? qsTr("Add new master key")
+                                  : pair.keyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC" ? qsTr("Add watch-only account")
+                                  : pair.name + (pair.migratedToMondrel ? "  " + qsTr("(smart card)") : "")
+                            onClicked: dialog.chooseOrigin(pair.keyUid)
+                        }
                     }
                 }
             }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The add-account dialog's screens for a new key pair: choose how to get it,
 // enter a seed phrase or a private key, generate one (with the paper check,
@@ -54,7 +55,7 @@ QtObject {
             readonly property bool ready: screens.dialog.module.privateKeyAccAddress.address !== "" && screens.dialog.module.newKeyPairName.trim() !== ""
             VelkorBaseText { text: qsTr("Enter the private key") }
             VelkorPasswordInput {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 objectName: "addAccountPrivateKey"
                 Layout.fillWidth: true
                 onTextChanged: screens.dialog.module.changePrivateKey(text.trim())

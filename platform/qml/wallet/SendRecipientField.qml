@@ -16,6 +16,8 @@ ColumnLayout {
     required property QtObject main
     required property var savedAddresses  // the saved addresses' model (name, address)
     property alias text: recipientInput.text
+    // Enter in the field.
+    signal accepted()
 
     // The last ENS name looked up and its answer; "" while none came.
     property string lookedUpName: ""
@@ -69,6 +71,7 @@ ColumnLayout {
         objectName: "sendRecipient"
         Layout.fillWidth: true
         label: qsTr("To (address, ENS name or saved address)")
+        onAccepted: field.accepted()
         onTextChanged: {
             if (field.typedName)
                 lookupDelay.restart()

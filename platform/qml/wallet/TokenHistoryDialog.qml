@@ -7,6 +7,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Popups 0.1
 import VelkorQ.Core.Utils 0.1
+import "../common"
 
 // A token's price history in the wallet's currency and, for one account, its
 // balance history, over five time ranges. The answers come as JSON text from
@@ -17,6 +18,8 @@ VelkorModal {
     width: Math.min(720, parent ? parent.width - 48 : 720)
 
     required property QtObject allTokens
+    // The wallet section's view: amounts of the currency are written its way.
+    property QtObject section: null
     property string currency: "USD"
     property string symbol: ""
     property string name: ""
@@ -74,17 +77,29 @@ VelkorModal {
         return ""
     }
 
-    function timeText(seconds) {
-        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
+    CurrencyText { id: money; section: dialog.section; currency: dialog.currency }
+    // A value of the currency as the wallet writes it, at `digits` places.
+    function currencyText(value, digits) {
+        var format = money.formatOf(value)
+        if (digits !== undefined)
+            format.displayDecimals = digits
+        return money.ofAmount(format)
     }
-    // A date under the chart: the day, and the year past a year's range.
+
+    function timeText(seconds) {
+        return new Date(seconds * 1000).toLocaleString(LocaleUtils.wordsLocale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
+    }
+    // A date under the chart: the day, and the year past a year's range; its
+    // month in the app's language.
     function axisDate(seconds) {
-        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range >= 3 ? "MMM yyyy" : "d MMM")
+        return new Date(seconds * 1000).toLocaleString(LocaleUtils.wordsLocale(), range >= 3 ? "MMM yyyy" : "d MMM")
     }
     function redraw() {
         var points = Array.isArray(shown) ? shown : []
         chartPanel.chart.chartData = {
             labels: points.map(function(p) { return dialog.axisDate(p.time) }),
+            // Each point at its time: the dates below lie at their true distance.
+            positions: points.map(function(p) { return Number(p.time) }),
             datasets: [{ data: points.map(function(p) { return graph === 0 ? p.close : Number(p.value) }),
                          borderColor: Theme.palette.primaryColor1, borderWidth: 2 }]
         }
@@ -101,14 +116,14 @@ VelkorModal {
                 y: { display: true, grid: { color: Theme.palette.baseColor2 },
                      ticks: Object.assign({ callback: function(v) {
                          var digits = spread >= 20 ? 0 : spread >= 2 ? 1 : spread > 0 ? Math.min(6, 2 - Math.floor(Math.log(spread) / Math.LN10)) : 2
-                         var text = Number(v).toLocaleString(Qt.locale(), "f", Math.max(0, digits))
-                         return graph === 0 ? text + " " + dialog.currency : text
+                         return graph === 0 ? dialog.currencyText(v, Math.max(0, digits))
+                                            : Number(v).toLocaleString(Qt.locale(), "f", Math.max(0, digits))
                      } }, axisText) }
             },
             onHover: function(event, index) {
                 dialog.hovered = index < 0 || index >= points.length ? ""
                     : dialog.timeText(points[index].time) + "  "
-                      + (graph === 0 ? points[index].close.toFixed(2) + " " + dialog.currency
+                      + (graph === 0 ? dialog.currencyText(points[index].close)
                                      : points[index].value + " " + dialog.symbol)
             }
         }

@@ -5,7 +5,7 @@
 // or "" when the text is no plain amount or has more fraction digits than
 // the token has decimals.
 function toBaseUnits(text, decimals) {
-    if (!/^[0-9]+(\.[0-9]*)?$/.test(text) && !/^\.[0-9]+$/.test(text))
+    if (!isPlainNumber(text))
         return ""
     var parts = text.split(".")
     var whole = parts[0]
@@ -16,6 +16,12 @@ function toBaseUnits(text, decimals) {
         fraction += "0"
     var digits = (whole + fraction).replace(/^0+/, "")
     return digits === "" ? "0" : digits
+}
+
+// Whether `text` is digits with at most one point ("1.5", ".5", "2."),
+// whatever the number of its digits.
+function isPlainNumber(text) {
+    return /^([0-9]+(\.[0-9]*)?|\.[0-9]+)$/.test(text)
 }
 
 // How many fraction digits a typed amount has.

@@ -38,6 +38,14 @@ Item {
         showTab(6)
         historyPage.item.highlightedHash = txHash
     }
+    // Whose balance history a token's dialog shows: the account on show, or
+    // under "All accounts" the one account there is; "" where there are more.
+    function historyAddress() {
+        if (wallet.overview && !wallet.overview.isAllAccounts)
+            return wallet.overview.mixedcaseAddress
+        var accounts = wallet.accounts ? wallet.accounts.accounts : null
+        return accounts && accounts.rowCount() === 1 ? String(ModelUtils.get(accounts, 0, "address")) : ""
+    }
     // The token's price and balance history, in its dialog (made at the first).
     function showTokenHistory(symbol, name, address) {
         tokenHistory.active = true
@@ -61,15 +69,19 @@ Item {
         return isZero(amount) ? unknown : qsTr("%1 (last known)").arg(balanceText(amount))
     }
     // The wallet's totals leave out what the chains down hold. `brief` for
-    // the header, which is one line: a total not known says only that, the
-    // banner above says why.
+    // the header, which is one line: a total not known says only that, and
+    // of the chains down only how many; the banner above names them.
     function totalText(amount, currency, brief) {
         if (providers.allChainsDown)
             return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while the chains cannot be reached"))
         if (currency && providers.marketDown)
             return heldText(amount, true, brief ? qsTr("not known") : qsTr("not known while prices cannot be fetched"))
-        if (providers.downChainIds.length > 0)
-            return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(providers.downChainIds))
+        // The header names one chain down; of more it says how many.
+        var down = providers.downChainIds
+        if (down.length > 1 && brief)
+            return qsTr("%1 (without %n chain(s))", "", down.length).arg(balanceText(amount))
+        if (down.length > 0)
+            return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(down))
         return balanceText(amount)
     }
     // Whether every chain of a token's balances is down.
@@ -198,9 +210,7 @@ Item {
                     // A click opens the token's price and balance history.
                     TapHandler {
                         enabled: !model.loading
-                        onTapped: wallet.showTokenHistory(model.symbol, model.name,
-                                                          wallet.overview && !wallet.overview.isAllAccounts
-                                                          ? wallet.overview.mixedcaseAddress : "")
+                        onTapped: wallet.showTokenHistory(model.symbol, model.name, wallet.historyAddress())
                     }
                     RowLayout {
                         VelkorBaseText {
@@ -290,6 +300,14 @@ Item {
                     id: sendScroll
                     clip: true
                     contentWidth: availableWidth
+                    // The form opens at its top, wherever the last send left it.
+                    Connections {
+                        target: pageStack
+                        function onCurrentIndexChanged() {
+                            if (pageStack.currentIndex === 5)
+                                sendScroll.contentItem.contentY = 0
+                        }
+                    }
                     WalletSendPage {
                         objectName: "walletSendPage"
                         width: sendScroll.availableWidth
@@ -337,6 +355,7 @@ Item {
         sourceComponent: TokenHistoryDialog {
             anchors.centerIn: parent
             allTokens: wallet.modules.walletAllTokens
+            section: wallet.section
             currency: wallet.section ? wallet.section.currentCurrency : "USD"
         }
     }

@@ -63,6 +63,9 @@ ColumnLayout {
     readonly property string amountError: {
         if (amountInput.text === "")
             return ""
+        // Said before the digits are counted: "0.01x…" is no amount at all.
+        if (!Amounts.isPlainNumber(amountInput.text))
+            return qsTr("An amount takes digits and one point only, such as 1.5")
         if (Amounts.fractionDigits(amountInput.text) > decimals)
             return Utils.fillIn(qsTr("%1 takes at most %2 digits after the point"), [symbol, decimals])
         if (Amounts.toBaseUnits(amountInput.text, decimals) === "")
@@ -91,6 +94,11 @@ ColumnLayout {
     readonly property bool readyForNext: amountError === "" && amountInput.text !== "" && recipient !== ""
                                          && sender !== null && !busy && !findingRoute
 
+    // Enter in a field presses "Next" when it could be pressed.
+    function goOn() {
+        if (readyForNext)
+            next()
+    }
     // "Next": the route for what is typed, then its review once it is there.
     function next() {
         outcome = ""
@@ -303,6 +311,7 @@ ColumnLayout {
             Layout.fillWidth: true
             label: qsTr("Amount")
             placeholderText: "0.0"
+            onAccepted: page.goOn()
             onTextChanged: {
                 page.dropRoute()
                 if (text !== "")
@@ -328,6 +337,7 @@ ColumnLayout {
         main: page.main
         savedAddresses: page.savedAddresses
         onTextChanged: if (text !== "") page.startAnew()
+        onAccepted: page.goOn()
     }
 
     VelkorButton {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <libvelkor.h>
 #include <libvelkor_testing.h>
 
 #include <QQmlApplicationEngine>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -145,6 +147,20 @@ class AppControllerTest : public ::testing::Test {
     EXPECT_EQ(controller_->userLoggedIn(false), "");
     controller_->finishAppLoading();
     return account;
+  }
+
+  // The result of a call of the stand-in's RPC; an error reply fails the test.
+  static nlohmann::ordered_json backendResult(
+      const std::string& method,
+      const nlohmann::ordered_json& params = nlohmann::ordered_json::array()) {
+    std::string request =
+        nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
+    char* text = CallPrivateRPC(request.data());
+    const auto reply =
+        nlohmann::ordered_json::parse(text == nullptr ? "null" : text, nullptr, false);
+    Free(text);
+    EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump().substr(0, 300);
+    return reply.value("result", nlohmann::ordered_json());
   }
 
   static QQmlApplicationEngine& qtEngine() {

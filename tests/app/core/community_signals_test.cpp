@@ -138,6 +138,26 @@ std::vector<Case> cases() {
          EXPECT_EQ(r.errors.at("e2").code, 2);
          EXPECT_EQ(r.errors.at("e1").message, "m1");
        }},
+      {"extracted reads every file of a channel and the server",
+       extractedText(R"("discordCategories":[],
+           "discordChannels":[{"id":"h1","filePath":"/a","filePaths":["/a","/b"]}],"errors":{},
+           "guild":{"id":"9","name":"Lamp Makers","localUrl":"file:///i.png"})"),
+       [](const Signal& s) {
+         const auto& r = as<DiscordCategoriesAndChannelsExtractedSignal>(
+             s, T::DiscordCategoriesAndChannelsExtracted);
+         ASSERT_EQ(r.channels.size(), 1U);
+         EXPECT_EQ(r.channels[0].filePaths, (std::vector<std::string>{"/a", "/b"}));
+         EXPECT_EQ(r.guildName, "Lamp Makers");
+         EXPECT_EQ(r.guildIcon, "file:///i.png");
+       }},
+      {"extracted with a guild that is no object names no server",
+       extractedText(std::string(kLists) + R"(,"errors":{},"guild":"Lamp Makers")"),
+       [](const Signal& s) {
+         const auto& r = as<DiscordCategoriesAndChannelsExtractedSignal>(
+             s, T::DiscordCategoriesAndChannelsExtracted);
+         EXPECT_EQ(r.guildName, "");
+         EXPECT_EQ(r.guildIcon, "");
+       }},
       {"extracted without a timestamp, or with a text one, reads 0",
        extractedText(std::string(kLists) + R"(,"oldestMessageTimestamp":"123","errors":{})"),
        [](const Signal& s) {

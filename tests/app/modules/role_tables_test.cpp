@@ -102,7 +102,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
                                              app_search::LocationMenuModel::HasSubItems),
       entryOf<app_search::LocationMenuSubModel>("LocationMenuSubModel",
                                                 app_search::LocationMenuSubModel::ColorHash),
-      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::ColorHash),
+      entryOf<app_search::ResultModel>("ResultModel", app_search::ResultModel::BadgeColorId),
       entryOf<browser_section::BookmarkModel>("BookmarkModel",
                                               browser_section::BookmarkModel::ImageUrl),
       entryOf<browser_section::DappAccountsModel>("DappAccountsModel",
@@ -122,7 +122,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<communities::DiscordCategoriesModel>("DiscordCategoriesModel",
                                                    communities::DiscordCategoriesModel::Selected),
       entryOf<communities::DiscordChannelsModel>("DiscordChannelsModel",
-                                                 communities::DiscordChannelsModel::Selected),
+                                                 communities::DiscordChannelsModel::FilePaths),
       entryOf<communities::DiscordFileListModel>("DiscordFileListModel",
                                                  communities::DiscordFileListModel::Validated),
       entryOf<communities::DiscordImportErrorsModel>(

@@ -280,8 +280,10 @@ TEST(CommunityRecordsTest, DiscordImportRecords) {
       parseDiscordCategories(Json::parse(R"({"discordCategories":[{"id":"1","name":"General"}]})"));
   EXPECT_EQ(categories, (std::vector<DiscordCategoryDto>{{"1", "General"}}));
   const auto channels = parseDiscordChannels(Json::parse(
-      R"({"discordChannels":[{"id":"2","categoryId":"1","name":"chat","topic":"t","filePath":"/f"}]})"));
-  EXPECT_EQ(channels, (std::vector<DiscordChannelDto>{{"2", "1", "chat", "t", "/f"}}));
+      R"({"discordChannels":[{"id":"2","categoryId":"1","name":"chat","topic":"t","filePath":"/f"},
+          {"id":"3","filePath":"/g","filePaths":["/g","/g2"]}]})"));
+  EXPECT_EQ(channels, (std::vector<DiscordChannelDto>{{"2", "1", "chat", "t", "/f", {}},
+                                                      {"3", "", "", "", "/g", {"/g", "/g2"}}}));
   EXPECT_TRUE(parseDiscordChannels(Json::parse(R"({"discordChannels":{}})")).empty());
   EXPECT_THROW((void)parseDiscordCategories(Json::parse("{}")), codecs::JsonKeyError);
   EXPECT_THROW((void)parseDiscordChannels(Json::parse("null")), codecs::JsonKeyError);

@@ -32,7 +32,7 @@ Item {
 
     function shell() { return driver.findIn(driver.screens.contentItem, "mainShell") }
     function deadlineFor(s) {
-        var plan = s.tokens || s.chat || s.community || s.stickers || s.discord || s.devices || s.wallet
+        var plan = s.tokens || s.chat || s.group || s.community || s.stickers || s.discord || s.devices || s.wallet
                    || s.peerText || s.memory
         if (!plan)
             return 0
@@ -92,7 +92,7 @@ Item {
                 return false
             }
             feature = script.tokens || script.community ? communityDriver
-                    : script.chat ? chatDriver : script.stickers ? stickersDriver
+                    : script.chat ? chatDriver : script.group ? groupDriver : script.stickers ? stickersDriver
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
                     : script.devices ? devicesDriver : script.wallet ? walletDriver
                     : script.peerText ? peerTextDriver : script.memory ? memoryDriver
@@ -310,6 +310,7 @@ Item {
     }
 
     ChatDriver { id: chatDriver }
+    GroupDriver { id: groupDriver }
     CommunityDriver { id: communityDriver }
     StickersDriver { id: stickersDriver }
     DiscordDriver { id: discordDriver }

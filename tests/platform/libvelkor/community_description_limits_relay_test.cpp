@@ -2,9 +2,11 @@
 // its cap or of another form (a colour that is no "#rrggbb", an image that is
 // no data:image URI of a PNG or JPEG within the pixel cap, told by its bytes)
 // drops the whole description with one warning naming the community and the
-// field; fields at their caps arrive. The owner's own
+// field, and an image that is no PNG or JPEG (an SVG) as such, not as too
+// large; fields at their caps arrive. The owner's own
 // change over a cap is refused where it is made, so no member drops it.
 #include "community_relay_fixture.h"
+#include "peer_community.h"
 #include "support/hostile_pictures.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/chat_key.h"
@@ -26,7 +28,7 @@ constexpr const char* kPng =
     "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
     "hQGAhKmMIQAAAABJRU5ErkJggg==";
 
-using CommunityDescriptionLimitsRelayTest = MessengerWithBobTest;
+using CommunityDescriptionLimitsRelayTest = PeerCommunityTest;
 
 TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionWithOneWarning) {
   // The peer "Owner" signs as the community: its key is the community key.
@@ -45,7 +47,9 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
     const char* what;
     Json patch;         // merged into the description
     const char* field;  // nullptr: the description arrives
+    const char* why = "is too large";
   };
+  constexpr const char* kNoPicture = "is not a PNG or JPEG";
   const Case cases[] = {
       {"plain", Json::object(), nullptr},
       {"emoji of 16 characters",
@@ -70,34 +74,42 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
       {"JPEG image", {{"images", {{"thumbnail", {{"uri", jpeg}}}}}}, nullptr},
       {"SVG image",
        {{"images", {{"thumbnail", {{"uri", dataUri("image/svg+xml", svg)}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"SVG named PNG",
        {{"images", {{"banner", {{"uri", dataUri("image/png", svg)}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"PNG named JPEG",
        {{"images", {{"large", {{"uri", "data:image/jpeg" + std::string(kPng).substr(14)}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"PNG of 20,000 x 20,000 pixels",
        {{"images", {{"large", {{"uri", dataUri("image/png", pngHeader(20000, 20000))}}}}}},
        "community.images.*.uri"},
       {"GIF image",
        {{"images", {{"large", {{"uri", dataUri("image/gif", "GIF89a")}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"SVG token image",
        {{"communityTokensMetadata", {{{"name", "T"}, {"image", dataUri("image/svg+xml", svg)}}}}},
-       "community.communityTokensMetadata.*.image"},
+       "community.communityTokensMetadata.*.image",
+       kNoPicture},
       {"file image",
        {{"images", {{"thumbnail", {{"uri", "file:///tmp/fifo.png"}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"ftp image",
        {{"images", {{"banner", {{"uri", "ftp://127.0.0.1:2121/x.png"}}}}}},
-       "community.images.*.uri"},
+       "community.images.*.uri",
+       kNoPicture},
       {"image over 2 MiB",
        {{"images", {{"large", {{"uri", "data:image/png;base64," + std::string(2 << 20, 'A')}}}}}},
        "community.images.*.uri"},
       {"token image from a file",
        {{"communityTokensMetadata", {{{"name", "T"}, {"image", "/tmp/token.png"}}}}},
-       "community.communityTokensMetadata.*.image"},
+       "community.communityTokensMetadata.*.image",
+       kNoPicture},
       {"1,001 members",
        {{"members", keyed(1001, {{"roles", Json::array()}})}},
        "community.members"},
@@ -137,14 +149,9 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
               {"categories", Json::object()}};
     d.merge_patch(c.patch);
     const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
-                                ": \"" + (c.field ? c.field : "") + "\" is too large\n";
+                                ": \"" + (c.field ? c.field : "") + "\" " + c.why + "\n";
     const std::size_t before = c.field ? bobLogged(warning) : 0;
-    (void)peerAct({{"peer", "Owner"},
-                   {"act", "post"},
-                   {"to", bob->chatKey},
-                   {"kind", "communityDescription"},
-                   {"body", {{"community", d}}}});
-    (void)bob->command({{"cmd", "flushRelay"}});
+    postToBob(d);
     if (c.field) {
       EXPECT_EQ(bobLogged(warning), before + 1);
     } else {

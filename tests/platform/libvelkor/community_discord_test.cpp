@@ -1,6 +1,7 @@
 // Discord exports: what a folder of export files holds, and imports of the
 // chosen channels into a new community, with their warnings, a fatal file,
 // a cancel and the sample export.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,6 +47,21 @@ class CommunityDiscordTest : public MessengerTest {
     std::string url = "file://";
     for (const char c : path) url += c == ' ' ? std::string("%20") : std::string(1, c);
     return url;
+  }
+
+  // The path a "file://" URL names.
+  static std::string localPathOf(const std::string& url) {
+    if (!url.starts_with("file://")) return "";
+    std::string path;
+    for (std::size_t i = 7; i < url.size(); ++i) {
+      if (url[i] == '%' && i + 2 < url.size()) {
+        path.push_back(static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16)));
+        i += 2;
+      } else {
+        path.push_back(url[i]);
+      }
+    }
+    return path;
   }
 
   // Waits for a signal of `type` that matches; the matching event.
@@ -140,6 +156,21 @@ class CommunityDiscordTest : public MessengerTest {
     return m;
   }
 
+  // The texts shown of `messages`, exported as a channel of that name and
+  // imported, oldest first.
+  std::vector<std::string> shownTexts(const std::string& channel, const Json& messages) {
+    const Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+                      {"channel", {{"id", "1"}, {"name", channel}}},
+                      {"messages", messages}};
+    const std::string id =
+        importRequest({write(channel + ".json", doc.dump())})["communities"][0]["id"];
+    (void)waitSignal("community.discordCommunityImportFinished",
+                     [&](const Json& e) { return e["communityId"] == id; });
+    std::vector<std::string> shown;
+    for (const auto& m : pageOf(channelNamed(id, channel))) shown.push_back(m.value("text", ""));
+    return shown;
+  }
+
   TempDir exports{"discord-exports"};
   fs::path folder;
 };
@@ -147,6 +178,7 @@ class CommunityDiscordTest : public MessengerTest {
 TEST_F(CommunityDiscordTest, ExtractionListsChannelsAndKeysProblemsByTheTextSent) {
   const std::string general = write("general.json", channelFile("1", "general", 3, "10").dump());
   const std::string empty = write("empty.json", channelFile("2", "empty", 0, "10").dump());
+  // More of the first channel: it joins it, keeping the first one's name.
   const std::string again = write("again.json", channelFile("1", "general again", 1).dump());
   Json badTimes = channelFile("3", "times", 2);
   badTimes["messages"][0]["timestamp"] = "yesterday";
@@ -167,16 +199,18 @@ TEST_F(CommunityDiscordTest, ExtractionListsChannelsAndKeysProblemsByTheTextSent
   for (const auto& c : e["discordChannels"]) names.push_back(c["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"general", "empty", "times", "via url"}));
   EXPECT_EQ(e["discordChannels"][0]["filePath"], general);
+  EXPECT_EQ(e["discordChannels"][0]["filePaths"], Json::array({general, again}));
   EXPECT_EQ(e["discordChannels"][3]["filePath"], asUrl);
   EXPECT_EQ(e["oldestMessageTimestamp"], 1700000000);
   struct Expected {
     std::string file;
     int code;
   };
-  for (const auto& x : std::vector<Expected>{
-           {empty, 1}, {again, 2}, {times, 2}, {notJson, 3}, {noChannel, 3}, {missing, 3}})
+  for (const auto& x :
+       std::vector<Expected>{{empty, 1}, {times, 2}, {notJson, 3}, {noChannel, 3}, {missing, 3}})
     EXPECT_EQ(e["errors"][x.file].value("code", 0), x.code) << x.file << ": " << e["errors"].dump();
   EXPECT_FALSE(e["errors"].contains(general));
+  EXPECT_FALSE(e["errors"].contains(again));
   EXPECT_FALSE(e["errors"].contains(asUrl));
 }
 
@@ -198,7 +232,7 @@ TEST_F(CommunityDiscordTest, ImportMakesAnOwnedCommunityWithTheMessagesInChunks)
   EXPECT_EQ(last["importProgress"]["warningsCount"], 1);
   // Told once over the four reports, as the app adds each report's to what it shows.
   EXPECT_EQ(reportedLines(id, "channels.create"),
-            (std::vector<std::string>{"the channel has no messages"}));
+            (std::vector<std::string>{"\u201cquiet.json\u201d: the channel has no messages"}));
   EXPECT_EQ(last["importProgress"]["communityName"], "From Discord");
   const auto inBig = texts(channelNamed(id, "big"));
   ASSERT_EQ(inBig.size(), 240u);
@@ -209,21 +243,34 @@ TEST_F(CommunityDiscordTest, ImportMakesAnOwnedCommunityWithTheMessagesInChunks)
   EXPECT_EQ(community["categories"].size(), 1u);
 }
 
-TEST_F(CommunityDiscordTest, AFatalFileStopsTheImport) {
+// A file that cannot be read costs only itself, and the summary says which
+// and why; with no file left there is nothing to import.
+TEST_F(CommunityDiscordTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
   const std::string good = write("good.json", channelFile("1", "good", 5).dump());
   const std::string bad = write("bad.json", "[1, 2");
-  const std::string id = importRequest({good, bad})["communities"][0]["id"];
+  const std::string id = importRequest({good, bad, good})["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
+  EXPECT_EQ(done["importProgress"]["warningsCount"], 1);
+  EXPECT_EQ(
+      reportedLines(id, "channels.create"),
+      (std::vector<std::string>{"\u201cbad.json\u201d was left out: not a JSON export file"}));
+  // The file named twice is read once.
+  EXPECT_EQ(texts(channelNamed(id, "good")).size(), 5u);
+
+  const std::string none = importRequest({bad})["communities"][0]["id"];
   const Json stopped =
       waitSignal("community.discordCommunityImportProgress",
-                 progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
+                 progressOf(none, [](const Json& p) { return p.value("stopped", false); }));
   EXPECT_EQ(stopped["importProgress"]["errorsCount"], 1);
-  bool reported = false;
-  for (const auto& t : stopped["importProgress"]["tasks"])
-    for (const auto& err : t["errors"])
-      reported = reported || (err["code"] == 3 && err["taskInfo"] == bad);
-  EXPECT_TRUE(reported) << stopped.dump();
+  EXPECT_EQ(reportedLines(none, "channels.create"),
+            (std::vector<std::string>{"\u201cbad.json\u201d was left out: not a JSON export file",
+                                      "no file of the export could be read"}));
   VelkorTestFlushSignals();
-  EXPECT_TRUE(signalsOf("community.discordCommunityImportFinished").empty());
+  for (const auto& s : signalsOf("community.discordCommunityImportFinished"))
+    EXPECT_NE(s["event"]["communityId"], none);
 }
 
 TEST_F(CommunityDiscordTest, ACancelStopsBetweenChunks) {
@@ -258,7 +305,8 @@ TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunityOfImportedMessages)
                                                {"categoryId", "11"},
                                                {"name", "announcements"},
                                                {"topic", "News from the team"},
-                                               {"filePath", files[1]}}));
+                                               {"filePath", files[1]},
+                                               {"filePaths", {files[1]}}}));
   EXPECT_EQ(found["discordChannels"][2]["topic"], "");  // a null topic
   EXPECT_EQ(found["oldestMessageTimestamp"], 1672531000);
   EXPECT_TRUE(found["errors"].empty()) << found["errors"].dump();
@@ -347,9 +395,13 @@ TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldIn
       write("server.json", Json{{"guild", guild}, {"messages", Json::array()}}.dump());
   const std::string other = write("other.json", Json{{"name", "a list of things"}}.dump());
   const std::string array = write("array.json", "[1, 2]");
+  // Nesting past 256 levels is refused before it is built: 31 MiB of "["
+  // took 3 GB to find that it is no JSON.
+  const std::string deep = write("deep.json", std::string(31u << 20, '['));
+  const std::string deepest = write("deepest.json", std::string(256, '[') + std::string(256, ']'));
 
   (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
-                  Json::array({Json::array({timed, noChannel, other, array})}));
+                  Json::array({Json::array({timed, noChannel, other, array, deep, deepest})}));
   const Json e = waitSignal("community.discordCategoriesAndChannelsExtracted",
                             [](const Json&) { return true; });
   ASSERT_EQ(e["discordChannels"].size(), 1u);
@@ -363,6 +415,9 @@ TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldIn
   EXPECT_EQ(e["errors"][other],
             (Json{{"code", 3}, {"message", "the file is no Discord export: it holds no channel"}}));
   EXPECT_EQ(e["errors"][array], (Json{{"code", 3}, {"message", "not a JSON export file"}}));
+  EXPECT_EQ(e["errors"][deep],
+            (Json{{"code", 3}, {"message", "the file nests deeper than 256 levels"}}));
+  EXPECT_EQ(e["errors"][deepest], (Json{{"code", 3}, {"message", "not a JSON export file"}}));
 
   const std::string id = importRequest({timed})["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportFinished",
@@ -381,6 +436,11 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
   fs::create_directories(folder / "media");
   std::ofstream(folder / "media" / "cat picture.png") << "not really a png";
   std::ofstream(exports.path() / "outside.png") << "outside the export";
+  // A folder of the export that is a link out of it (to the system's
+  // password file, say).
+  fs::create_directories(exports.path() / "elsewhere");
+  std::ofstream(exports.path() / "elsewhere" / "secret.png") << "outside the export";
+  fs::create_directory_symlink(exports.path() / "elsewhere", folder / "linked");
   const auto attachment = [](const std::string& id, const std::string& url) {
     return Json{{"id", id}, {"url", url}, {"fileName", url.substr(url.rfind('/') + 1)}};
   };
@@ -394,7 +454,8 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
          {"author", {{"id", "1"}, {"name", "ada"}, {"avatarUrl", "media/cat%20picture.png"}}},
          {"attachments",
           {attachment("a", "media/cat%20picture.png"), attachment("b", "../outside.png"),
-           attachment("c", "https://cdn.example/x.png"), attachment("d", "media/gone.png")}}}}}};
+           attachment("c", "https://cdn.example/x.png"), attachment("d", "media/gone.png"),
+           attachment("e", "linked/secret.png")}}}}}};
   const std::string file = write("pictures.json", doc.dump());
   const std::string id = importRequest({file})["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportFinished",
@@ -409,9 +470,9 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
     localUrls.push_back(a.value("localUrl", ""));
     EXPECT_EQ(a["contentType"], "image/png");
   }
-  EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", ""}));
+  EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", "", ""}));
   // The pictures the screens cannot show from disk are named below the words.
-  EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png");
+  EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png\n📎 secret.png");
 }
 
 // A fixture written as DiscordChatExporter writes a channel: one message
@@ -504,6 +565,218 @@ TEST_F(CommunityDiscordTest, FilesOfOneChannelFillOneChannel) {
   EXPECT_EQ(byDiscordId["2400000000000000002"]["responseTo"],
             byDiscordId["2300000000000000001"]["id"]);
   EXPECT_TRUE(reportedLines(id, "import.messages").empty());
+}
+
+// A server as DiscordChatExporter writes it: #general in two parts, a
+// thread of #showcase, every form of Discord's markup and a full embed.
+TEST_F(CommunityDiscordTest, AnExportInPartsWithAThreadComesInWhole) {
+  const fs::path fixture =
+      velkor::test::sourceDir() / "tests/platform/libvelkor/discord-export/lamp-makers";
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(fixture))
+    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 4u);
+  const std::string thread = files[0], showcase = files[1], part1 = files[2], part2 = files[3];
+
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories", Json::array({Json(files)}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  EXPECT_TRUE(found["errors"].empty()) << found["errors"].dump();
+  // The thread is no category: it sits with its parent.
+  EXPECT_EQ(found["discordCategories"],
+            (Json::array({{{"id", "3100000000000000002"}, {"name", "Projects"}},
+                          {{"id", "3100000000000000001"}, {"name", "Text"}}})));
+  std::vector<std::string> listed;
+  for (const auto& c : found["discordChannels"])
+    listed.push_back(c.value("name", "") + " in " + c.value("categoryId", "") + " from " +
+                     c["filePaths"].dump());
+  EXPECT_EQ(
+      listed,
+      (std::vector<std::string>{
+          "showcase › lamp build log in 3100000000000000002 from " + Json::array({thread}).dump(),
+          "showcase in 3100000000000000002 from " + Json::array({showcase}).dump(),
+          "general in 3100000000000000001 from " + Json::array({part1, part2}).dump()}));
+  EXPECT_EQ(found["guild"]["name"], "Lamp Makers");
+  const fs::path icon = fixture /
+                        "Lamp Makers - Text - general [3200000000000000001] [part 1].json_Files" /
+                        "icon-9f8e7d6c.png";
+  EXPECT_EQ(localPathOf(found["guild"].value("localUrl", "")), icon.string());
+
+  // What the wizard sends: every file of each channel.
+  std::vector<std::string> sent;
+  for (const auto& c : found["discordChannels"])
+    for (const auto& f : c["filePaths"]) sent.push_back(f);
+  const std::string id = importRequest(sent)["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
+  const Json community = rpcResult("zuvoext_communities")[0];
+  std::map<std::string, std::string> categoryOf;  // by chat name
+  for (const auto& [uuid, chat] : community["chats"].items())
+    categoryOf[chat["name"]] = community["categories"]
+                                   .value(chat.value("categoryID", ""), Json::object())
+                                   .value("name", "");
+  EXPECT_EQ(categoryOf,
+            (std::map<std::string, std::string>{{"general", "Text"},
+                                                {"showcase", "Projects"},
+                                                {"showcase › lamp build log", "Projects"}}));
+
+  const Json general = pageOf(channelNamed(id, "general"));
+  std::vector<std::string> shown;
+  std::map<std::string, Json> byDiscordId;
+  for (const auto& m : general) {
+    shown.push_back(m.value("text", ""));
+    if (m["contentType"] == 12) byDiscordId[m["discordMessage"].value("id", "")] = m;
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{
+                "Welcome to Lamp Makers!",
+                "Brook joined the server.",
+                "Hi @Brook, meet @cy.lee.",
+                "Show yours in #showcase, not in #deleted-channel.",
+                "Ask @Moderators or @deleted-role.",
+                "Lit! :lamp: :spin:",
+                "The twist: ||the bulb was off||",
+                "> Light is the first of painters.\n> There is no object so foul\nthat intense "
+                "light will not make it beautiful.",
+                "Code stays: `<@3400000000000000001>`",
+                "https://example.org/lamp\n\nLamp build log starts today.\nParts first.",
+                "Lamp Shop\n**Lamp kit v3**\nhttps://example.org/kits/v3\nEverything for a desk "
+                "lamp.\nShips in June.\nPrice: 40 EUR\nParts: 12\nLamp Shop news",
+                "See the guide\n\n**Soldering guide**\nWiki",
+                "Following along!",
+                "Next meetup: Friday.",
+                "Friday works.",
+                "Rules are pinned above.",
+                "cy.lee joined the server.",
+            }));
+  const auto idOf = [&](int n) {
+    return byDiscordId[(n < 10 ? "321000000000000000" : "32100000000000000") + std::to_string(n)];
+  };
+  // A reply in the second part answers a message of the first, quoting its paragraphs.
+  EXPECT_EQ(idOf(13)["responseTo"], idOf(10)["id"]);
+  EXPECT_EQ(idOf(13)["quotedMessage"]["text"],
+            "https://example.org/lamp\n\nLamp build log starts today.\nParts first.");
+  EXPECT_EQ(idOf(16)["responseTo"], idOf(15)["id"]);
+  // The quote keeps its lines as one block.
+  const Json quote = idOf(8)["parsedText"];
+  ASSERT_EQ(quote.size(), 2u) << quote.dump();
+  EXPECT_EQ(quote[0]["type"], "blockquote");
+  EXPECT_EQ(quote[0]["literal"], "Light is the first of painters.\nThere is no object so foul");
+  // Discord's own record keeps the words as written.
+  EXPECT_EQ(idOf(3)["discordMessage"]["content"],
+            "Hi <@3400000000000000002>, meet <@!3400000000000000003>.");
+  const Json pinned =
+      rpcResult("zuvoext_chatPinnedMessages",
+                Json::array({channelNamed(id, "general"), "", 10}))["pinnedMessages"];
+  EXPECT_EQ(pinned.size(), 2u);
+
+  std::vector<std::string> inThread;
+  for (const auto& m : pageOf(channelNamed(id, "showcase › lamp build log")))
+    inThread.push_back(m.value("text", ""));
+  EXPECT_EQ(inThread, (std::vector<std::string>{"Day 1: the base. Back in #general.", "Nice base!",
+                                                "Day 2: the shade."}));
+  EXPECT_EQ(reportedLines(id, "channels.create"), std::vector<std::string>{});
+  EXPECT_EQ(reportedLines(id, "import.messages"),
+            (std::vector<std::string>{
+                "Left out: 1 pin notice (the pinned messages keep their pins).",
+                "2 reactions were left out: the people who gave them have no profile here."}));
+}
+
+// Discord's markup as the reader takes it, at its edges.
+TEST_F(CommunityDiscordTest, DiscordMarkupReadsAsDiscordShowedIt) {
+  struct Case {
+    std::string content;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"<@2> and <@!2>", "@Brook and @Brook"},
+      // Known from another message's author, though this one lists nobody.
+      {"<@1>", "@ada"},
+      {"<@9>", "@Unknown"},
+      {"<#1> <#8>", "#markup #deleted-channel"},
+      {"<@&5> <@&6>", "@Makers @deleted-role"},
+      {"<:lamp:77><a:spin_2:78>", ":lamp::spin_2:"},
+      {"<@> <@x1> <#> <:lamp:> <a::7> <@1 <@&", "<@> <@x1> <#> <:lamp:> <a::7> <@1 <@&"},
+      {"`<@1>` and ```\n<#1>\n``` then <#1>", "`<@1>` and ```\n<#1>\n``` then #markup"},
+      {"`unclosed <@2>", "`unclosed @Brook"},
+      {"||<@2> did it||", "||@Brook did it||"},
+  };
+  const Json brook = {{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}};
+  Json messages = Json::array();
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Json m = exported(std::to_string(i), "Default", static_cast<std::int64_t>(i), cases[i].content);
+    m["mentions"] = Json::array({brook});
+    m["author"]["roles"] = Json::array({{{"id", "5"}, {"name", "Makers"}}});
+    messages.push_back(m);
+    expected.push_back(cases[i].shown);
+  }
+  EXPECT_EQ(shownTexts("markup", messages), expected);
+}
+
+// An embed's parts, each on its own line, with no empty line for a missing one.
+TEST_F(CommunityDiscordTest, EmbedsKeepWhatTheySay) {
+  struct Case {
+    std::string content;
+    Json embed;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"",
+       {{"title", "T"},
+        {"url", "https://x.example/t"},
+        {"description", "D\nE"},
+        {"author", {{"name", "A"}}},
+        {"fields", {{{"name", "F"}, {"value", "1"}}, {{"name", "G"}, {"value", "<@2>"}}}},
+        {"footer", {{"text", "Foot"}}}},
+       "A\n**T**\nhttps://x.example/t\nD\nE\nF: 1\nG: @Brook\nFoot"},
+      {"see https://x.example/t",
+       {{"title", "T"}, {"url", "https://x.example/t"}},
+       "see https://x.example/t\n\n**T**"},
+      {"", {{"fields", {{{"name", "Only"}, {"value", ""}}}}}, "Only"},
+      {"", {{"footer", {{"text", "Just a footer"}}}, {"author", nullptr}}, "Just a footer"},
+      {"words", {{"title", nullptr}, {"fields", Json::array()}}, "words"},
+  };
+  Json messages = Json::array();
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Json m = exported(std::to_string(i), "Default", static_cast<std::int64_t>(i), cases[i].content);
+    m["embeds"] = Json::array({cases[i].embed});
+    m["mentions"] = Json::array({{{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}}});
+    messages.push_back(m);
+    expected.push_back(cases[i].shown);
+  }
+  EXPECT_EQ(shownTexts("embeds", messages), expected);
+}
+
+// A thread whose parent is not imported has no category, but keeps the
+// parent's name.
+TEST_F(CommunityDiscordTest, AThreadWithoutItsParentKeepsTheParentsName) {
+  const Json guild = {{"id", "9"}, {"name", "Server"}};
+  Json thread = {{"guild", guild},
+                 {"channel",
+                  {{"id", "5"},
+                   {"type", "GuildPrivateThread"},
+                   {"categoryId", "4"},
+                   {"category", "help"},
+                   {"name", "my lamp"}}},
+                 {"messages", Json::array({exported("1", "Default", 0, "it flickers")})}};
+  Json news = thread;
+  news["channel"] = {
+      {"id", "6"}, {"type", "GuildNewsThread"}, {"categoryId", "4"}, {"name", "bare"}};
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
+                  Json::array({Json::array(
+                      {write("thread.json", thread.dump()), write("news.json", news.dump())})}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  EXPECT_TRUE(found["discordCategories"].empty());
+  ASSERT_EQ(found["discordChannels"].size(), 2u);
+  EXPECT_EQ(found["discordChannels"][0]["name"], "help › my lamp");
+  EXPECT_EQ(found["discordChannels"][0]["categoryId"], "");
+  EXPECT_EQ(found["discordChannels"][1]["name"], "bare");
 }
 
 TEST_F(CommunityDiscordTest, RepliesFindTheirMessageAcrossChunksAndChannels) {

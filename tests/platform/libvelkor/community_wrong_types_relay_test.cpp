@@ -7,10 +7,11 @@
 // own community. What no field names is dropped before it is stored.
 #include <sqlite3.h>
 
-#include "messenger_fixture.h"
-#include "velkor_keys/bytes.h"
+#include <cstdint>
+#include <limits>
+
+#include "peer_community.h"
 #include "velkor_keys/chat_key.h"
-#include "velkor_keys/public_key.h"
 
 namespace velkor::test {
 namespace {
@@ -20,6 +21,10 @@ struct Case {
   Json patch;         // merged into the description
   const char* field;  // named in the warning
 };
+
+// Integers the app's readers do not take: they read 64 bits with a sign.
+constexpr std::uint64_t kPastSigned = std::uint64_t{1} << 63;
+constexpr std::uint64_t kLargestUnsigned = std::numeric_limits<std::uint64_t>::max();
 
 // Each wrong type a description's fields can come in.
 std::vector<Case> wrongTypes() {
@@ -45,6 +50,10 @@ std::vector<Case> wrongTypes() {
        "community.chats.*.position"},
       {"a channel position that is a fraction", inChannel("position", 1.5),
        "community.chats.*.position"},
+      {"a channel position past 2^63-1", inChannel("position", kPastSigned),
+       "community.chats.*.position"},
+      {"a channel position of 2^64-1", inChannel("position", kLargestUnsigned),
+       "community.chats.*.position"},
       {"a channel name that is a number", inChannel("name", 5), "community.chats.*.name"},
       {"a channel emoji that is a list", inChannel("emoji", Json::array()),
        "community.chats.*.emoji"},
@@ -52,6 +61,13 @@ std::vector<Case> wrongTypes() {
       {"a category position that is a text",
        {{"categories", {{"k", {{"name", "Talk"}, {"position", "first"}}}}}},
        "community.categories.*.position"},
+      {"a category position of 2^64-1",
+       {{"categories", {{"k", {{"name", "Talk"}, {"position", kLargestUnsigned}}}}}},
+       "community.categories.*.position"},
+      {"a clock of 2^64-1", {{"clock", kLargestUnsigned}}, "community.clock"},
+      {"a member's role of 2^64-1",
+       {{"members", {{"k", {{"roles", Json::array({kLargestUnsigned})}}}}}},
+       "community.members.*.roles.*"},
       {"a category name that is a number",
        {{"categories", {{"k", {{"name", 9}, {"position", 0}}}}}},
        "community.categories.*.name"},
@@ -86,22 +102,7 @@ std::vector<Case> wrongTypes() {
   };
 }
 
-std::string communityIdOf(const std::string& key) {
-  const auto bytes = keys::fromHex(key);
-  return bytes ? keys::toHex0x(keys::compressPublicKey(*bytes)) : std::string();
-}
-
-Json description(const std::string& id, std::int64_t clock, const std::string& name) {
-  return {{"id", id},
-          {"clock", clock},
-          {"name", name},
-          {"description", "A community"},
-          {"members", Json::object()},
-          {"chats", {{"general", {{"name", "general"}, {"position", 0}, {"categoryID", ""}}}}},
-          {"categories", Json::object()}};
-}
-
-class CommunityWrongTypesRelayTest : public MessengerWithBobTest {
+class CommunityWrongTypesRelayTest : public PeerCommunityTest {
  protected:
   // The calls the app makes at every start succeed; answers the ids of
   // the community sections.
@@ -171,15 +172,7 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
   const std::string id = communityIdOf(ownerKey);
   const std::string from = keys::compressChatKey(ownerKey);
   std::int64_t clock = 1;
-  const auto post = [&](const Json& d) {
-    (void)peerAct({{"peer", "Owner"},
-                   {"act", "post"},
-                   {"to", bob->chatKey},
-                   {"kind", "communityDescription"},
-                   {"body", {{"community", d}}}});
-    (void)bob->command({{"cmd", "flushRelay"}});
-  };
-  post(description(id, clock, "Club"));
+  postToBob(description(id, clock, "Club"));
   (void)bob->rpcResult("zuvoext_spectateCommunity", {id});
   for (const auto& c : wrongTypes()) {
     SCOPED_TRACE(c.what);
@@ -188,7 +181,7 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
     const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
                                 ": \"" + c.field + "\" is of another type\n";
     const std::size_t before = bobLogged(warning);
-    post(d);
+    postToBob(d);
     EXPECT_EQ(bobLogged(warning), before + 1);
   }
   // A later description that reads is taken, without what no field names.
@@ -196,55 +189,100 @@ TEST_F(CommunityWrongTypesRelayTest, ADescriptionOfAWrongTypeInTheMailboxIsDropp
   later["chats"]["general"]["junk"] = repeated("j", 4096);
   later["members"][bob->chatKey] = {{"roles", Json::array()}, {"bio", repeated("b", 256)}};
   later["extra"] = repeated("x", 4096);
-  post(later);
+  // The bounds of what the app reads are taken.
+  later["chats"]["general"]["position"] = std::numeric_limits<std::int64_t>::max();
+  later["categories"]["k"] = {{"name", "Talk"},
+                              {"position", std::numeric_limits<std::int64_t>::min()}};
+  postToBob(later);
   const Json communities = bob->rpcResult("zuvoext_communities", Json::array());
   ASSERT_EQ(communities.size(), 1u);
   EXPECT_EQ(communities[0]["name"], "Club again");
+  EXPECT_EQ(communities[0]["chats"]["general"]["position"],
+            std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(communities[0]["categories"]["k"]["position"],
+            std::numeric_limits<std::int64_t>::min());
   const std::string shown = communities.dump();
   EXPECT_EQ(shown.find("jjjj"), std::string::npos) << "a channel's unnamed member reached the app";
   EXPECT_EQ(shown.find("bbbb"), std::string::npos) << "a member's unnamed member reached the app";
   EXPECT_EQ(bobStartsWell(), std::vector<std::string>{id});
 }
 
-// A profile that spectated a community whose stored description does not
-// read (stored before descriptions were checked) still starts: the
-// community costs only its own section.
+// A profile that spectated communities whose stored descriptions do not
+// read (stored before descriptions were checked: fields of another type, a
+// position of 2^64-1) still starts: each community costs only its own
+// section and is left out with a warning naming the field.
 TEST_F(CommunityWrongTypesRelayTest, AStoredDescriptionThatDoesNotReadCostsOnlyItsCommunity) {
+  struct Stored {
+    const char* peer;
+    Json patch;
+    const char* field;
+  };
+  const std::vector<Stored> stored = {
+      {"Good", Json::object(), ""},
+      {"Broken",
+       {{"name", 123},
+        {"color", Json::array()},
+        {"chats", {{"general", {{"position", "first"}}}, {"other", "no channel"}}}},
+       "community.name"},
+      {"Far",
+       {{"chats", {{"general", {{"position", kLargestUnsigned}}}}}},
+       "community.chats.*.position"},
+      {"Far category",
+       {{"categories", {{"k", {{"name", "Talk"}, {"position", kLargestUnsigned}}}}}},
+       "community.categories.*.position"},
+  };
   std::vector<std::string> ids;
-  for (const char* peer : {"Good", "Broken"}) {
-    const std::string id = communityIdOf(peerKey(peer));
-    (void)peerAct({{"peer", peer},
+  for (const auto& one : stored) {
+    const std::string id = communityIdOf(peerKey(one.peer));
+    (void)peerAct({{"peer", one.peer},
                    {"act", "publishDescription"},
-                   {"body", {{"community", description(id, 1, peer)}}}});
+                   {"body", {{"community", description(id, 1, one.peer)}}}});
     (void)rpcResult("zuvoext_spectateCommunity", {id});
     ids.push_back(id);
   }
-  Json broken = description(ids[1], 2, "Broken");
-  broken["name"] = 123;
-  broken["color"] = Json::array();
-  broken["chats"]["general"]["position"] = "first";
-  broken["chats"]["other"] = "no channel";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((dir->path() / "velkor-backend.sqlite").c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE community_records SET description = ? WHERE id = ?", -1,
-                               &st, nullptr),
-            SQLITE_OK);
-  const std::string text = broken.dump();
-  sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(st, 2, ids[1].c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-  sqlite3_finalize(st);
-  EXPECT_EQ(sqlite3_changes(db), 1);
+  for (std::size_t i = 1; i < stored.size(); ++i) {
+    Json broken = description(ids[i], 2, stored[i].peer);
+    broken.merge_patch(stored[i].patch);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE community_records SET description = ? WHERE id = ?",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    const std::string text = broken.dump();
+    sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, ids[i].c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+  }
   sqlite3_close(db);
 
+  testing::internal::CaptureStderr();
   const Json groups = rpc("chat_getChannelGroups");
+  Json communities = rpc("zuvoext_communities");
+  const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_FALSE(groups.contains("error")) << groups.dump().substr(0, 300);
+  ASSERT_FALSE(communities.contains("error")) << communities.dump().substr(0, 300);
   ASSERT_TRUE(groups["result"].contains(ids[0]));
   EXPECT_EQ(groups["result"][ids[0]]["name"], "Good");
   EXPECT_EQ(groups["result"][ids[0]]["chats"].size(), 1u);
-  for (const char* method : {"zuvoext_communities", "zuvoext_getCommunitiesSettings",
-                             "zuvoext_myPendingRequestsToJoin", "settings_getSettings"}) {
+  for (const auto& [id, group] : groups["result"].items())
+    if (group.value("channelGroupType", "") == "community") {
+      EXPECT_EQ(id, ids[0]);
+    }
+  ASSERT_EQ(communities["result"].size(), 1u) << communities.dump().substr(0, 300);
+  EXPECT_EQ(communities["result"][0]["name"], "Good");
+  for (std::size_t i = 1; i < stored.size(); ++i) {
+    SCOPED_TRACE(stored[i].peer);
+    const std::string why = std::string(": \"") + stored[i].field + "\" is of another type";
+    EXPECT_NE(log.find("WARN relay: left out community " + ids[i] + why), std::string::npos) << log;
+    EXPECT_NE(log.find("WARN relay: left out the channel group of community " + ids[i] + why),
+              std::string::npos)
+        << log;
+  }
+  for (const char* method : {"zuvoext_getCommunitiesSettings", "zuvoext_myPendingRequestsToJoin",
+                             "settings_getSettings", "accounts_getAccounts"}) {
     const Json reply = rpc(method);
     EXPECT_FALSE(reply.contains("error")) << method << ": " << reply.dump().substr(0, 300);
   }

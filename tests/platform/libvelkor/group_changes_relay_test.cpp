@@ -140,13 +140,16 @@ TEST_F(GroupChangesRelayTest, AGroupHoldsAtMost256Members) {
   EXPECT_EQ(group(full)["members"].size(), 256u);
 }
 
-// Olga made the group; she made Pat an admin, and Pat made Quinn one.
+// Olga made the group; she made Pat an admin, and Pat made Quinn one. The
+// group the newcomer is handed lists the admins the grants pass through,
+// unless one of them was removed since.
 TEST_F(GroupChangesRelayTest, ANewcomerTakesAGroupOnlyFromItsCreatorOrAnAdminItsGrantsLeadTo) {
   struct Case {
     const char* name;
     std::string sender;
     std::vector<std::pair<std::string, std::string>> grants;  // by, admin
     bool taken;
+    const char* removed = "";  // an admin of the grants the group no longer lists as one
   };
   const std::vector<Case> cases = {
       {"the creator needs no grant", "Olga", {}, true},
@@ -164,6 +167,11 @@ TEST_F(GroupChangesRelayTest, ANewcomerTakesAGroupOnlyFromItsCreatorOrAnAdminIts
        {{"Olga", "Pat"}, {"Pat", "Quinn"}, {"Quinn", "Pat"}},
        false},
       {"another group's grant", "Pat", {{"Olga", "Pat"}}, false},
+      {"an admin made by an admin who was removed",
+       "Quinn",
+       {{"Olga", "Pat"}, {"Pat", "Quinn"}},
+       false,
+       "Pat"},
   };
   const std::string olga = peerKey("Olga");
   for (const auto& c : cases) {
@@ -174,10 +182,47 @@ TEST_F(GroupChangesRelayTest, ANewcomerTakesAGroupOnlyFromItsCreatorOrAnAdminIts
     Json grants = Json::array();
     for (const auto& [by, admin] : c.grants) grants.push_back(grant(by, grantedFor, admin));
     Json body = create(id, c.sender, {olga});
+    for (const auto& [by, admin] : c.grants)
+      if (admin != c.sender && admin != c.removed)
+        body["chat"]["members"].push_back({{"id", peerKey(admin)}, {"admin", true}});
     if (!grants.empty()) body["grants"] = grants;
     post(c.sender, body);
     EXPECT_EQ(group(id).is_object(), c.taken);
   }
+}
+
+// Pat, an admin Olga made, made this profile an admin; once Olga removed
+// Pat, the grants through Pat bring nobody in.
+TEST_F(GroupChangesRelayTest, AnAdminMadeByARemovedAdminBringsNobodyIn) {
+  const std::string olga = peerKey("Olga");
+  const std::string pat = peerKey("Pat");
+  const std::string id = groupIdOf(olga);
+  Json made = create(id, "Olga", {pat});
+  made["chat"]["members"][2]["admin"] = true;
+  post("Olga", made);
+  ASSERT_TRUE(group(id).is_object());
+  post("Pat", {{"action", "makeAdmin"},
+               {"chat", {{"id", id}}},
+               {"member", me.chatPublicKey},
+               {"grants",
+                {grant("Olga", id, "Pat"), peerAct({{"peer", "Pat"},
+                                                    {"act", "grant"},
+                                                    {"chatId", id},
+                                                    {"member", me.chatPublicKey}})["grant"]}},
+               {"message", line("made you an admin")}});
+  const Json first = rpc("chat_addMembers", {"", id, {peerKey("Rita")}});
+  EXPECT_FALSE(first.contains("error")) << first.dump();
+
+  post("Olga", {{"action", "removeMember"},
+                {"chat", {{"id", id}}},
+                {"member", pat},
+                {"message", line("removed Pat")}});
+  ASSERT_EQ(newest(id)["text"], "@" + olga + " removed @" + pat);
+  const Json second = rpc("chat_addMembers", {"", id, {peerKey("Sam")}});
+  EXPECT_EQ(second["error"].value("message", ""),
+            "only the group's creator, or an admin it made, can bring in new members")
+      << second.dump();
+  EXPECT_EQ(group(id)["members"].size(), 3u);  // Olga, this profile and Rita, not Sam
 }
 
 // A member's message dated before the group began here is shown from the start.

@@ -2,6 +2,9 @@
 // over its own data folder and the same relay folder.
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "messenger_fixture.h"
@@ -197,7 +200,12 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   std::size_t seen = 2;
   for (const auto& c : changes) {
     SCOPED_TRACE(c.method);
+    SignalRecorder::instance().clear();
     const Json reply = rpcResult(c.method, c.params);
+    // The change reaches its maker as news too: the app reads no reply.
+    const Json own = lastNewsOfA(1);
+    EXPECT_EQ(own["messages"][0]["id"], reply["messages"][0]["id"]);
+    EXPECT_EQ(own["chats"][0]["members"], reply["chats"][0]["members"]);
     ev = newsOfB(++seen);
     EXPECT_EQ(ev["chats"][0]["id"], group);
     EXPECT_EQ(ev["messages"][0]["contentType"], 6);
@@ -249,9 +257,9 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   // Leaving: B hears of it and A's copy is inactive.
   const Json left = rpcResult("zuvoext_leaveGroupChat", {nullptr, group, true});
   EXPECT_EQ(left["chats"][0]["active"], false);
-  // B saw the edit and the leaving (its own rename came back as a reply).
-  const auto bNews = bob->signalsOf("messages.new", seen + 2);
-  ASSERT_GE(bNews.size(), seen + 2);
+  // B saw its own rename as news too, then the edit and the leaving.
+  const auto bNews = bob->signalsOf("messages.new", seen + 3);
+  ASSERT_GE(bNews.size(), seen + 3);
   const Json last = bNews.back()["event"];
   bool aliceStillIn = false;
   for (const auto& mb : last["chats"][0]["members"]) aliceStillIn |= mb["id"] == me.chatPublicKey;
@@ -420,6 +428,46 @@ TEST_F(RelayTest, AFolderInAMailboxIsWarnedAboutOnceAndLeftAlone) {
   // Envelopes beside it still arrive.
   (void)sendText(bob->chatKey, "past the folder");
   EXPECT_EQ(bob->signalsOf("messages.new").size(), 1u);
+}
+
+// 120 files that are no envelopes: each pass drops what its budget lets in
+// and tells it in one line with a count, not a line per file. They arrive
+// at once (the folder that holds them becomes the mailbox), so that the
+// passes Bob's watcher makes meanwhile see all of them.
+TEST_F(RelayTest, AFloodOfRefusedFilesIsToldInOneLineAPass) {
+  const auto key = keys::fromHex(bob->chatKey);
+  ASSERT_TRUE(key);
+  const std::filesystem::path mailbox = relay->path() / keys::toHex(keys::compressPublicKey(*key));
+  const std::filesystem::path staging = relay->path() / "staging";
+  std::filesystem::create_directory(staging);
+  std::filesystem::permissions(staging, std::filesystem::perms::owner_all);
+  constexpr int kFiles = 120;
+  for (int i = 0; i < kFiles; ++i) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%020d-x.env", i + 1);
+    std::ofstream(staging / name) << "not an envelope";
+  }
+  // Over Bob's empty mailbox, if he made it already.
+  std::filesystem::rename(staging, mailbox);
+  const auto waiting = [&] {
+    return std::distance(std::filesystem::directory_iterator(mailbox),
+                         std::filesystem::directory_iterator());
+  };
+  for (int pass = 0; pass < 10 && waiting() > 0; ++pass)
+    (void)bob->command({{"cmd", "flushRelay"}});
+  EXPECT_EQ(waiting(), 0);
+  const std::string log = bob->standardError();
+  const std::string line = "WARN relay: dropped an envelope: envelope is not JSON";
+  std::size_t lines = 0;
+  std::size_t told = 0;
+  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+    ++lines;
+    const std::string rest = log.substr(at + line.size(), log.find('\n', at) - at - line.size());
+    told += rest.empty() ? 1 : 1 + std::stoul(rest.substr(rest.find("and ") + 4));
+  }
+  EXPECT_EQ(told, static_cast<std::size_t>(kFiles)) << log;
+  EXPECT_GE(lines, 1u);
+  EXPECT_LE(lines, 3u) << log;  // 50 strangers' files a pass
 }
 
 TEST_F(RelayTest, ASharedRelayFolderIsRefusedAndSendsExpire) {

@@ -64,4 +64,33 @@ TestCase {
         compare(c.tickText("x", "1 Jan", 0), "1 Jan")
         c.draw(1)
     }
+
+    // Points with positions (their times) lie at their true distance: a
+    // week between two points is seven times a day between two others; the
+    // dates below are those nearest to even steps, and the pointer finds the
+    // point nearest to it.
+    function test_pointsWithTimesLieAtTheirTrueDistance() {
+        var p = createTemporaryObject(panel, testCase)
+        var chart = p.chart
+        var day = 86400
+        chart.chartData = { labels: ["1 Jan", "2 Jan", "9 Jan", "10 Jan"],
+                            positions: [0, day, 8 * day, 9 * day],
+                            datasets: [{ data: [1, 2, 3, 4] }] }
+        chart.chartOptions = { font: "12px sans-serif", scales: { x: { display: true, ticks: { maxTicksLimit: 3 } } } }
+        chart.requestPaint()
+        tryVerify(function () { return chart.jsChart !== undefined && chart.jsChart.data === chart.chartData })
+        var c = chart.jsChart
+        var a = c.area()
+        compare(c.xOf(a, 0), a.left)
+        compare(c.xOf(a, 3), a.right)
+        fuzzyCompare(c.xOf(a, 2) - c.xOf(a, 1), 7 * (c.xOf(a, 1) - c.xOf(a, 0)), 0.01)
+        compare(c.xTicks(), [0, 1, 3])
+        compare(c.indexAt(c.xOf(a, 2) - 3), 2)
+        compare(c.indexAt((c.xOf(a, 1) + c.xOf(a, 0)) / 2 - 1), 0)
+        c.draw(1)
+        // Without positions they are evenly spaced, as before.
+        chart.chartData = { labels: ["1 Jan", "2 Jan", "9 Jan", "10 Jan"], datasets: [{ data: [1, 2, 3, 4] }] }
+        tryVerify(function () { return chart.jsChart.data === chart.chartData })
+        fuzzyCompare(chart.jsChart.xOf(a, 2) - chart.jsChart.xOf(a, 1), chart.jsChart.xOf(a, 1) - chart.jsChart.xOf(a, 0), 0.01)
+    }
 }

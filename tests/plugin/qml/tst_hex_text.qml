@@ -7,8 +7,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 // Inter's contextual forms turn the x between two digits into a
-// multiplication sign. Hex ("0x4…") must keep its x: its width is then the
-// sum of its characters' own widths.
+// multiplication sign. Hex ("0x4…"), keys and links ("…5x3…") must keep
+// their x: their width is then the sum of their characters' own widths.
 TestCase {
     id: testCase
     name: "HexText"
@@ -57,6 +57,10 @@ TestCase {
             { tag: "address", text: "0x430E85186EbF6" },
             { tag: "key", text: "0x04abcdef" },
             { tag: "in a sentence", text: "Sent to 0x4a1" },
+            // An x between other digits, as in a chat key or a link to one.
+            { tag: "chat key", text: "zQ3shX5x3pWq" },
+            { tag: "link", text: "https://velkor.app/u#zQ3sh5x3" },
+            { tag: "spaced", text: "5 x 3" },
             // Its arrows too: a typed "->" stays as typed.
             { tag: "arrow", text: "a -> b" },
             { tag: "back arrow", text: "b <- a" },
@@ -70,7 +74,7 @@ TestCase {
     }
 
     function test_textWithoutHexKeepsTheFontsForms() {
-        var t = createTemporaryObject(baseText, testCase, { text: "AVAV 3x4" })
+        var t = createTemporaryObject(baseText, testCase, { text: "AVAV box 10:30" })
         verify(t.font.preferShaping)
     }
 
@@ -85,7 +89,7 @@ TestCase {
         var area = createTemporaryObject(textArea, testCase)
         area.text = "0x430E\n0x4a1"
         fuzzyCompare(area.contentWidth, sumOfCharacters("0x430E", area.font), 0.5)
-        area.text = "AVAV 3x4"
+        area.text = "AVAV box 10:30"
         verify(area.font.preferShaping)
     }
 

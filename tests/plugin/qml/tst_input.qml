@@ -170,17 +170,25 @@ TestCase {
         }
     }
 
-    function test_byteLimitRefusesATwoByteCharacterAfterNineBytes() {
+    // A limit in characters takes a tenth character of two bytes; one in
+    // bytes (what a card keeps) refuses it after nine.
+    function test_theLimitRefusesWhatGoesPastIt_data() {
+        return [
+            { tag: "characters", bytes: false, afterAccent: "123456789é" },
+            { tag: "bytes", bytes: true, afterAccent: "123456789" }
+        ]
+    }
+    function test_theLimitRefusesWhatGoesPastIt(data) {
         var input = createTemporaryObject(limited, testCase)
+        input.input.lengthInBytes = data.bytes
         typeInto(input, "123456789")
         compare(input.text, "123456789")
         input.input.edit.insert(9, "é")
-        compare(input.text, "123456789")
-        compare(input.input.cursorPosition, 9)
-        input.input.edit.insert(9, "0")
-        compare(input.text, "1234567890")
-        input.input.edit.insert(10, "1")
-        compare(input.text, "1234567890")
+        compare(input.text, data.afterAccent)
+        input.input.edit.insert(input.text.length, "0")
+        compare(input.text, data.bytes ? "1234567890" : "123456789é")
+        input.input.edit.insert(input.text.length, "1")
+        compare(input.text, data.bytes ? "1234567890" : "123456789é")
     }
 
     function test_oneAsyncCheckAfterTheLastKey() {
@@ -214,11 +222,22 @@ TestCase {
         verify(!input.errorMessageCmp.visible)
     }
 
-    function test_counterCountsBytes() {
+    // The counter and the limit count characters as a person does: an
+    // accent or an emoji is one.
+    function test_counterCountsCharacters_data() {
+        return [
+            { tag: "an accent", text: "é1", shown: "2 / 10" },
+            { tag: "an emoji", text: "Bob 🚀", shown: "5 / 10" },
+            { tag: "at the limit", text: "🚀🚀🚀🚀🚀🚀🚀🚀🚀🚀", shown: "10 / 10" }
+        ]
+    }
+    function test_counterCountsCharacters(data) {
         var input = createTemporaryObject(limited, testCase)
-        input.text = "é1"
-        var counter = findChild(input, "charCounter")
-        compare(counter.text, "3 / 10")
+        input.input.edit.forceActiveFocus()
+        input.text = data.text
+        compare(findChild(input, "charCounter").text, data.shown)
+        keyClick("x")
+        compare(findChild(input, "charCounter").text, data.shown === "10 / 10" ? "10 / 10" : data.shown.replace(/^[0-9]+/, function (n) { return Number(n) + 1 }))
     }
 
     // Return accepts a one-line field once, and the edit counts as finished;

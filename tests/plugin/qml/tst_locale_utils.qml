@@ -261,6 +261,20 @@ TestCase {
         compare(LocaleUtils.getDayMonth(moment), LocaleUtils.is24hTimeFormatDefault() ? "7 May" : "May 7")
     }
 
+    // Dates in words follow the app's language, also where the system's
+    // is another; dates in digits keep the system's.
+    function test_datesInWordsFollowTheAppsLanguage() {
+        var moment = new Date(2026, 11, 30, 15, 4, 5)
+        var before = Qt.uiLanguage
+        Qt.uiLanguage = "de_DE"
+        compare(LocaleUtils.getDayName(moment), "Mittwoch")
+        compare(LocaleUtils.getMonthYear(moment), "Dez. 2026")
+        compare(LocaleUtils.formatDate(moment), "Mittwoch, 30. Dezember 2026")
+        compare(LocaleUtils.formatDate(moment, Locale.ShortFormat), "12/30/2026")
+        Qt.uiLanguage = before
+        compare(LocaleUtils.formatDate(moment), "Wednesday, December 30, 2026")
+    }
+
     // Without an organisation name Qt's default store keeps nothing, so the
     // settings name their own file in the user's config folder.
     function test_settingsHaveAFileOfTheirOwn() {

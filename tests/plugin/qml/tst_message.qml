@@ -80,6 +80,19 @@ TestCase {
         verify(body.d.text.indexOf(data.expected) > 0)
     }
 
+    // A message that is one quote keeps its lines, with the quote's bar.
+    function test_aQuoteKeepsItsLines() {
+        var one = createTemporaryObject(message, testCase)
+        one.messageDetails.messageText = "<blockquote>Light is the first of painters</blockquote>"
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.messageText = "<blockquote>Light<br/>is the first of painters</blockquote>"
+        var body = findChild(m, "messageText")
+        verify(body.d.isQuote)
+        verify(/Light<br\s*\/>is/.test(body.d.text), body.d.text)
+        var line = findChild(one, "messageText").textField
+        tryVerify(function () { return line.contentHeight > 0 && body.textField.contentHeight > 1.5 * line.contentHeight })
+    }
+
     function test_renderedBodyIsKeptPerMessageId() {
         var m = createTemporaryObject(message, testCase, { messageId: "cached-1" })
         var body = findChild(m, "messageText")
@@ -852,6 +865,12 @@ TestCase {
         var addArea = add
         tryVerify(function () { return addArea.tip && addArea.tip.visible })
         compare(addArea.tip.text, "Add reaction")
+        // A click opens the picker: the tip goes, and stays gone while the
+        // pointer rests there.
+        mouseClick(add, 4, 4)
+        verify(!addArea.tip)
+        mouseMove(add, 5, 5)
+        verify(!addArea.tip)
 
         mouseMove(testCase, 790, 790)
         verify(!addArea.tip)

@@ -110,6 +110,44 @@ TestCase {
         p.close()
     }
 
+    // A found message's chip names its chat; a one-to-one chat's chip is
+    // its person, with their face, whose two letters fit the small disc at
+    // every text size.
+    function test_aOneToOneChatsChipShowsItsPersonsFace_data() {
+        return [ { tag: "default text", size: Theme.FontSizeM }, { tag: "largest text", size: Theme.FontSizeXXL } ]
+    }
+    function test_aOneToOneChatsChipShowsItsPersonsFace(data) {
+        Theme.updateFontSize(data.size)
+        results.clear()
+        results.append({ itemId: "m1", titleId: "0xbob", title: "Bob", content: "hi", time: "0",
+                         image: "", isUserIcon: true, colorId: 1, color: "red", colorHash: "",
+                         badgePrimaryText: testCase.displayName, badgeSecondaryText: "", badgeImage: "",
+                         badgeIsLetterIdenticon: false, badgeIconColor: "#123456", badgeColorId: testCase.colorId,
+                         sectionName: "Messages" })
+        var p = createTemporaryObject(searchPopup, testCase, { searchResults: results })
+        p.open()
+        tryCompare(p, "opened", true)
+        p.searchText = "hi"
+        var list = findChild(p.contentItem, "searchResultListView")
+        tryVerify(function () { return list.itemAtIndex(0) !== null })
+        var chip = list.itemAtIndex(0).badge
+        compareFace(chip, "chip")
+        function letterDisc(node) {
+            if (node.identiconText !== undefined)
+                return node
+            for (var i = 0; i < node.children.length; ++i) {
+                var found = letterDisc(node.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        var disc = letterDisc(chip)
+        verify(disc.identiconText.paintedWidth <= disc.width, "the letters run past their disc")
+        p.close()
+        Theme.updateFontSize(Theme.FontSizeM)
+    }
+
     // The colour comes from the id alone, in the palette shown; an id past
     // the list wraps round and none is the first.
     function test_colourOfAColourId() {

@@ -133,7 +133,14 @@ TestCase {
             { tag: "tags of an emoji flag kept",
               input: "\uD83C\uDFF4\uDB40\uDC67\uDB40\uDC62\uDB40\uDC73\uDB40\uDC63\uDB40\uDC74\uDB40\uDC7F",
               expected: "\uD83C\uDFF4\uDB40\uDC67\uDB40\uDC62\uDB40\uDC73\uDB40\uDC63\uDB40\uDC74\uDB40\uDC7F" },
-            { tag: "tags after letters go", input: "Bob\uDB40\uDC41\uDB40\uDC7F", expected: "Bob" }
+            { tag: "tags after letters go", input: "Bob\uDB40\uDC41\uDB40\uDC7F", expected: "Bob" },
+            { tag: "default-ignorable fillers and joiners go",
+              input: "A\u3164l\u115Fi\u034Fc\uD834\uDD73e\u1160", expected: "Alice" },
+            { tag: "only a Hangul filler", input: "\u3164", expected: "" },
+            { tag: "a variation selector on its character kept",
+              input: "\u2603\uFE0E \u845B\uDB40\uDD00", expected: "\u2603\uFE0E \u845B\uDB40\uDD00" },
+            { tag: "stray variation selectors go", input: "\uFE0FBo\uFE0F\uFE0Fb", expected: "Bob" },
+            { tag: "a keycap kept", input: "1\uFE0F\u20E3", expected: "1\uFE0F\u20E3" }
         ]
     }
 
@@ -192,6 +199,8 @@ TestCase {
         verify(Utils.isHtml("<b>x</b>"))
         verify(!Utils.isHtml("a < b > c"))
         compare(Utils.convertToSingleLine("a<br/>b<br />c"), "a b c")
+        compare(Utils.stripHtmlTags(Utils.convertToSingleLine("<p>x/lamp</p><p>Lamp<br/>on</p><blockquote>q</blockquote><p>z</p>")),
+                "x/lamp Lamp on q z")
         compare(Utils.stripHtmlTags("<p>a <b>b</b></p>"), "a b")
         compare(Utils.deviceIcon("ios"), "mobile")
         compare(Utils.deviceIcon("android"), "mobile")

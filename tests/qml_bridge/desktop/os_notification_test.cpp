@@ -167,6 +167,13 @@ TEST(IsolatedName, TakesWhatUtilsIsolatedNameTakes) {
       {"supplementary right-to-left letter", u"\U00010900", u"\u2068\U00010900\u2069"},
       {"emoji and accents stay plain", u"\U0001F600 Zo\u00EB \u5F20",
        u"\U0001F600 Zo\u00EB \u5F20"},
+      {"default-ignorable fillers and joiners", u"A\u3164l\u115Fi\u034Fc\U0001D173e\u1160",
+       u"Alice"},
+      {"only a Hangul filler", u"\u3164", u""},
+      {"a variation selector on its character", u"\u2603\uFE0E \u845B\U000E0100",
+       u"\u2603\uFE0E \u845B\U000E0100"},
+      {"stray variation selectors", u"\uFE0FBo\uFE0F\uFE0Fb", u"Bob"},
+      {"a keycap", u"1\uFE0F\u20E3", u"1\uFE0F\u20E3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Velkor::isolatedName(utf16(c.input)), utf16(c.expected)) << c.name;

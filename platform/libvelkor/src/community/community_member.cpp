@@ -1,6 +1,7 @@
 // A profile's side of its communities: descriptions, declines and channel
 // history that arrive signed with a community's key.
 #include <map>
+#include <set>
 
 #include "activity_center_store.h"
 #include "backend.h"
@@ -47,6 +48,21 @@ void checkDescription(const Json& d) {
   for (const char* key : {"members", "chats", "categories"}) (void)object(d, key);
   if (!d.contains("clock") || !d["clock"].is_number_integer())
     throw Refusal("a community description has no clock");
+  // A channel's chat id is the community's id and the channel's key: with
+  // an empty key it is the community's own, which no chat answers to.
+  if (d["chats"].contains("")) throw Refusal("a community description has a channel without id");
+  // The app knows a category by its "category_id" (else "id"): two of one
+  // id, or one without, would be one category on the screens.
+  std::set<std::string> categoryIds;
+  for (const auto& [key, category] : d["categories"].items()) {
+    std::string id = key;
+    for (const char* member : {"id", "category_id"})
+      if (category.is_object() && category.contains(member) && category[member].is_string())
+        id = category[member].get<std::string>();
+    if (id.empty()) throw Refusal("a community description has a category without id");
+    if (!categoryIds.insert(id).second)
+      throw Refusal("a community description has two categories of one id");
+  }
 }
 
 // Takes a description signed by community `id`, checked by the caller.

@@ -5,6 +5,7 @@
 
 #include "messenger/chat_store.h"
 #include "messenger/messenger.h"
+#include "relay/envelope_limits.h"
 
 namespace velkor::standin::community {
 
@@ -41,6 +42,14 @@ constexpr const char* kCopied[] = {"id",
                                    "adminSettings",
                                    "tokenPermissions",
                                    "communityTokensMetadata"};
+
+// A description stored before the intake checked its types may hold what
+// the app cannot read (a text for a position, an integer past 2^63-1): a
+// reply with it would fail whole, so the community is left out of it.
+void requireReadable(const Json& description) {
+  if (const auto found = relay::descriptionOfAnotherType(description))
+    throw std::runtime_error(relay::refusal(*found));
+}
 
 }  // namespace
 
@@ -83,6 +92,7 @@ std::string channelUuid(const std::string& communityId, const std::string& chatI
 
 Json communityJson(const Record& r, const std::string& me) {
   const Json& d = r.description;
+  requireReadable(d);
   Json j = Json::object();
   for (const char* key : kCopied) {
     if (d.contains(key)) j[key] = d[key];
@@ -133,6 +143,7 @@ Json requestJson(const Request& q) {
 
 Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
   const Json& d = r.description;
+  requireReadable(d);
   const std::string me = store.me();
   Json chats = Json::object();
   std::int64_t unviewed = 0;

@@ -55,7 +55,8 @@ std::string fileUrl(const fs::path& path) {
 // The exporter keeps downloaded media in a folder beside the export and
 // names it by a relative path. Only such a path, inside the export's
 // folder, to a file that is there, gives a local copy; a web address or any
-// other path gives none.
+// other path gives none. The path is resolved (a folder in the export may
+// be a link to anywhere) and must still lie under the export's folder.
 std::string localCopy(const std::string& url, const fs::path& folder) {
   if (url.empty() || url.find("://") != std::string::npos) return "";
   const fs::path relative(localPath(url));
@@ -63,9 +64,13 @@ std::string localCopy(const std::string& url, const fs::path& folder) {
   for (const auto& part : relative)
     if (part == "..") return "";
   std::error_code error;
-  const fs::path file = folder / relative;
-  if (!fs::is_regular_file(fs::symlink_status(file, error))) return "";
-  return fileUrl(fs::absolute(file, error));
+  const fs::path root = fs::canonical(folder, error);
+  if (error) return "";
+  const fs::path file = fs::canonical(root / relative, error);
+  if (error || !fs::is_regular_file(file, error)) return "";
+  const auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (inRoot != root.end()) return "";
+  return fileUrl(file);
 }
 
 // An ISO 8601 text; a plain number is taken as seconds.
@@ -98,16 +103,6 @@ std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-Author readAuthor(const Json& author, const fs::path& folder) {
-  Author a;
-  a.id = textOf(author, "id");
-  a.name = textOf(author, "name");
-  a.nickname = textOf(author, "nickname");
-  a.avatarUrl = textOf(author, "avatarUrl");
-  a.localUrl = localCopy(a.avatarUrl, folder);
-  return a;
-}
-
 // The members of `key` that are objects.
 std::vector<Json> objectsIn(const Json& m, const char* key) {
   std::vector<Json> out;
@@ -115,6 +110,56 @@ std::vector<Json> objectsIn(const Json& m, const char* key) {
     for (const auto& o : *list)
       if (o.is_object()) out.push_back(o);
   return out;
+}
+
+// The author, whose name and roles the channel then knows.
+Author readAuthor(const Json& author, const fs::path& folder, Channel& c) {
+  Author a;
+  a.id = textOf(author, "id");
+  a.name = textOf(author, "name");
+  a.nickname = textOf(author, "nickname");
+  a.avatarUrl = textOf(author, "avatarUrl");
+  a.localUrl = localCopy(a.avatarUrl, folder);
+  if (!a.id.empty()) c.people.emplace(a.id, shownName(author));
+  for (const auto& role : objectsIn(author, "roles"))
+    if (!textOf(role, "id").empty() && !textOf(role, "name").empty())
+      c.roles.emplace(textOf(role, "id"), textOf(role, "name"));
+  return a;
+}
+
+// Those a message names, as its "mentions" list them.
+std::vector<Person> readMentions(const Json& m, Channel& c) {
+  std::vector<Person> people;
+  for (const auto& user : objectsIn(m, "mentions")) {
+    const std::string id = textOf(user, "id");
+    if (id.empty()) continue;
+    people.push_back({id, shownName(user)});
+    c.people.emplace(id, people.back().name);
+  }
+  return people;
+}
+
+std::vector<std::pair<std::string, std::string>> readFields(const Json& embed) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (const auto& f : objectsIn(embed, "fields"))
+    if (!textOf(f, "name").empty() || !textOf(f, "value").empty())
+      fields.emplace_back(textOf(f, "name"), textOf(f, "value"));
+  return fields;
+}
+
+// An embed, when it has anything to show.
+std::optional<Embed> readEmbed(const Json& e) {
+  Embed embed;
+  embed.title = textOf(e, "title");
+  embed.url = textOf(e, "url");
+  embed.description = textOf(e, "description");
+  embed.fields = readFields(e);
+  embed.author = textOf(e.value("author", Json::object()), "name");
+  embed.footer = textOf(e.value("footer", Json::object()), "text");
+  if (embed.title.empty() && embed.url.empty() && embed.description.empty() &&
+      embed.fields.empty() && embed.author.empty() && embed.footer.empty())
+    return std::nullopt;
+  return embed;
 }
 
 // How many people gave a reaction: its count, else those it lists.
@@ -129,7 +174,8 @@ std::int64_t reactionCount(const Json& reaction) {
 
 // The rest of one exported message (its time is read); false when it is
 // left out, which `leftOut` then counts.
-bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& leftOut) {
+bool readMessage(const Json& m, const fs::path& folder, Message& one, Channel& c) {
+  LeftOut& leftOut = c.leftOut;
   // An edit time that does not read leaves the message as written.
   if (const auto edited = m.find("timestampEdited"); edited != m.end())
     if (!readTime(*edited, one.editedTimestamp)) one.editedTimestamp = 0;
@@ -137,7 +183,7 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& l
   one.type = textOf(m, "type");
   one.pinned = m.value("isPinned", Json()).is_boolean() && m["isPinned"].get<bool>();
   const Json author = m.value("author", Json::object());
-  if (author.is_object()) one.author = readAuthor(author, folder);
+  if (author.is_object()) one.author = readAuthor(author, folder, c);
   const Kind kind = kindOf(one.type);
   if (kind == Kind::kPinNotice) {
     ++leftOut.pinNotices;
@@ -155,6 +201,7 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& l
     return true;
   }
   one.content = textOf(m, "content");
+  one.mentions = readMentions(m, c);
   if (kind == Kind::kReply) {
     one.reply = true;
     one.replyTo = textOf(m.value("reference", Json::object()), "messageId");
@@ -171,16 +218,24 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, LeftOut& l
   }
   for (const auto& sticker : objectsIn(m, "stickers"))
     if (!textOf(sticker, "name").empty()) one.stickers.push_back(textOf(sticker, "name"));
-  for (const auto& e : objectsIn(m, "embeds")) {
-    Embed embed{textOf(e, "title"), textOf(e, "description")};
-    if (!embed.title.empty() || !embed.description.empty()) one.embeds.push_back(std::move(embed));
-  }
+  for (const auto& e : objectsIn(m, "embeds"))
+    if (auto embed = readEmbed(e)) one.embeds.push_back(std::move(*embed));
   if (one.content.empty() && one.attachments.empty() && one.stickers.empty() &&
       one.embeds.empty()) {
     ++leftOut.emptyMessages;
     return false;
   }
   return true;
+}
+
+Guild readGuild(const Json& guild, const fs::path& folder) {
+  Guild g;
+  if (!guild.is_object()) return g;
+  g.id = textOf(guild, "id");
+  g.name = textOf(guild, "name");
+  g.iconUrl = textOf(guild, "iconUrl");
+  g.localIconUrl = localCopy(g.iconUrl, folder);
+  return g;
 }
 
 }  // namespace
@@ -233,12 +288,14 @@ void readChatExporterChannel(const Json& doc, const fs::path& folder, Channel& c
     return;
   }
   c.id = textOf(*channel, "id");
+  c.type = textOf(*channel, "type");
   c.name = textOf(*channel, "name");
   c.topic = textOf(*channel, "topic");
-  // A category needs both its id and its name.
+  c.guild = readGuild(doc.value("guild", Json::object()), folder);
+  // A category needs both its id and its name; a thread's parent, its id.
   c.categoryId = textOf(*channel, "categoryId");
   c.categoryName = textOf(*channel, "category");
-  if (c.categoryId.empty() || c.categoryName.empty()) {
+  if (c.categoryId.empty() || (c.categoryName.empty() && !c.isThread())) {
     c.categoryId.clear();
     c.categoryName.clear();
   }
@@ -253,7 +310,7 @@ void readChatExporterChannel(const Json& doc, const fs::path& folder, Channel& c
       badTimes = true;
       continue;
     }
-    if (readMessage(m, folder, one, c.leftOut)) c.messages.push_back(std::move(one));
+    if (readMessage(m, folder, one, c)) c.messages.push_back(std::move(one));
   }
   if (badTimes) worse(c, kWarning, "messages whose time does not read were left out");
 }

@@ -9,6 +9,7 @@
 #include "community/discord_chat_exporter.h"
 #include "community/discord_summary.h"
 #include "regular_file.h"
+#include "velkor_chain/json_nesting.h"
 
 namespace velkor::standin::community::discord {
 
@@ -20,6 +21,11 @@ constexpr std::size_t kMaxFileBytes = 32 * 1024 * 1024;
 std::string textOf(const Json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void inTimeOrder(std::vector<Message>& messages) {
+  std::stable_sort(messages.begin(), messages.end(),
+                   [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
 }
 
 int hexValue(char c) {
@@ -110,13 +116,20 @@ std::string localPath(const std::string& fileText) {
 Channel readChannel(const std::string& fileText) {
   Channel c;
   c.file = fileText;
+  c.files = {fileText};
   std::string why;
   const auto text = readRegularFile(localPath(fileText), kMaxFileBytes, true, &why);
   if (!text) {
     worse(c, kFatal, why);
     return c;
   }
-  const Json doc = Json::parse(*text, nullptr, false);
+  Json doc;
+  try {
+    doc = chain::parseWithinNesting(*text);
+  } catch (const chain::NestingTooDeep& e) {
+    worse(c, kFatal, std::string("the file ") + e.what());
+    return c;
+  }
   if (doc.is_discarded() || !doc.is_object()) {
     worse(c, kFatal, "not a JSON export file");
     return c;
@@ -127,64 +140,119 @@ Channel readChannel(const std::string& fileText) {
     readOwnChannel(doc, c);
   }
   if (c.problem && c.problem->code >= kFatal) return c;
-  std::stable_sort(c.messages.begin(), c.messages.end(),
-                   [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
+  inTimeOrder(c.messages);
   if (c.messages.empty()) worse(c, kEmptyChannel, "the channel has no messages");
   return c;
 }
+
+bool Channel::isThread() const {
+  return (type.starts_with("Guild") && type.ends_with("Thread")) || type == "10" || type == "11" ||
+         type == "12";
+}
+
+namespace {
+
+// A later file of the channel: its messages that the channel does not hold
+// yet, what it left out and the names it knows.
+void joinFile(Channel& channel, Channel& file) {
+  channel.files.push_back(file.file);
+  std::set<std::string> held;
+  for (const Message& m : channel.messages)
+    if (!m.id.empty()) held.insert(m.id);
+  for (Message& m : file.messages)
+    if (m.id.empty() || !held.contains(m.id)) channel.messages.push_back(std::move(m));
+  inTimeOrder(channel.messages);
+  addLeftOut(channel.leftOut, file.leftOut);
+  channel.roles.merge(file.roles);
+  channel.people.merge(file.people);
+  if (channel.guild.name.empty()) channel.guild = file.guild;
+}
+
+// A thread goes under its parent's category, named after the parent and
+// itself; without its parent here, under no category, still named so.
+void placeThreads(std::vector<Channel>& channels) {
+  std::map<std::string, const Channel*> parents;
+  for (const Channel& c : channels)
+    if (!c.isThread()) parents.emplace(c.id, &c);
+  for (Channel& thread : channels) {
+    if (!thread.isThread()) continue;
+    const auto parent = parents.find(thread.categoryId);
+    std::string parentName = thread.categoryName;
+    thread.categoryId.clear();
+    thread.categoryName.clear();
+    if (parent != parents.end()) {
+      parentName = parent->second->name;
+      thread.categoryId = parent->second->categoryId;
+      thread.categoryName = parent->second->categoryName;
+    }
+    if (!parentName.empty()) thread.name = parentName + " › " + thread.name;
+  }
+}
+
+}  // namespace
 
 std::vector<Channel> joinChannels(std::vector<Channel> files) {
   std::vector<Channel> channels;
   std::map<std::string, std::size_t> indexOf;
   for (Channel& file : files) {
+    if (file.problem && file.problem->code >= kFatal) continue;
     const auto [it, first] = indexOf.emplace(file.id, channels.size());
-    if (first) {
+    if (first)
       channels.push_back(std::move(file));
-      continue;
-    }
-    Channel& channel = channels[it->second];
-    std::set<std::string> held;
-    for (const Message& m : channel.messages)
-      if (!m.id.empty()) held.insert(m.id);
-    for (Message& m : file.messages)
-      if (m.id.empty() || !held.contains(m.id)) channel.messages.push_back(std::move(m));
-    std::stable_sort(channel.messages.begin(), channel.messages.end(),
-                     [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
-    addLeftOut(channel.leftOut, file.leftOut);
+    else
+      joinFile(channels[it->second], file);
   }
+  placeThreads(channels);
   return channels;
 }
 
+std::vector<std::pair<std::string, Problem>> fileProblems(const std::vector<Channel>& files) {
+  std::set<std::string> withMessages;
+  for (const Channel& file : files)
+    if (!file.messages.empty()) withMessages.insert(file.id);
+  std::vector<std::pair<std::string, Problem>> problems;
+  for (const Channel& file : files) {
+    if (!file.problem) continue;
+    if (file.problem->code == kEmptyChannel && withMessages.contains(file.id)) continue;
+    problems.emplace_back(file.file, *file.problem);
+  }
+  return problems;
+}
+
 Json extract(const std::vector<std::string>& files) {
+  std::vector<Channel> read;
+  read.reserve(files.size());
+  for (const auto& file : files) read.push_back(readChannel(file));
+  const auto problems = fileProblems(read);
+  const std::vector<Channel> channels = joinChannels(std::move(read));
   Json categories = Json::array();
-  Json channels = Json::array();
-  Json errors = Json::object();
-  std::set<std::string> channelIds;
+  Json listed = Json::array();
   std::set<std::string> categoryIds;
   std::int64_t oldest = 0;
-  for (const auto& file : files) {
-    Channel c = readChannel(file);
-    if (!c.problem || c.problem->code < kFatal) {
-      if (!channelIds.insert(c.id).second) {
-        worse(c, kWarning, "a channel of this id came in an earlier file");
-      } else {
-        if (!c.categoryId.empty() && categoryIds.insert(c.categoryId).second)
-          categories.push_back({{"id", c.categoryId}, {"name", c.categoryName}});
-        channels.push_back({{"id", c.id},
-                            {"categoryId", c.categoryId},
-                            {"name", c.name},
-                            {"topic", c.topic},
-                            {"filePath", file}});
-        if (!c.messages.empty() && (oldest == 0 || c.messages.front().timestamp < oldest))
-          oldest = c.messages.front().timestamp;
-      }
-    }
-    if (c.problem) errors[file] = {{"code", c.problem->code}, {"message", c.problem->message}};
+  for (const Channel& c : channels) {
+    if (!c.categoryId.empty() && categoryIds.insert(c.categoryId).second)
+      categories.push_back({{"id", c.categoryId}, {"name", c.categoryName}});
+    listed.push_back({{"id", c.id},
+                      {"categoryId", c.categoryId},
+                      {"name", c.name},
+                      {"topic", c.topic},
+                      {"filePath", c.file},
+                      {"filePaths", c.files}});
+    if (!c.messages.empty() && (oldest == 0 || c.messages.front().timestamp < oldest))
+      oldest = c.messages.front().timestamp;
+  }
+  Json errors = Json::object();
+  for (const auto& [file, p] : problems) errors[file] = {{"code", p.code}, {"message", p.message}};
+  Json guild = Json::object();
+  if (!channels.empty() && !channels.front().guild.name.empty()) {
+    const Guild& g = channels.front().guild;
+    guild = {{"id", g.id}, {"name", g.name}, {"iconUrl", g.iconUrl}, {"localUrl", g.localIconUrl}};
   }
   return Json{{"discordCategories", std::move(categories)},
-              {"discordChannels", std::move(channels)},
+              {"discordChannels", std::move(listed)},
               {"oldestMessageTimestamp", oldest},
-              {"errors", std::move(errors)}};
+              {"errors", std::move(errors)},
+              {"guild", std::move(guild)}};
 }
 
 }  // namespace velkor::standin::community::discord

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "json_util.h"
@@ -13,10 +14,13 @@
 //     {"guild": {...}, "channel": {"id", "type", "categoryId", "category",
 //      "name", "topic"}, "messages": [{"id", "type", "timestamp",
 //      "timestampEdited", "isPinned", "content", "author": {"id", "name",
-//      "nickname", "avatarUrl"}, "attachments": [{"id", "url", "fileName"}],
-//      "stickers", "embeds", "reactions", "mentions", "reference"}]}
+//      "nickname", "avatarUrl", "roles"}, "attachments": [{"id", "url",
+//      "fileName"}], "stickers", "embeds", "reactions", "mentions",
+//      "reference"}]}
 //   with ISO 8601 times; its messages become imported Discord messages and
-//   its server notices lines in words.
+//   its server notices lines in words. A channel may come in several files
+//   (the exporter's parts, or one file per date range), and a thread names
+//   its parent channel where a channel names its category.
 // - our own small one, which the older tests write:
 //     {"channel": {"id": "c1", "name": "general", "topic": "…",
 //                  "category": {"id": "k1", "name": "Text"}},
@@ -34,6 +38,12 @@ enum Code : int { kEmptyChannel = 1, kWarning = 2, kFatal = 3 };
 struct Problem {
   int code = 0;
   std::string message;
+};
+
+// Someone as the server shows them: the nickname, else the user name.
+struct Person {
+  std::string id;
+  std::string name;
 };
 
 struct Author {
@@ -54,7 +64,11 @@ struct Attachment {
 
 struct Embed {
   std::string title;
+  std::string url;
   std::string description;
+  std::vector<std::pair<std::string, std::string>> fields;  // name, value
+  std::string author;                                       // its name
+  std::string footer;                                       // its text
 };
 
 struct Message {
@@ -65,9 +79,12 @@ struct Message {
   bool pinned = false;
   Author author;
   std::string content;
+  // The content with Discord's markup read as it showed it; set by the import.
+  std::string shownContent;
+  std::vector<Person> mentions;  // those the content names by id
   std::vector<Attachment> attachments;
   std::vector<std::string> stickers;  // their names
-  std::vector<Embed> embeds;          // those with a title or a description
+  std::vector<Embed> embeds;          // those with anything to show
   std::string notice;                 // the words of a server notice; "" for a written message
   bool reply = false;  // a reply, to the message of id `replyTo` ("" when it names none)
   std::string replyTo;
@@ -85,17 +102,33 @@ struct LeftOut {
   std::map<std::string, std::int64_t> unknownTypes;  // notices by type
 };
 
-struct Channel {
-  std::string file;  // the text that named the file
+// The server an export comes from.
+struct Guild {
   std::string id;
   std::string name;
+  std::string iconUrl;
+  std::string localIconUrl;  // a file:// URL of the icon's copy beside the export, or ""
+};
+
+struct Channel {
+  std::string file;                // the text that named the file
+  std::vector<std::string> files;  // every file of the channel, `file` first
+  std::string id;
+  std::string type;
+  std::string name;
   std::string topic;
+  // A thread's: its parent channel's id and name until its place is found.
   std::string categoryId;
   std::string categoryName;
+  Guild guild;
+  std::map<std::string, std::string> roles;   // id to name, from the authors
+  std::map<std::string, std::string> people;  // id to shown name: authors and those named
   std::vector<Message> messages;
   LeftOut leftOut;
   std::optional<Problem> problem;  // the worst found; messages are read only without an error
   bool fromChatExporter = false;
+
+  [[nodiscard]] bool isThread() const;
 };
 
 // The local path a file text names ("file://" removed, escapes decoded).
@@ -110,11 +143,20 @@ void worse(Channel& c, int code, const std::string& message);
 // One channel per channel id: files of the same channel (an export split by
 // date range or into parts) join the first of them, which keeps its name,
 // topic and category; their messages go together in time order, a message
-// two files hold is kept once, and what each left out adds up.
+// two files hold is kept once, and what each left out, and the names each
+// knows, add up. Files with an error are left out. Then each thread takes
+// its place: under its parent's category, named after the parent and
+// itself ("showcase › lamp build log").
 [[nodiscard]] std::vector<Channel> joinChannels(std::vector<Channel> files);
 
-// The "community.discordCategoriesAndChannelsExtracted" event of the files,
-// in order; a channel id met before is a warning of the later file.
+// The problem of each file to tell, with the file's text, in order: an empty
+// file of a channel whose other files hold messages has none.
+[[nodiscard]] std::vector<std::pair<std::string, Problem>> fileProblems(
+    const std::vector<Channel>& files);
+
+// The "community.discordCategoriesAndChannelsExtracted" event of the files:
+// each channel once, naming every file it came in, in order, and the
+// server of the first.
 [[nodiscard]] Json extract(const std::vector<std::string>& files);
 
 }  // namespace velkor::standin::community::discord

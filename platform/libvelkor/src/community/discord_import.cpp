@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "backend.h"
@@ -14,6 +16,7 @@
 #include "community/community_store.h"
 #include "community/community_view.h"
 #include "community/discord_export.h"
+#include "community/discord_markup.h"
 #include "community/discord_summary.h"
 #include "key_manager.h"
 #include "messenger/chat_store.h"
@@ -241,26 +244,17 @@ void addLine(std::string& text, const std::string& line) {
   text += (text.empty() ? "" : "\n") + line;
 }
 
-// An embed's title in bold, where its own marks cannot undo that.
-std::string boldTitle(const std::string& title) {
-  const bool plain = title.find('*') != std::string::npos || title.front() == ' ' ||
-                     title.back() == ' ' || title.find('\n') != std::string::npos;
-  return plain ? title : "**" + title + "**";
-}
-
 // What the screens show of an exported message: its words, then each
-// embed as a paragraph of its own (the title in bold over the
-// description), then a line for each attachment not shown as a picture
-// and for each sticker, so that none is lost from sight.
+// embed as a paragraph of its own, then a line for each attachment not
+// shown as a picture and for each sticker, so that none is lost from sight.
 std::string shownText(const Message& d) {
-  std::string text = d.content;
+  std::string text = d.shownContent;
   const auto addParagraph = [&text](const std::string& paragraph) {
     text += (text.empty() ? "" : "\n\n") + paragraph;
   };
   for (const auto& e : d.embeds) {
-    std::string paragraph = e.title.empty() ? "" : boldTitle(e.title);
-    addLine(paragraph, e.description);
-    addParagraph(paragraph);
+    const std::string paragraph = embedParagraph(e, d.content);
+    if (!paragraph.empty()) addParagraph(paragraph);
   }
   std::string named;
   for (const auto& a : d.attachments)
@@ -345,6 +339,34 @@ std::int64_t linkReplies(std::vector<Channel>& channels) {
   return unlinked;
 }
 
+// The name of the file a text names, as the summary gives it.
+std::string fileName(const std::string& fileText) {
+  return "\u201c" + std::filesystem::path(localPath(fileText)).filename().string() + "\u201d";
+}
+
+// The channels of the job's files, each file read once; a file that cannot
+// be read is left out, and the summary names it and why, as it names every
+// other file's problem.
+std::vector<Channel> readFiles(Job& job, Task& create) {
+  std::vector<Channel> files;
+  std::set<std::string> named;
+  for (const auto& file : job.files) {
+    if (!named.insert(file).second) continue;
+    Channel c = readChannel(file);
+    std::erase_if(c.messages, [&](const Message& msg) { return msg.timestamp < job.from; });
+    files.push_back(std::move(c));
+  }
+  for (const auto& [file, p] : fileProblems(files)) {
+    if (p.code >= kFatal)
+      note(create, {kWarning, fileName(file) + " was left out: " + p.message}, file);
+    else
+      note(create, {p.code, fileName(file) + ": " + p.message}, file);
+  }
+  std::vector<Channel> channels = joinChannels(std::move(files));
+  readMarkup(channels);
+  return channels;
+}
+
 void run(std::shared_ptr<Job> job) {
   Backend& b = Backend::instance();
   Task& init = job->tasks[0];
@@ -355,19 +377,13 @@ void run(std::shared_ptr<Job> job) {
   {
     if (auto lock = lockFor(b, *job)) report(b, *job);
   }
-  std::vector<Channel> channels;
-  for (const auto& file : job->files) {
-    Channel c = readChannel(file);
-    if (c.problem) note(create, *c.problem, file);
-    if (c.problem && c.problem->code >= kFatal) {
-      stop(b, *job, create);
-      job->done = true;
-      return;
-    }
-    std::erase_if(c.messages, [&](const Message& msg) { return msg.timestamp < job->from; });
-    channels.push_back(std::move(c));
+  std::vector<Channel> channels = readFiles(*job, create);
+  if (channels.empty() && !job->files.empty()) {
+    note(create, {kFatal, "no file of the export could be read"}, "");
+    stop(b, *job, create);
+    job->done = true;
+    return;
   }
-  channels = joinChannels(std::move(channels));
   for (const auto& c : channels)
     job->totalChunks +=
         static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);

@@ -582,8 +582,12 @@ std::vector<std::string> ChatStore::peers() {
 std::vector<std::string> ChatStore::chatPartners() {
   std::vector<std::string> out;
   auto st = db_.prepare(
-      "SELECT id FROM chat_chats WHERE owner = ? AND chat_type = ? AND active = 1 ORDER BY id");
+      "SELECT id FROM chat_chats WHERE owner = ? AND chat_type = ? AND active = 1 "
+      "UNION SELECT m.member FROM chat_members m JOIN chat_chats c "
+      "ON c.owner = m.owner AND c.id = m.chat_id "
+      "WHERE m.owner = ? AND c.chat_type = ? AND c.active = 1 ORDER BY 1");
   st.bind(1, owner_).bind(2, static_cast<std::int64_t>(kOneToOne));
+  st.bind(3, owner_).bind(4, static_cast<std::int64_t>(kPrivateGroupChat));
   while (st.step()) out.push_back(st.text(0));
   return out;
 }

@@ -173,7 +173,8 @@ class ChatStore {
   void notePeer(const std::string& key, const std::string& displayName, bool* changed = nullptr);
   [[nodiscard]] std::optional<std::string> peerName(const std::string& key);
   [[nodiscard]] std::vector<std::string> peers();
-  // The peers of the open one-to-one chats, whether or not they wrote yet.
+  // The peers of the open one-to-one chats and the members of the open
+  // groups, whether or not they wrote yet (one's own key among them).
   [[nodiscard]] std::vector<std::string> chatPartners();
 
   // Unread counts of a chat: messages and mentions not seen.

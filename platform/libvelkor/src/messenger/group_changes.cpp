@@ -55,9 +55,13 @@ Json grantAdmin(const keys::Bytes& signingKey, const std::string& groupId,
               {"sig", keys::toHex0x(relay::sign(signingKey, grantDigest(groupId, admin)))}};
 }
 
-bool grantsLeadTo(const std::string& groupId, const Json& grants, const std::string& admin) {
+bool grantsLeadTo(const std::string& groupId, const Json& grants, const std::string& admin,
+                  const std::vector<Member>& members) {
   std::string granter = groupCreator(groupId);
   if (granter.empty() || !grants.is_array() || grants.size() > kMaxGroupMembers) return false;
+  std::set<std::string> admins;
+  for (const auto& member : members)
+    if (member.admin) admins.insert(member.id);
   std::set<std::string> seen{granter};
   for (const auto& grant : grants) {
     if (!grant.is_object()) return false;
@@ -65,6 +69,7 @@ bool grantsLeadTo(const std::string& groupId, const Json& grants, const std::str
     const auto signature = keys::fromHex(textMember(grant, "sig"));
     const auto granterKey = keys::fromHex(granter);
     if (!named || !signature || !granterKey || !seen.insert(*named).second) return false;
+    if (!admins.contains(*named)) return false;
     if (!relay::verify(*granterKey, grantDigest(groupId, *named), *signature)) return false;
     granter = *named;
   }

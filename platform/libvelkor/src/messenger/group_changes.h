@@ -18,6 +18,7 @@
 namespace velkor::standin::messenger {
 
 struct Chat;
+struct Member;
 
 inline constexpr std::size_t kMaxGroupMembers = 256;
 
@@ -39,10 +40,12 @@ inline constexpr std::size_t kMaxGroupMembers = 256;
 [[nodiscard]] Json grantAdmin(const keys::Bytes& signingKey, const std::string& groupId,
                               const std::string& admin);
 // Whether `grants` lead from the group's creator to `admin`: each signed by
-// the admin the one before names (the first by the creator), no admin twice.
-// The creator needs none.
+// the admin the one before names (the first by the creator), no admin twice,
+// and each admin they name still an admin among `members` (the group as the
+// one who holds or hands on the chain knows it): a removed admin's grants
+// bring nobody in. The creator needs none.
 [[nodiscard]] bool grantsLeadTo(const std::string& groupId, const Json& grants,
-                                const std::string& admin);
+                                const std::string& admin, const std::vector<Member>& members);
 
 // The chain that makes the profile `owner` an admin of a group, as it was
 // handed to it; an empty list when it holds none.

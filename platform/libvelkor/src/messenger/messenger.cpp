@@ -82,7 +82,7 @@ void warnOnce(const std::string& key, const std::string& line) {
 }
 
 std::optional<Arrived> readArrived(const std::filesystem::path& file, const std::string& mailboxKey,
-                                   bool ownMailbox) {
+                                   bool ownMailbox, std::string& dropped) {
   const auto text = relay::readEnvelopeFile(file);
   if (!text) {
     std::error_code ec;
@@ -91,14 +91,14 @@ std::optional<Arrived> readArrived(const std::filesystem::path& file, const std:
       // Nothing to remove: a folder stays until its owner takes it away.
       warnOnce("folder " + file.string(), "a folder in the mailbox is left alone");
     } else if (kind != std::filesystem::file_type::not_found) {
-      warn("dropped an envelope: not a regular file or too large");
+      dropped = "dropped an envelope: not a regular file or too large";
       ::unlink(file.c_str());
     }
     return std::nullopt;
   }
   relay::Intake intake = relay::checkArrival(*text, mailboxKey, ownMailbox);
   if (!intake.envelope) {
-    warn(intake.refusal);
+    dropped = std::move(intake.refusal);
     ::unlink(file.c_str());
     return std::nullopt;
   }
@@ -715,7 +715,8 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
     // group unknown here: a member who knows the id would otherwise take the
     // group for somebody not yet added.
     const auto grants = e.body.find("grants");
-    if (!local && !grantsLeadTo(id, grants != e.body.end() ? *grants : Json::array(), e.from))
+    if (!local &&
+        !grantsLeadTo(id, grants != e.body.end() ? *grants : Json::array(), e.from, members))
       throw Refusal("a group is made only by its creator or an admin it made");
     if (std::none_of(members.begin(), members.end(), isMe))
       throw Refusal("this profile is not a member of this group");
@@ -762,7 +763,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
         // The chain that lets this profile bring newcomers in from now on.
         const auto grants = e.body.find("grants");
         if (member == profile_.chatKey && grants != e.body.end() &&
-            grantsLeadTo(id, *grants, member)) {
+            grantsLeadTo(id, *grants, member, chat.members)) {
           saveOwnGrants(store_.db(), profile_.keyUid, id, *grants);
         }
       } else if (action == "edit") {

@@ -41,11 +41,13 @@ struct Arrived {
   relay::Envelope envelope;
 };
 // Reads one waiting file of the mailbox of `mailboxKey` ("0x04…"); nullopt
-// when it is gone or was dropped (one WARN; the file is removed, a folder
-// is left and warned about once). `ownMailbox`: the profile's own, where
-// nothing may come from the profile itself.
+// when it is gone or was dropped (the file is removed and `dropped` tells
+// why, for the caller's WARN; a folder is left and warned about once).
+// `ownMailbox`: the profile's own, where nothing may come from the profile
+// itself.
 [[nodiscard]] std::optional<Arrived> readArrived(const std::filesystem::path& file,
-                                                 const std::string& mailboxKey, bool ownMailbox);
+                                                 const std::string& mailboxKey, bool ownMailbox,
+                                                 std::string& dropped);
 
 struct Profile {
   std::string keyUid;

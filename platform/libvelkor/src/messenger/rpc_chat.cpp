@@ -203,7 +203,7 @@ std::optional<Json> ownChain(Messenger& m, const Chat& chat) {
   const std::string& me = m.profile().chatKey;
   if (messenger::groupCreator(chat.id) == me) return Json::array();
   Json grants = messenger::ownGrants(m.store().db(), m.profile().keyUid, chat.id);
-  if (!messenger::grantsLeadTo(chat.id, grants, me)) return std::nullopt;
+  if (!messenger::grantsLeadTo(chat.id, grants, me, chat.members)) return std::nullopt;
   return grants;
 }
 
@@ -249,8 +249,13 @@ Json changeGroup(Messenger& m, Chat& chat, const std::string& action, Json body,
     });
     m.postToChat(only, "group", create);
   }
-  return Json{{"chats", Json::array({m.store().chatJson(chat)})},
-              {"messages", Json::array({m.store().messageJson(sys)})}};
+  Json reply{{"chats", Json::array({m.store().chatJson(chat)})},
+             {"messages", Json::array({m.store().messageJson(sys)})}};
+  // The app reads no reply of a change to a group it has open: its line and
+  // the members it changed reach it as news, as they reach the others. A
+  // new group's reply is read.
+  if (action != "create") m.backend().emitSignal("messages.new", reply);
+  return reply;
 }
 
 Json createGroupChat(Backend& b, const Json& params) {

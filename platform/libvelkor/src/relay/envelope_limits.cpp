@@ -1,6 +1,8 @@
 #include "relay/envelope_limits.h"
 
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "picture_data.h"
@@ -138,7 +140,9 @@ constexpr Cap kCaps[] = {
     {kDescription, "community.communityTokensMetadata.*.contract_addresses", T, kShort},
 };
 
-// The JSON type a field must have where it is present.
+// The JSON type a field must have where it is present. An integer is one of
+// 64 bits with a sign: the app reads no larger one, and a reply holding one
+// fails whole.
 enum class Type { Text, Integer, Boolean, List, Object };
 
 struct Typed {
@@ -236,7 +240,10 @@ bool hasType(const Json& node, Type type) {
     case Type::Text:
       return node.is_string();
     case Type::Integer:
-      return node.is_number_integer();
+      return node.is_number_integer() &&
+             !(node.is_number_unsigned() &&
+               node.get<std::uint64_t>() >
+                   static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
     case Type::Boolean:
       return node.is_boolean();
     case Type::List:
@@ -252,7 +259,7 @@ const char* typeInWords(Type type) {
     case Type::Text:
       return "must be a text";
     case Type::Integer:
-      return "must be an integer";
+      return "must be an integer from -2^63 to 2^63-1";
     case Type::Boolean:
       return "must be true or false";
     case Type::List:
@@ -337,8 +344,16 @@ bool anyAt(const Json& node, std::string_view path, const Breaks& breaks) {
   return it != node.end() && anyAt(*it, rest, breaks);
 }
 
-bool over(const Json& node, std::string_view path, const Cap& cap) {
-  return anyAt(node, path, [&cap](const Json& field) { return breaks(field, cap); });
+// Whether a field at `path` breaks `cap`; `notAPicture` tells of an image
+// that is no PNG or JPEG at all (an SVG, say), not one over its size.
+bool over(const Json& node, std::string_view path, const Cap& cap, bool& notAPicture) {
+  return anyAt(node, path, [&](const Json& field) {
+    if (!breaks(field, cap)) return false;
+    notAPicture = cap.unit == Unit::ImageUri &&
+                  pictureDataUriProblem(field.get_ref<const std::string&>(), cap.limit) ==
+                      PictureUriProblem::NotPngOrJpeg;
+    return true;
+  });
 }
 
 using Path = std::vector<std::string_view>;
@@ -406,6 +421,26 @@ std::string inWords(const Cap& cap) {
   return {};
 }
 
+// The first field of `kind` under `node` of another type; `node` stands at
+// `at` of the body ("community" for a description itself).
+std::optional<Oversize> firstOfAnotherType(const Json& node, std::string_view kind,
+                                           std::string_view at) {
+  for (const Typed& typed : kTypes) {
+    if (typed.kind != kind) continue;
+    std::string_view path = typed.path;
+    if (!at.empty()) {
+      if (!path.starts_with(at)) continue;
+      path.remove_prefix(at.size());
+      if (!path.empty() && path.front() != '.') continue;
+      if (!path.empty()) path.remove_prefix(1);
+    }
+    const auto other = [&typed](const Json& field) { return !hasType(field, typed.type); };
+    if (anyAt(node, path, other))
+      return Oversize{std::string(typed.path), typeInWords(typed.type), true};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::size_t characterCount(std::string_view text) {
@@ -419,21 +454,23 @@ std::optional<Oversize> oversize(const Envelope& envelope) {
   if (!fits(envelope.senderName, Unit::Characters, kMaxNameCharacters))
     return Oversize{"sender.displayName",
                     "may hold at most " + std::to_string(kMaxNameCharacters) + " characters"};
-  for (const Typed& typed : kTypes) {
-    if (typed.kind != envelope.kind) continue;
-    const auto other = [&typed](const Json& field) { return !hasType(field, typed.type); };
-    if (anyAt(envelope.body, typed.path, other))
-      return Oversize{std::string(typed.path), typeInWords(typed.type), true};
-  }
+  if (auto found = firstOfAnotherType(envelope.body, envelope.kind, {})) return found;
   for (const Cap& cap : kCaps) {
-    if (cap.kind == envelope.kind && over(envelope.body, cap.path, cap))
-      return Oversize{std::string(cap.path), inWords(cap)};
+    bool notAPicture = false;
+    if (cap.kind == envelope.kind && over(envelope.body, cap.path, cap, notAPicture))
+      return Oversize{std::string(cap.path), inWords(cap), false, notAPicture};
   }
   return std::nullopt;
 }
 
+std::optional<Oversize> descriptionOfAnotherType(const Json& description) {
+  return firstOfAnotherType(description, kDescription, "community");
+}
+
 std::string refusal(const Oversize& found) {
-  return "\"" + found.field + (found.ofAnotherType ? "\" is of another type" : "\" is too large");
+  if (found.ofAnotherType) return "\"" + found.field + "\" is of another type";
+  if (found.notAPicture) return "\"" + found.field + "\" is not a PNG or JPEG";
+  return "\"" + found.field + "\" is too large";
 }
 
 void keepNamedFields(Envelope& envelope) {

@@ -48,10 +48,15 @@ struct Oversize {
   std::string field;
   std::string limit;
   bool ofAnotherType = false;
+  bool notAPicture = false;  // an image that is no PNG or JPEG, whatever its size
 };
 [[nodiscard]] std::optional<Oversize> oversize(const Envelope& envelope);
-// The refusal of a log line: "\"community.name\" is of another type" or
-// "\"message.text\" is too large"; it quotes none of the envelope's texts.
+// The first field of a community description (an envelope's "community")
+// of another type: for a description stored before its types were checked.
+[[nodiscard]] std::optional<Oversize> descriptionOfAnotherType(const Json& description);
+// The refusal of a log line: "\"community.name\" is of another type",
+// "\"community.images.*.uri\" is not a PNG or JPEG" or "\"message.text\" is
+// too large"; it quotes none of the envelope's texts.
 [[nodiscard]] std::string refusal(const Oversize& found);
 
 // Drops from a community description (an envelope of another kind stays as

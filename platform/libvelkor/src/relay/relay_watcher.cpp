@@ -49,6 +49,28 @@ std::mutex& scanMutex() {
   return m;
 }
 
+// The files a pass drops, told in one line when the pass ends: a mailbox
+// flooded with refused files would otherwise write a line for each of them.
+class DroppedFiles {
+ public:
+  DroppedFiles() = default;
+  DroppedFiles(const DroppedFiles&) = delete;
+  DroppedFiles& operator=(const DroppedFiles&) = delete;
+  ~DroppedFiles() {
+    if (count_ == 1) messenger::warn(first_);
+    if (count_ > 1)
+      messenger::warn(first_ + " (and " + std::to_string(count_ - 1) +
+                      " more envelopes dropped in this pass)");
+  }
+  void add(std::string why) {
+    if (count_++ == 0) first_ = std::move(why);
+  }
+
+ private:
+  std::size_t count_ = 0;
+  std::string first_;
+};
+
 bool stillLoggedIn(Backend& backend, const std::string& keyUid) {
   return backend.loggedIn() && backend.session().keyUid == keyUid;
 }
@@ -81,6 +103,7 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
     return false;
   }
   relay::PassBudget budget(std::move(contacts));
+  DroppedFiles dropped;
   bool left = false;
   // Applies each file of one mailbox that the budget lets in; false once
   // the profile is no longer logged in.
@@ -92,15 +115,18 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
         left = true;
         continue;
       }
-      const auto arrived = messenger::readArrived(waiting.file, mailboxKey, mailboxKey == chatKey);
+      std::string why;
+      const auto arrived =
+          messenger::readArrived(waiting.file, mailboxKey, mailboxKey == chatKey, why);
       if (!arrived) {
+        if (!why.empty()) dropped.add(std::move(why));
         budget.charge(std::string(), waiting.bytes);
         continue;
       }
       const std::string& signer = arrived->envelope.from;
       if (signer != waiting.sender && budget.isContact(waiting.sender)) {
         // Seal names the signer first: this file was made to pass as a contact's.
-        messenger::warn("dropped an envelope: it names a contact that did not sign it");
+        dropped.add("dropped an envelope: it names a contact that did not sign it");
         ::unlink(waiting.file.c_str());
         budget.charge(std::string(), waiting.bytes);
         continue;

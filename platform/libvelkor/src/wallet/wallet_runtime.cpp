@@ -17,6 +17,15 @@ namespace velkor::standin::wallet {
 namespace {
 
 constexpr std::int64_t kIndexStep = 200;
+// How long a page's read may take, whatever the wallet's own calls wait: the
+// gas of a page's call is capped, so the node ends it well within this.
+constexpr std::chrono::milliseconds kPageReadTimeout{60000};
+
+struct PageBusy {};
+
+bool isSend(const std::string& method) {
+  return method == "eth_sendRawTransaction" || method == "eth_sendTransaction";
+}
 
 std::atomic<Runtime*> madeRuntime{nullptr};
 
@@ -118,6 +127,7 @@ Runtime::~Runtime() {
     stop_ = true;
   }
   wake_.notify_all();
+  pageLaneChanged_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -140,6 +150,13 @@ void Runtime::refresh() {
       it = clients_.erase(it);
     } else {
       ++it;
+    }
+  }
+  for (auto& [id, lane] : pageLanes_) {
+    const auto* c = next->chain(id);
+    if (lane.client && (c == nullptr || c->url != lane.client->url())) {
+      lane.client.reset();
+      lane.gasLimit.reset();
     }
   }
   manifest_ = std::move(next);
@@ -166,6 +183,104 @@ std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
   auto client = std::make_shared<chain::RpcClient>(c->url, callTimeout_);
   clients_[chainId] = client;
   return client;
+}
+
+std::shared_ptr<chain::RpcClient> Runtime::pageClientFor(std::int64_t chainId) {
+  std::lock_guard lock(mutex_);
+  refresh();
+  const auto* c = manifest_->chain(chainId);
+  if (c == nullptr) return nullptr;
+  auto& lane = pageLanes_[chainId];
+  if (!lane.client) lane.client = std::make_shared<chain::RpcClient>(c->url, kPageReadTimeout);
+  return lane.client;
+}
+
+bool Runtime::pageReadSince(std::int64_t chainId, std::chrono::steady_clock::time_point since) {
+  std::lock_guard lock(mutex_);
+  const auto lane = pageLanes_.find(chainId);
+  return lane != pageLanes_.end() && (lane->second.reading || lane->second.lastEnd >= since);
+}
+
+Json Runtime::pageCall(std::int64_t chainId, const std::string& method, const Json& params) {
+  const auto client = pageClientFor(chainId);
+  if (!client) throw ApiError("chain " + std::to_string(chainId) + " has no local node");
+  std::shared_ptr<std::mutex> turn;
+  bool verified = false;
+  {
+    std::lock_guard lock(mutex_);
+    turn = pageLanes_[chainId].turn;
+    verified = verified_.contains(chainId);
+  }
+  // Only a node that answers as the chain serves its pages.
+  if (!verified) (void)call(chainId, "eth_chainId");
+  std::lock_guard pageTurn(*turn);
+  {
+    std::unique_lock lock(mutex_);
+    pageLaneChanged_.wait(lock, [&] { return stop_ || pageLanes_[chainId].walletWaiting == 0; });
+    pageLanes_[chainId].reading = true;
+  }
+  const auto ended = [&] {
+    {
+      std::lock_guard lock(mutex_);
+      auto& lane = pageLanes_[chainId];
+      lane.reading = false;
+      lane.lastEnd = std::chrono::steady_clock::now();
+    }
+    pageLaneChanged_.notify_all();
+  };
+  try {
+    Json result = client->call(method, params);
+    ended();
+    return result;
+  } catch (const chain::TransportError& e) {
+    ended();
+    throw ApiError("chain " + std::to_string(chainId) + " did not answer the read: " + e.what());
+  } catch (const chain::NodeError& e) {
+    ended();
+    throw ApiError(e.what(), static_cast<int>(e.code()));
+  } catch (...) {
+    ended();
+    throw;
+  }
+}
+
+chain::U256 Runtime::blockGasLimit(std::int64_t chainId) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto lane = pageLanes_.find(chainId);
+    if (lane != pageLanes_.end() && lane->second.gasLimit) return *lane->second.gasLimit;
+  }
+  const Json block = pageCall(chainId, "eth_getBlockByNumber", Json::array({"latest", false}));
+  const auto limit = block.is_object() && block.contains("gasLimit") ? quantity(block["gasLimit"])
+                                                                     : std::optional<chain::U256>();
+  std::lock_guard lock(mutex_);
+  if (limit) pageLanes_[chainId].gasLimit = *limit;
+  return limit.value_or(0);
+}
+
+Json Runtime::askAfterPageRead(std::int64_t chainId, chain::RpcClient& client,
+                               const std::string& method, const Json& params) {
+  {
+    std::unique_lock lock(mutex_);
+    ++pageLanes_[chainId].walletWaiting;
+    pageLaneChanged_.wait_for(lock, kPageReadTimeout,
+                              [&] { return stop_ || !pageLanes_[chainId].reading; });
+  }
+  const auto done = [&] {
+    {
+      std::lock_guard lock(mutex_);
+      --pageLanes_[chainId].walletWaiting;
+    }
+    pageLaneChanged_.notify_all();
+  };
+  try {
+    Json result = client.call(method, params);
+    done();
+    return result;
+  } catch (...) {
+    done();
+    throw;
+  }
 }
 
 void Runtime::noteHealth(std::int64_t chainId, bool up) {
@@ -255,10 +370,23 @@ Json Runtime::ask(std::int64_t chainId, const std::string& method, const Json& p
       std::lock_guard lock(mutex_);
       verified_.insert(chainId);
     }
-    Json result = client->call(method, params);
+    Json result;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+      result = client->call(method, params);
+    } catch (const chain::TransportError&) {
+      // Kept busy by a page's read, the node is not away: a read is asked
+      // again after it; a send, which may have gone out, is not.
+      if (!pageReadSince(chainId, started)) throw;
+      if (isSend(method)) throw PageBusy();
+      result = askAfterPageRead(chainId, *client, method, params);
+    }
     noteHealth(chainId, true);
-    if (method == "eth_sendRawTransaction" || method == "eth_sendTransaction") nudge();
+    if (isSend(method)) nudge();
     return result;
+  } catch (const PageBusy&) {
+    throw ApiError("chain " + std::to_string(chainId) +
+                   " was busy with a page's read and did not answer " + method);
   } catch (const chain::TransportError& e) {
     noteHealth(chainId, false);
     throw ApiError("chain " + std::to_string(chainId) + " is not reachable: " + e.what());
@@ -318,9 +446,14 @@ std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
     const std::int64_t last = std::min(latest, done + kIndexStep);
     chain::IndexedRange range;
     const auto client = clientFor(chainId);
+    const auto started = std::chrono::steady_clock::now();
     try {
       range = chain::readTransfers(*client, chainId, done + 1, last);
     } catch (const chain::TransportError& e) {
+      // The next pass reads the range again.
+      if (pageReadSince(chainId, started)) {
+        throw ApiError("chain " + std::to_string(chainId) + " was busy with a page's read");
+      }
       noteHealth(chainId, false);
       throw ApiError("chain " + std::to_string(chainId) + " is not reachable: " + e.what());
     } catch (const chain::NodeError& e) {

@@ -71,6 +71,15 @@ class Runtime {
                       const std::string& block = "latest");
   [[nodiscard]] bool reachable(std::int64_t chainId);
 
+  // A page's read of a chain. It goes through a client of its own with a
+  // deadline of its own, one at a time per chain, and steps aside for a
+  // wallet call waiting for the node; nothing that comes of it changes what
+  // the wallet says of the chain's health. Throws ApiError.
+  Json pageCall(std::int64_t chainId, const std::string& method, const Json& params);
+  // The gas limit of the chain's latest block (0 when it does not read),
+  // read once per node.
+  chain::U256 blockGasLimit(std::int64_t chainId);
+
   // Brings the transfer index of a chain up to the chain's head; returns the
   // accounts (lower-case) of new rows. Throws ApiError when the chain is away.
   std::set<std::string> syncIndex(std::int64_t chainId);
@@ -118,6 +127,14 @@ class Runtime {
   Runtime();
   void refresh();
   std::shared_ptr<chain::RpcClient> clientFor(std::int64_t chainId);
+  std::shared_ptr<chain::RpcClient> pageClientFor(std::int64_t chainId);
+  // Whether a page's read kept the chain's node busy at some time since
+  // `since`: a wallet call that failed meanwhile says nothing of the node.
+  bool pageReadSince(std::int64_t chainId, std::chrono::steady_clock::time_point since);
+  // A wallet read that failed while a page's read kept the node busy, asked
+  // again once that read is over and before the page's next.
+  Json askAfterPageRead(std::int64_t chainId, chain::RpcClient& client, const std::string& method,
+                        const Json& params);
   // As call(), but a node's error answer comes out as chain::NodeError.
   Json ask(std::int64_t chainId, const std::string& method, const Json& params);
   void noteHealth(std::int64_t chainId, bool up);
@@ -141,6 +158,17 @@ class Runtime {
   std::filesystem::file_time_type manifestTime_{};
   std::shared_ptr<const chain::Manifest> manifest_ = std::make_shared<chain::Manifest>();
   std::map<std::int64_t, std::shared_ptr<chain::RpcClient>> clients_;
+  // Pages' reads, per chain: a client of their own, taken in turn.
+  struct PageLane {
+    std::shared_ptr<chain::RpcClient> client;
+    std::shared_ptr<std::mutex> turn = std::make_shared<std::mutex>();
+    bool reading = false;
+    std::chrono::steady_clock::time_point lastEnd{};
+    int walletWaiting = 0;
+    std::optional<chain::U256> gasLimit;
+  };
+  std::map<std::int64_t, PageLane> pageLanes_;
+  std::condition_variable pageLaneChanged_;
   std::set<std::int64_t> verified_;
   std::map<std::int64_t, bool> health_;  // the node answers
   std::set<std::int64_t> unreadableBalances_;

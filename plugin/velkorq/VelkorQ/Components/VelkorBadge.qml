@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A count in a pill ("99+" above 99), or a dot without one.
 Rectangle {
@@ -15,7 +16,7 @@ Rectangle {
     border.width: 0
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: root.border.width / 4
         anchors.verticalCenterOffset: root.border.width / 4

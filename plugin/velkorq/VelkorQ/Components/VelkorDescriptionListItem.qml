@@ -3,6 +3,7 @@ import QtQuick 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 Rectangle {
     id: root
@@ -39,7 +40,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             width: parent.width
             text: root.title
             textFormat: Text.PlainText
@@ -56,7 +57,7 @@ Rectangle {
                 sourceComponent: root.subTitleComponent
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 visible: root.subTitleComponent === null
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.subTitle
@@ -97,7 +98,7 @@ Rectangle {
         visible: root.value !== ""
         spacing: 4
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             text: root.value
             textFormat: Text.PlainText

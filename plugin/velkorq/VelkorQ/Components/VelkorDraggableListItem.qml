@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 ItemDelegate {
     id: root
@@ -83,7 +84,7 @@ ItemDelegate {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 text: root.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -94,7 +95,7 @@ ItemDelegate {
                 color: Theme.palette.directColor1
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 visible: text !== ""
                 text: root.secondaryTitle
                 textFormat: Text.PlainText

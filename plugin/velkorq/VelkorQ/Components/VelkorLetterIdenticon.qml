@@ -34,7 +34,7 @@ Rectangle {
                                                      { identicon: root })
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         id: identiconText
         anchors.centerIn: parent
         visible: root.emoji === ""

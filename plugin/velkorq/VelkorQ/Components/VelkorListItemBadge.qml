@@ -38,7 +38,7 @@ Control {
             sourceComponent: root.asset.name !== "" ? image : letters
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             text: Utils.isolatedName(root.primaryText)
             textFormat: Text.PlainText
@@ -56,7 +56,7 @@ Control {
             color: Theme.palette.baseColor1
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             visible: root.secondaryText !== ""
             text: Utils.isolatedName(root.secondaryText)
@@ -84,6 +84,7 @@ Control {
             height: root.asset.height
             name: root.primaryText
             letterSize: 11
+            charactersLen: root.asset.charactersLen
             color: root.asset.color
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 Control {
     id: root
@@ -54,7 +55,7 @@ Control {
             asset: root.asset
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             id: titleText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.availableWidth)

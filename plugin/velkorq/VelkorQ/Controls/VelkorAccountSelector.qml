@@ -174,7 +174,7 @@ Item {
             height: Math.max(labelText.implicitHeight, balanceText.implicitHeight)
 
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 id: labelText
                 text: root.label
                 textFormat: Text.PlainText
@@ -183,7 +183,7 @@ Item {
                 color: Theme.palette.directColor1
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 id: balanceText
                 objectName: "assetBalance"
                 anchors.right: parent.right
@@ -241,7 +241,7 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
-                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                            font.preferShaping: !Utils.contextualFormsChange(text)
                             text: model.name
                             textFormat: Text.PlainText
                             font.family: Theme.palette.baseFont.name
@@ -260,7 +260,7 @@ Item {
                         }
                     }
                     Text {
-                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                        font.preferShaping: !Utils.contextualFormsChange(text)
                         anchors.verticalCenter: parent.verticalCenter
                         text: (model.currencyBalance ? LocaleUtils.currencyAmountToLocaleString(model.currencyBalance, { noSymbol: true, rounding: LocaleUtils.roundDown }) : "")
                               + " " + root.currency.toUpperCase()
@@ -292,7 +292,7 @@ Item {
                 color: Theme.palette.baseColor1
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 text: root.d.balance
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name

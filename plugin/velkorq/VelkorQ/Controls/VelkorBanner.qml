@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A full-width strip with one line of text: information, danger, success
 // or warning.
@@ -46,7 +47,7 @@ Column {
         color: root.colors[0]
 
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             objectName: "bannerText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)

@@ -40,7 +40,11 @@ Item {
     property real bottomPadding: 12
 
     property Item tabNavItem: null
+    // In characters as a person counts them (an emoji is one), or in UTF-8
+    // bytes where what keeps the text counts those.
     property int maximumLength: 0
+    property bool lengthInBytes: false
+    function lengthOf(text) { return lengthInBytes ? Utils.encodeUtf8(text).length : Utils.characterCount(text) }
     property bool valid: false
     property bool pristine: true
     property bool dirty: false
@@ -193,7 +197,7 @@ Item {
                 if (root.d.previousText === "" && length === 0)
                     return
                 root.dirty = true
-                if (root.maximumLength > 0 && Utils.encodeUtf8(getText(0, length)).length > root.maximumLength) {
+                if (root.maximumLength > 0 && root.lengthOf(getText(0, length)) > root.maximumLength) {
                     var position = cursorPosition
                     text = root.d.previousText
                     cursorPosition = position > length ? length : Math.max(0, position - 1)
@@ -236,7 +240,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: Theme.primaryTextFontSize
-                font.preferShaping: text.indexOf("0x") < 0
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 color: root.enabled ? Theme.palette.baseColor1 : Theme.palette.directColor6
             }
         }

@@ -3,6 +3,7 @@ import QtQuick 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 Rectangle {
     id: root
@@ -36,7 +37,7 @@ Rectangle {
     }
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         x: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8

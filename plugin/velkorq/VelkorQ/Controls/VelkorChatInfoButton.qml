@@ -86,7 +86,7 @@ Button {
                     color: root.muted ? Theme.palette.baseColor1 : Theme.palette.directColor1
                 }
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: titleText
                     objectName: "velkorChatInfoButtonNameText"
                     anchors.verticalCenter: parent.verticalCenter
@@ -142,7 +142,7 @@ Button {
                 visible: root.subTitle !== "" || root.pinnedMessagesCount > 0
 
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: subTitleText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.subTitle !== ""
@@ -171,7 +171,7 @@ Button {
                     color: Theme.palette.baseColor1
                 }
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     objectName: "VelkorChatInfo_pinText"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.pinnedMessagesCount > 0

@@ -5,6 +5,7 @@ import QtGraphicalEffects 1.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 Item {
     id: root
@@ -54,7 +55,7 @@ Item {
         spacing: 0
 
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             visible: root.label !== ""
             height: visible ? implicitHeight + 7 : 0
             text: root.label
@@ -160,7 +161,7 @@ Item {
         }
 
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             width: parent.width
             visible: root.validationError !== ""
             topPadding: 11

@@ -35,7 +35,7 @@ Rectangle {
             source: root.emoji !== "" ? (Emoji.iconSource(root.emoji) || "") : ""
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             text: root.name.toLowerCase()
             textFormat: Text.PlainText

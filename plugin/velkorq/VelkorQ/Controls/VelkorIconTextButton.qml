@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 AbstractButton {
     id: root
@@ -28,7 +29,7 @@ AbstractButton {
             visible: status === Image.Ready
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText

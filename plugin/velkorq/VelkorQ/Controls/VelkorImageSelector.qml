@@ -4,6 +4,7 @@ import QtQuick.Dialogs 1.3
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A panel to drop an image on, or to pick one with the round add button.
 Control {
@@ -41,7 +42,7 @@ Control {
     }
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         id: label
         text: root.labelText
         textFormat: Text.PlainText
@@ -85,7 +86,7 @@ Control {
                 color: Theme.palette.baseColor1
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 width: parent.width
                 leftPadding: 75
                 rightPadding: 75
@@ -99,7 +100,7 @@ Control {
                 color: Theme.palette.baseColor1
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 width: parent.width
                 leftPadding: 75
                 rightPadding: 75

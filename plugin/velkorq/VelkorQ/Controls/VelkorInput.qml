@@ -184,7 +184,7 @@ Item {
                 spacing: 8
 
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     objectName: "inputLabel"
                     text: root.label
                     textFormat: Text.PlainText
@@ -193,7 +193,7 @@ Item {
                     color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
                 }
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     text: root.secondaryLabel
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
@@ -202,13 +202,13 @@ Item {
                 }
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 objectName: "charCounter"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.charLimit > 0 || root.charLimitLabel !== ""
                 text: root.charLimitLabel !== "" ? root.charLimitLabel
-                      : "%1 / %2".arg(Utils.encodeUtf8(root.text).length).arg(root.charLimit)
+                      : "%1 / %2".arg(base.lengthOf(root.text)).arg(root.charLimit)
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: Theme.tertiaryTextFontSize

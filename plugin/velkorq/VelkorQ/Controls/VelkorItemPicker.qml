@@ -4,6 +4,7 @@ import QtQuick.Controls 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 Rectangle {
     id: root
@@ -49,7 +50,7 @@ Rectangle {
             asset: root.asset
         }
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             anchors.verticalCenter: parent.verticalCenter
             id: nameText
             objectName: "itemPickerName"
@@ -64,7 +65,7 @@ Rectangle {
     }
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         anchors.right: selector.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter

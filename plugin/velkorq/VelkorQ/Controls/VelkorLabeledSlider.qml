@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A slider over a list of choices, with a mark and a label per choice.
 VelkorSlider {
@@ -59,7 +60,7 @@ VelkorSlider {
                     border.color: Theme.palette.velkorAppLayout.backgroundColor
                 }
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     anchors.top: mark.bottom
                     anchors.topMargin: root.labelMargin + (root.handleSize - mark.height) / 2
                     anchors.horizontalCenter: mark.horizontalCenter

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A password field; a signing phrase shows as word chips at its right edge.
 TextField {
@@ -48,7 +49,7 @@ TextField {
                 color: Theme.palette.velkorListItem.backgroundColor
 
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: word
                     anchors.centerIn: parent
                     text: modelData

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 ProgressBar {
     id: root
@@ -32,7 +33,7 @@ ProgressBar {
             color: root.fillColor
 
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 id: label
                 anchors.centerIn: parent
                 readonly property bool fits: implicitWidth <= fill.width

@@ -4,6 +4,7 @@ import QtGraphicalEffects 1.15
 
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // One word of a seed phrase, with suggestions from the word list that
 // complete the word once it is the only one left.
@@ -135,7 +136,7 @@ Item {
     Component {
         id: number
         Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            font.preferShaping: !Utils.contextualFormsChange(text)
             text: root.leftComponentText
             textFormat: Text.PlainText
             rightPadding: 6
@@ -187,7 +188,7 @@ Item {
                 color: lit ? Theme.palette.primaryColor1 : "transparent"
 
                 Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    font.preferShaping: !Utils.contextualFormsChange(text)
                     id: wordText
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter

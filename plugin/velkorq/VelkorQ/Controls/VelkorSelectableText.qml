@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // Read-only text that can be selected with the mouse: plain, or rich when a
 // caller opts in (then only with text that passed the sanitiser).
@@ -47,7 +48,7 @@ Item {
             font.family: Theme.palette.baseFont.name
             font.pixelSize: Theme.primaryTextFontSize
             // Hex reads "0x…", not "0×…" (Inter's contextual forms).
-            font.preferShaping: root.text.indexOf("0x") < 0
+            font.preferShaping: !Utils.contextualFormsChange(root.text)
             text: root.textFormat === TextEdit.RichText
                   ? "<style>a:link { color: " + (edit.hoveredLink !== "" ? root.hoveredLinkColor : Theme.palette.baseColor1) + "; }</style>" + root.text
                   : root.text

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // "Hold 10 VLK or 1 ETH to post": a pill per token that fires when held
 // pressed for 800 ms.
@@ -56,7 +57,7 @@ Row {
                 source: pill.entry ? root.tokenImageSourceGetter(pill.entry.token) : ""
             }
             Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                font.preferShaping: !Utils.contextualFormsChange(text)
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.entry ? pill.entry.amount + " " + pill.entry.token : ""
                 textFormat: Text.PlainText

@@ -26,7 +26,7 @@ Item {
     spacing: 8
 
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         text: root.label
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name

@@ -68,7 +68,7 @@ QtObject {
             if (days < 2)
                 return qsTr("Yesterday %1").arg(time)
             if (days < 7)
-                return qsTr("%1 %2").arg(Qt.locale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
+                return qsTr("%1 %2").arg(root.wordsLocale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
             var pattern = fixupTimeFormatString(Qt.locale().dateTimeFormat(Locale.ShortFormat))
             if (value.getFullYear() === now.getFullYear())
                 pattern = pattern.replace(/([.\s])?\b(y+)\b/g, "")
@@ -380,13 +380,20 @@ QtObject {
         return Math.round(Math.abs(second - first) / d.msInADay)
     }
 
+    // The locale of dates in words (weekdays, months): that of the app's
+    // language, which may not be the system's; digits-only dates and times
+    // keep the system's.
+    function wordsLocale() {
+        return Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale()
+    }
+
     function formatDate(value, format = Locale.LongFormat) {
         var date = d.toDate(value)
         if (typeof format === "string")
-            return date.toLocaleDateString(Qt.locale(), format)
+            return date.toLocaleDateString(wordsLocale(), format)
         if (format === Locale.ShortFormat)
             return date.toLocaleDateString(Qt.locale(), d.withLongYear(Qt.locale().dateFormat(Locale.ShortFormat)))
-        return date.toLocaleDateString(Qt.locale(), format)
+        return date.toLocaleDateString(wordsLocale(), format)
     }
 
     function formatTime(value, format = Locale.LongFormat) {
@@ -457,6 +464,6 @@ QtObject {
     }
 
     function getDayName(value) {
-        return Qt.locale().standaloneDayName(d.toDate(value).getDay(), Locale.LongFormat)
+        return wordsLocale().standaloneDayName(d.toDate(value).getDay(), Locale.LongFormat)
     }
 }

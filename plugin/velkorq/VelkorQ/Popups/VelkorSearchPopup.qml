@@ -255,7 +255,9 @@ VelkorModal {
                 badge.asset.name: model.badgeImage
                 badge.asset.isImage: !!model.badgeImage
                 badge.asset.isLetterIdenticon: model.badgeIsLetterIdenticon
-                badge.asset.color: model.badgeIconColor
+                // A one-to-one chat's badge shows its person's own face.
+                badge.asset.color: model.badgeColorId >= 0 ? Utils.colorForColorId(model.badgeColorId) : model.badgeIconColor
+                badge.asset.charactersLen: model.badgeColorId >= 0 ? 2 : 1
                 onClicked: root.resultItemClicked(itemId)
                 onTitleClicked: if (root.acceptsTitleClick(titleId)) root.resultItemTitleClicked(titleId)
             }

@@ -89,6 +89,10 @@ DiscordCategoriesAndChannelsExtractedSignal::fromEvent(const SignalJson& signal)
       ++record->errorsCount;
     }
   }
+  if (const SignalJson* guild = sj::optional(event, "guild"); guild && guild->is_object()) {
+    record->guildName = sj::text(sj::optional(*guild, "name"));
+    record->guildIcon = sj::text(sj::optional(*guild, "localUrl"));
+  }
   return record;
 }
 

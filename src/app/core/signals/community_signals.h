@@ -79,6 +79,10 @@ struct DiscordCategoriesAndChannelsExtractedSignal : Signal {
   std::int64_t oldestMessageTimestamp = 0;
   std::unordered_map<std::string, community::DiscordImportError> errors;
   std::int64_t errorsCount = 0;
+  // The server of the export: its name, and a file:// URL of its icon where
+  // the export holds a copy ("" otherwise).
+  std::string guildName;
+  std::string guildIcon;
 
   [[nodiscard]] static std::shared_ptr<DiscordCategoriesAndChannelsExtractedSignal> fromEvent(
       const SignalJson& signal);

@@ -388,6 +388,23 @@ void ChatService::emitChatArgs(const core::Event<ChatArgs>& event, const std::st
   events_.emit(event, args);
 }
 
+// A member listed before and after whose role changed (made an admin
+// elsewhere) is told as the admin made here is: the member list keeps the
+// rows it has and reads roles only from this event.
+void ChatService::emitRoleChanges(const ChatDto& before, const ChatDto& after) {
+  for (const ChatMember& member : after.members) {
+    const auto was = std::find_if(before.members.begin(), before.members.end(),
+                                  [&](const ChatMember& m) { return m.id == member.id; });
+    if (was == before.members.end() || was->role == member.role) continue;
+    auto args = std::make_shared<ChatMemberUpdatedArgs>();
+    args->chatId = after.id;
+    args->id = member.id;
+    args->role = member.role;
+    args->joined = member.joined;
+    events_.emit(kEventChatMemberUpdated, args);
+  }
+}
+
 // ---- the two handlers ----
 
 void ChatService::handleMessagesNew(const core::MessageSignal& signal) {
@@ -402,6 +419,7 @@ void ChatService::handleMessagesNew(const core::MessageSignal& signal) {
         changed->chatId = chat.id;
         changed->members = chat.members;
         events_.emit(kEventChatMembersChanged, changed);
+        emitRoleChanges(stored->second, chat);
       }
       updateOrAddChat(chat);
     }

@@ -165,6 +165,7 @@ class ChatService : public qml::Bridged<ChatService> {
   void storeChannelGroup(ChannelGroupDto group);
   void setMuted(const std::string& chatId, bool muted);
   void emitChatArgs(const core::Event<ChatArgs>& event, const std::string& chatId);
+  void emitRoleChanges(const ChatDto& before, const ChatDto& after);
   [[nodiscard]] ChannelGroupDto* findGroup(const std::string& channelGroupId);
   [[nodiscard]] const ChannelGroupDto* findGroup(const std::string& channelGroupId) const;
   // The personal group's id for a chat outside communities.

@@ -261,6 +261,8 @@ struct DiscordCategoriesAndChannelsArgs : core::Args {
   std::int64_t oldestMessageTimestamp = 0;
   std::unordered_map<std::string, DiscordImportError> errors;
   std::int64_t errorsCount = 0;
+  std::string guildName;
+  std::string guildIcon;  // a file:// URL, or ""
 };
 
 struct DiscordImportProgressArgs : core::Args {

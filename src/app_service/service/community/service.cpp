@@ -117,6 +117,8 @@ void CommunityService::doConnect() {
                            out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
                            out->errors = signal.errors;
                            out->errorsCount = signal.errorsCount;
+                           out->guildName = signal.guildName;
+                           out->guildIcon = signal.guildIcon;
                            events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
                          }));
   subscriptions_.push_back(

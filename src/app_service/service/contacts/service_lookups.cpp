@@ -93,8 +93,12 @@ void ContactsService::asyncContactInfoLoaded(const std::string& pubkeyAndRpcResp
       const ContactsDto record =
           toContactsDto(response.contains("result") ? response["result"] : Json());
       if (record.id.empty()) throw std::runtime_error("the answer holds no contact");
+      const bool renamed =
+          getContactDetails(record.id).defaultDisplayName != userDefaultDisplayName(record);
       saveContact(record);
       args->ok = true;
+      // A name found here reaches the screens that show it as news would.
+      if (renamed) emitContact(kEventContactUpdated, record.id);
     } catch (const std::exception& e) {
       error = e.what();
     }

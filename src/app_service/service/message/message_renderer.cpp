@@ -58,7 +58,7 @@ std::string renderMessageHtml(const std::vector<ParsedText>& parsedText,
         out += renderInlineHtml(child, communityChats, mentions);
       out += "</p>";
     } else if (block.type == "blockquote") {
-      out += wrapped("<blockquote>", qml::escape_html(block.literal), "</blockquote>");
+      out += wrapped("<blockquote>", preparedText(block), "</blockquote>");
     } else if (block.type == "codeblock") {
       out += wrapped("<code>", qml::escape_html(block.literal), "</code>");
     }

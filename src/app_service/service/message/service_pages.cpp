@@ -37,6 +37,17 @@ bool failed(const Json& answer) {
   return it != answer.end() && it->is_string();
 }
 
+// Ends a failed request. A chat the backend does not know has no page to
+// give: asked again it fails again, and a section whose list asks for more
+// after each answer would ask without end.
+void endFailed(MessageCursor& cursor, const Json& answer) {
+  if (textOf(answer, "error").find("chat not found") != std::string::npos) {
+    cursor.setValue("");
+  } else {
+    cursor.clearPending();
+  }
+}
+
 }  // namespace
 
 void MessageService::asyncLoadInitialMessagesForChat(const std::string& chatId) {
@@ -105,8 +116,8 @@ void MessageService::onAsyncLoadMoreMessagesForChat(const std::string& response)
   try {
     const auto cursor = initOrGetMessageCursor(out->chatId);
     if (failed(answer)) {
-      // The chat keeps its place; scrolling back asks again.
-      cursor->clearPending();
+      // The chat keeps its place; scrolling back asks again (a known chat).
+      endFailed(*cursor, answer);
       kLog.error("error: ", {{"procName", "onAsyncLoadMoreMessagesForChat"},
                              {"errDesription", textOf(answer, "error")},
                              {"chatId", out->chatId}});
@@ -144,7 +155,7 @@ void MessageService::onAsyncLoadPinnedMessagesForChat(const std::string& respons
   try {
     const auto cursor = initOrGetPinnedMessageCursor(out->chatId);
     if (failed(answer)) {
-      cursor->clearPending();
+      endFailed(*cursor, answer);
       kLog.error("error: ", {{"procName", "onAsyncLoadPinnedMessagesForChat"},
                              {"errDesription", textOf(answer, "error")},
                              {"chatId", out->chatId}});

@@ -1,7 +1,8 @@
 // A login of a profile with chats and communities: a community that does
-// not read (a description stored with a name that is no text and a channel
-// position that is no integer) costs only its own section, never the chat
-// list, the other sections or the settings' list of communities; and a
+// not read (a description stored with a name that is no text, a channel
+// position that is no integer or one past what the app reads) costs only its
+// own section, never the chat list, the wallet, the other sections or the
+// settings' list of communities; and a
 // login asks for no community that is not there, so no "requested
 // community doesn't exists" error stands among its lines.
 #include <gtest/gtest.h>
@@ -11,11 +12,14 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QQmlContext>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
@@ -47,15 +51,6 @@ class LoginWithCommunitiesTest : public AppControllerTest {
     ::unsetenv("VELKOR_PRESENCE");
   }
 
-  static Json rpc(const std::string& method, const Json& params) {
-    std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
-    char* text = CallPrivateRPC(request.data());
-    const Json reply = Json::parse(text == nullptr ? "null" : text, nullptr, false);
-    Free(text);
-    EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump().substr(0, 300);
-    return reply.value("result", Json());
-  }
-
   // The profile with `chats` one-to-one chats, a community of two channels
   // of its own and `mentions` notices of a peer's messages that mention the
   // profile; answers the community's id.
@@ -74,18 +69,21 @@ class LoginWithCommunitiesTest : public AppControllerTest {
     keyUid_ = createProfile().keyUid;
     char* made = VelkorTestGenerateChats(Json{{"chats", chats}, {"messages", 20}}.dump().c_str());
     Free(made);
-    const Json created = rpc("zuvoext_createCommunity", velkor::test::newCommunityParams("Club"));
+    const Json created =
+        backendResult("zuvoext_createCommunity", velkor::test::newCommunityParams("Club"));
     const std::string id = created["communities"][0].value("id", "");
-    (void)rpc("zuvoext_createCommunityChat", Json::array({id,
-                                                          {{"permissions", {{"access", 1}}},
-                                                           {"identity",
-                                                            {{"display_name", "news"},
-                                                             {"description", ""},
-                                                             {"emoji", ""},
-                                                             {"color", "#4360df"}}},
-                                                           {"category_id", ""}}}));
-    (void)rpc("zuvoext_startMessenger", Json::array());
-    const std::string me = rpc("settings_getSettings", Json::array()).value("public-key", "");
+    (void)backendResult("zuvoext_createCommunityChat",
+                        Json::array({id,
+                                     {{"permissions", {{"access", 1}}},
+                                      {"identity",
+                                       {{"display_name", "news"},
+                                        {"description", ""},
+                                        {"emoji", ""},
+                                        {"color", "#4360df"}}},
+                                      {"category_id", ""}}}));
+    (void)backendResult("zuvoext_startMessenger", Json::array());
+    const std::string me =
+        backendResult("settings_getSettings", Json::array()).value("public-key", "");
     for (int i = 0; i < mentions; ++i) {
       const Json act = {{"peer", "Carol"}, {"act", "message"}, {"text", "@" + me + " look"}};
       Free(VelkorTestPeerAct(act.dump().c_str()));
@@ -123,7 +121,7 @@ class LoginWithCommunitiesTest : public AppControllerTest {
 TEST_F(LoginWithCommunitiesTest, ALoginAsksForNoCommunityThatIsNotThere) {
   (void)prepare(9, 3);
   (void)logInAndLoad(3);
-  const Json notices = rpc(
+  const Json notices = backendResult(
       "zuvoext_activityCenterNotifications",
       Json::array(
           {{{"cursor", ""}, {"limit", 20}, {"activityTypes", Json::array({3})}, {"readType", 3}}}));
@@ -134,31 +132,45 @@ TEST_F(LoginWithCommunitiesTest, ALoginAsksForNoCommunityThatIsNotThere) {
 
 TEST_F(LoginWithCommunitiesTest, AStoredCommunityThatDoesNotReadCostsOnlyItsOwnSection) {
   const std::string club = prepare(2);
-  // Spectated before its description was checked where it comes in.
-  const std::string broken = "0x02" + std::string(64, 'b');
-  const Json description = {
-      {"id", broken},
+  // Spectated before descriptions were checked where they come in: one
+  // with fields of another type, one with a channel position of 2^64-1,
+  // which no reader of the app takes.
+  const Json broken = {
       {"clock", 1},
       {"name", 123},
       {"color", Json::array()},
       {"members", Json::object()},
       {"categories", Json::object()},
       {"chats", {{"c1", {{"name", "general"}, {"position", "first"}}}, {"c2", "no channel"}}}};
+  const Json far = {{"clock", 1},
+                    {"name", "Far"},
+                    {"members", Json::object()},
+                    {"categories", Json::object()},
+                    {"chats",
+                     {{"c1",
+                       {{"name", "general"},
+                        {"position", std::numeric_limits<std::uint64_t>::max()},
+                        {"categoryID", ""}}}}}};
   sqlite3* db = nullptr;
   const auto file = dataFolder_.path() / "data" / "velkor-backend.sqlite";
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db,
-                               "INSERT INTO community_records(owner, id, description, local) "
-                               "VALUES (?, ?, ?, '{\"spectated\":true}')",
-                               -1, &st, nullptr),
-            SQLITE_OK);
-  const std::string text = description.dump();
-  sqlite3_bind_text(st, 1, keyUid_.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(st, 2, broken.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-  sqlite3_finalize(st);
+  for (const auto& [id, stored] : {std::pair{"0x02" + std::string(64, 'b'), broken},
+                                   std::pair{"0x02" + std::string(64, 'c'), far}}) {
+    Json description = stored;
+    description["id"] = id;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "INSERT INTO community_records(owner, id, description, local) "
+                                 "VALUES (?, ?, ?, '{\"spectated\":true}')",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    const std::string text = description.dump();
+    sqlite3_bind_text(st, 1, keyUid_.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+  }
   sqlite3_close(db);
 
   Module& module = logInAndLoad();
@@ -167,8 +179,10 @@ TEST_F(LoginWithCommunitiesTest, AStoredCommunityThatDoesNotReadCostsOnlyItsOwnS
   const std::string me = global::GlobalSingleton::userProfile().getPubKey();
   EXPECT_NE(std::find(ids.begin(), ids.end(), me), ids.end()) << "no chat list";
   EXPECT_NE(std::find(ids.begin(), ids.end(), club), ids.end()) << "no section of the club";
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "wallet"), ids.end()) << "no wallet";
   EXPECT_NE(std::find(ids.begin(), ids.end(), "profileSettings"), ids.end()) << "no settings";
   EXPECT_FALSE(module.view().model().isItemExist("loadingSection"));
+  EXPECT_TRUE(logs_.withMessage("error loading communities data").empty());
 }
 
 }  // namespace

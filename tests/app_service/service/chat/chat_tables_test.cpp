@@ -327,6 +327,29 @@ TEST_F(ChatTablesTest, MessagesNewStoresActiveChatsAndAnnouncesThem) {
   EXPECT_TRUE(names.empty());
 }
 
+// A member made an admin elsewhere is told by its role; a newcomer or one
+// whose role stays is not.
+TEST_F(ChatTablesTest, MessagesNewTellsAMembersNewRole) {
+  auto& names = recordNames();
+  auto& updated = record(kEventChatMemberUpdated);
+  Json group = chatJson("g1", 3);
+  group["members"] =
+      Json::array({{{"id", "0x04aa"}, {"admin", true}}, {{"id", "0x04bb"}, {"admin", false}}});
+  ASSERT_TRUE(deliverMessagesNew({{"chats", Json::array({group})}}));
+  names.clear();
+  group["members"][1]["admin"] = true;
+  group["members"].push_back({{"id", "0x04cc"}, {"admin", false}});
+  ASSERT_TRUE(deliverMessagesNew({{"chats", Json::array({group})}}));
+  EXPECT_EQ(names, (std::vector<std::string>{"chatMembersChanged", "chatMemberUpdated",
+                                             "chatAddedOrUpdated", "chatUpdate"}));
+  ASSERT_EQ(updated.size(), 1u);
+  const auto& args = as<ChatMemberUpdatedArgs>(updated.back());
+  EXPECT_EQ(args.chatId, "g1");
+  EXPECT_EQ(args.id, "0x04bb");
+  EXPECT_EQ(args.role, MemberRole::Owner);
+  EXPECT_TRUE(args.joined);
+}
+
 TEST_F(ChatTablesTest, MessagesNewAddsJoinedCommunitiesOnly) {
   ASSERT_TRUE(deliverMessagesNew(
       {{"communities", Json::array({{{"id", "0xc1"}, {"name", "Not mine"}, {"joined", false}},

@@ -440,6 +440,24 @@ TEST_F(ContactsServiceTest, ContactInfoRequestsEndWithOneEvent) {
   EXPECT_EQ(contacts_->getContactDetails(bob).defaultDisplayName, "Bob");
   EXPECT_TRUE(methodsCalled().empty());
 
+  // A name learned here is news for the screens that show the key, once.
+  const auto answer = [&](const std::string& name) {
+    heard_.clear();
+    contacts_->asyncContactInfoLoaded(Json{
+        {"publicKey", kStranger},
+        {"response",
+         {{"jsonrpc", "2.0"},
+          {"result", {{"id", kStranger}, {"displayName", name}}},
+          {"id", 1},
+          {"error", nullptr}}},
+        {"error", nullptr}}.dump());
+  };
+  answer("Carol Fox");
+  EXPECT_EQ(heard_.count("contactUpdated"), 1u);
+  EXPECT_EQ(contacts_->getContactDetails(kStranger).defaultDisplayName, "Carol Fox");
+  answer("Carol Fox");
+  EXPECT_EQ(heard_.count("contactUpdated"), 0u);
+
   // An unreadable record still ends the question, with ok false.
   heard_.clear();
   contacts_->asyncContactInfoLoaded(Json{

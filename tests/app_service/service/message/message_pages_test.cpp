@@ -139,6 +139,32 @@ TEST_F(MessagePagesTest, AFailedTaskLeavesTheNextRequestPossible) {
   EXPECT_GE(logs_.count(logging::LogLevel::Error, {"error: ", "disk on fire"}), 2);
 }
 
+// A chat the backend does not know (a community channel with an empty key
+// has the community's id) is asked once: its list asks for more after every
+// answer, and each ask would fail again.
+TEST_F(MessagePagesTest, AChatTheBackendDoesNotKnowIsAskedOnce) {
+  const std::string unknown = "0x02" + std::string(64, 'e');
+  const auto* failed = page([&] { messages_->asyncLoadInitialMessagesForChat(unknown); });
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->chatId, unknown);
+  EXPECT_TRUE(failed->messages.empty());
+  EXPECT_FALSE(messages_->initOrGetMessageCursor(unknown)->isFetchable());
+  ASSERT_TRUE(
+      waitFor([&] { return logs_.count(logging::LogLevel::Error, {"chat not found"}) > 0; }));
+  messages_->asyncLoadPinnedMessagesForChat(unknown);
+  ASSERT_TRUE(waitFor([&] { return pinned_.size() == 1; }));
+  EXPECT_FALSE(messages_->initOrGetPinnedMessageCursor(unknown)->isFetchable());
+  for (int i = 0; i < 5; ++i) {
+    messages_->asyncLoadMoreMessagesForChat(unknown, 40);
+    messages_->asyncLoadPinnedMessagesForChat(unknown);
+  }
+  EXPECT_EQ(rpcCalls("zuvoext_chatMessages").size(), 1u);
+  EXPECT_EQ(rpcCalls("zuvoext_chatPinnedMessages").size(), 1u);
+  // A known chat still pages.
+  EXPECT_NE(page([&] { messages_->asyncLoadInitialMessagesForChat(chatId_); }), nullptr);
+  EXPECT_EQ(as<MessagesLoadedArgs>(loaded_.back()).messages.size(), 20u);
+}
+
 TEST_F(MessagePagesTest, AFailedPinnedTaskAnswersEmptyAndCanBeAskedAgain) {
   failNext("zuvoext_chatPinnedMessages", "no pins today");
   messages_->asyncLoadPinnedMessagesForChat(chatId_);

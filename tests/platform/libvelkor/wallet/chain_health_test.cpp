@@ -38,16 +38,6 @@ bool reports(const std::vector<std::string>& messages, const std::string& chain1
   });
 }
 
-std::vector<std::string> duduveMessages() {
-  std::vector<std::string> out;
-  for (const auto& s : SignalRecorder::instance().all()) {
-    if (s.json.value("type", "") == "wallet" &&
-        s.json.at("event").value("type", "") == "wallet-blockchain-duduve-changed")
-      out.push_back(s.json.at("event").at("message"));
-  }
-  return out;
-}
-
 TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgain) {
   fund(1, profile.walletAddress, "ETH", "0.5");
   fund(10, profile.walletAddress, "ETH", "0.25");
@@ -58,11 +48,11 @@ TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgai
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 42161), "error")
       << "a listed chain without a node";
-  ASSERT_TRUE(waitUntil([] { return reports(duduveMessages(), "down"); }))
-      << Json(duduveMessages()).dump();
+  ASSERT_TRUE(waitUntil([] { return reports(chainStateReports(), "down"); }))
+      << Json(chainStateReports()).dump();
   chains->start();
-  ASSERT_TRUE(waitUntil([] { return reports(duduveMessages(), "up"); }))
-      << Json(duduveMessages()).dump();
+  ASSERT_TRUE(waitUntil([] { return reports(chainStateReports(), "up"); }))
+      << Json(chainStateReports()).dump();
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "0.25") << "the chain kept its state";
 }
 

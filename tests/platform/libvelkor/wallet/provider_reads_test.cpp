@@ -4,8 +4,12 @@
 // over too many blocks is refused whole.
 #include <libvelkor_testing.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
+#include "support/chain_set_scope.h"
 #include "velkor_chain/abi.h"
 #include "wallet_fixture.h"
 
@@ -13,6 +17,12 @@ namespace velkor::test {
 namespace {
 
 constexpr const char* kOrigin = "http://127.0.0.1:5173";
+// Code run as a call without "to": it returns the gas left when it runs,
+// the gas the call was given less a fixed overhead.
+constexpr const char* kGasLeft = "0x5a60005260206000f3";
+// JUMPDEST PUSH1 0 JUMP: spends all the gas it is given.
+constexpr const char* kEndlessLoop = "0x5b600056";
+constexpr const char* kMostGas = "0x7fffffffffffffff";
 
 class ProviderReadsTest : public WalletTest {
  protected:
@@ -221,6 +231,84 @@ TEST_F(ProviderReadsTest, WhatIsNotAReadIsNotAvailable) {
     EXPECT_EQ(answer.at("error").at("code"), 4200);
     EXPECT_EQ(answer.at("error").at("message"),
               "The method " + std::string(method) + " does not exist / is not available");
+  }
+}
+
+// A page's call runs with the gas it gives, at most the block's gas limit,
+// and with ten million when it gives none: a node runs a call to its end.
+TEST_F(ProviderReadsTest, APagesCallRunsWithAtMostTheBlocksGasLimitAndLessWhenItGivesNone) {
+  const auto gasLeft = [&](const Json& gas) {
+    Json call = {{"data", kGasLeft}};
+    if (!gas.is_null()) call["gas"] = gas;
+    const Json answer = page("eth_call", {call, "latest"});
+    EXPECT_TRUE(answer.contains("result")) << answer.dump();
+    return chain::parseHex(answer.value("result", std::string("0x0"))).value_or(0);
+  };
+  const Json block = page("eth_getBlockByNumber", {"latest", false}).at("result");
+  const chain::U256 limit = *chain::parseHex(block.at("gasLimit").get<std::string>());
+  ASSERT_GT(limit, chain::U256(10'000'000));
+  const chain::U256 overhead = chain::U256(100'000) - gasLeft("0x186a0");
+  struct Case {
+    const char* what;
+    Json gas;
+    chain::U256 ran;
+  };
+  const Case cases[] = {
+      {"what the page gives", "0x1e8480", 2'000'000},
+      {"more than a block holds", kMostGas, limit},
+      {"none", nullptr, 10'000'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(gasLeft(c.gas) + overhead, c.ran);
+  }
+}
+
+// The wallet's calls wait one second here, a page's endless loop keeps the
+// node busy for longer: the wallet still reads its balance meanwhile and
+// never says the chain is down.
+class BusyChainTest : public ProviderReadsTest {
+ protected:
+  void SetUp() override {
+    setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
+    scope = std::make_unique<ChainSetScope>(std::vector<std::int64_t>{1});
+    ProviderReadsTest::SetUp();
+  }
+  void TearDown() override {
+    ProviderReadsTest::TearDown();
+    unsetenv("VELKOR_CHAIN_TIMEOUT_MS");
+    scope.reset();
+  }
+  std::unique_ptr<ChainSetScope> scope;
+};
+
+TEST_F(BusyChainTest, APagesEndlessLoopLeavesTheChainUpForTheWallet) {
+  fund(1, profile.walletAddress, "ETH", "0.5");
+  rpcResult("wallet_startWallet");
+  ASSERT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
+  const Json gas[] = {kMostGas, nullptr};
+  Json answers[2];
+  std::atomic<bool> looping{true};
+  std::thread loop([&] {
+    for (int i = 0; i < 2; ++i) {
+      Json call = {{"data", kEndlessLoop}};
+      if (!gas[i].is_null()) call["gas"] = gas[i];
+      answers[i] = page("eth_call", {call, "latest"});
+    }
+    looping = false;
+  });
+  int reads = 0;
+  while (looping) {
+    EXPECT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
+    ++reads;
+  }
+  loop.join();
+  EXPECT_GT(reads, 0);
+  // Each call ended with an answer: its capped gas ran out, or the chain's
+  // front stopped waiting for it.
+  for (const Json& answer : answers) EXPECT_TRUE(answer.contains("error")) << answer.dump();
+  for (const std::string& report : chainStateReports()) {
+    EXPECT_NE(Json::parse(report).value("1", ""), "down") << report;
   }
 }
 

@@ -13,6 +13,16 @@ namespace velkor::test {
 
 using chain::U256;
 
+std::vector<std::string> chainStateReports() {
+  std::vector<std::string> out;
+  for (const auto& s : SignalRecorder::instance().all()) {
+    if (s.json.value("type", "") == "wallet" &&
+        s.json.at("event").value("type", "") == "wallet-blockchain-duduve-changed")
+      out.push_back(s.json.at("event").at("message"));
+  }
+  return out;
+}
+
 void WalletTest::SetUp() {
   LibvelkorTest::SetUp();
   ASSERT_NE(std::getenv("VELKOR_CHAINS"), nullptr)

@@ -10,6 +10,10 @@
 
 namespace velkor::test {
 
+// The chains' states the wallet reported so far, each a JSON text
+// ({"1": "up", "10": "down"}), in order.
+std::vector<std::string> chainStateReports();
+
 // A logged-in profile over the chains of VELKOR_CHAINS (the set ctest starts),
 // with the steps the wallet services of the app take to send.
 class WalletTest : public LibvelkorTest {

@@ -57,11 +57,14 @@ QtObject {
             return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
         }
 
-        // The invisible format characters a name could hide behind or be
-        // told apart by: zero-width spaces and joiners, the soft hyphen, the
-        // byte-order mark, annotation marks and tags. A joiner stays where it
-        // joins (between two emoji, or two letters of a script written with
-        // it), tags stay on the emoji flag they spell.
+        // The invisible characters a name could hide behind or be told apart
+        // by: Unicode's Default_Ignorable_Code_Point set (zero-width spaces
+        // and joiners, the soft hyphen, the byte-order mark, Hangul fillers,
+        // the grapheme joiner, variation selectors, tags, ...) and the
+        // annotation marks, as qml_bridge/logic/text/isolated_name.cpp drops them. A
+        // joiner stays where it joins (between two emoji, or two letters of a
+        // script written with it), a variation selector on the character it
+        // varies, tags on the emoji flag they spell.
         function isEmoji(c) {
             return (c >= 0x1f000 && c <= 0x1faff) || (c >= 0x2600 && c <= 0x27bf) || (c >= 0x2b00 && c <= 0x2bff)
                     || (c >= 0x2300 && c <= 0x23ff) || c === 0xfe0f || c === 0x20e3
@@ -73,12 +76,24 @@ QtObject {
         function isTag(c) {
             return c >= 0xe0000 && c <= 0xe007f
         }
+        function isVariationSelector(c) {
+            return (c >= 0xfe00 && c <= 0xfe0f) || (c >= 0xe0100 && c <= 0xe01ef) || (c >= 0x180b && c <= 0x180d)
+                    || c === 0x180f
+        }
+        function takesVariation(c) {
+            return (isEmoji(c) && !isVariationSelector(c)) || (c >= 0x30 && c <= 0x39) || c === 0x23 || c === 0x2a
+                    || c === 0xa9 || c === 0xae || (c >= 0x2000 && c <= 0x21ff) || (c >= 0x1800 && c <= 0x18af)
+                    || (c >= 0x3000 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0x20000 && c <= 0x3ffff)
+        }
         function isInvisible(c) {
-            return c === 0xad || c === 0x180e || c === 0x200b || (c >= 0x2060 && c <= 0x2064)
-                    || (c >= 0x206a && c <= 0x206f) || c === 0xfeff || (c >= 0xfff9 && c <= 0xfffb)
+            return c === 0xad || c === 0x34f || c === 0x61c || c === 0x115f || c === 0x1160 || c === 0x17b4
+                    || c === 0x17b5 || (c >= 0x180b && c <= 0x180f) || (c >= 0x200b && c <= 0x200f)
+                    || (c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c === 0x3164
+                    || (c >= 0xfe00 && c <= 0xfe0f) || c === 0xfeff || c === 0xffa0 || (c >= 0xfff0 && c <= 0xfffb)
+                    || (c >= 0x1bca0 && c <= 0x1bca3) || (c >= 0x1d173 && c <= 0x1d17a) || (c >= 0xe0000 && c <= 0xe0fff)
         }
         function withoutFormatCharacters(text) {
-            if (!/[\u00ad\u180e\u200b-\u200d\u2060-\u2064\u206a-\u206f\ufeff\ufff9-\ufffb]|\udb40[\udc00-\udc7f]/.test(text))
+            if (!/[\u00ad\u034f\u115f\u1160\u17b4\u17b5\u180b-\u180f\u200b-\u200d\u2060-\u206f\u3164\ufe00-\ufe0f\ufeff\uffa0\ufff0-\ufffb]|\ud82f[\udca0-\udca3]|\ud834[\udd73-\udd7a]|[\udb40-\udb43][\udc00-\udfff]/.test(text))
                 return text
             var points = []
             for (var i = 0; i < text.length; i += points[points.length - 1] > 0xffff ? 2 : 1)
@@ -95,6 +110,8 @@ QtObject {
                     drop = !(joinsLetters(before) && joinsLetters(after))
                 else if (isTag(c))
                     drop = !isEmoji(before) && !isTag(before)
+                else if (isVariationSelector(c))
+                    drop = !takesVariation(before)
                 if (drop)
                     continue
                 out += String.fromCodePoint(c)
@@ -275,12 +292,13 @@ QtObject {
         return d.decodeEntities(stripHtmlTags(convertToSingleLine(String(html))))
     }
 
-    // Whether Inter's contextual forms would change what `text` says: the x
-    // of hex ("0x4") drawn as a multiplication sign, "->", "<-" or "=>" as
-    // an arrow. Such text is drawn without them, as typed; `text` may be
-    // markup, where ">" and "<" are entities.
+    // Whether Inter's contextual forms would change what `text` says: an x
+    // between digits, of hex ("0x4") or of a key or link ("5x3", "5 x 3"),
+    // drawn as a multiplication sign, "->", "<-" or "=>" as an arrow. Such
+    // text is drawn without them, as typed; `text` may be markup, where ">"
+    // and "<" are entities.
     function contextualFormsChange(text) {
-        return /0x|[-=](>|&gt;)|(<|&lt;)-/.test(text)
+        return /0x|[0-9] ?x ?[0-9]|[-=](>|&gt;)|(<|&lt;)-/.test(text)
     }
 
     // Plain `text` as styled text whose emoji are the kit's pictures of
@@ -339,12 +357,14 @@ QtObject {
     // and tabs become one space, NUL and the other control characters go,
     // and so do the bidi controls (marks, embeddings, overrides, isolates),
     // which could reverse or hide what stands around the name, and the
-    // invisible format characters (zero-width spaces, joiners outside emoji
-    // and joining scripts, soft hyphens, byte-order marks), which could make
-    // two names look alike. A name that came with bidi controls or holds
+    // characters that show nothing (zero-width spaces, joiners outside emoji
+    // and joining scripts, soft hyphens, byte-order marks, Hangul fillers,
+    // stray variation selectors: Unicode's default-ignorable ones), which
+    // could make two names look alike. A name that came with bidi controls or holds
     // right-to-left letters is set apart in an isolate (FSI … PDI), so its
     // direction cannot reorder the rest of the line; a plain name stays as
-    // written. The desktop notifications' titles get the same (isolated_name.cpp).
+    // written. The app's lines and the desktop notifications' titles get the
+    // same (qml_bridge/logic/text/isolated_name.cpp).
     function isolatedName(text) {
         if (text === undefined || text === null)
             return ""
@@ -370,8 +390,10 @@ QtObject {
         })
     }
 
+    // Line breaks and the ends of paragraphs and quotes become spaces, so
+    // that stripped of its tags the text still parts its words there.
     function convertToSingleLine(text) {
-        return text.replace(/<br\s*\/>/g, " ")
+        return text.replace(/<br\s*\/>/g, " ").replace(/<\/(p|blockquote)>(?=.)/g, "$& ")
     }
 
     function stripHtmlTags(text) {
@@ -410,6 +432,12 @@ QtObject {
             flickable.contentY = rect.y
         else if (flickable.contentY + flickable.height <= rect.y + rect.height)
             flickable.contentY = rect.y + rect.height - flickable.height
+    }
+
+    // How many characters the text has as a person counts them: an emoji
+    // beyond the 16-bit range is one, not two.
+    function characterCount(str) {
+        return String(str).replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]/g, "_").length
     }
 
     // The UTF-8 bytes of the text, one character per byte.

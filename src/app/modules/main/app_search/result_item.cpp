@@ -23,13 +23,14 @@ ResultItem::ResultItem(std::string itemId, std::string content, std::string time
                        std::string badgeSecondaryText, std::string badgeImage,
                        std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
                        std::int64_t colorId, shared_models::ColorHashModelPtr colorHash)
-    : ResultItem(std::make_shared<const ResultItemLook>(ResultItemLook{
-                     std::move(titleId), std::move(title), std::move(sectionName), std::move(image),
-                     std::move(color), std::move(badgePrimaryText), std::move(badgeSecondaryText),
-                     std::move(badgeImage), std::move(badgeIconColor), badgeIsLetterIdenticon,
-                     isUserIcon, colorId, std::move(colorHash),
-                     std::make_shared<ResultTexts>(itemId.size() + content.size() + time.size())}),
-                 itemId, content, time) {}
+    : ResultItem(
+          std::make_shared<const ResultItemLook>(ResultItemLook{
+              std::move(titleId), std::move(title), std::move(sectionName), std::move(image),
+              std::move(color), std::move(badgePrimaryText), std::move(badgeSecondaryText),
+              std::move(badgeImage), std::move(badgeIconColor), badgeIsLetterIdenticon, isUserIcon,
+              colorId, std::move(colorHash),
+              std::make_shared<ResultTexts>(itemId.size() + content.size() + time.size()), -1}),
+          itemId, content, time) {}
 
 ResultItem::ResultItem(ResultItemLookPtr look, std::string_view itemId, std::string_view content,
                        std::string_view time)

@@ -49,6 +49,9 @@ struct ResultItemLook {
   shared_models::ColorHashModelPtr colorHash;
   // Where the rows showing this look keep their ids, texts and times.
   ResultTextsPtr texts;
+  // The colour id of the one person the badge names (a one-to-one chat),
+  // whose face it then shows; -1 for a group, channel or community.
+  std::int64_t badgeColorId = -1;
 };
 
 using ResultItemLookPtr = std::shared_ptr<const ResultItemLook>;
@@ -84,6 +87,7 @@ class ResultItem {
   [[nodiscard]] bool badgeIsLetterIdenticon() const { return look().badgeIsLetterIdenticon; }
   [[nodiscard]] bool isUserIcon() const { return look().isUserIcon; }
   [[nodiscard]] std::int64_t colorId() const { return look().colorId; }
+  [[nodiscard]] std::int64_t badgeColorId() const { return look().badgeColorId; }
   [[nodiscard]] const shared_models::ColorHashModelPtr& colorHash() const {
     return look().colorHash;
   }

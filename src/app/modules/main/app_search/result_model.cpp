@@ -45,6 +45,7 @@ qml::RoleTable<ResultItem> ResultModel::roles() {
       {IsUserIcon, "isUserIcon", qml::read<&ResultItem::isUserIcon>},
       {ColorId, "colorId", qml::read<&ResultItem::colorId>},
       {ColorHash, "colorHash", qml::read<&ResultItem::colorHash>},
+      {BadgeColorId, "badgeColorId", qml::read<&ResultItem::badgeColorId>},
   });
   return kRoles;
 }

@@ -33,6 +33,7 @@ class ResultModel : public qml::Bridged<ResultModel, qml::RoleListModel<ResultMo
     IsUserIcon,
     ColorId,
     ColorHash,
+    BadgeColorId,
   };
 
   [[nodiscard]] static const qml::BridgedType<ResultModel>& bridgedType();

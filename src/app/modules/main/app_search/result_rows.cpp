@@ -174,17 +174,19 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     std::string sectionId;
     const community::CommunityDto* community = nullptr;
     std::unordered_map<const Sender*, ResultItemLookPtr> looks;
+    std::int64_t peerColorId = -1;
   };
   std::unordered_map<std::string, ShownChat, KeyHash> chats;
   const auto chatOf = [&](const std::string& chatId) -> ShownChat& {
     auto found = chats.find(chatId);
     if (found != chats.end()) return found->second;
-    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}};
+    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}, -1};
     shown.name = shown.chat.name;
     shown.image = shown.chat.icon;
     if (shown.chat.communityId.empty() && shown.chat.chatType == ChatType::OneToOne) {
       std::tie(shown.name, shown.image, std::ignore) =
           services.getOneToOneChatNameAndImage(shown.chat.id);
+      shown.peerColorId = services.getColorId(shown.chat.id);
     }
     shown.sectionId = shown.chat.communityId.empty() ? myKey : shown.chat.communityId;
     return chats.emplace(chatId, std::move(shown)).first->second;
@@ -203,7 +205,7 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
         inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
         inCommunity ? community.images.thumbnail : shown.image,
         inCommunity ? community.color : chat.color, false, true, sender.colorId, sender.colorHash,
-        texts});
+        texts, shown.peerColorId});
     return look;
   };
   rows.reserve(rows.size() + messages.size());

@@ -305,6 +305,10 @@ void ChatSectionController::createOneToOneChat(const std::string& communityId,
       services_.chatService.createOneToOneChat(communityId, chatId, ensName);
   if (success) {
     delegate_.addOrUpdateChat(chat, false, events_, chatBuildingServices(), true, true);
+    // A peer met by key alone: the name it published is asked for now,
+    // rather than when its presence next comes round.
+    if (services_.contactsService.getContactById(chat.id).displayName.empty())
+      services_.contactsService.requestContactInfo(chat.id);
   }
 }
 

@@ -52,6 +52,7 @@ class ChatSectionItem {
     std::int64_t lastMessageTimestamp = 0;
     bool hasUnreadMessages = false;
     std::int64_t notificationsCount = 0;
+    std::int64_t unviewedMessagesCount = 0;
     bool muted = false;
     bool blocked = false;
     bool active = false;
@@ -86,6 +87,7 @@ class ChatSectionItem {
   [[nodiscard]] std::int64_t lastMessageTimestamp() const { return f_.lastMessageTimestamp; }
   [[nodiscard]] bool hasUnreadMessages() const { return f_.hasUnreadMessages; }
   [[nodiscard]] std::int64_t notificationsCount() const { return f_.notificationsCount; }
+  [[nodiscard]] std::int64_t unviewedMessagesCount() const { return f_.unviewedMessagesCount; }
   [[nodiscard]] bool muted() const { return f_.muted; }
   [[nodiscard]] bool blocked() const { return f_.blocked; }
   [[nodiscard]] bool active() const { return f_.active; }
@@ -110,6 +112,7 @@ class ChatSectionItem {
   void setLastMessageTimestamp(std::int64_t value) { f_.lastMessageTimestamp = value; }
   void setHasUnreadMessages(bool value) { f_.hasUnreadMessages = value; }
   void setNotificationsCount(std::int64_t value) { f_.notificationsCount = value; }
+  void setUnviewedMessagesCount(std::int64_t value) { f_.unviewedMessagesCount = value; }
   void setMuted(bool value) { f_.muted = value; }
   void setBlocked(bool value) { f_.blocked = value; }
   void setActive(bool value) { f_.active = value; }

@@ -14,8 +14,9 @@ using NameOf = std::function<std::string(const std::string& publicKey)>;
 
 // The newest message of a chat as the list's one line shows it: its words as
 // plain text on one line (markup dropped, a mention as "@" and the person's
-// name, a link as its words), cut to a length no row can show whole; its kind
-// and its sender, whose words the screens add ("Alice: ", "Sticker").
+// name, in a group change's line the name alone and the user as "You", a
+// link as its words), cut to a length no row can show whole; its kind and
+// its sender, whose words the screens add ("Alice: ", "Sticker").
 [[nodiscard]] ChatSectionItem::LastMessageLine lastMessageLine(const chat::LastMessage& message,
                                                                std::string_view myPubKey,
                                                                const NameOf& nameOf);

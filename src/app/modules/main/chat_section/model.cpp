@@ -75,6 +75,8 @@ qml::RoleTable<ChatSectionItem> ChatSectionModel::roles() {
        qml::read<&I::lastMessage, &Line::senderName>},
       {chat_role::LastMessageFromMe, "lastMessageFromMe",
        qml::read<&I::lastMessage, &Line::fromMe>},
+      {chat_role::UnviewedMessagesCount, "unviewedMessagesCount",
+       qml::read<&I::unviewedMessagesCount>},
   });
   return kRoles;
 }
@@ -223,13 +225,16 @@ void ChatSectionModel::updateLastMessageOnItemById(const std::string& id,
 }
 
 void ChatSectionModel::updateNotificationsForItemById(const std::string& id, bool hasUnreadMessages,
-                                                      std::int64_t notificationsCount) {
+                                                      std::int64_t notificationsCount,
+                                                      std::int64_t unviewedMessagesCount) {
   const int row = getItemIdxById(id);
   if (row < 0) return;
   ChatSectionItem& item = *items_[static_cast<std::size_t>(row)];
   item.setHasUnreadMessages(hasUnreadMessages);
   item.setNotificationsCount(notificationsCount);
-  announce(row, {chat_role::HasUnreadMessages, chat_role::NotificationsCount});
+  item.setUnviewedMessagesCount(unviewedMessagesCount);
+  announce(row, {chat_role::HasUnreadMessages, chat_role::NotificationsCount,
+                 chat_role::UnviewedMessagesCount});
 }
 
 void ChatSectionModel::setCategoryHasUnreadMessages(const std::string& categoryId, bool value) {

@@ -51,6 +51,8 @@ enum : int {
   LastMessageContentType,
   LastMessageSenderName,
   LastMessageFromMe,  // 287
+  // How many of its messages are unread, for the row's count.
+  UnviewedMessagesCount,
 };
 }  // namespace chat_role
 
@@ -94,7 +96,8 @@ class ChatSectionModel
   // Sets the row's newest-message line; announces its four roles when it changed.
   void updateLastMessageOnItemById(const std::string& id, ChatSectionItem::LastMessageLine line);
   void updateNotificationsForItemById(const std::string& id, bool hasUnreadMessages,
-                                      std::int64_t notificationsCount);
+                                      std::int64_t notificationsCount,
+                                      std::int64_t unviewedMessagesCount);
   void setCategoryHasUnreadMessages(const std::string& categoryId, bool value);
   void changeMutedOnItemById(const std::string& id, bool muted);
   void changeMutedOnItemByCategoryId(const std::string& categoryId, bool muted);

@@ -191,7 +191,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
   }
   if (chat.id == controller_->getActiveChatId()) updateActiveChatMembership();
   if (exists) {
-    chatsModel().updateLastMessageOnItemById(chat.id, lastMessageLineOf(chat));
+    chatsModel().updateLastMessageOnItemById(chat.id, lastMessageLineOf(chat.lastMessage));
     changeMutedOnChat(chat.id, chat.muted);
     updateChatRequiresPermissions(chat.id);
     updateChatLocked(chat.id);
@@ -228,6 +228,7 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
   fields.lastMessageTimestamp = chat.timestamp;
   fields.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   fields.notificationsCount = chat.unviewedMentionsCount;
+  fields.unviewedMessagesCount = chat.unviewedMessagesCount;
   fields.muted = chat.muted;
   // Held changes make only their last chat active, at their end.
   const bool activeNow = setChatAsActive && !holdingChanges();
@@ -238,7 +239,7 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
   fields.categoryOpened = true;
   fields.highlight = chat.highlight;
   fields.loaderActive = activeNow;
-  fields.lastMessage = lastMessageLineOf(chat);
+  fields.lastMessage = lastMessageLineOf(chat.lastMessage);
   bool isUsersListAvailable = true;
 
   if (chat.chatType == chat::ChatType::OneToOne) {
@@ -338,8 +339,8 @@ void ChatSectionModule::removeSubmodule(const std::string& chatId) {
 }
 
 ChatSectionItem::LastMessageLine ChatSectionModule::lastMessageLineOf(
-    const chat::ChatDto& chat) const {
-  return lastMessageLine(chat.lastMessage, myPubKey(), [this](const std::string& key) {
+    const chat::LastMessage& message) const {
+  return lastMessageLine(message, myPubKey(), [this](const std::string& key) {
     return controller_->getContactDetails(key).defaultDisplayName;
   });
 }

@@ -297,7 +297,8 @@ class ChatSectionModule final : public ChatSectionInterface {
   void updateChatLocked(const std::string& chatId);
   [[nodiscard]] static std::string myPubKey();
   // The chat's newest message as its row's line shows it.
-  [[nodiscard]] ChatSectionItem::LastMessageLine lastMessageLineOf(const chat::ChatDto& chat) const;
+  [[nodiscard]] ChatSectionItem::LastMessageLine lastMessageLineOf(
+      const chat::LastMessage& message) const;
 
   main_module::MainInterface& delegate_;
   main_module::SectionBuildingServices services_;

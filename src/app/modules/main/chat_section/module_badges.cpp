@@ -21,7 +21,8 @@ constexpr std::string_view kPictureText = "\U0001F5BC\U0000FE0F";
 void ChatSectionModule::updateBadgeNotifications(const chat::ChatDto& chat, bool hasUnreadMessages,
                                                  std::int64_t unviewedMentionsCount) {
   if (chatsLoaded_) {
-    chatsModel().updateNotificationsForItemById(chat.id, hasUnreadMessages, unviewedMentionsCount);
+    chatsModel().updateNotificationsForItemById(chat.id, hasUnreadMessages, unviewedMentionsCount,
+                                                hasUnreadMessages ? chat.unviewedMessagesCount : 0);
     if (ChatContentModule* module = chatContentModule(chat.id); module != nullptr) {
       module->onNotificationsUpdated(hasUnreadMessages, unviewedMentionsCount);
     }
@@ -77,8 +78,13 @@ void ChatSectionModule::onNewMessagesReceived(const std::string& sectionId,
   const std::vector<chat::ChatDto> communityChats =
       chat.communityId.empty() ? std::vector<chat::ChatDto>{}
                                : controller_->getCommunityById(chat.communityId).chats;
-  std::string text = global::GlobalSingleton::utils().plainText(
-      controller_->getRenderedText(message.parsedText, communityChats));
+  // A group's change reads as the chat list says it: names without "@".
+  std::string text = message.contentType == common::ContentType::SystemMessageGroup
+                         ? lastMessageLineOf({message.id, message.from, message.contentType,
+                                              message.timestamp, message.text, message.parsedText})
+                               .text
+                         : global::GlobalSingleton::utils().plainText(
+                               controller_->getRenderedText(message.parsedText, communityChats));
   if (message.contentType == common::ContentType::Sticker ||
       (message.contentType == common::ContentType::Image && text.empty())) {
     text = std::string(kPictureText);

@@ -107,7 +107,8 @@ class CommunitiesInterface {
       const std::vector<community::DiscordChannelDto>& /*channels*/,
       std::int64_t /*oldestMessageTimestamp*/,
       const std::unordered_map<std::string, community::DiscordImportError>& /*errors*/,
-      std::int64_t /*errorsCount*/) {
+      std::int64_t /*errorsCount*/, const std::string& /*guildName*/,
+      const std::string& /*guildIcon*/) {
     unimplemented();
   }
   virtual void discordImportProgressUpdated(

@@ -287,7 +287,7 @@ void CommunitiesModule::discordCategoriesAndChannelsExtracted(
     const std::vector<community::DiscordCategoryDto>& categories,
     const std::vector<community::DiscordChannelDto>& channels, std::int64_t oldestMessageTimestamp,
     const std::unordered_map<std::string, community::DiscordImportError>& errors,
-    std::int64_t errorsCount) {
+    std::int64_t errorsCount, const std::string& guildName, const std::string& guildIcon) {
   DiscordFileListModel& files = view_->discordFileListModel();
   for (const auto& [filePath, error] : errors) {
     files.updateErrorState(filePath, error.message, error.code);
@@ -302,6 +302,7 @@ void CommunitiesModule::discordCategoriesAndChannelsExtracted(
   for (const community::DiscordChannelDto& channel : channels) {
     view_->discordChannelsModel().addItem(getDiscordChannelItem(channel));
   }
+  view_->setDiscordGuild(guildName, guildIcon);
   view_->setDiscordDataExtractionInProgress(false);
   view_->setDiscordImportErrorsCount(errorsCount);
   view_->discordChannelsModel().announceHasSelectedItems();
@@ -314,8 +315,14 @@ DiscordCategoryItem CommunitiesModule::getDiscordCategoryItem(
 
 DiscordChannelItem CommunitiesModule::getDiscordChannelItem(
     const community::DiscordChannelDto& channel) {
-  return initDiscordChannelItem(channel.id, channel.categoryId, channel.name, channel.description,
-                                channel.filePath, true);
+  DiscordChannelItem item = initDiscordChannelItem(channel.id, channel.categoryId, channel.name,
+                                                   channel.description, channel.filePath, true);
+  std::vector<std::string> more;
+  for (const std::string& file : channel.filePaths) {
+    if (!file.empty() && file != channel.filePath) more.push_back(file);
+  }
+  item.setMoreFilePaths(std::move(more));
+  return item;
 }
 
 DiscordImportTaskItem CommunitiesModule::getDiscordImportTaskItem(

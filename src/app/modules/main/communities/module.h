@@ -88,7 +88,8 @@ class CommunitiesModule final : public CommunitiesInterface {
       const std::vector<community::DiscordChannelDto>& channels,
       std::int64_t oldestMessageTimestamp,
       const std::unordered_map<std::string, community::DiscordImportError>& errors,
-      std::int64_t errorsCount) override;
+      std::int64_t errorsCount, const std::string& guildName,
+      const std::string& guildIcon) override;
   void discordImportProgressUpdated(const std::string& communityId,
                                     const std::string& communityName,
                                     const std::string& communityImage,

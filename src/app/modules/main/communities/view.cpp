@@ -36,7 +36,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::signal(kDiscordImportCommunityImageChanged),
        B::signal(kDiscordImportCommunityNameChanged),
        B::signal(kImportingCommunityStateChanged,
-                 {{"communityId", T::QString}, {"state", T::Int}, {"errorMsg", T::QString}})},
+                 {{"communityId", T::QString}, {"state", T::Int}, {"errorMsg", T::QString}}),
+       B::signal(kDiscordGuildChanged)},
       {B::slot("setDiscordOldestMessageTimestamp", &V::setDiscordOldestMessageTimestamp,
                {"timestamp"}),
        B::slot("getDiscordOldestMessageTimestamp", &V::getDiscordOldestMessageTimestamp),
@@ -83,6 +84,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("setDiscordImportCommunityImage", &V::setDiscordImportCommunityImage, {"image"}),
        B::slot("getDiscordImportCommunityName", &V::getDiscordImportCommunityName),
        B::slot("setDiscordImportCommunityName", &V::setDiscordImportCommunityName, {"name"}),
+       B::slot("getDiscordGuildName", &V::getDiscordGuildName),
+       B::slot("getDiscordGuildIcon", &V::getDiscordGuildIcon),
        B::slot("navigateToCommunity", &CommunitiesInterface::navigateToCommunity, {"communityId"}),
        B::slot("spectateCommunity", &V::spectateCommunity, {"communityId"}),
        B::slot("createCommunity", &CommunitiesInterface::createCommunity,
@@ -162,6 +165,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                    kDiscordImportCommunityImageChanged),
        B::property("discordImportCommunityName", T::QString, "getDiscordImportCommunityName", {},
                    kDiscordImportCommunityNameChanged),
+       B::property("discordGuildName", T::QString, "getDiscordGuildName", {}, kDiscordGuildChanged),
+       B::property("discordGuildIcon", T::QString, "getDiscordGuildIcon", {}, kDiscordGuildChanged),
        B::property("tokenList", T::QVariant, "getTokenListModel"),
        B::property("collectiblesModel", T::QVariant, "getCollectiblesListModel")}};
   return type;
@@ -306,6 +311,12 @@ void CommunitiesView::setDiscordImportCommunityImage(const std::string& image) {
 void CommunitiesView::setDiscordImportCommunityName(const std::string& name) {
   store(discordImportCommunityName_, name, kDiscordImportCommunityNameChanged);
 }
+void CommunitiesView::setDiscordGuild(const std::string& name, const std::string& icon) {
+  if (name == discordGuildName_ && icon == discordGuildIcon_) return;
+  discordGuildName_ = name;
+  discordGuildIcon_ = icon;
+  emitSignal(kDiscordGuildChanged);
+}
 
 // ---- actions -------------------------------------------------------------------
 
@@ -378,7 +389,7 @@ void CommunitiesView::removeFileListItem(const std::string& filePath) {
     }
   }
   discordFileListModel_->removeItem(filePath);
-  discordChannelsModel_->removeItemsByFilePath(lookup);
+  discordChannelsModel_->removeFile(lookup);
   for (const std::string& categoryId : categoryIds) {
     if (!categoryId.empty() && !discordChannelsModel_->hasItemsWithCategoryId(categoryId)) {
       discordCategoriesModel_->removeItem(categoryId);
@@ -395,6 +406,7 @@ void CommunitiesView::clearFileList() {
 void CommunitiesView::clearDiscordCategoriesAndChannels() {
   discordCategoriesModel_->clearItems();
   discordChannelsModel_->clearItems();
+  setDiscordGuild("", "");
 }
 
 void CommunitiesView::toggleDiscordCategory(const std::string& id, bool selected) {
@@ -431,10 +443,10 @@ void CommunitiesView::requestImportDiscordCommunity(
     const std::string& tags, const std::string& imagePath, std::int64_t aX, std::int64_t aY,
     std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
     bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp) {
-  // One entry per selected channel, read before the reset empties the lists.
+  // Every file of each selected channel, read before the reset empties the lists.
   std::vector<std::string> files;
   for (const DiscordChannelItem& channel : discordChannelsModel_->getSelectedItems()) {
-    files.push_back(channel.getFilePath());
+    for (std::string& file : channel.allFilePaths()) files.push_back(std::move(file));
   }
   resetDiscordImport(false);
   setDiscordImportInProgress(true);

@@ -63,6 +63,7 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
       "discordImportCommunityNameChanged";
   static constexpr std::string_view kImportingCommunityStateChanged =
       "importingCommunityStateChanged";
+  static constexpr std::string_view kDiscordGuildChanged = "discordGuildChanged";
 
   [[nodiscard]] static const qml::BridgedType<CommunitiesView>& bridgedType();
   // What the slots bound to the module's interface call.
@@ -175,6 +176,11 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
     return discordImportCommunityName_;
   }
   void setDiscordImportCommunityName(const std::string& name);
+  // The server the export comes from, offered as the new community's name
+  // and picture (a file:// URL, "" when the export holds none).
+  void setDiscordGuild(const std::string& name, const std::string& icon);
+  [[nodiscard]] std::string getDiscordGuildName() const { return discordGuildName_; }
+  [[nodiscard]] std::string getDiscordGuildIcon() const { return discordGuildIcon_; }
   void spectateCommunity(const std::string& communityId);
   void clearFileList();
   void clearDiscordCategoriesAndChannels();
@@ -237,6 +243,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   std::string discordImportCommunityName_;
   std::string discordImportCommunityImage_;
   bool discordImportHasCommunityImage_ = false;
+  std::string discordGuildName_;
+  std::string discordGuildIcon_;
   std::shared_ptr<DiscordImportTasksModel> discordImportTasksModel_;
   qml::QVariant discordImportTasksModelVariant_;
   bool downloadingCommunityHistoryArchives_ = false;

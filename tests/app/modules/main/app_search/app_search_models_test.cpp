@@ -133,11 +133,13 @@ TEST(ResultModelTest, RoleValuesHaveTheirTypes) {
       qvariant_cast<QObject*>(roleAt(*model, 1, ResultModel::ColorHash)));
   ASSERT_NE(hash, nullptr);
   EXPECT_EQ(hash->rowCount(), 2);
-  for (int role : {-1, 256, 273}) EXPECT_FALSE(roleAt(*model, 0, role).isValid()) << role;
+  EXPECT_EQ(roleAt(*model, 0, ResultModel::BadgeColorId).userType(), QMetaType::LongLong);
+  EXPECT_EQ(roleAt(*model, 0, ResultModel::BadgeColorId).toLongLong(), -1);
+  for (int role : {-1, 256, 274}) EXPECT_FALSE(roleAt(*model, 0, role).isValid()) << role;
   EXPECT_FALSE(roleAt(*model, -1, ResultModel::ItemId).isValid());
   EXPECT_FALSE(roleAt(*model, 2, ResultModel::ItemId).isValid());
   EXPECT_EQ(model->roleNames().at(ResultModel::BadgeSecondaryText), "badgeSecondaryText");
-  EXPECT_EQ(model->roleNames().size(), 16u);
+  EXPECT_EQ(model->roleNames().size(), 17u);
 }
 
 TEST(ResultModelTest, ReplacedColourHashesLiveUntilALaterTurn) {
@@ -157,7 +159,7 @@ TEST(ResultModelTest, RowsKeepTheirTextsAfterTheRowsTheyWereCopiedFromGo) {
   // further blocks while the earlier ones are still read.
   auto texts = std::make_shared<ResultTexts>(16);
   auto look = std::make_shared<const ResultItemLook>(ResultItemLook{
-      "0xbob", "Bob", "Messages", "", "", "", "", "", "", false, true, 3, {}, texts});
+      "0xbob", "Bob", "Messages", "", "", "", "", "", "", false, true, 3, {}, texts, -1});
   std::vector<std::string> contents;
   for (const std::size_t size : {0u, 1u, 15u, 16u, 100u, 5000u, 40u}) {
     contents.push_back(std::string(size, static_cast<char>('a' + contents.size())));

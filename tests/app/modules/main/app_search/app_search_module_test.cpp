@@ -299,6 +299,9 @@ TEST_F(AppSearchModuleTest, EachRowShowsItsOwnSenderAndChatWhereTheyMix) {
               std::to_string(1700000000000 + static_cast<std::int64_t>(i)));
     EXPECT_EQ(roleAt(model, row, ResultModel::ColorId).toLongLong(),
               static_cast<qlonglong>(rows[i].from.size()));
+    // The badge of a one-to-one chat is its person, whose face it shows.
+    EXPECT_EQ(roleAt(model, row, ResultModel::BadgeColorId).toLongLong(),
+              rows[i].chatId == "0xalice" ? static_cast<qlonglong>(rows[i].chatId.size()) : -1);
     // A sender's rows show one colour-hash model, whichever chat they are in.
     auto* hash = qvariant_cast<QObject*>(roleAt(model, row, ResultModel::ColorHash));
     ASSERT_NE(hash, nullptr);

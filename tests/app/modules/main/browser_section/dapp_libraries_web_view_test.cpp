@@ -41,6 +41,32 @@ class DappLibrariesTest : public DappWebViewTest {
     press("browserSigningConfirm");
     authenticate(kPassword);
   }
+  QString checksummed() const { return QString::fromStdString(common::checksumAddress(address_)); }
+  // The page's `button` connects it through the consent dialog, for the
+  // account the dialog names; `output` then reads "Connected: <account>".
+  void connectWith(QObject* tab, const char* button, const char* output) {
+    click(tab, button);
+    ASSERT_TRUE(
+        velkor::test::waitFor([&] { return isOpen(dialog("browserConsentDialog")); }, 10000));
+    EXPECT_EQ(line("browserConsentAccount").toStdString(), common::checksumAddress(address_));
+    press("browserConsentAllow");
+    ASSERT_TRUE(velkor::test::waitFor(
+        [&] { return pageText(tab, output) == "Connected: " + checksummed(); }, 10000))
+        << pageText(tab, output).toStdString();
+  }
+  // The page's `button` signs `message`, confirmed with the password; the
+  // library verifies it and `output` reads "Verified: <account>".
+  void signWith(QObject* tab, const char* button, const char* output, const QString& message) {
+    click(tab, button);
+    ASSERT_TRUE(
+        velkor::test::waitFor([&] { return isOpen(dialog("browserSigningDialog")); }, 10000));
+    EXPECT_EQ(line("browserSigningMessage"), message);
+    press("browserSigningConfirm");
+    authenticate(kPassword);
+    ASSERT_TRUE(velkor::test::waitFor(
+        [&] { return pageText(tab, output) == "Verified: " + checksummed(); }, 20000))
+        << pageText(tab, output).toStdString();
+  }
   // A send shown in the dialog: the exact amount to the receiver.
   void expectSendShown() {
     ASSERT_TRUE(
@@ -71,25 +97,13 @@ TEST_F(DappLibrariesTest, EthersAndWeb3ConnectSignReadSendAndHearTheirAccounts) 
       << pageText(tab, "events").toStdString();
 
   // Connected with consent: the page gets the account and hears it.
-  click(tab, "connect");
-  ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(dialog("browserConsentDialog")); }, 10000));
-  EXPECT_EQ(line("browserConsentAccount").toStdString(), common::checksumAddress(address_));
-  press("browserConsentAllow");
-  const QString checksummed = QString::fromStdString(common::checksumAddress(address_));
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return pageText(tab, "account") == "Connected: " + checksummed; }, 10000))
-      << pageText(tab, "account").toStdString();
+  connectWith(tab, "connect", "account");
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(heard(tab, accountsEvent({address_}))) << lastEvent(tab).toStdString();
 
   // A signed message that ethers verifies as the account's.
-  click(tab, "sign");
-  ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(dialog("browserSigningDialog")); }, 10000));
-  EXPECT_EQ(line("browserSigningMessage"), "Signed with ethers in the Velkor browser");
-  press("browserSigningConfirm");
-  authenticate(kPassword);
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return pageText(tab, "signature") == "Verified: " + checksummed; }, 20000))
-      << pageText(tab, "signature").toStdString();
+  signWith(tab, "sign", "signature", "Signed with ethers in the Velkor browser");
+  ASSERT_FALSE(HasFatalFailure());
 
   // Fee data, the latest block by number and by hash, the nonce and balance.
   velkor::test::fund(1, address_, "ETH", "3");
@@ -196,6 +210,58 @@ ethereum.removeAllListeners('chainChanged');
   EXPECT_FALSE(outcome->property("text").toString().isEmpty());
   QMetaObject::invokeMethod(tab, "reload");
   EXPECT_TRUE(velkor::test::waitFor([&] { return outcome->property("text").toString() == ""; }));
+}
+
+// viem 2, its own build from npm bundled into one script: the engine's
+// missing built-ins are there before the page's scripts, as the language
+// defines them; viem's wallet and public clients over the page's provider
+// connect, sign a message they verify, estimate gas, and send with EIP-1559
+// fees a transaction that pays the base fee plus the tip and is waited for.
+TEST_F(DappLibrariesTest, ViemConnectsSignsEstimatesAndSendsWithEip1559Fees) {
+  DappServer server(serveFolder_.path(), "viem");
+  QObject* tab = openLibraries(server);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(pageText(tab, "viem-ready"), "viem ready");
+  EXPECT_EQ(pageValue(tab, R"JS(['Object.hasOwn', 'Array.prototype.at', 'String.prototype.at',
+      'Array.prototype.findLast'].map(function (path) {
+        var parts = path.split('.'), name = parts.pop();
+        var owner = parts.reduce(function (o, p) { return o[p]; }, window);
+        var d = Object.getOwnPropertyDescriptor(owner, name);
+        return name + ':' + typeof d.value + d.writable + d.enumerable + d.configurable;
+      }).join(' '))JS"),
+            "hasOwn:functiontruefalsetrue at:functiontruefalsetrue at:functiontruefalsetrue "
+            "findLast:functiontruefalsetrue");
+  EXPECT_EQ(pageValue(tab,
+                      "[[1, 2, 3].at(-1), 'abc'.at(-3), new Uint8Array([7, 8]).at(-1), "
+                      "Object.hasOwn({ a: 1 }, 'a'), [1, 2, 3].findLast(function (x) { "
+                      "return x < 3; })].join(' ')"),
+            "3 a 8 true 2");
+
+  connectWith(tab, "viem-connect", "viem-account");
+  ASSERT_FALSE(HasFatalFailure());
+  signWith(tab, "viem-sign", "viem-signature", "Signed with viem in the Velkor browser");
+  ASSERT_FALSE(HasFatalFailure());
+
+  velkor::test::fund(1, address_, "ETH", "3");
+  ASSERT_FALSE(HasFatalFailure());
+  run(tab, QStringLiteral("document.getElementById('to').value = '%1'").arg(kReceiver));
+  click(tab, "viem-estimate");
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return pageText(tab, "viem-gas") == "Gas 21000"; }, 20000))
+      << pageText(tab, "viem-gas").toStdString();
+
+  click(tab, "viem-send");
+  expectSendShown();
+  confirmWithPassword();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return pageText(tab, "viem-sent").startsWith("Mined "); }, 60000))
+      << pageText(tab, "viem-sent").toStdString();
+  EXPECT_TRUE(pageText(tab, "viem-sent")
+                  .endsWith(QStringLiteral("with status success, type eip1559, value %1 wei, "
+                                           "paying base fee plus tip, max fee as given")
+                                .arg(kSentWei)))
+      << pageText(tab, "viem-sent").toStdString();
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ TEST(ChatSectionModel, RolesAndTheQtSide) {
   EXPECT_STREQ(qt->metaObject()->className(), "Model");
   EXPECT_EQ(qt->property("count").toInt(), 2);
   const auto names = qt->roleNames();
-  // The 27 roles of the list, then the newest message's four.
-  EXPECT_EQ(names.size(), 31);
+  // The 27 roles of the list, then the newest message's four and the
+  // unread count.
+  EXPECT_EQ(names.size(), 32);
   EXPECT_EQ(names.value(257), "itemId");
   EXPECT_EQ(names.value(280), "isCategory");
   EXPECT_EQ(names.value(283), "requiresPermissions");
@@ -187,11 +188,12 @@ TEST(ChatSectionModel, RolesAndTheQtSide) {
   EXPECT_EQ(names.value(285), "lastMessageContentType");
   EXPECT_EQ(names.value(286), "lastMessageSenderName");
   EXPECT_EQ(names.value(287), "lastMessageFromMe");
+  EXPECT_EQ(names.value(288), "unviewedMessagesCount");
   EXPECT_TRUE(roleAt(*model, 0, 280).toBool());
   EXPECT_FALSE(roleAt(*model, 1, 280).toBool());
   EXPECT_NE(roleAt(*model, 0, 264).value<QObject*>(), nullptr);
   EXPECT_EQ(roleAt(*model, 1, 257).toString(), "a");
-  EXPECT_FALSE(roleAt(*model, 1, 288).isValid());
+  EXPECT_FALSE(roleAt(*model, 1, 289).isValid());
   EXPECT_FALSE(roleAt(*model, 1, 256).isValid());
   EXPECT_FALSE(roleAt(*model, 2, 257).isValid());
 
@@ -235,10 +237,10 @@ TEST(ChatSectionModel, ChecksAnnounceOnlyChangesOthersAlways) {
   model->updateLastMessageTimestampOnItemById("a", 0);
   EXPECT_TRUE(log.take().empty());
   model->updateNameColorIconOnItemById("a", "Chat a", "", "");
-  model->updateNotificationsForItemById("a", false, 0);
+  model->updateNotificationsForItemById("a", false, 0, 0);
   model->updateItemDetailsById("a", "n", "i", TrustDuduve::Trusted);
   model->renameItemById("missing", "x");
-  EXPECT_EQ(log.take(), (Lines{"data 0 258 261 260", "data 0 268 269", "data 0 258 260 278"}));
+  EXPECT_EQ(log.take(), (Lines{"data 0 258 261 260", "data 0 268 269 288", "data 0 258 260 278"}));
   model->dispose();
 }
 
@@ -257,6 +259,7 @@ TEST(ChatSectionModel, EveryRoleAnswersItsField) {
   f.lastMessageTimestamp = 1700000000000;
   f.hasUnreadMessages = true;
   f.notificationsCount = 2;
+  f.unviewedMessagesCount = 7;
   f.muted = true;
   f.blocked = true;
   f.active = true;
@@ -279,7 +282,8 @@ TEST(ChatSectionModel, EveryRoleAnswersItsField) {
       {268, true}, {269, 2},          {270, true},    {271, true},    {272, true},
       {273, 5},    {274, "cat"},      {275, 6},       {276, true},    {277, true},
       {278, 1},    {279, 1},          {280, false},   {281, true},    {282, true},
-      {283, true}, {284, "hi there"}, {285, 1},       {286, "Alice"}, {287, true}};
+      {283, true}, {284, "hi there"}, {285, 1},       {286, "Alice"}, {287, true},
+      {288, 7}};
   for (const auto& [role, value] : expected) {
     const QVariant answer = roleAt(*model, 0, role);
     if (value.type() == QVariant::String) {

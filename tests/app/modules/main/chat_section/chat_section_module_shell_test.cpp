@@ -401,6 +401,40 @@ INSTANTIATE_TEST_SUITE_P(
         NotifyCase{"Muted", "g1", "alice", true, common::ContentType::Message, "shh", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A group's change is notified as the chat list says it: the people by
+// name, the user as "you", no "@" before anyone.
+TEST_F(ChatSectionModuleTest, AGroupChangeIsNotifiedWithPlainNames) {
+  const std::string alice = peerKey("alice");
+  chats().updateOrAddChat(group("g1", "Friends"));
+  section(pubKey_);
+  activate(pubKey_);
+  const auto node = [](std::string type, std::string literal) {
+    message::ParsedText n;
+    n.type = std::move(type);
+    n.literal = std::move(literal);
+    return n;
+  };
+  message::MessageDto change;
+  change.id = "m1";
+  change.from = alice;
+  change.contentType = common::ContentType::SystemMessageGroup;
+  message::ParsedText paragraph = node("paragraph", "");
+  paragraph.children = {node("mention", alice), node("", " added "), node("mention", pubKey_)};
+  change.parsedText = {paragraph};
+  auto args = std::make_shared<message::MessagesArgs>();
+  args->sectionId = pubKey_;
+  args->chatId = "g1";
+  args->chatType = chat::ChatType::PrivateGroupChat;
+  args->messages = {change};
+  bus().emit(message::kEventNewMessageReceived, args);
+  const auto got = notifications_->take();
+  ASSERT_EQ(got.size(), 1u);
+  const std::string name =
+      section(pubKey_).controller().getContactDetails(alice).defaultDisplayName;
+  EXPECT_NE(got.front().find("|" + name + " added you|"), std::string::npos) << got.front();
+  EXPECT_EQ(got.front().find('@'), std::string::npos) << got.front();
+}
+
 TEST_F(ChatSectionModuleTest, OwnMessageFirstInABatchHidesNothing) {
   const std::string alice = peerKey("alice");
   chats().updateOrAddChat(group("g1", "Friends"));

@@ -23,6 +23,7 @@ std::string nameOf(const std::string& key) {
   if (key == std::string(kMe)) return "Me";
   if (key == "0x04override") return "\u202Eeve\u202C";
   if (key == "0x04hebrew") return "\u05D3\u05DF";
+  if (key == "0x04filler") return "A\u3164nn\u200B\u034F";
   return "Stranger";
 }
 
@@ -60,6 +61,8 @@ TEST(LastMessageLine, PlainWordsOnOneLine) {
        messageOf({paragraph({inlineNode("mention", "0x04override"), text(" and "),
                              inlineNode("mention", "0x04hebrew"), text(" ok")})}),
        "@\u2068eve\u2069 and @\u2068\u05D3\u05DF\u2069 ok"},
+      {"a name's invisible characters go",
+       messageOf({paragraph({inlineNode("mention", "0x04filler"), text(" hi")})}), "@Ann hi"},
       {"a link by its address, a channel by its tag",
        messageOf({paragraph({text("see "), inlineNode("link", "", "https://example.org"),
                              text(" in "), inlineNode("velkor-tag", "general")})}),
@@ -78,6 +81,37 @@ TEST(LastMessageLine, PlainWordsOnOneLine) {
     EXPECT_EQ(line.senderName, "Ann") << c.name;
     EXPECT_FALSE(line.fromMe) << c.name;
     EXPECT_EQ(line.contentType, common::ContentType::Message) << c.name;
+  }
+}
+
+// A group's change names people as a sentence does: no "@", the user as
+// "You" where the line starts and "you" after it.
+TEST(LastMessageLine, AGroupChangeNamesPeopleWithoutAnAt) {
+  const auto changeOf = [](std::string from, std::vector<ParsedText> words) {
+    chat::LastMessage change = messageOf({paragraph(std::move(words))});
+    change.from = std::move(from);
+    change.contentType = common::ContentType::SystemMessageGroup;
+    return change;
+  };
+  const std::vector<Case> cases{
+      {"one's own creation",
+       changeOf(std::string(kMe),
+                {inlineNode("mention", std::string(kMe)), text(" created the group Book club")}),
+       "You created the group Book club"},
+      {"a peer adds two",
+       changeOf("0x04ann",
+                {inlineNode("mention", "0x04ann"), text(" added "), inlineNode("mention", "0x04x"),
+                 text(", "), inlineNode("mention", std::string(kMe))}),
+       "Ann added Stranger, you"},
+      {"a name that would turn the words around it is set apart",
+       changeOf("0x04ann", {inlineNode("mention", "0x04ann"), text(" made "),
+                            inlineNode("mention", "0x04override"), text(" an admin")}),
+       "Ann made \u2068eve\u2069 an admin"},
+  };
+  for (const Case& c : cases) {
+    const auto line = lastMessageLine(c.message, kMe, nameOf);
+    EXPECT_EQ(line.text, c.line) << c.name;
+    EXPECT_EQ(line.contentType, common::ContentType::SystemMessageGroup) << c.name;
   }
 }
 

@@ -160,6 +160,8 @@ TEST_F(CommunitiesPortalTest, QmlReadsTheViewWithItsPropertiesInOrder) {
                           "discordImportCommunityId",
                           "discordImportCommunityImage",
                           "discordImportCommunityName",
+                          "discordGuildName",
+                          "discordGuildIcon",
                           "tokenList",
                           "collectiblesModel"}));
   // The lists never change their object and have no notify signal.
@@ -222,7 +224,7 @@ TEST_F(CommunitiesPortalTest, TheWizardIsDrivenFromQmlThroughTheViewsSlots) {
     }
   }
   EXPECT_EQ(wizardSlots, expected);
-  EXPECT_EQ(slotCount, 62);
+  EXPECT_EQ(slotCount, 64);
 }
 
 TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFiles) {
@@ -236,11 +238,15 @@ TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFile
 
   auto args = std::make_shared<community::DiscordCategoriesAndChannelsArgs>();
   args->categories = {{"k1", "Text"}};
-  args->channels = {{"c1", "k1", "general", "Anything", "/x/a.json"},
-                    {"c2", "", "loose", "", "/x/b.json"}};
+  args->channels = {{"c1", "k1", "general", "Anything", "/x/a.json", {}},
+                    {"c2", "", "loose", "", "/x/b.json", {}}};
   args->oldestMessageTimestamp = 1672531200;
   args->errors = {{"/x/bad.json", {3, "not a JSON export file"}}, {"/x/gone.json", {3, "gone"}}};
   args->errorsCount = 2;
+  // The first channel came in two parts.
+  args->channels[0].filePaths = {"/x/a.json", "/x/a2.json"};
+  args->guildName = "Server";
+  args->guildIcon = "file:///x/icon.png";
   shared_models::test::ModelLog channelLog(view.discordChannelsModel());
   auto heard = shared_models::test::SignalRecorder::watch(view.discordChannelsModel(),
                                                           {"hasSelectedItemsChanged"});
@@ -266,6 +272,11 @@ TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFile
   EXPECT_EQ(view.getDiscordOldestMessageTimestamp(), 1672531200);
   EXPECT_FALSE(view.getDiscordDataExtractionInProgress());
   EXPECT_EQ(view.getDiscordImportErrorsCount(), 2);
+  EXPECT_EQ(view.discordChannelsModel().items()[0].allFilePaths(),
+            (Lines{"/x/a.json", "/x/a2.json"}));
+  EXPECT_EQ(view.discordChannelsModel().items()[1].allFilePaths(), Lines{"/x/b.json"});
+  EXPECT_EQ(view.getDiscordGuildName(), "Server");
+  EXPECT_EQ(view.getDiscordGuildIcon(), "file:///x/icon.png");
 }
 
 TEST_F(CommunitiesPortalTest, ProgressReportsAddATaskRowPerTypeAndUpdateItAfterwards) {

@@ -66,7 +66,8 @@ TEST_F(DiscordChannelsModelTest, AddingAndClearingAnnounceRowsAndCount) {
   EXPECT_TRUE(model->getHasSelectedItems());
   EXPECT_EQ(roleAt(*model, 1, DiscordChannelsModel::FilePath).toString(), "/b.json");
   EXPECT_EQ(roleAt(*model, 1, DiscordChannelsModel::Description).toString(), "about c2");
-  EXPECT_FALSE(roleAt(*model, 1, DiscordChannelsModel::Selected + 1).isValid());
+  EXPECT_EQ(roleAt(*model, 1, DiscordChannelsModel::FilePaths).toString(), R"(["/b.json"])");
+  EXPECT_FALSE(roleAt(*model, 1, DiscordChannelsModel::FilePaths + 1).isValid());
   EXPECT_FALSE(roleAt(*model, 2, DiscordChannelsModel::Id).isValid());
   model->clearItems();
   EXPECT_EQ(log.take(), (Lines{"reset", "count", "hasSelected"}));
@@ -156,6 +157,31 @@ TEST_F(DiscordChannelsModelTest, RemovingAFileRemovesEachOfItsChannelsOnItsOwn) 
     EXPECT_EQ(model->getCount(), c.left) << c.name;
     EXPECT_TRUE(model->findIndicesByFilePath(c.file).empty()) << c.name;
   }
+}
+
+// A channel exported in parts keeps its other files when one goes, and
+// goes with the last of them.
+TEST_F(DiscordChannelsModelTest, AChannelInSeveralFilesLosesThemOneByOne) {
+  DiscordChannelItem parts = channel("c1", "k1", "/p1.json");
+  parts.setMoreFilePaths({"/p2.json", "/p3.json"});
+  fill({parts, channel("c2", "k1", "/p2.json")});
+  const auto files = [&] {
+    return roleAt(*model, 0, DiscordChannelsModel::FilePaths).toString().toStdString();
+  };
+  EXPECT_EQ(files(), R"(["/p1.json","/p2.json","/p3.json"])");
+  // The second one of c1, the only one of c2.
+  model->removeFile("/p2.json");
+  EXPECT_EQ(log.take(), (Lines{"data 0 261 263", "rem 1 1", "count"}));
+  EXPECT_EQ(files(), R"(["/p1.json","/p3.json"])");
+  // The first: the next one takes its place.
+  model->removeFile("/p1.json");
+  EXPECT_EQ(log.take(), (Lines{"data 0 261 263"}));
+  EXPECT_EQ(model->items()[0].getFilePath(), "/p3.json");
+  EXPECT_TRUE(model->items()[0].getMoreFilePaths().empty());
+  model->removeFile("/nowhere.json");
+  EXPECT_EQ(log.take(), Lines{});
+  model->removeFile("/p3.json");
+  EXPECT_EQ(log.take(), (Lines{"rem 0 0", "count", "hasSelected"}));
 }
 
 TEST_F(DiscordChannelsModelTest, SearchesTakeTheFirstMatch) {

@@ -267,6 +267,39 @@ TEST_F(DiscordWizardViewTest, AnImportSendsOneFilePerSelectedChannelAfterTheRese
   EXPECT_EQ(portal.importFrom, 1672531200);
 }
 
+// A channel the export split into parts is one row that brings all of
+// them; removing one part keeps the channel with the others.
+TEST_F(DiscordWizardViewTest, AChannelInPartsSendsEveryPartAndKeepsTheRestWhenOneGoes) {
+  view->setFileListItems(R"(["/x/a.json","/x/a2.json","/x/a3.json","/x/b.json"])");
+  extracted();
+  DiscordChannelsModel& channels = view->discordChannelsModel();
+  DiscordChannelItem parts = channels.getItem("c1");
+  parts.setMoreFilePaths({"/x/a2.json", "/x/a3.json"});
+  channels.removeItemsByFilePath("/x/a.json");
+  channels.addItem(parts);
+  view->removeFileListItem("/x/a2.json");
+  EXPECT_EQ(channelIds(), (Lines{"c2", "c3", "c1"}));
+  EXPECT_EQ(categoryIds(), (Lines{"k1", "k2"}));
+  view->toggleDiscordChannel("c2", false);
+  view->requestImportDiscordCommunity("Club", "", "", "", 1, "", "", "", 0, 0, 0, 0, false, false,
+                                      0);
+  ASSERT_EQ(portal.imported.size(), 1u);
+  EXPECT_EQ(portal.imported.front(), (Lines{"/x/b.json", "/x/a.json", "/x/a3.json"}));
+}
+
+// The server the export names is offered until the files change.
+TEST_F(DiscordWizardViewTest, TheExportsServerIsOfferedUntilTheFilesChange) {
+  auto heard = shared_models::test::SignalRecorder::watch(*view, {"discordGuildChanged"});
+  view->setDiscordGuild("Lamp Makers", "file:///x/icon.png");
+  view->setDiscordGuild("Lamp Makers", "file:///x/icon.png");
+  EXPECT_EQ(view->getDiscordGuildName(), "Lamp Makers");
+  EXPECT_EQ(view->getDiscordGuildIcon(), "file:///x/icon.png");
+  view->clearDiscordCategoriesAndChannels();
+  EXPECT_EQ(view->getDiscordGuildName(), "");
+  EXPECT_EQ(view->getDiscordGuildIcon(), "");
+  EXPECT_EQ(heard->take(), (Lines{"discordGuildChanged", "discordGuildChanged"}));
+}
+
 TEST_F(DiscordWizardViewTest, ACancelResetsTheImportButKeepsWhatTheExtractionFound) {
   view->setFileListItems("/x/a.json");
   extracted();

@@ -9,7 +9,9 @@
 // axis: its labels (ticks.callback(value or label, index) gives their text,
 // ticks.color their colour, ticks.maxTicksLimit how many at most) and, for
 // y, lines across at round values (grid.color); options.font is the
-// labels' font ("12px Inter").
+// labels' font ("12px Inter"). A line chart's data.positions (a number per
+// point, such as its time) place the points at their true distance along x;
+// without them the points are evenly spaced.
 
 function Chart(context, config) {
     this.ctx = context
@@ -89,14 +91,40 @@ Chart.prototype.yTicks = function (r) {
     return ticks
 }
 
-// The x axis's points: at most its limit, spread from the first to the last.
+// The points' positions when each has one, else null.
+Chart.prototype.positions = function () {
+    var given = this.data.positions
+    if (this.type === "bar" || !given || given.length !== this.count() || given.length < 2) return null
+    var first = Number(given[0]), last = Number(given[given.length - 1])
+    return last > first ? { values: given, first: first, last: last } : null
+}
+
+// Where point `i` lies across the area `a`.
+Chart.prototype.xOf = function (a, i) {
+    var at = this.positions()
+    if (at) return a.left + (Number(at.values[i]) - at.first) / (at.last - at.first) * (a.right - a.left)
+    var n = this.count()
+    var step = this.type === "bar" ? (a.right - a.left) / n : (a.right - a.left) / Math.max(1, n - 1)
+    return a.left + i * step + (this.type === "bar" ? step / 2 : 0)
+}
+
+// The x axis's points: at most its limit, spread from the first to the last
+// (in position, where the points have one: the nearest to even steps).
 Chart.prototype.xTicks = function () {
     var n = this.count()
     var limit = Math.min(n, this.tickLimit("x", 5))
+    var at = this.positions()
     var ticks = []
     for (var i = 0; i < limit; ++i) {
-        var at = limit === 1 ? 0 : Math.round(i * (n - 1) / (limit - 1))
-        if (ticks.indexOf(at) < 0) ticks.push(at)
+        var index = limit === 1 ? 0 : Math.round(i * (n - 1) / (limit - 1))
+        if (at && limit > 1) {
+            var wanted = at.first + i * (at.last - at.first) / (limit - 1)
+            index = 0
+            for (var j = 1; j < n; ++j) {
+                if (Math.abs(Number(at.values[j]) - wanted) < Math.abs(Number(at.values[index]) - wanted)) index = j
+            }
+        }
+        if (ticks.indexOf(index) < 0) ticks.push(index)
     }
     return ticks
 }
@@ -161,8 +189,6 @@ Chart.prototype.drawAxes = function (a, r) {
     }
     var x = this.axis("x")
     if (x) {
-        var n = this.count()
-        var step = this.type === "bar" ? (a.right - a.left) / n : (a.right - a.left) / Math.max(1, n - 1)
         var labels = this.data.labels || []
         var points = this.xTicks()
         ctx.textAlign = "center"
@@ -170,7 +196,7 @@ Chart.prototype.drawAxes = function (a, r) {
         ctx.fillStyle = (x.ticks && x.ticks.color) || "#939ba1"
         for (var j = 0; j < points.length; ++j) {
             var at = points[j]
-            var px = a.left + at * step + (this.type === "bar" ? step / 2 : 0)
+            var px = this.xOf(a, at)
             ctx.fillText(this.tickText("x", labels[at] !== undefined ? labels[at] : at, at), px, a.bottom + 8)
         }
         ctx.beginPath()
@@ -186,6 +212,15 @@ Chart.prototype.indexAt = function (x) {
     var n = this.count()
     if (n === 0) return -1
     var a = this.area()
+    if (this.positions()) {
+        // The nearest point, within the area.
+        if (x < a.left - 12 || x > a.right + 12) return -1
+        var nearest = 0
+        for (var k = 1; k < n; ++k) {
+            if (Math.abs(this.xOf(a, k) - x) < Math.abs(this.xOf(a, nearest) - x)) nearest = k
+        }
+        return nearest
+    }
     var step = this.type === "bar" ? (a.right - a.left) / n : (a.right - a.left) / Math.max(1, n - 1)
     var i = this.type === "bar" ? Math.floor((x - a.left) / step) : Math.round((x - a.left) / step)
     return i >= 0 && i < n ? i : -1
@@ -218,12 +253,11 @@ Chart.prototype.draw = function (progress) {
                 ctx.fillRect(x, Math.min(top, base), barWidth, Math.abs(base - top))
             }
         } else {
-            var step = (a.right - a.left) / Math.max(1, n - 1)
             ctx.beginPath()
             ctx.lineWidth = set.borderWidth || 2
             ctx.strokeStyle = set.borderColor || "#4360df"
             for (var j = 0; j < values.length; ++j) {
-                var px = a.left + j * step
+                var px = this.xOf(a, j)
                 var py = yOf(Number(values[j]))
                 if (j === 0) ctx.moveTo(px, py)
                 else ctx.lineTo(px, py)
@@ -232,7 +266,7 @@ Chart.prototype.draw = function (progress) {
             if (this.hoverIndex >= 0 && this.hoverIndex < values.length) {
                 ctx.beginPath()
                 ctx.fillStyle = set.borderColor || "#4360df"
-                ctx.arc(a.left + this.hoverIndex * step, yOf(Number(values[this.hoverIndex])), 4, 0, 2 * Math.PI)
+                ctx.arc(this.xOf(a, this.hoverIndex), yOf(Number(values[this.hoverIndex])), 4, 0, 2 * Math.PI)
                 ctx.fill()
             }
         }

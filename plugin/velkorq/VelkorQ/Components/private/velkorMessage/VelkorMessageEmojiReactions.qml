@@ -102,7 +102,15 @@ Flow {
         // Made while the button is hovered.
         property QtObject tip: null
         // The point in the row's own coordinates: the row is the sender.
-        onClicked: root.addEmojiClicked(root, addButton.mapToItem(root, x, y))
+        // The tip goes with the click: the picker opens where it was, and it
+        // comes back only when the pointer comes back.
+        onClicked: {
+            if (tip) {
+                tip.destroy()
+                tip = null
+            }
+            root.addEmojiClicked(root, addButton.mapToItem(root, x, y))
+        }
         onContainsMouseChanged: {
             if (containsMouse && !tip) {
                 tip = Parts.make("VelkorMessageTip.qml", addButton, { parent: addButton, text: qsTr("Add reaction") })

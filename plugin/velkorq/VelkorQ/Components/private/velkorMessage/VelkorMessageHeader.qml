@@ -56,7 +56,7 @@ Flow {
 
     // Plain texts in the base font: the header is made for every message.
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         id: nameText
         objectName: "VelkorMessageHeader_DisplayName"
         font.family: Theme.palette.baseFont.name
@@ -82,7 +82,7 @@ Flow {
         }
     }
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        font.preferShaping: !Utils.contextualFormsChange(text)
         id: tertiaryText
         objectName: "tertiaryDetail"
         font.family: Theme.palette.baseFont.name

@@ -97,7 +97,8 @@ Item {
             if (isEdited) {
                 text = Utils.getMessageWithStyle(parse(withEditedMarker(text)), hoveredLink)
             } else {
-                if (convertToSingleLine || quote)
+                // A quote keeps its lines; only a one-line preview joins them.
+                if (convertToSingleLine)
                     text = Utils.convertToSingleLine(text)
                 if (stripHtmlTags)
                     text = Utils.stripHtmlTags(text)

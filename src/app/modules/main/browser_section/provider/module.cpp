@@ -2,6 +2,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/browser_section/provider/page_transaction.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/provider/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
@@ -372,6 +373,13 @@ void ProviderModule::askUser(const std::string& tab, const std::string& payloadM
         answerError(request, parsed, kInvalidParams, "the transaction does not read");
         return;
       }
+      const std::string refusal =
+          pageTransactionRefusal(firstParam(parsed), view_->chainId(),
+                                 [&](std::int64_t id) { return controller_->chainName(id); });
+      if (!refusal.empty()) {
+        answerError(request, parsed, kInvalidParams, refusal);
+        return;
+      }
       if (lowered(summary->from) != address) {
         answerError(request, parsed, kUnauthorized,
                     "the transaction is not from the connected account");
@@ -442,9 +450,12 @@ void ProviderModule::confirm(UserRequest& request) {
     PageJson parsed = parse(request.details.message);
     PageJson& tx = parsed["payload"]["params"][0];
     tx["gas"] = hexText(fee->gas);
-    tx["gasPrice"] = hexText(fee->gasPrice);
-    tx.erase("maxFeePerGas");
-    tx.erase("maxPriorityFeePerGas");
+    if (request.tip) {
+      tx["maxFeePerGas"] = hexText(fee->gasPrice);
+      tx["maxPriorityFeePerGas"] = hexText(*request.tip);
+    } else {
+      tx["gasPrice"] = hexText(fee->gasPrice);
+    }
     request.details.message = compact(parsed);
   }
   request.confirmed = true;
@@ -514,15 +525,13 @@ void ProviderModule::lookUpFee(UserRequest& request) {
     }
     postFeeLookup(request, true, PageJson::array({call}), chainId);
   }
-  std::string price = textOf(tx, "gasPrice");
-  if (price.empty()) price = textOf(tx, "maxFeePerGas");
-  if (!price.empty()) {
-    const auto value = hexQuantity(price);
-    if (!value || !fitsBits(*value, kMaxGasPriceBits)) {
-      request.feeError = "the page's gas price does not read";
-      return;
-    }
-    request.gasPrice = *value;
+  // The page's fees were read before the request was shown.
+  const PageFees fees = pageFees(tx);
+  if (fees.dynamic) {
+    request.gasPrice = fees.maxFeePerGas;
+    request.tip = fees.maxPriorityFeePerGas;
+  } else if (fees.gasPrice) {
+    request.gasPrice = fees.gasPrice;
   } else {
     postFeeLookup(request, false, PageJson::array(), chainId);
   }

@@ -25,7 +25,10 @@ struct UserRequest {
   bool confirmed = false;
   // A transaction's fee, once its gas and price are known, or why not.
   std::optional<codecs::UInt256> gas;
+  // The most it pays per gas: a legacy gasPrice or a type-2 max fee.
   std::optional<codecs::UInt256> gasPrice;
+  // A type-2 transaction's tip, as the page gave it.
+  std::optional<codecs::UInt256> tip;
   std::string feeError;
   [[nodiscard]] std::optional<TransactionFee> fee() const {
     if (!gas || !gasPrice) return std::nullopt;

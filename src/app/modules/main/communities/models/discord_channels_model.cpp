@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <span>
 
 namespace velkor::communities {
@@ -9,6 +10,13 @@ namespace velkor::communities {
 namespace {
 
 constexpr std::array<int, 1> kSelectedRole{DiscordChannelsModel::Selected};
+constexpr std::array<int, 2> kFileRoles{DiscordChannelsModel::FilePath,
+                                        DiscordChannelsModel::FilePaths};
+
+// A JSON array: a path may hold any character.
+std::string asJsonArray(const std::vector<std::string>& paths) {
+  return nlohmann::json(paths).dump();
+}
 
 }  // namespace
 
@@ -48,6 +56,7 @@ qml::RoleTable<DiscordChannelItem> DiscordChannelsModel::roles() {
        qml::write<&DiscordChannelItem::setFilePath>},
       {Selected, "selected", qml::read<&DiscordChannelItem::getSelected>,
        qml::write<&DiscordChannelItem::setSelected>},
+      {FilePaths, "filePaths", qml::read<&DiscordChannelItem::allFilePaths, &asJsonArray>},
   });
   return kRoles;
 }
@@ -117,6 +126,17 @@ void DiscordChannelsModel::removeItemsByFilePath(std::string_view filePath) {
   }
   // The last selected channel may have gone with the file.
   if (getHasSelectedItems() != hadSelected) emitSignal(kHasSelectedItemsChanged);
+}
+
+void DiscordChannelsModel::removeFile(std::string_view filePath) {
+  for (std::size_t row = 0; row < items_.size(); ++row) {
+    DiscordChannelItem& item = items_[row];
+    if (item.getMoreFilePaths().empty() || !item.holdsFile(filePath)) continue;
+    (void)item.dropFile(filePath);
+    const qml::QModelIndex at = createIndex(static_cast<int>(row), 0);
+    dataChanged(at, at, std::span<const int>(kFileRoles));
+  }
+  removeItemsByFilePath(filePath);
 }
 
 bool DiscordChannelsModel::hasItemsWithCategoryId(std::string_view categoryId) const {

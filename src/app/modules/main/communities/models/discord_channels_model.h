@@ -17,7 +17,16 @@ namespace velkor::communities {
 class DiscordChannelsModel
     : public qml::Bridged<DiscordChannelsModel, qml::RoleListModel<DiscordChannelsModel>> {
  public:
-  enum Role : int { Id = qml::kUserRole + 1, CategoryId, Name, Description, FilePath, Selected };
+  // FilePaths, read only: the JSON array of every file of the channel.
+  enum Role : int {
+    Id = qml::kUserRole + 1,
+    CategoryId,
+    Name,
+    Description,
+    FilePath,
+    Selected,
+    FilePaths
+  };
   static constexpr std::string_view kCountChanged = "countChanged";
   static constexpr std::string_view kHasSelectedItemsChanged = "hasSelectedItemsChanged";
 
@@ -38,6 +47,9 @@ class DiscordChannelsModel
   [[nodiscard]] std::string getChannelCategoryIdByFilePath(std::string_view filePath) const;
   [[nodiscard]] std::vector<int> findIndicesByFilePath(std::string_view filePath) const;
   void removeItemsByFilePath(std::string_view filePath);
+  // Takes the file from every channel that came in it: a channel with
+  // other files keeps them, one without goes.
+  void removeFile(std::string_view filePath);
   [[nodiscard]] bool hasItemsWithCategoryId(std::string_view categoryId) const;
   void selectItemsByCategoryId(std::string_view categoryId) {
     setCategorySelected(categoryId, true);

@@ -342,6 +342,36 @@ TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
                 "The method " + std::string(c.method) + " does not exist / is not available");
     }
   }
+  // A transaction for another chain, or whose nonce or fees do not hold:
+  // -32602 in words.
+  struct Refused {
+    const char* what;
+    Json fields;
+    std::string words;
+  };
+  const Refused refused[] = {
+      {"a transaction for another chain",
+       {{"chainId", "0x5"}},
+       // Both chains named: the one asked for and the browser's.
+       "(chain 5), but this browser works on " + provider().view().chainName() + " (chain 1)"},
+      {"a nonce in words", {{"nonce", "next"}}, "the transaction's nonce does not read"},
+      {"a gas price beside a max fee",
+       {{"gasPrice", "0x1"}, {"maxFeePerGas", "0x1"}, {"maxPriorityFeePerGas", "0x1"}},
+       "the transaction gives both gasPrice and EIP-1559 fees"},
+      {"a max fee without a tip",
+       {{"maxFeePerGas", "0x1"}},
+       "an EIP-1559 transaction needs both maxFeePerGas and maxPriorityFeePerGas"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    Json tx{{"from", address_}, {"to", "0x00000000000000000000000000000000000000aa"}};
+    tx.update(r.fields);
+    ask(++id, "eth_sendTransaction", Json::array({tx}));
+    const Json answer = answerTo(key(id));
+    EXPECT_EQ(answer["error"]["code"], -32602) << answer.dump();
+    EXPECT_NE(answer["error"]["message"].get<std::string>().find(r.words), std::string::npos)
+        << answer.dump();
+  }
   EXPECT_TRUE(shown().is_null());
   EXPECT_EQ(shown_->count(), 0);
 }
@@ -392,6 +422,38 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   callSlot(provider().view(), "answerUserRequest", kTab, key(2), true);
   EXPECT_EQ(authentications_, 1);
   EXPECT_EQ(shown()["payloadMethod"], key(2));
+}
+
+// A page's max fee and tip: the dialog shows the most the fee can come to,
+// and the transaction goes out with both as given, with its chain and nonce.
+TEST_F(ProviderBridgeTest, EIP1559FeesAndTheNonceAreSentAsThePageGaveThem) {
+  grant();
+  const Json tx{{"from", address_},
+                {"to", "0x00000000000000000000000000000000000000aa"},
+                {"value", "0x1"},
+                {"gas", "0x5208"},
+                {"chainId", "0x1"},
+                {"nonce", "0x99"},
+                {"maxFeePerGas", "0x77359401"},
+                {"maxPriorityFeePerGas", "0x3b9aca00"}};
+  ask(1, "eth_sendTransaction", Json::array({tx}));
+  const Json fee = shown()["transaction"]["fee"];
+  EXPECT_EQ(fee["state"], "ready") << shown().dump();
+  EXPECT_EQ(fee["eth"], "0.000042000000021");  // 21000 gas at 2 gwei and 1 wei
+
+  callSlot(provider().view(), "answerUserRequest", kTab, key(1), true);
+  VelkorTestClearRequestLog();
+  VelkorTestRecordRequests(1);
+  answerAuthentication("BrowserSection-TransactionModule", kPassword);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !answerTo(key(1)).is_null(); }));
+  VelkorTestRecordRequests(0);
+  const Json sent = sentPayload()["params"][0];
+  EXPECT_EQ(sent["maxFeePerGas"], "0x77359401") << sent.dump();
+  EXPECT_EQ(sent["maxPriorityFeePerGas"], "0x3b9aca00");
+  EXPECT_FALSE(sent.contains("gasPrice"));
+  EXPECT_EQ(sent["nonce"], "0x99");
+  EXPECT_EQ(sent["chainId"], "0x1");
+  EXPECT_EQ(sent["gas"], "0x5208");
 }
 
 // The browser works on one chain: a switch to it answers null, to another

@@ -61,13 +61,6 @@ Json takeJson(char* text) {
   return Json::parse(copy, nullptr, false);
 }
 
-Json backendResult(const std::string& method, const Json& params) {
-  std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
-  const Json reply = takeJson(CallPrivateRPC(request.data()));
-  EXPECT_TRUE(reply.contains("result")) << reply.dump();
-  return reply.value("result", Json());
-}
-
 Json peerAct(const Json& action) { return takeJson(VelkorTestPeerAct(action.dump().c_str())); }
 
 // The section as a chat sees it: counts the loaded reports.
