@@ -33,11 +33,13 @@ TestCase {
             property bool messageSearchOngoing: false
             property string jumpTargetId: ""
             property bool jumpTargetMissing: false
+            property bool jumpTargetAsked: true
             property var shown: []
             notOnView: ["shown", "hold"]
             signal jumpTargetChanged()
-            function hold(id) {
+            function hold(id, byMarker) {
                 jumpTargetId = id
+                jumpTargetAsked = !byMarker
                 jumpTargetChanged()
             }
             function jumpTargetIndex() {
@@ -157,6 +159,24 @@ TestCase {
         tryCompare(chat, "landedMessageId", "m55")
         compare(second.jumpTargetId, "")
         compare(first.shown, [])
+    }
+
+    function test_theMarkerComingAfterAJumpLeavesTheListAtIt() {
+        var messages = messagesWith(60, "m45")
+        var chat = chatWith(messages)
+        var list = chat.makeList(true)
+        tryCompare(chat, "landedMessageId", "m45")
+        var at = list.list.contentY
+        messages.hold("m5", true)
+        tryCompare(messages, "jumpTargetId", "")
+        compare(chat.landedMessageId, "m45")
+        compare(list.list.contentY, at)
+        // Another chat's marker, with nothing asked there, is landed on.
+        var other = messagesWith(60, "")
+        chat.messages = other
+        chat.landedMessageId = ""
+        other.hold("m50", true)
+        tryCompare(chat, "landedMessageId", "m50")
     }
 
     function test_aMessageTheChatDoesNotHoldIsSaidAndGoesAtAClick() {

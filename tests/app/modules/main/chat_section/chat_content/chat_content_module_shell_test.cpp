@@ -362,12 +362,14 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
                                              "jumpTargetId",
                                              "jumpTargetIndex",
                                              "isJumpTargetMissing",
+                                             "isJumpTargetAsked",
                                              "jumpTargetShown",
                                              "forgetJumpTarget"}));
-  EXPECT_EQ(properties, (Names{"model", "messageSearchOngoing", "amIChatAdmin",
-                               "isPinMessageAllowedForMembers", "chatColor", "chatIcon", "chatType",
-                               "loading", "fetchingOlderMessages", "olderMessagesFound",
-                               "olderMessagesError", "jumpTargetId", "jumpTargetMissing"}));
+  EXPECT_EQ(properties,
+            (Names{"model", "messageSearchOngoing", "amIChatAdmin", "isPinMessageAllowedForMembers",
+                   "chatColor", "chatIcon", "chatType", "loading", "fetchingOlderMessages",
+                   "olderMessagesFound", "olderMessagesError", "jumpTargetId", "jumpTargetMissing",
+                   "jumpTargetAsked"}));
 }
 
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {

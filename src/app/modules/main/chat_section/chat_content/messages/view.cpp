@@ -60,6 +60,7 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::slot("olderMessagesError", &V::olderMessagesError),
        B::slot("jumpTargetId", &V::jumpTargetId), B::slot("jumpTargetIndex", &V::jumpTargetIndex),
        B::slot("isJumpTargetMissing", &V::isJumpTargetMissing),
+       B::slot("isJumpTargetAsked", &V::isJumpTargetAsked),
        B::slot("jumpTargetShown", &V::jumpTargetShown, {"messageId"}),
        B::slot("forgetJumpTarget", &V::forgetJumpTarget)},
       {B::property("model", T::QVariant, "getModel"),
@@ -79,7 +80,8 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::property("olderMessagesError", T::QString, "olderMessagesError", {},
                    kOlderMessagesFetchChanged),
        B::property("jumpTargetId", T::QString, "jumpTargetId", {}, kJumpTargetChanged),
-       B::property("jumpTargetMissing", T::Bool, "isJumpTargetMissing", {}, kJumpTargetChanged)}};
+       B::property("jumpTargetMissing", T::Bool, "isJumpTargetMissing", {}, kJumpTargetChanged),
+       B::property("jumpTargetAsked", T::Bool, "isJumpTargetAsked", {}, kJumpTargetChanged)}};
   return type;
 }
 

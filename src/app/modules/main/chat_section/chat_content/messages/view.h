@@ -79,6 +79,9 @@ class MessagesView : public qml::Bridged<MessagesView> {
   [[nodiscard]] std::string jumpTargetId() const { return jumpTarget_.id; }
   // The row the target stands in now; -1 while it is not loaded.
   [[nodiscard]] int jumpTargetIndex() const;
+  // Whether a person asked for the target, rather than the new-messages
+  // marker placing it.
+  [[nodiscard]] bool isJumpTargetAsked() const { return jumpTarget_.asked; }
   // The message last asked for is nowhere in the chat's history.
   [[nodiscard]] bool isJumpTargetMissing() const { return jumpTarget_.missing; }
   void jumpTargetShown(const std::string& messageId);
