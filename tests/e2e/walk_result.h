@@ -32,6 +32,8 @@ inline constexpr const char* kKnownQmlWarnings[] = {
     "qrc:/settings/SettingsSection.qml:148:",
     // A hovered message's bar placed again while its place is written.
     "qrc:/VelkorQ/Components/private/velkorMessage/VelkorMessageQuickActions.qml:14:",
+    // A menu row's icon colour, in the chat and member menus.
+    "qrc:/VelkorQ/Popups/VelkorMenu.qml:49:",
     // A picture the image server cannot answer (the Discord walk's).
     "qrc:/VelkorQ/Components/VelkorRoundedImage.qml:11:",
 };
