@@ -34,6 +34,7 @@ TestCase {
             property string jumpTargetId: ""
             property bool jumpTargetMissing: false
             property bool jumpTargetAsked: true
+            property string landedMessageId: ""
             property var shown: []
             notOnView: ["shown", "hold"]
             signal jumpTargetChanged()
@@ -51,8 +52,10 @@ TestCase {
             }
             function jumpTargetShown(messageId) {
                 shown.push(messageId)
-                if (messageId === jumpTargetId)
+                if (messageId === jumpTargetId) {
+                    landedMessageId = jumpTargetAsked ? messageId : ""
                     hold("")
+                }
             }
             function forgetJumpTarget() {
                 jumpTargetMissing = false
@@ -86,7 +89,7 @@ TestCase {
             }
             property var messages: null
             readonly property var messageModel: messages ? messages.model : null
-            property string landedMessageId: ""
+            readonly property string landedMessageId: messages ? messages.landedMessageId : ""
             property string editingId: ""
             property string myKey: "0x04aa"
             property var details: ({ type: 1, name: "" })
@@ -161,22 +164,21 @@ TestCase {
         compare(first.shown, [])
     }
 
-    function test_theMarkerComingAfterAJumpLeavesTheListAtIt() {
-        var messages = messagesWith(60, "m45")
-        var chat = chatWith(messages)
-        var list = chat.makeList(true)
+    // The mark stays with the chat's view: another chat shown meanwhile
+    // does not take it, and the marker's landing is no mark.
+    function test_theMarkStaysWithTheChatShownAgain() {
+        var first = messagesWith(60, "m45")
+        var chat = chatWith(first)
+        chat.makeList(true)
         tryCompare(chat, "landedMessageId", "m45")
-        var at = list.list.contentY
-        messages.hold("m5", true)
-        tryCompare(messages, "jumpTargetId", "")
+        var second = messagesWith(60, "")
+        chat.messages = second
+        compare(chat.landedMessageId, "")
+        second.hold("m50", true)
+        tryCompare(second, "jumpTargetId", "")
+        compare(chat.landedMessageId, "")
+        chat.messages = first
         compare(chat.landedMessageId, "m45")
-        compare(list.list.contentY, at)
-        // Another chat's marker, with nothing asked there, is landed on.
-        var other = messagesWith(60, "")
-        chat.messages = other
-        chat.landedMessageId = ""
-        other.hold("m50", true)
-        tryCompare(chat, "landedMessageId", "m50")
     }
 
     function test_aMessageTheChatDoesNotHoldIsSaidAndGoesAtAClick() {

@@ -38,14 +38,6 @@ Rectangle {
         var index = messages.jumpTargetIndex()
         if (index < 0 || index >= messageList.count)
             return
-        // The list stays at a message a person asked for: the new-messages
-        // marker coming after it is let go where it is.
-        if (!messages.jumpTargetAsked && area.chat.landedMessageId !== "") {
-            messages.jumpTargetShown(target)
-            return
-        }
-        var json = messages.getMessageByIndexAsJson(index)
-        area.chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
         messageList.positionViewAtIndex(index, ListView.Center)
         var holder = messageList.itemAtIndex(index)
         if (holder && holder.item && holder.item.startMessageFoundAnimation)

@@ -87,7 +87,6 @@ void ChatContentModule::onMadeActive() {
 }
 
 void ChatContentModule::onMadeInactive() {
-  messagesModule_->onChatLeft();
   if (controller_->getChatDetails().unviewedMessagesCount == 0) {
     messagesModule_->removeNewMessagesMarker();
   }

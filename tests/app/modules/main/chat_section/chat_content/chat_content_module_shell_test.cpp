@@ -363,13 +363,14 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
                                              "jumpTargetIndex",
                                              "isJumpTargetMissing",
                                              "isJumpTargetAsked",
+                                             "landedMessageId",
                                              "jumpTargetShown",
                                              "forgetJumpTarget"}));
   EXPECT_EQ(properties,
             (Names{"model", "messageSearchOngoing", "amIChatAdmin", "isPinMessageAllowedForMembers",
                    "chatColor", "chatIcon", "chatType", "loading", "fetchingOlderMessages",
                    "olderMessagesFound", "olderMessagesError", "jumpTargetId", "jumpTargetMissing",
-                   "jumpTargetAsked"}));
+                   "jumpTargetAsked", "landedMessageId"}));
 }
 
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {
@@ -541,22 +542,28 @@ TEST_F(ChatContentModuleTest, AJumpIsHeldUntilTheListShowsItAndTheMarkerWaitsBeh
   EXPECT_EQ(view.jumpTargetId(), all[2]);
   callSlot(view, "jumpTargetShown", all[2]);
   EXPECT_EQ(view.jumpTargetId(), "");
+  EXPECT_EQ(view.landedMessageId(), all[2]);
 
-  // Shown, the jump still keeps the list from the marker while the chat
-  // stays shown (its section shown only now, say).
+  // Shown, the jump still keeps the list from the marker however often
+  // the chat is made active on the way (its section shown only now, say).
+  module.onMadeInactive();
   module.onMadeActive();
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   finishTasks();
   EXPECT_EQ(view.jumpTargetId(), "");
 
-  // Left and shown again, the chat scrolls to its marker.
-  module.onMadeInactive();
+  // Once its marker has gone (read to its end), the next showing scrolls to
+  // the marker again.
+  module.messagesModule().removeNewMessagesMarker();
   module.onMadeActive();
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   finishTasks();
   EXPECT_NE(view.jumpTargetId(), "");
   EXPECT_NE(view.jumpTargetId(), all[2]);
   EXPECT_EQ(view.jumpTargetIndex() + 1, view.model().newMessagesMarkerIndex());
+  // The list moving to the marker takes the mark off the message.
+  callSlot(view, "jumpTargetShown", view.jumpTargetId());
+  EXPECT_EQ(view.landedMessageId(), "");
 }
 
 TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {

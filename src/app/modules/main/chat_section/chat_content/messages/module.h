@@ -119,9 +119,6 @@ class MessagesModule final : public MessagesInterface {
   void markMessagesAsRead(const std::vector<std::string>& messagesIds) override;
   void updateCommunityDetails(const community::CommunityDto& community) override;
   void onFirstUnseenMessageLoaded(const std::string& messageId) override;
-  // The chat is no longer the one shown: the next showing may scroll to
-  // the new-messages marker again.
-  void onChatLeft() { jumpedSinceShown_ = false; }
   bool isFirstUnseenMessageInitialized() override { return firstUnseen_.initialized; }
   void reevaluateViewLoadingState() override;
 
@@ -173,9 +170,10 @@ class MessagesModule final : public MessagesInterface {
   bool moduleLoaded_ = false;
   bool initialMessagesLoaded_ = false;
   FirstUnseenMessageState firstUnseen_;
-  // A person asked for a message since the chat was last left: the showing
-  // that brings them there does not move on to the marker.
-  bool jumpedSinceShown_ = false;
+  // A person asked for a message since the marker last went (its messages
+  // read): a showing of the chat meanwhile, however often the chat is made
+  // active on the way there, does not move on to the marker.
+  bool jumpedSinceRead_ = false;
   std::shared_ptr<RetryTimer> searchRetry_;
   int emptySearchPages_ = 0;
   // The clock of the oldest message listed when older ones were asked for.

@@ -177,11 +177,12 @@ void MessagesModule::resetAndScrollToNewMessagesMarker() {
   firstUnseen_.requestPending = true;
   // A notification's jump may come before the chat is shown: the showing
   // places the marker but leaves the list at the message asked for.
-  firstUnseen_.scrollOnArrival = !jumpedSinceShown_;
+  firstUnseen_.scrollOnArrival = !jumpedSinceRead_;
   controller_->getAsyncFirstUnseenMessageId();
 }
 
 void MessagesModule::removeNewMessagesMarker() {
+  jumpedSinceRead_ = false;
   model().setFirstUnseenMessageId("");
   model().resetNewMessagesMarker();
 }
@@ -207,7 +208,7 @@ void MessagesModule::scrollToMessage(const std::string& messageId) {
   // message asked for over an earlier one still searched for. The view
   // holds it until the list shows it, however late the list is made.
   firstUnseen_.scrollOnArrival = false;
-  jumpedSinceShown_ = true;
+  jumpedSinceRead_ = true;
   view_->holdJumpTarget(messageId, true);
   searchFor(messageId);
 }

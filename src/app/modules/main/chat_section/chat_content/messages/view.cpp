@@ -61,6 +61,7 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::slot("jumpTargetId", &V::jumpTargetId), B::slot("jumpTargetIndex", &V::jumpTargetIndex),
        B::slot("isJumpTargetMissing", &V::isJumpTargetMissing),
        B::slot("isJumpTargetAsked", &V::isJumpTargetAsked),
+       B::slot("landedMessageId", &V::landedMessageId),
        B::slot("jumpTargetShown", &V::jumpTargetShown, {"messageId"}),
        B::slot("forgetJumpTarget", &V::forgetJumpTarget)},
       {B::property("model", T::QVariant, "getModel"),
@@ -81,7 +82,8 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
                    kOlderMessagesFetchChanged),
        B::property("jumpTargetId", T::QString, "jumpTargetId", {}, kJumpTargetChanged),
        B::property("jumpTargetMissing", T::Bool, "isJumpTargetMissing", {}, kJumpTargetChanged),
-       B::property("jumpTargetAsked", T::Bool, "isJumpTargetAsked", {}, kJumpTargetChanged)}};
+       B::property("jumpTargetAsked", T::Bool, "isJumpTargetAsked", {}, kJumpTargetChanged),
+       B::property("landedMessageId", T::QString, "landedMessageId", {}, kJumpTargetChanged)}};
   return type;
 }
 
@@ -193,6 +195,7 @@ int MessagesView::jumpTargetIndex() const {
 
 void MessagesView::jumpTargetShown(const std::string& messageId) {
   if (messageId.empty() || messageId != jumpTarget_.id) return;
+  landed_ = jumpTarget_.asked ? messageId : std::string();
   jumpTarget_.id.clear();
   emitSignal(kJumpTargetChanged);
 }

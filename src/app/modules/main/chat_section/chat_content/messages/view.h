@@ -85,6 +85,10 @@ class MessagesView : public qml::Bridged<MessagesView> {
   // The message last asked for is nowhere in the chat's history.
   [[nodiscard]] bool isJumpTargetMissing() const { return jumpTarget_.missing; }
   void jumpTargetShown(const std::string& messageId);
+  // The message a person asked for that the list last showed, marked there
+  // until the list moves to another; empty for none. Kept here, not by the
+  // screen, so a screen shown again meanwhile keeps the mark.
+  [[nodiscard]] std::string landedMessageId() const { return landed_; }
   void forgetJumpTarget() { holdJumpTarget("", false); }
 
   // ---- for the module (each setter announces every call) ----
@@ -127,6 +131,7 @@ class MessagesView : public qml::Bridged<MessagesView> {
   int olderFound_ = -1;
   std::string olderError_;
   JumpTarget jumpTarget_;
+  std::string landed_;
 };
 
 }  // namespace velkor::chat_section
