@@ -552,9 +552,14 @@ TEST_F(ChatContentModuleTest, AJumpIsHeldUntilTheListShowsItAndTheMarkerWaitsBeh
   finishTasks();
   EXPECT_EQ(view.jumpTargetId(), "");
 
-  // Once its marker has gone (read to its end), the next showing scrolls to
-  // the marker again.
+  // Its end read (the marker gone) is not enough; once the chat has had
+  // nothing unseen, the next showing scrolls to the marker again.
   module.messagesModule().removeNewMessagesMarker();
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_EQ(view.jumpTargetId(), "");
+  module.messagesModule().onFirstUnseenMessageLoaded("");
   module.onMadeActive();
   ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   finishTasks();

@@ -170,9 +170,9 @@ class MessagesModule final : public MessagesInterface {
   bool moduleLoaded_ = false;
   bool initialMessagesLoaded_ = false;
   FirstUnseenMessageState firstUnseen_;
-  // A person asked for a message since the marker last went (its messages
-  // read): a showing of the chat meanwhile, however often the chat is made
-  // active on the way there, does not move on to the marker.
+  // A person asked for a message since the chat last had nothing unseen: a
+  // showing of the chat meanwhile, however often the chat is made active on
+  // the way there or its end is read, does not move on to the marker.
   bool jumpedSinceRead_ = false;
   std::shared_ptr<RetryTimer> searchRetry_;
   int emptySearchPages_ = 0;

@@ -182,7 +182,6 @@ void MessagesModule::resetAndScrollToNewMessagesMarker() {
 }
 
 void MessagesModule::removeNewMessagesMarker() {
-  jumpedSinceRead_ = false;
   model().setFirstUnseenMessageId("");
   model().resetNewMessagesMarker();
 }
@@ -190,6 +189,8 @@ void MessagesModule::removeNewMessagesMarker() {
 void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
   model().setFirstUnseenMessageId(messageId);
   model().resetNewMessagesMarker();
+  // Nothing unseen: the chat has been read since the jump.
+  if (messageId.empty()) jumpedSinceRead_ = false;
   // A message a person asked for that the list has not shown yet wins over
   // the marker: landing on the marker would take them away from it.
   if (firstUnseen_.scrollOnArrival && !messageId.empty() && !view_->holdsAskedJumpTarget()) {
