@@ -554,6 +554,10 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>The message could not be found in this chat.</source>
+        <translation>Die Nachricht ist in diesem Chat nicht zu finden.</translation>
+    </message>
+    <message>
         <source>Finding the message…</source>
         <translation>Nachricht wird gesucht…</translation>
     </message>

@@ -554,6 +554,10 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>The message could not be found in this chat.</source>
+        <translation>The message could not be found in this chat.</translation>
+    </message>
+    <message>
         <source>Finding the message…</source>
         <translation>Finding the message…</translation>
     </message>

@@ -43,6 +43,7 @@ class AdvancedFleetRestartTest : public ::testing::Test {
     const std::optional<int> code = program.waitForExit(std::chrono::seconds(120));
     outcome.output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(code.has_value()) << name << " did not end:\n" << outcome.output;
+    EXPECT_EQ(qmlWarningsIn(outcome.output), "") << name << " printed QML warnings";
     outcome.exitCode = code.value_or(-1);
     outcome.result = readWalkResult(data);
     return outcome;

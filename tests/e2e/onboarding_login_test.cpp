@@ -48,6 +48,7 @@ class EndToEndTest : public ::testing::Test {
     const std::string output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(exitCode.has_value()) << name << " did not end:\n" << output;
     EXPECT_EQ(exitCode.value_or(-1), 0) << name << ":\n" << output;
+    EXPECT_EQ(qmlWarningsIn(output), "") << name << " printed QML warnings";
     const Json result = readWalkResult(data);
     EXPECT_TRUE(result.is_object()) << name << " wrote no result:\n" << output;
     return result;

@@ -50,6 +50,7 @@ class RelayProfile {
     const std::string output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
     EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
+    EXPECT_EQ(qmlWarningsIn(output), "") << name_ << " printed QML warnings";
     const nlohmann::json result = readWalkResult(data_.path());
     EXPECT_TRUE(result.is_object()) << name_ << " wrote no result:\n" << tail(output);
     return result;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "entry/program_runner.h"
@@ -18,6 +19,45 @@ inline nlohmann::json readWalkResult(const std::filesystem::path& dataDir) {
   const std::string text = RunningProgram::readAll(dataDir / "velkor-e2e-result.json");
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   return parsed.is_object() ? parsed : nlohmann::json();
+}
+
+// QML warnings known and not mended yet, each where its warning names it:
+// a walk that prints only these still passes. Remove a line once its cause
+// is mended.
+inline constexpr const char* kKnownQmlWarnings[] = {
+    // The tabs' room reads the bar's width, which their widths make.
+    "qrc:/wallet/WalletSection.qml:163:",
+    "qrc:/wallet/WalletSection.qml:180:",
+    // The settings stack is as tall as its page, which it sizes.
+    "qrc:/settings/SettingsSection.qml:148:",
+    // A hovered message's bar placed again while its place is written.
+    "qrc:/VelkorQ/Components/private/velkorMessage/VelkorMessageQuickActions.qml:14:",
+    // A menu row's icon colour, in the chat and member menus.
+    "qrc:/VelkorQ/Popups/VelkorMenu.qml:49:",
+    // A picture the image server cannot answer (the Discord walk's).
+    "qrc:/VelkorQ/Components/VelkorRoundedImage.qml:11:",
+};
+
+// The QML warnings (and worse) a program printed, one line each: those the
+// message handler prints as "Warning: " and the like, naming a QML file, as
+// the shipped build's start check finds them, less the known ones above.
+// Empty when there are none.
+inline std::string qmlWarningsIn(const std::string& output) {
+  std::istringstream lines(output);
+  std::string found;
+  for (std::string line; std::getline(lines, line);) {
+    const bool warning = line.rfind("Warning: ", 0) == 0 || line.rfind("Critical: ", 0) == 0 ||
+                         line.rfind("Fatal: ", 0) == 0;
+    if (!warning ||
+        (line.find("qrc:/") == std::string::npos && line.find("file:///") == std::string::npos)) {
+      continue;
+    }
+    bool known = false;
+    for (const char* where : kKnownQmlWarnings)
+      known = known || line.find(where) != std::string::npos;
+    if (!known) found += line + "\n";
+  }
+  return found;
 }
 
 inline std::string outcomeOf(const nlohmann::json& result) {

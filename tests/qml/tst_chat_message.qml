@@ -66,7 +66,7 @@ TestCase {
             { tag: "velkor", app: 3, kit: VelkorMessage.ContentType.Text },
             { tag: "emoji", app: 4, kit: VelkorMessage.ContentType.Emoji },
             { tag: "transaction", app: 5, kit: VelkorMessage.ContentType.Transaction },
-            { tag: "group system message", app: 6, kit: VelkorMessage.ContentType.Text },
+            { tag: "group system message", app: 6, kit: VelkorMessage.ContentType.SystemMessageGroup },
             { tag: "image", app: 7, kit: VelkorMessage.ContentType.Image },
             { tag: "audio", app: 8, kit: VelkorMessage.ContentType.Audio },
             { tag: "community", app: 9, kit: VelkorMessage.ContentType.Invitation },

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "qrc:/communities"
 
@@ -23,7 +24,8 @@ TestCase {
         return { itemId: id, name: name, isCategory: id === category, categoryId: category,
                  categoryPosition: categoryPosition, position: position, active: id === "c-loose",
                  muted: false, hasUnreadMessages: false, notificationsCount: 0, emoji: "", color: "",
-                 locked: false, requiresPermissions: false }
+                 locked: false, requiresPermissions: false, lastMessageText: "", lastMessageContentType: 0,
+                 lastMessageSenderName: "" }
     }
     // In no order the list keeps; "First" is placed before the channels
     // outside a category.
@@ -80,5 +82,27 @@ TestCase {
         verify(findChild(list, "channel-loose").selected)
         mouseClick(early)
         compare(fakePage.opened, ["c-early"])
+    }
+
+    // The section's model numbers a message's kind as the app does; the
+    // row is handed the kit's kind, whose words it shows.
+    function test_aChannelsNewestMessageShowsWhatItIs_data() {
+        return [
+            { tag: "a sticker", contentType: 2, text: "", line: "Sticker" },
+            { tag: "an image", contentType: 7, text: "", line: "Image" },
+            { tag: "audio", contentType: 8, text: "", line: "Audio" },
+            { tag: "a transaction", contentType: 5, text: "", line: "Transaction" },
+            { tag: "an emoji is its words", contentType: 4, text: "🙂", line: "🙂" },
+            { tag: "a group's own line is nobody's", contentType: 6, text: "Alice added Bob", line: "Alice added Bob" }
+        ]
+    }
+    function test_aChannelsNewestMessageShowsWhatItIs(data) {
+        rows.setProperty(0, "lastMessageText", data.text)
+        rows.setProperty(0, "lastMessageContentType", data.contentType)
+        rows.setProperty(0, "lastMessageSenderName", "Alice")
+        var list = createTemporaryObject(listComponent, testCase)
+        var line = findChild(findChild(list, "channel-late"), "chatLastMessage")
+        verify(line.visible)
+        compare(line.text, data.contentType === 6 ? data.line : Utils.isolatedName("Alice") + ": " + data.line)
     }
 }

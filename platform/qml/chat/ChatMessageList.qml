@@ -26,17 +26,35 @@ Rectangle {
             messages.loadMoreMessages()
     }
 
+    // The message the chat's view holds for the list to show (a search
+    // result, a notification, a quote, the first unseen one): read when the
+    // list is made or shown, when the chat changes and when rows come, so
+    // a list made late or rows that come late still land on it.
+    function showJumpTarget() {
+        var messages = area.chat.messages
+        if (!messages || !area.visible || messageList.height <= 0 || messages.jumpTargetId === "")
+            return
+        var target = messages.jumpTargetId
+        var index = messages.jumpTargetIndex()
+        if (index < 0 || index >= messageList.count)
+            return
+        messageList.positionViewAtIndex(index, ListView.Center)
+        var holder = messageList.itemAtIndex(index)
+        if (holder && holder.item && holder.item.startMessageFoundAnimation)
+            holder.item.startMessageFoundAnimation()
+        messages.jumpTargetShown(target)
+    }
+    Component.onCompleted: Qt.callLater(area.showJumpTarget)
+    onVisibleChanged: Qt.callLater(area.showJumpTarget)
+    Connections {
+        target: area.chat
+        function onMessagesChanged() { Qt.callLater(area.showJumpTarget) }
+    }
+
     Connections {
         target: area.chat.messages
         ignoreUnknownSignals: true
-        function onScrollToMessage(messageIndex) {
-            var json = area.chat.messages.getMessageByIndexAsJson(messageIndex)
-            area.chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
-            messageList.positionViewAtIndex(messageIndex, ListView.Center)
-            var holder = messageList.itemAtIndex(messageIndex)
-            if (holder && holder.item && holder.item.startMessageFoundAnimation)
-                holder.item.startMessageFoundAnimation()
-        }
+        function onJumpTargetChanged() { Qt.callLater(area.showJumpTarget) }
         function onLoadingChanged() { if (!area.chat.messages.loading) Qt.callLater(area.loadOlderIfNear) }
     }
 
@@ -53,7 +71,11 @@ Rectangle {
         activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar {}
         onContentYChanged: area.loadOlderIfNear()
-        onCountChanged: Qt.callLater(area.loadOlderIfNear)
+        onCountChanged: {
+            Qt.callLater(area.loadOlderIfNear)
+            Qt.callLater(area.showJumpTarget)
+        }
+        onHeightChanged: Qt.callLater(area.showJumpTarget)
         // Up and Down choose a message; R replies, E edits, P pins,
         // Delete deletes, 1 to 6 react.
         Keys.onPressed: {
@@ -139,6 +161,31 @@ Rectangle {
         text: area.chat.messages && area.chat.messages.messageSearchOngoing ? qsTr("Finding the message…") : qsTr("Loading messages…")
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
+    }
+
+    // A message asked for that the chat's history does not hold, said over
+    // the top of the list until a click or the next jump.
+    Rectangle {
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: missingWords.implicitWidth + 32
+        height: missingWords.implicitHeight + 16
+        radius: height / 2
+        color: Theme.palette.dangerColor3
+        visible: area.chat.messages ? area.chat.messages.jumpTargetMissing : false
+        VelkorBaseText {
+            id: missingWords
+            objectName: "jumpTargetMissing"
+            anchors.centerIn: parent
+            text: qsTr("The message could not be found in this chat.")
+            font.pixelSize: Theme.secondaryTextFontSize
+            color: Theme.palette.dangerColor1
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: area.chat.messages.forgetJumpTarget()
+        }
     }
 
     ChatRowKinds {

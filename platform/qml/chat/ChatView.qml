@@ -51,8 +51,8 @@ Item {
     property string errorText: ""
     property bool showPinned: false
     // The message the list last jumped to (a search result, a notification),
-    // shown marked until another chat opens.
-    property string landedMessageId: ""
+    // shown marked until the list moves to another; the chat's view keeps it.
+    readonly property string landedMessageId: messages && messages.landedMessageId ? messages.landedMessageId : ""
 
     readonly property var reactionNames: Reactions.names()
 
@@ -184,7 +184,6 @@ Item {
         cancelReply()
         cancelEdit()
         errorText = ""
-        landedMessageId = ""
         composerBox.mentioned = []
         composerBox.field.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
     }

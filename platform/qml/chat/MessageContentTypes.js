@@ -13,7 +13,8 @@ var app = {
 
 var kit = {
     Unknown: 0, Text: 1, Emoji: 2, Image: 3, Sticker: 4, Audio: 5, Transaction: 6,
-    Invitation: 7, DiscordMessage: 8, SystemMessagePinnedMessage: 14, SystemMessageMutualStateUpdate: 15
+    Invitation: 7, DiscordMessage: 8, SystemMessagePinnedMessage: 14, SystemMessageMutualStateUpdate: 15,
+    SystemMessageGroup: 16
 }
 
 var table = {}
@@ -23,7 +24,7 @@ table[app.Sticker] = kit.Sticker
 table[app.Velkor] = kit.Text
 table[app.Emoji] = kit.Emoji
 table[app.Transaction] = kit.Transaction
-table[app.SystemMessageGroup] = kit.Text
+table[app.SystemMessageGroup] = kit.SystemMessageGroup
 table[app.Image] = kit.Image
 table[app.Audio] = kit.Audio
 table[app.Community] = kit.Invitation

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQml 2.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -8,6 +9,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common"
 import "ChatTypes.js" as ChatTypes
+import "MessageContentTypes.js" as ContentTypes
 
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
@@ -204,7 +206,7 @@ Item {
                         notificationsCount: model.muted ? model.notificationsCount
                                                         : Math.max(model.notificationsCount, model.unviewedMessagesCount || 0)
                         lastMessageText: model.lastMessageText
-                        lastMessageContentType: model.lastMessageContentType
+                        lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType)
                         lastMessageSenderName: model.lastMessageSenderName
                         lastMessageFromMe: model.lastMessageFromMe
                         lastMessageTimestamp: model.lastMessageTimestamp
@@ -220,6 +222,8 @@ Item {
                         Binding {
                             target: page
                             property: "activeOnline"
+                            // As before: another row's binding takes over.
+                            restoreMode: Binding.RestoreBinding
                             value: model.onlineDuduve === 1
                             when: model.active
                         }

@@ -15,9 +15,12 @@ Flickable {
     property int padding: 20
 
     implicitWidth: dialog ? dialog.width : column.implicitWidth
-    implicitHeight: Math.min(column.implicitHeight + 2 * padding,
+    // The column's height, not its implicit height: a layout works that out
+    // anew when it is read after a change, and announces it then, so these
+    // bindings would see their own reading change it.
+    implicitHeight: Math.min(column.height + 2 * padding,
                              Overlay.overlay && dialog ? Overlay.overlay.height - 2 * dialog.margins - 170 : 360)
-    contentHeight: column.implicitHeight + 2 * padding
+    contentHeight: column.height + 2 * padding
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: VelkorScrollBar {}

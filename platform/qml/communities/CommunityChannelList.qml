@@ -7,6 +7,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "../chat/MessageContentTypes.js" as ContentTypes
+
 // A community's channels: those outside any category first, then each
 // category with its channels, in their positions; a click opens one. One
 // list over the section's rows makes only the rows in sight, so a community
@@ -74,7 +76,7 @@ ListView {
             hasUnreadMessages: model.hasUnreadMessages
             notificationsCount: model.notificationsCount
             lastMessageText: model.lastMessageText || ""
-            lastMessageContentType: model.lastMessageContentType || 0
+            lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType || 0)
             lastMessageSenderName: model.lastMessageSenderName || ""
             lastMessageFromMe: !!model.lastMessageFromMe
             lastMessageTimestamp: model.lastMessageTimestamp || 0

@@ -125,13 +125,16 @@ VelkorModal {
                                         - form.topPadding - form.bottomPadding
                                       : 600
         implicitWidth: 560
-        implicitHeight: Math.max(120, Math.min(createColumn.implicitHeight + 32, 600, room))
+        // The column's height, not its implicit height: a layout works that
+        // out anew when it is read after a change, and announces it then,
+        // so this binding would see its own reading change it.
+        implicitHeight: Math.max(120, Math.min(createColumn.height + 32, 600, room))
         height: implicitHeight
         Flickable {
             id: fields
             objectName: "createFormFields"
             anchors.fill: parent
-            contentHeight: createColumn.implicitHeight + 32
+            contentHeight: createColumn.height + 32
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: VelkorScrollBar {

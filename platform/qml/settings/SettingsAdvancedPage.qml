@@ -234,7 +234,9 @@ ColumnLayout {
             objectName: "advancedLogBackupsSave"
             text: qsTr("Save")
             size: VelkorBaseButton.Size.Small
-            enabled: page.advanced !== null && backupsField.acceptableInput
+            // A whole number the field's validator takes (0 to 1000), not the one kept.
+            enabled: page.advanced !== null && /^[0-9]+$/.test(backupsField.text)
+                     && parseInt(backupsField.text, 10) <= 1000
                      && parseInt(backupsField.text, 10) !== page.advanced.logMaxBackups
             onClicked: {
                 var wanted = parseInt(backupsField.text, 10)

@@ -96,11 +96,19 @@ ColumnLayout {
             }
         }
     }
-    FileDialog {
+    // Made on first use: a file dialog is a window of its own.
+    Loader {
         id: pictureDialog
-        title: qsTr("Choose a profile picture")
-        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.webp *.gif)")]
-        onAccepted: page.pictureUrl = fileUrl.toString()
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        sourceComponent: FileDialog {
+            title: qsTr("Choose a profile picture")
+            nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.webp *.gif)")]
+            onAccepted: page.pictureUrl = fileUrl.toString()
+        }
     }
     ColumnLayout {
         visible: page.pictureUrl !== ""

@@ -42,7 +42,10 @@ VelkorModal {
     }
     Item {
         implicitWidth: 440
-        implicitHeight: profileColumn.implicitHeight + 32
+        // The column's height, not its implicit height: a layout works that
+        // out anew when it is read after a change, and announces it then,
+        // so this binding would see its own reading change it.
+        implicitHeight: profileColumn.height + 32
         ColumnLayout {
             id: profileColumn
             anchors.left: parent.left

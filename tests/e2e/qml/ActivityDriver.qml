@@ -197,6 +197,8 @@ QtObject {
                + ", landed on '" + (view ? view.landedMessageId : "") + "' for '" + messageId + "'"
                + ", searching " + (messages ? messages.getMessageSearchOngoing() : "")
                + ", held " + (messages ? messages.getMessageByIdAsJson(messageId) !== "" : "")
+               + ", jump target '" + (messages ? messages.jumpTargetId : "") + "'"
+               + ", list shown " + (view ? view.visible : "")
     }
     function shellSection() { return mainModule.activeSection ? mainModule.activeSection.id : "" }
 }

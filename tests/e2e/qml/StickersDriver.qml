@@ -66,7 +66,9 @@ Item {
             return
         grabbing = true
         grabStarted = Date.now()
-        var taken = (item || driver.screens.contentItem).grabToImage(function(result) {
+        // The window's page: its root item, made by the window, has no engine to grab with.
+        var target = item || driver.findIn(driver.screens.contentItem, "windowPage") || driver.screens.contentItem
+        var taken = target.grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/stickers-" + name + ".png")
             grabbing = false
         })

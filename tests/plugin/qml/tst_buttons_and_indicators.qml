@@ -70,8 +70,11 @@ TestCase {
         tryCompare(tip, "visible", true)
         mouseClick(b)
         compare(tip.visible, false)
+        // Still under the pointer, the tooltip is answered: it stays away
+        // whatever its delay.
         mouseMove(b, b.width / 2 + 1, b.height / 2)
-        wait(300)
+        verify(tip.shown)
+        verify(tip.dismissed)
         compare(tip.visible, false)
         mouseMove(testCase, 5, 5)
         tryCompare(tip, "shown", false)

@@ -196,17 +196,26 @@ TestCase {
     function test_aToastStaysUnderThePointer() {
         var holder = createTemporaryObject(toast, testCase)
         var t = holder.toast
-        t.duration = 300
+        // Long enough that it cannot go before the pointer is on it.
+        t.duration = 60000
         t.show("Saved", "", "checkmark", VelkorToastMessage.Type.Success, false, "")
-        // Once it has slid in.
+        var clock = findChild(t, "toastCloseTimer")
+        // Once it has slid in, with the pointer away.
         tryCompare(t.anchors, "rightMargin", 0)
-        mouseMove(t, 100, 20)
-        wait(600)
-        verify(t.open)
         mouseMove(testCase, 590, 590)
-        wait(150)
+        tryCompare(clock, "running", true)
+        // Its time stops under the pointer, and it stays.
+        mouseMove(t, 100, 20)
+        tryCompare(t, "hovered", true)
+        verify(!clock.running)
+        t.duration = 300
+        verify(!clock.running)
         verify(t.open)
-        tryCompare(t, "open", false, 1000)
+        // Off it, its time starts again, whole, and it goes when that is up.
+        mouseMove(testCase, 590, 590)
+        tryCompare(clock, "running", true)
+        verify(t.open)
+        tryCompare(t, "open", false, 5000)
     }
 
     function test_dateGroupLabel_data() {

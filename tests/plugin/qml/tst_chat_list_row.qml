@@ -35,27 +35,27 @@ TestCase {
         var alice = Utils.isolatedName("Alice")
         return [
             { tag: "one-to-one: the words alone", type: VelkorChatListItem.Type.OneToOneChat, text: "hi",
-              contentType: 1, sender: "Alice", mine: false, line: "hi" },
+              contentType: VelkorMessage.ContentType.Text, sender: "Alice", mine: false, line: "hi" },
             { tag: "one-to-one, one's own: the words alone", type: VelkorChatListItem.Type.OneToOneChat,
-              text: "hi", contentType: 1, sender: "Me", mine: true, line: "hi" },
+              text: "hi", contentType: VelkorMessage.ContentType.Text, sender: "Me", mine: true, line: "hi" },
             { tag: "group: the sender first", type: VelkorChatListItem.Type.GroupChat, text: "hi",
-              contentType: 1, sender: "Alice", mine: false, line: alice + ": hi" },
+              contentType: VelkorMessage.ContentType.Text, sender: "Alice", mine: false, line: alice + ": hi" },
             { tag: "group, one's own: You", type: VelkorChatListItem.Type.GroupChat, text: "hi",
-              contentType: 1, sender: "Me", mine: true, line: "You: hi" },
+              contentType: VelkorMessage.ContentType.Text, sender: "Me", mine: true, line: "You: hi" },
             { tag: "channel: a sticker as a word", type: VelkorChatListItem.Type.CommunityChat, text: "",
-              contentType: 2, sender: "Alice", mine: false, line: alice + ": Sticker" },
+              contentType: VelkorMessage.ContentType.Sticker, sender: "Alice", mine: false, line: alice + ": Sticker" },
             { tag: "an image without words", type: VelkorChatListItem.Type.OneToOneChat, text: "",
-              contentType: 7, sender: "Alice", mine: false, line: "Image" },
+              contentType: VelkorMessage.ContentType.Image, sender: "Alice", mine: false, line: "Image" },
             { tag: "an image with words shows them", type: VelkorChatListItem.Type.OneToOneChat,
-              text: "look", contentType: 7, sender: "Alice", mine: false, line: "look" },
-            { tag: "audio", type: VelkorChatListItem.Type.GroupChat, text: "", contentType: 8,
+              text: "look", contentType: VelkorMessage.ContentType.Image, sender: "Alice", mine: false, line: "look" },
+            { tag: "audio", type: VelkorChatListItem.Type.GroupChat, text: "", contentType: VelkorMessage.ContentType.Audio,
               sender: "Alice", mine: false, line: alice + ": Audio" },
             { tag: "a system line is nobody's", type: VelkorChatListItem.Type.GroupChat,
-              text: "Alice added Bob", contentType: 6, sender: "Alice", mine: false, line: "Alice added Bob" },
+              text: "Alice added Bob", contentType: VelkorMessage.ContentType.SystemMessageGroup, sender: "Alice", mine: false, line: "Alice added Bob" },
             { tag: "a sender named like a placeholder stays as named", type: VelkorChatListItem.Type.GroupChat,
-              text: "hi", contentType: 1, sender: "%2", mine: false, line: "%2: hi" },
+              text: "hi", contentType: VelkorMessage.ContentType.Text, sender: "%2", mine: false, line: "%2: hi" },
             { tag: "a peer's markup stays text", type: VelkorChatListItem.Type.OneToOneChat,
-              text: "<b>bold</b>", contentType: 1, sender: "Alice", mine: false, line: "<b>bold</b>" },
+              text: "<b>bold</b>", contentType: VelkorMessage.ContentType.Text, sender: "Alice", mine: false, line: "<b>bold</b>" },
         ]
     }
     function test_theLineSaysWhoWroteWhat(data) {
@@ -71,7 +71,7 @@ TestCase {
     }
 
     function test_aChatWithoutMessagesKeepsOneLine() {
-        var row = make({ lastMessageText: "", lastMessageContentType: 0 })
+        var row = make({ lastMessageText: "", lastMessageContentType: VelkorMessage.ContentType.Unknown })
         verify(!part(row, "chatLastMessage").visible)
         verify(!part(row, "chatTime").visible)
         compare(row.height, 40)
@@ -81,7 +81,7 @@ TestCase {
         var words = ""
         for (var i = 0; i < 60; ++i)
             words += "word "
-        var row = make({ lastMessageText: words, lastMessageContentType: 1 })
+        var row = make({ lastMessageText: words, lastMessageContentType: VelkorMessage.ContentType.Text })
         var line = part(row, "chatLastMessage")
         compare(line.lineCount, 1)
         verify(line.truncated)
@@ -89,12 +89,12 @@ TestCase {
     }
 
     function test_todaysTimeOrAnOlderDate() {
-        var today = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: now })
+        var today = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text, lastMessageTimestamp: now })
         compare(part(today, "chatTime").text, LocaleUtils.formatTime(new Date(now), Locale.ShortFormat))
         verify(part(today, "chatTime").visible)
         verify(!/\d[:.]\d\d[:.]\d\d/.test(part(today, "chatTime").text), "no seconds")
         var before = now - 3 * 24 * 3600 * 1000
-        var older = make({ lastMessageText: "hi", lastMessageContentType: 1, lastMessageTimestamp: before })
+        var older = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text, lastMessageTimestamp: before })
         compare(part(older, "chatTime").text, LocaleUtils.formatDate(new Date(before), Locale.ShortFormat))
         var name = part(older, "chatName")
         var time = part(older, "chatTime")
@@ -102,24 +102,24 @@ TestCase {
     }
 
     function test_aMentionIsMarked() {
-        var mentioned = make({ lastMessageText: "@Me hi", lastMessageContentType: 1, notificationsCount: 2 })
+        var mentioned = make({ lastMessageText: "@Me hi", lastMessageContentType: VelkorMessage.ContentType.Text, notificationsCount: 2 })
         var mark = part(mentioned, "chatMentionMark")
         verify(mark.visible)
         compare(mark.color, Theme.palette.mentionColor1)
         verify(part(mentioned, "chatBadge").visible)
         var line = part(mentioned, "chatLastMessage")
         verify(line.x + line.width <= mark.x, "the line ends before the mark")
-        var plain = make({ lastMessageText: "hi", lastMessageContentType: 1, hasUnreadMessages: true })
+        var plain = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text, hasUnreadMessages: true })
         verify(!part(plain, "chatMentionMark").visible)
     }
 
     function test_aMutedChatIsDimmed() {
-        var muted = make({ lastMessageText: "hi", lastMessageContentType: 1, muted: true, notificationsCount: 1 })
+        var muted = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text, muted: true, notificationsCount: 1 })
         compare(part(muted, "chatLastMessage").color, Theme.palette.directColor5)
         compare(part(muted, "chatTime").color, Theme.palette.directColor5)
         compare(part(muted, "chatMentionMark").color, Theme.palette.directColor5)
         compare(part(muted, "chatBadge").color, Theme.palette.primaryColor2)
-        var loud = make({ lastMessageText: "hi", lastMessageContentType: 1 })
+        var loud = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text })
         compare(part(loud, "chatLastMessage").color, Theme.palette.baseColor1)
     }
 }

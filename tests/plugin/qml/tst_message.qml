@@ -569,7 +569,7 @@ TestCase {
         var body = findChild(m, "messageText")
         // Laid out with its new text before the pointer comes.
         tryVerify(function () { return m.height >= body.textField.contentHeight + m.topPadding })
-        wait(50)
+        waitForRendering(m)
         mouseMove(body, 4, 4)
         var q = null
         tryVerify(function () { q = findChild(m, "quickActions"); return q && q.visible })
@@ -592,7 +592,8 @@ TestCase {
         }
         // The pointer on the panel, between its buttons, keeps it.
         mouseMove(q, q.width - 2, q.height / 2)
-        wait(50)
+        // What the move posts delivered, the pointer is still the message's.
+        wait(0)
         verify(m.hovered)
         verify(q.visible)
         mouseMove(testCase, 790, 790)
@@ -684,6 +685,21 @@ TestCase {
         } finally {
             Theme.updateFontSize(Theme.FontSizeM)
         }
+    }
+
+    // With its words gone the header is the message's last part: the corner
+    // keeps clear of the header's words, beside them while they leave room.
+    function test_theCornerKeepsClearOfAHeaderLeftLast() {
+        var m = createTemporaryObject(corneredMessage, testCase, { y: 200 })
+        tryVerify(function () { return findChild(m, "messageText").textField.contentWidth > 0 })
+        m.messageDetails.messageText = ""
+        waitForRendering(m)
+        var header = findChild(m, "messageHeader")
+        var at = header.mapToItem(m, 0, 0)
+        verify(!overlap(Qt.rect(at.x, at.y, header.implicitWidth, header.height), cornerBox(m, m)))
+        verify(!m.d.cornerLine)
+        m.width = 200
+        tryVerify(function () { return m.d.cornerLine })
     }
 
     // The hovered message's quick actions cover no words of any row and no

@@ -199,7 +199,8 @@ Item {
                     requiresPermissions: !!model.requiresPermissions
                     locked: !!model.locked
                     lastMessageText: model.lastMessageText || ""
-                    lastMessageContentType: model.lastMessageContentType || 0
+                    // The model gives the newest message's kind as the kit numbers it.
+                    lastMessageContentType: model.lastMessageContentType || VelkorMessage.ContentType.Unknown
                     lastMessageSenderName: model.lastMessageSenderName || ""
                     lastMessageFromMe: !!model.lastMessageFromMe
                     lastMessageTimestamp: model.lastMessageTimestamp || 0

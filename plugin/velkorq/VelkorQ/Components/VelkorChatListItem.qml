@@ -39,10 +39,10 @@ Rectangle {
     property bool requiresPermissions: false
     property bool locked: false
     // The newest message: its words as plain text (no message: empty), its
-    // content type, the sender's name shown before them when
+    // kind (VelkorMessage.ContentType), the sender's name shown before them when
     // showSenderName, and whether it is one's own ("You: ").
     property string lastMessageText
-    property int lastMessageContentType: 0
+    property int lastMessageContentType: VelkorMessage.ContentType.Unknown
     property string lastMessageSenderName
     property bool lastMessageFromMe: false
     property bool showSenderName: type === VelkorChatListItem.Type.GroupChat
@@ -80,20 +80,22 @@ Rectangle {
         // A message without words shows what it is.
         readonly property string words: {
             switch (root.lastMessageContentType) {
-            case 2: return qsTr("Sticker")
-            case 7: return root.lastMessageText !== "" ? root.lastMessageText : qsTr("Image")
-            case 8: return qsTr("Audio")
-            case 5: return qsTr("Transaction")
+            case VelkorMessage.ContentType.Sticker: return qsTr("Sticker")
+            case VelkorMessage.ContentType.Image: return root.lastMessageText !== "" ? root.lastMessageText : qsTr("Image")
+            case VelkorMessage.ContentType.Audio: return qsTr("Audio")
+            case VelkorMessage.ContentType.Transaction: return qsTr("Transaction")
             default: return root.lastMessageText
             }
         }
-        readonly property bool hasLine: root.lastMessageContentType !== 0 && words !== ""
+        readonly property bool hasLine: root.lastMessageContentType !== VelkorMessage.ContentType.Unknown && words !== ""
         readonly property string line: {
             if (!hasLine)
                 return ""
             // The system's own lines are not said by anyone.
-            var said = root.lastMessageContentType !== 6 && root.lastMessageContentType !== 14
-                    && root.lastMessageContentType !== 15
+            var kind = root.lastMessageContentType
+            var said = kind !== VelkorMessage.ContentType.SystemMessageGroup
+                    && kind !== VelkorMessage.ContentType.SystemMessagePinnedMessage
+                    && kind !== VelkorMessage.ContentType.SystemMessageMutualStateUpdate
             if (said && root.lastMessageFromMe && root.showSenderName)
                 return qsTr("You: %1").arg(words)
             if (said && root.showSenderName && root.lastMessageSenderName !== "")

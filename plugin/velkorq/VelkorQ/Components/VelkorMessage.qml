@@ -21,7 +21,10 @@ Control {
         Invitation = 7,
         DiscordMessage = 8,
         SystemMessagePinnedMessage = 14,
-        SystemMessageMutualStateUpdate = 15
+        SystemMessageMutualStateUpdate = 15,
+        // A group's own line (who created, renamed, added): only a chat
+        // list's newest message is of it; a message draws no body for it.
+        SystemMessageGroup = 16
     }
 
     property list<Item> quickActions
@@ -122,10 +125,17 @@ Control {
         // Where a part of the body ends on the right, in the message: its
         // words and pictures, not the room it is given. A rich text's own
         // width is its room; its natural width is the words' (a text of
-        // several lines counts as reaching the end of its room).
+        // several lines counts as reaching the end of its room). A row of
+        // parts (the header, the reactions, the extras) reaches as far as
+        // its own size says, a part of fixed size (the pinned line) as its
+        // width: not its childrenRect, which is worked out and announced the
+        // first time it is read, so cornerLine, reading it, would see its
+        // own reading change it (the text's natural width is asked for
+        // first where the corner comes, below, for the same reason).
         function partEnd(part) {
-            var used = part !== textMessage ? part.childrenRect.x + part.childrenRect.width
-                     : part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+            var used = part === textMessage
+                     ? part.textField.x + Math.min(part.textField.implicitWidth, part.textField.width)
+                     : part.implicitWidth > 0 ? part.implicitWidth : part.width
             return mainRow.x + body.x + part.x + used
         }
         // What the message shows where, in its own frame: each part's words
@@ -175,6 +185,11 @@ Control {
         if (!messageDetails)
             messageDetails = Qt.createComponent("VelkorMessageDetails.qml").createObject(root)
     }
+    // A text works its natural width out the first time it is asked, and
+    // announces it then: asked here, before cornerLine reads it, so that
+    // cornerLine never sees its own reading change it. Only messages with a
+    // corner pay for it.
+    onBottomCornerChanged: if (bottomCorner.width > 0) void textMessage.textField.implicitWidth
 
     hoverEnabled: !isActiveMessage && !disableHover
     padding: 0

@@ -68,6 +68,7 @@ Control {
     // each time it leaves: a toast being read stays.
     Timer {
         id: closeTimer
+        objectName: "toastCloseTimer"
         interval: root.duration
         running: root.open && root.duration > 0 && !root.hovered
         onTriggered: root.open = false

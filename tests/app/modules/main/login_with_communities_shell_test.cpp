@@ -9,6 +9,9 @@
 #include <libvelkor.h>
 #include <sqlite3.h>
 
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QQmlContext>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -89,14 +92,26 @@ class LoginWithCommunitiesTest : public AppControllerTest {
     return id;
   }
 
-  Module& logInAndLoad() {
+  // Logs in and waits until the sections are loaded and the activity centre
+  // lists at least `notices` notifications.
+  Module& logInAndLoad(int notices = 0) {
     EXPECT_EQ(controller_->userLoggedIn(false), "");
     controller_->finishAppLoading();
     auto& module = dynamic_cast<Module&>(controller_->mainModule());
     EXPECT_TRUE(velkor::test::waitFor([&] { return module.view().getSectionsLoaded(); }));
+    EXPECT_TRUE(velkor::test::waitFor([&] { return activityRows() >= notices; }))
+        << activityRows() << " of " << notices << " notifications listed";
     finishTasks();
-    velkor::test::processEventsFor(300);
     return module;
+  }
+
+  static int activityRows() {
+    auto* centre =
+        qtEngine().rootContext()->contextProperty("activityCenterModule").value<QObject*>();
+    if (centre == nullptr) return 0;
+    auto* rows = qobject_cast<QAbstractItemModel*>(
+        centre->property("activityNotificationsModel").value<QObject*>());
+    return rows == nullptr ? 0 : rows->rowCount();
   }
 
   velkor::test::TempDir relay_{"velkor-login-relay"};
@@ -105,7 +120,7 @@ class LoginWithCommunitiesTest : public AppControllerTest {
 
 TEST_F(LoginWithCommunitiesTest, ALoginAsksForNoCommunityThatIsNotThere) {
   (void)prepare(9, 3);
-  (void)logInAndLoad();
+  (void)logInAndLoad(3);
   const Json notices = backendResult(
       "zuvoext_activityCenterNotifications",
       Json::array(

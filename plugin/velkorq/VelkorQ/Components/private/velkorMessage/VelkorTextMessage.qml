@@ -1,5 +1,6 @@
 import QtQuick 2.15
 
+import VelkorQ.Components 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
@@ -36,7 +37,7 @@ Item {
     }
 
     readonly property QtObject d: QtObject {
-        // As the message's ContentType numbers them: Emoji is 2, Sticker 4.
+        // VelkorMessage.ContentType; Text (1) without details.
         readonly property int contentType: root.messageDetails ? root.messageDetails.contentType : 1
         readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
         // A text that could not show within 200 pixels shows its start until
@@ -71,9 +72,9 @@ Item {
     // The text filtered for showing: emoji of the Emoji type become images
     // after the markup filter, like every other type's text.
     function filteredText(source) {
-        if (d.contentType === 4)
+        if (d.contentType === VelkorMessage.ContentType.Sticker)
             return ""
-        return d.contentType === 2 ? Emoji.parse(Utils.filterXSS(source), "32x32", "png")
+        return d.contentType === VelkorMessage.ContentType.Emoji ? Emoji.parse(Utils.filterXSS(source), "32x32", "png")
                                    : isolatedMentions(Utils.linkifyAndXSS(source))
     }
     // A mention's words are the name a peer chose: isolated, on one line, so
@@ -100,7 +101,7 @@ Item {
         var text = filtered
         if (text !== "") {
             // Emoji of the Emoji type are images already.
-            var parse = d.contentType === 2 ? function (t) { return t } : function (t) { return Emoji.parse(t) }
+            var parse = d.contentType === VelkorMessage.ContentType.Emoji ? function (t) { return t } : function (t) { return Emoji.parse(t) }
             if (isEdited) {
                 text = Utils.getMessageWithStyle(parse(withEditedMarker(text)), hoveredLink)
             } else {

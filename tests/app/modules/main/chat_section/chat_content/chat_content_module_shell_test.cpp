@@ -318,12 +318,12 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
     properties.emplace_back(meta->property(i).name());
   }
   using Names = std::vector<std::string>;
-  EXPECT_EQ(
-      names(QMetaMethod::Signal),
-      (Names{"messageSuccessfullySent", "sendingMessageFailed", "linkPreviewDataWasReceived",
-             "switchToMessage", "scrollToMessage", "messageSearchOngoingChanged",
-             "amIChatAdminChanged", "isPinMessageAllowedForMembersChanged", "chatColorChanged",
-             "chatIconChanged", "chatTypeChanged", "loadingChanged", "olderMessagesFetchChanged"}));
+  EXPECT_EQ(names(QMetaMethod::Signal),
+            (Names{"messageSuccessfullySent", "sendingMessageFailed", "linkPreviewDataWasReceived",
+                   "switchToMessage", "scrollToMessage", "messageSearchOngoingChanged",
+                   "amIChatAdminChanged", "isPinMessageAllowedForMembersChanged",
+                   "chatColorChanged", "chatIconChanged", "chatTypeChanged", "loadingChanged",
+                   "olderMessagesFetchChanged", "jumpTargetChanged"}));
   EXPECT_EQ(names(QMetaMethod::Slot), (Names{"getModel",
                                              "toggleReaction",
                                              "pinMessage",
@@ -358,11 +358,19 @@ TEST_F(ChatContentModuleTest, TheMessageListDeclaresItsContractInOrder) {
                                              "removeNewMessagesMarker",
                                              "isFetchingOlderMessages",
                                              "olderMessagesFound",
-                                             "olderMessagesError"}));
+                                             "olderMessagesError",
+                                             "jumpTargetId",
+                                             "jumpTargetIndex",
+                                             "isJumpTargetMissing",
+                                             "isJumpTargetAsked",
+                                             "landedMessageId",
+                                             "jumpTargetShown",
+                                             "forgetJumpTarget"}));
   EXPECT_EQ(properties,
             (Names{"model", "messageSearchOngoing", "amIChatAdmin", "isPinMessageAllowedForMembers",
                    "chatColor", "chatIcon", "chatType", "loading", "fetchingOlderMessages",
-                   "olderMessagesFound", "olderMessagesError"}));
+                   "olderMessagesFound", "olderMessagesError", "jumpTargetId", "jumpTargetMissing",
+                   "jumpTargetAsked", "landedMessageId"}));
 }
 
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {
@@ -378,9 +386,14 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
   QMetaObject::invokeMethod(qtObject(view), "jumpToMessage",
                             Q_ARG(QString, QString::fromStdString(target)));
   EXPECT_TRUE(view.getMessageSearchOngoing());
+  // Held for the list from the start, with no row while its page is away.
+  EXPECT_EQ(view.jumpTargetId(), target);
+  EXPECT_EQ(view.jumpTargetIndex(), -1);
   ASSERT_TRUE(waitFor([&] { return scrolled.count() == 1; }, 15000));
   const int at = scrolled.at(0).at(0).toInt();
   EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), target);
+  EXPECT_EQ(view.jumpTargetIndex(), at);
+  EXPECT_FALSE(view.isJumpTargetMissing());
   EXPECT_FALSE(view.getMessageSearchOngoing());
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
@@ -392,9 +405,14 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
   EXPECT_NE(view.model().getItemWithMessageId(all.back()), nullptr);  // all history came in
+  // The list is told the message is nowhere rather than kept waiting.
+  EXPECT_TRUE(view.isJumpTargetMissing());
+  EXPECT_EQ(view.jumpTargetId(), "");
   // And a later search runs again.
   callSlot(view, "jumpToMessage", all[5]);
   EXPECT_EQ(scrolled.count(), 2);
+  EXPECT_FALSE(view.isJumpTargetMissing());
+  EXPECT_EQ(view.jumpTargetId(), all[5]);
 }
 
 TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePersonTold) {
@@ -486,14 +504,71 @@ TEST_F(ChatContentModuleTest, AJumpWinsOverTheMarkersSearchUnderWay) {
   finishTasks();
   EXPECT_EQ(scrolled.count(), 1);
 
-  // A search the person asked for goes on: a second jump meanwhile is not taken.
+  // The last message asked for wins over one still searched for.
   callSlot(view, "jumpToMessage", all[120]);
   callSlot(view, "jumpToMessage", all[3]);
+  EXPECT_EQ(view.jumpTargetId(), all[3]);
   ASSERT_TRUE(waitFor([&] { return scrolled.count() == 2; }, 15000));
   EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(scrolled.at(1).at(0).toInt()))->id(),
-            all[120]);
+            all[3]);
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
   finishTasks();
   EXPECT_EQ(scrolled.count(), 2);
+  EXPECT_EQ(view.jumpTargetId(), all[3]);
+}
+
+TEST_F(ChatContentModuleTest, AJumpIsHeldUntilTheListShowsItAndTheMarkerWaitsBehindIt) {
+  const std::string chatId = generatedChat(60);
+  const auto all = idsOf(chatId, 60);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  chat::ChatDto chat = chats().getChatById(chatId, false);
+  chat.unviewedMessagesCount = 3;
+  chats().updateOrAddChat(chat);
+  // A notification's jump, found at once while no list shows the chat; then
+  // the chat is made active and the marker's answer comes.
+  callSlot(view, "jumpToMessage", all[2]);
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  ASSERT_EQ(view.jumpTargetId(), all[2]);
+  const int at = view.jumpTargetIndex();
+  ASSERT_NE(at, -1);
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), all[2]);
+  EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
+
+  // Another message's word does not let it go; the list's does.
+  callSlot(view, "jumpTargetShown", all[3]);
+  EXPECT_EQ(view.jumpTargetId(), all[2]);
+  callSlot(view, "jumpTargetShown", all[2]);
+  EXPECT_EQ(view.jumpTargetId(), "");
+  EXPECT_EQ(view.landedMessageId(), all[2]);
+
+  // Shown, the jump still keeps the list from the marker however often
+  // the chat is made active on the way (its section shown only now, say).
+  module.onMadeInactive();
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_EQ(view.jumpTargetId(), "");
+
+  // Its end read (the marker gone) is not enough; once the chat has had
+  // nothing unseen, the next showing scrolls to the marker again.
+  module.messagesModule().removeNewMessagesMarker();
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_EQ(view.jumpTargetId(), "");
+  module.messagesModule().onFirstUnseenMessageLoaded("");
+  module.onMadeActive();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  finishTasks();
+  EXPECT_NE(view.jumpTargetId(), "");
+  EXPECT_NE(view.jumpTargetId(), all[2]);
+  EXPECT_EQ(view.jumpTargetIndex() + 1, view.model().newMessagesMarkerIndex());
+  // The list moving to the marker takes the mark off the message.
+  callSlot(view, "jumpTargetShown", view.jumpTargetId());
+  EXPECT_EQ(view.landedMessageId(), "");
 }
 
 TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {

@@ -138,8 +138,6 @@ class MessagesModule final : public MessagesInterface {
     bool initialized = false;
     bool requestPending = false;
     bool scrollOnArrival = false;
-    // The search under way is the marker's own, not one a person asked for.
-    bool searching = false;
   };
 
   [[nodiscard]] shared_models::MessageModel& model() const { return view_->model(); }
@@ -159,7 +157,8 @@ class MessagesModule final : public MessagesInterface {
                                  const message::MessageDto& message);
   static bool updateItemsByAlbum(std::vector<shared_models::MessageModelItemPtr>& rows,
                                  const message::MessageDto& message);
-  void startSearch(const std::string& messageId);
+  // Starts a search for the message, or turns the one under way to it.
+  void searchFor(const std::string& messageId);
   void onEmptySearchPage();
   // Ends the search; scrolls to `row` unless it is -1.
   void endSearch(int row);
@@ -171,6 +170,10 @@ class MessagesModule final : public MessagesInterface {
   bool moduleLoaded_ = false;
   bool initialMessagesLoaded_ = false;
   FirstUnseenMessageState firstUnseen_;
+  // A person asked for a message since the chat last had nothing unseen: a
+  // showing of the chat meanwhile, however often the chat is made active on
+  // the way there or its end is read, does not move on to the marker.
+  bool jumpedSinceRead_ = false;
   std::shared_ptr<RetryTimer> searchRetry_;
   int emptySearchPages_ = 0;
   // The clock of the oldest message listed when older ones were asked for.

@@ -175,7 +175,9 @@ void MessagesModule::resetNewMessagesMarker() {
 
 void MessagesModule::resetAndScrollToNewMessagesMarker() {
   firstUnseen_.requestPending = true;
-  firstUnseen_.scrollOnArrival = true;
+  // A notification's jump may come before the chat is shown: the showing
+  // places the marker but leaves the list at the message asked for.
+  firstUnseen_.scrollOnArrival = !jumpedSinceRead_;
   controller_->getAsyncFirstUnseenMessageId();
 }
 
@@ -187,9 +189,13 @@ void MessagesModule::removeNewMessagesMarker() {
 void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
   model().setFirstUnseenMessageId(messageId);
   model().resetNewMessagesMarker();
-  if (firstUnseen_.scrollOnArrival && !view_->getMessageSearchOngoing()) {
-    startSearch(messageId);
-    firstUnseen_.searching = view_->getMessageSearchOngoing();
+  // Nothing unseen: the chat has been read since the jump.
+  if (messageId.empty()) jumpedSinceRead_ = false;
+  // A message a person asked for that the list has not shown yet wins over
+  // the marker: landing on the marker would take them away from it.
+  if (firstUnseen_.scrollOnArrival && !messageId.empty() && !view_->holdsAskedJumpTarget()) {
+    view_->holdJumpTarget(messageId, false);
+    searchFor(messageId);
   }
   firstUnseen_.initialized = true;
   firstUnseen_.requestPending = false;
@@ -199,30 +205,28 @@ void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
 void MessagesModule::scrollToMessage(const std::string& messageId) {
   if (messageId.empty()) return;
   // The message asked for wins over the new-messages marker, whether its
-  // answer is still on its way or its search is under way: landing on the
-  // marker would take the person away from the message they chose. A
-  // search someone asked for earlier goes on.
+  // answer is still on its way or its search is under way, and the last
+  // message asked for over an earlier one still searched for. The view
+  // holds it until the list shows it, however late the list is made.
   firstUnseen_.scrollOnArrival = false;
-  if (view_->getMessageSearchOngoing()) {
-    if (!firstUnseen_.searching) return;
-    firstUnseen_.searching = false;
-    controller_->setSearchedMessageId(messageId);
-    // Not loaded yet: a page on its way carries the search on when it comes.
-    if (const int row = model().findIndexForMessageId(messageId); row != -1)
-      endSearch(row);
-    else if (!controller_->isPageOnItsWay())
-      checkIfMessageLoadedAndScrollToItIfItIs();
-    return;
-  }
-  startSearch(messageId);
+  jumpedSinceRead_ = true;
+  view_->holdJumpTarget(messageId, true);
+  searchFor(messageId);
 }
 
-void MessagesModule::startSearch(const std::string& messageId) {
-  if (messageId.empty() || view_->getMessageSearchOngoing()) return;
-  emptySearchPages_ = 0;
-  view_->setMessageSearchOngoing(true);
+void MessagesModule::searchFor(const std::string& messageId) {
+  const bool underWay = view_->getMessageSearchOngoing();
   controller_->setSearchedMessageId(messageId);
-  checkIfMessageLoadedAndScrollToItIfItIs();
+  if (!underWay) {
+    emptySearchPages_ = 0;
+    view_->setMessageSearchOngoing(true);
+  }
+  // A page on its way, or a pause before asking again, carries a search
+  // under way on, unless the message is loaded already.
+  const bool carriedOn = underWay && (controller_->isPageOnItsWay() ||
+                                      (searchRetry_ != nullptr && searchRetry_->isPending()));
+  if (!carriedOn || model().findIndexForMessageId(messageId) != -1)
+    checkIfMessageLoadedAndScrollToItIfItIs();
   reevaluateViewLoadingState();
 }
 
@@ -263,12 +267,21 @@ void MessagesModule::onEmptySearchPage() {
 }
 
 void MessagesModule::endSearch(int row) {
-  firstUnseen_.searching = false;
   if (searchRetry_ != nullptr) searchRetry_->stop();
   emptySearchPages_ = 0;
+  const std::string searched = controller_->getSearchedMessageId();
   controller_->clearSearchedMessageId();
   controller_->resetLoadingMessagesPerPageFactor();
-  if (row != -1) view_->emitScrollToMessageSignal(row);
+  if (row != -1) {
+    view_->emitScrollToMessageSignal(row);
+  } else if (view_->jumpTargetId() == searched) {
+    // Only a message a person asked for is worth words when it is nowhere.
+    if (view_->holdsAskedJumpTarget()) {
+      view_->setJumpTargetMissing();
+    } else {
+      view_->forgetJumpTarget();
+    }
+  }
   view_->setMessageSearchOngoing(false);
   reevaluateViewLoadingState();
 }

@@ -20,7 +20,7 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::signal(kMessageSearchOngoingChanged), B::signal(kAmIChatAdminChanged),
        B::signal(kIsPinMessageAllowedForMembersChanged), B::signal(kChatColorChanged),
        B::signal(kChatIconChanged), B::signal(kChatTypeChanged), B::signal(kLoadingChanged),
-       B::signal(kOlderMessagesFetchChanged)},
+       B::signal(kOlderMessagesFetchChanged), B::signal(kJumpTargetChanged)},
       {B::slot("getModel", &V::getModel),
        B::slot("toggleReaction", &MessagesInterface::toggleReaction, {"messageId", "emojiId"}),
        B::slot("pinMessage", &V::pinMessage, {"messageId"}),
@@ -57,7 +57,13 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::slot("removeNewMessagesMarker", &MessagesInterface::removeNewMessagesMarker),
        B::slot("isFetchingOlderMessages", &V::isFetchingOlderMessages),
        B::slot("olderMessagesFound", &V::olderMessagesFound),
-       B::slot("olderMessagesError", &V::olderMessagesError)},
+       B::slot("olderMessagesError", &V::olderMessagesError),
+       B::slot("jumpTargetId", &V::jumpTargetId), B::slot("jumpTargetIndex", &V::jumpTargetIndex),
+       B::slot("isJumpTargetMissing", &V::isJumpTargetMissing),
+       B::slot("isJumpTargetAsked", &V::isJumpTargetAsked),
+       B::slot("landedMessageId", &V::landedMessageId),
+       B::slot("jumpTargetShown", &V::jumpTargetShown, {"messageId"}),
+       B::slot("forgetJumpTarget", &V::forgetJumpTarget)},
       {B::property("model", T::QVariant, "getModel"),
        B::property("messageSearchOngoing", T::Bool, "getMessageSearchOngoing", {},
                    kMessageSearchOngoingChanged),
@@ -73,7 +79,11 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::property("olderMessagesFound", T::Int, "olderMessagesFound", {},
                    kOlderMessagesFetchChanged),
        B::property("olderMessagesError", T::QString, "olderMessagesError", {},
-                   kOlderMessagesFetchChanged)}};
+                   kOlderMessagesFetchChanged),
+       B::property("jumpTargetId", T::QString, "jumpTargetId", {}, kJumpTargetChanged),
+       B::property("jumpTargetMissing", T::Bool, "isJumpTargetMissing", {}, kJumpTargetChanged),
+       B::property("jumpTargetAsked", T::Bool, "isJumpTargetAsked", {}, kJumpTargetChanged),
+       B::property("landedMessageId", T::QString, "landedMessageId", {}, kJumpTargetChanged)}};
   return type;
 }
 
@@ -177,6 +187,27 @@ void MessagesView::setOlderMessagesFetch(bool fetching, int found, std::string e
 
 void MessagesView::emitScrollToMessageSignal(std::int64_t messageIndex) {
   emitSignal(kScrollToMessage, {qml::QVariant(messageIndex)});
+}
+
+int MessagesView::jumpTargetIndex() const {
+  return jumpTarget_.id.empty() ? -1 : model_->findIndexForMessageId(jumpTarget_.id);
+}
+
+void MessagesView::jumpTargetShown(const std::string& messageId) {
+  if (messageId.empty() || messageId != jumpTarget_.id) return;
+  landed_ = jumpTarget_.asked ? messageId : std::string();
+  jumpTarget_.id.clear();
+  emitSignal(kJumpTargetChanged);
+}
+
+void MessagesView::holdJumpTarget(std::string messageId, bool asked) {
+  jumpTarget_ = {std::move(messageId), asked, false};
+  emitSignal(kJumpTargetChanged);
+}
+
+void MessagesView::setJumpTargetMissing() {
+  jumpTarget_ = {"", false, true};
+  emitSignal(kJumpTargetChanged);
 }
 
 }  // namespace velkor::chat_section

@@ -30,6 +30,7 @@ class MessagesView : public qml::Bridged<MessagesView> {
   static constexpr std::string_view kChatTypeChanged = "chatTypeChanged";
   static constexpr std::string_view kLoadingChanged = "loadingChanged";
   static constexpr std::string_view kOlderMessagesFetchChanged = "olderMessagesFetchChanged";
+  static constexpr std::string_view kJumpTargetChanged = "jumpTargetChanged";
 
   [[nodiscard]] static const qml::BridgedType<MessagesView>& bridgedType();
   // What the slots bound to the module's interface call.
@@ -72,6 +73,23 @@ class MessagesView : public qml::Bridged<MessagesView> {
   [[nodiscard]] bool isFetchingOlderMessages() const { return fetchingOlder_; }
   [[nodiscard]] int olderMessagesFound() const { return olderFound_; }
   [[nodiscard]] std::string olderMessagesError() const { return olderError_; }
+  // The message the list is to bring into view, held from the moment it is
+  // asked for until the list says it shows it: a list made later, or rows
+  // coming later, still land on it. Empty for none.
+  [[nodiscard]] std::string jumpTargetId() const { return jumpTarget_.id; }
+  // The row the target stands in now; -1 while it is not loaded.
+  [[nodiscard]] int jumpTargetIndex() const;
+  // Whether a person asked for the target, rather than the new-messages
+  // marker placing it.
+  [[nodiscard]] bool isJumpTargetAsked() const { return jumpTarget_.asked; }
+  // The message last asked for is nowhere in the chat's history.
+  [[nodiscard]] bool isJumpTargetMissing() const { return jumpTarget_.missing; }
+  void jumpTargetShown(const std::string& messageId);
+  // The message a person asked for that the list last showed, marked there
+  // until the list moves to another; empty for none. Kept here, not by the
+  // screen, so a screen shown again meanwhile keeps the mark.
+  [[nodiscard]] std::string landedMessageId() const { return landed_; }
+  void forgetJumpTarget() { holdJumpTarget("", false); }
 
   // ---- for the module (each setter announces every call) ----
   void setMessageSearchOngoing(bool value);
@@ -83,10 +101,22 @@ class MessagesView : public qml::Bridged<MessagesView> {
   void setLoading(bool value);
   void setOlderMessagesFetch(bool fetching, int found, std::string error);
   void emitScrollToMessageSignal(std::int64_t messageIndex);
+  // `asked`: a person asked for it, rather than the new-messages marker.
+  void holdJumpTarget(std::string messageId, bool asked);
+  [[nodiscard]] bool holdsAskedJumpTarget() const {
+    return !jumpTarget_.id.empty() && jumpTarget_.asked;
+  }
+  void setJumpTargetMissing();
   void emitSendingMessageSuccessSignal() { emitSignal(kMessageSuccessfullySent); }
   void emitSendingMessageErrorSignal() { emitSignal(kSendingMessageFailed); }
 
  private:
+  struct JumpTarget {
+    std::string id;
+    bool asked = false;
+    bool missing = false;
+  };
+
   MessagesInterface& delegate_;
   shared_models::MessageModelPtr model_;
   qml::QVariant modelVariant_;
@@ -100,6 +130,8 @@ class MessagesView : public qml::Bridged<MessagesView> {
   bool fetchingOlder_ = false;
   int olderFound_ = -1;
   std::string olderError_;
+  JumpTarget jumpTarget_;
+  std::string landed_;
 };
 
 }  // namespace velkor::chat_section
