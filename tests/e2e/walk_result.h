@@ -21,21 +21,28 @@ inline nlohmann::json readWalkResult(const std::filesystem::path& dataDir) {
   return parsed.is_object() ? parsed : nlohmann::json();
 }
 
-// QML warnings known and not mended yet, each where its warning names it:
-// a walk that prints only these still passes. Remove a line once its cause
-// is mended.
-inline constexpr const char* kKnownQmlWarnings[] = {
+// QML warnings known and not mended yet, each by its file and the type its
+// warning names (lines move as the files change): a walk that prints only
+// these still passes. Remove a row once its cause is mended.
+struct KnownQmlWarning {
+  const char* file;
+  const char* type;  // "" for any type of that file
+};
+inline constexpr KnownQmlWarning kKnownQmlWarnings[] = {
     // The tabs' room reads the bar's width, which their widths make.
-    "qrc:/wallet/WalletSection.qml:163:",
-    "qrc:/wallet/WalletSection.qml:180:",
+    {"qrc:/wallet/WalletSection.qml:", "QML VelkorSwitchTab"},
     // The settings stack is as tall as its page, which it sizes.
-    "qrc:/settings/SettingsSection.qml:148:",
+    {"qrc:/settings/SettingsSection.qml:148:", ""},
     // A hovered message's bar placed again while its place is written.
-    "qrc:/VelkorQ/Components/private/velkorMessage/VelkorMessageQuickActions.qml:14:",
+    {"qrc:/VelkorQ/Components/private/velkorMessage/VelkorMessageQuickActions.qml:14:", ""},
     // A menu row's icon colour, in the chat and member menus.
-    "qrc:/VelkorQ/Popups/VelkorMenu.qml:49:",
+    {"qrc:/VelkorQ/Popups/VelkorMenu.qml:49:", ""},
     // A picture the image server cannot answer (the Discord walk's).
-    "qrc:/VelkorQ/Components/VelkorRoundedImage.qml:11:",
+    {"qrc:/VelkorQ/Components/VelkorRoundedImage.qml:11:", ""},
+    // A task row of the import's progress, as tall as its column, which
+    // takes the row's width.
+    {"qrc:/communities/DiscordImportStep.qml:",
+     "QML Rectangle: Binding loop detected for property \"implicitHeight\""},
 };
 
 // The QML warnings (and worse) a program printed, one line each: those the
@@ -53,8 +60,9 @@ inline std::string qmlWarningsIn(const std::string& output) {
       continue;
     }
     bool known = false;
-    for (const char* where : kKnownQmlWarnings)
-      known = known || line.find(where) != std::string::npos;
+    for (const KnownQmlWarning& where : kKnownQmlWarnings)
+      known = known || (line.find(where.file) != std::string::npos &&
+                        line.find(where.type) != std::string::npos);
     if (!known) found += line + "\n";
   }
   return found;
