@@ -243,11 +243,15 @@ std::vector<std::string> generateChats(velkor::bench::AppLoggedIn& app, int coun
 bool showFirstPages(velkor::bench::AppLoggedIn& app,
                     const velkor::chat_section::ChatSectionModule& section,
                     const std::vector<std::string>& chatIds) {
-  for (const auto& id : chatIds) app.services->messageService.asyncLoadInitialMessagesForChat(id);
+  // Looked at, each chat has its list made before its first page comes.
+  for (const auto& id : chatIds) {
+    if (auto* chat = section.chatContentModule(id); chat != nullptr) chat->build();
+    app.services->messageService.asyncLoadInitialMessagesForChat(id);
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   const auto allShown = [&] {
     return std::all_of(chatIds.begin(), chatIds.end(), [&](const std::string& id) {
-      const auto* chat = section.chatContentModule(id);
+      auto* chat = section.chatContentModule(id);
       return chat != nullptr && chat->messagesModule().isInitialMessagesLoaded();
     });
   };

@@ -15,6 +15,12 @@ const logging::Logger kLog{"chat-section-module"};
 }  // namespace
 
 void ChatSectionModule::setActiveItem(const std::string& itemId) {
+  // A chat shown for the first time has its list made before its first
+  // page is asked for, so the page reaches it.
+  if (ChatContentModule* module = chatContentModule(itemId);
+      module != nullptr && controller_->getIsCurrentSectionActive()) {
+    module->build(chatsModel().getItemById(itemId).get());
+  }
   controller_->setActiveItem(itemId);
 }
 

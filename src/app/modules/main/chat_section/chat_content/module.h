@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@
 
 namespace velkor::chat_section {
 
-// One open chat of a section: its details and pinned messages, its
-// composer and its message list. Reports itself loaded to the section once
-// its parts have loaded, follows whether it is the active chat and keeps
-// the chat's badge. Owned by its chat section module; GUI thread only.
+// One chat of a section: its details and pinned messages, its composer and
+// its message list. Those parts, their views and models are made when the
+// chat is first shown or one of them is first asked for: a community's
+// hundreds of channels, or a flood of strangers' chats, cost the section a
+// few fields each until then. Reports itself loaded to the section once its
+// parts have loaded (or, not made yet, once it is given its row), follows
+// whether it is the active chat and keeps the chat's badge. Owned by its
+// chat section module; GUI thread only.
 class ChatContentModule final : public ChatContentInterface {
  public:
   ChatContentModule(ChatSectionInterface& delegate, core::EventEmitter& events,
@@ -31,7 +36,11 @@ class ChatContentModule final : public ChatContentInterface {
   using ChatContentInterface::load;
   void load(const ChatSectionItem& item) override;
   bool isLoaded() override { return loaded_; }
-  qml::QVariant getModuleAsVariant() override { return viewVariant_; }
+  qml::QVariant getModuleAsVariant() override;
+  // Makes the chat's parts when they are not made yet, from `row` (the
+  // chat's row as the section lists it now) when given.
+  void build(const ChatSectionItem* row = nullptr);
+  [[nodiscard]] bool isBuilt() const { return view_ != nullptr; }
   void onMadeActive() override;
   void onMadeInactive() override;
   void onNotificationsUpdated(bool hasUnreadMessages, std::int64_t notificationCount) override;
@@ -41,22 +50,34 @@ class ChatContentModule final : public ChatContentInterface {
   void disconnect();
   void dispose() noexcept override;
 
-  [[nodiscard]] const std::string& chatId() const { return controller_->getMyChatId(); }
-  [[nodiscard]] bool isActive() const { return view_->chatDetails().isActive(); }
-  [[nodiscard]] bool hasUnreadMessages() const {
-    return view_->chatDetails().getHasUnreadMessages();
-  }
-  [[nodiscard]] std::int64_t notificationsCount() const {
-    return view_->chatDetails().getNotificationCount();
-  }
-  [[nodiscard]] bool belongsToCommunity() const { return controller_->belongsToCommunity(); }
-  [[nodiscard]] bool isUsersListAvailable() const { return controller_->isUsersListAvailable(); }
+  [[nodiscard]] const std::string& chatId() const { return chatId_; }
+  [[nodiscard]] bool isActive() const { return isBuilt() && view_->chatDetails().isActive(); }
+  [[nodiscard]] bool hasUnreadMessages() const { return details_.hasUnreadMessages; }
+  [[nodiscard]] std::int64_t notificationsCount() const { return details_.notificationsCount; }
+  [[nodiscard]] bool belongsToCommunity() const { return belongsToCommunity_; }
+  [[nodiscard]] bool isUsersListAvailable() const { return isUsersListAvailable_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
-  [[nodiscard]] ChatContentView& view() const { return *view_; }
-  [[nodiscard]] ChatContentController& controller() const { return *controller_; }
-  [[nodiscard]] MessagesModule& messagesModule() const { return *messagesModule_; }
-  [[nodiscard]] InputAreaModule& inputAreaModule() const { return *inputAreaModule_; }
-  [[nodiscard]] UsersModule& usersModule() const { return *usersModule_; }
+  // Each makes the chat's parts first when they are not made yet.
+  [[nodiscard]] ChatContentView& view() {
+    build();
+    return *view_;
+  }
+  [[nodiscard]] ChatContentController& controller() {
+    build();
+    return *controller_;
+  }
+  [[nodiscard]] MessagesModule& messagesModule() {
+    build();
+    return *messagesModule_;
+  }
+  [[nodiscard]] InputAreaModule& inputAreaModule() {
+    build();
+    return *inputAreaModule_;
+  }
+  [[nodiscard]] UsersModule& usersModule() {
+    build();
+    return *usersModule_;
+  }
 
   // ---- pinned rows ----
   void newPinnedMessagesLoaded(
@@ -70,11 +91,11 @@ class ChatContentModule final : public ChatContentInterface {
   void toggleReactionFromOthers(const std::string& messageId, std::int64_t emojiId,
                                 const std::string& reactionId,
                                 const std::string& reactedBy) override;
-  void unpinMessage(const std::string& messageId) override { controller_->unpinMessage(messageId); }
+  void unpinMessage(const std::string& messageId) override { controller().unpinMessage(messageId); }
 
   // ---- contact and chat changes ----
-  void onChatMuted() override { view_->setMuted(true); }
-  void onChatUnmuted() override { view_->setMuted(false); }
+  void onChatMuted() override { view().setMuted(true); }
+  void onChatUnmuted() override { view().setMuted(false); }
   void onContactDetailsUpdated(const std::string& contactId) override;
   void onChatEdited(const chat::ChatDto& chat) override;
   void onChatRenamed(const std::string& newName) override;
@@ -89,26 +110,22 @@ class ChatContentModule final : public ChatContentInterface {
   void viewDidLoad() override { checkIfModuleDidLoad(); }
 
   // ---- QML ----
-  qml::QVariant getInputAreaModule() override { return inputAreaModule_->getModuleAsVariant(); }
-  qml::QVariant getMessagesModule() override { return messagesModule_->getModuleAsVariant(); }
-  qml::QVariant getUsersModule() override { return usersModule_->getModuleAsVariant(); }
-  std::string getMyChatId() override { return controller_->getMyChatId(); }
+  qml::QVariant getInputAreaModule() override { return inputAreaModule().getModuleAsVariant(); }
+  qml::QVariant getMessagesModule() override { return messagesModule().getModuleAsVariant(); }
+  qml::QVariant getUsersModule() override { return usersModule().getModuleAsVariant(); }
+  std::string getMyChatId() override { return chatId_; }
   bool isMyContact(const std::string& contactId) override;
-  void muteChat(std::int64_t interval) override { controller_->muteChat(interval); }
-  void unmuteChat() override { controller_->unmuteChat(); }
-  void unblockChat() override { controller_->unblockChat(); }
-  void markAllMessagesRead() override { controller_->markAllMessagesRead(); }
-  void markMessageRead(const std::string& msgID) override { controller_->markMessageRead(msgID); }
-  void clearChatHistory() override { controller_->clearChatHistory(); }
-  void leaveChat() override { controller_->leaveChat(); }
-  std::string getCurrentFleet() override { return controller_->getCurrentFleet(); }
+  void muteChat(std::int64_t interval) override { controller().muteChat(interval); }
+  void unmuteChat() override { controller().unmuteChat(); }
+  void unblockChat() override { controller().unblockChat(); }
+  void markAllMessagesRead() override { controller().markAllMessagesRead(); }
+  void markMessageRead(const std::string& msgID) override { controller().markMessageRead(msgID); }
+  void clearChatHistory() override { controller().clearChatHistory(); }
+  void leaveChat() override { controller().leaveChat(); }
+  std::string getCurrentFleet() override { return controller().getCurrentFleet(); }
   bool amIChatAdmin() override;
-  void onUpdateViewOnlyPermissionsSatisfied(bool value) override {
-    view_->setViewOnlyPermissionsSatisfied(value);
-  }
-  void onUpdateViewAndPostPermissionsSatisfied(bool value) override {
-    view_->setViewAndPostPermissionsSatisfied(value);
-  }
+  void onUpdateViewOnlyPermissionsSatisfied(bool value) override;
+  void onUpdateViewAndPostPermissionsSatisfied(bool value) override;
 
  private:
   void checkIfModuleDidLoad();
@@ -117,7 +134,23 @@ class ChatContentModule final : public ChatContentInterface {
   [[nodiscard]] shared_models::MessageModelItemPtr buildPinnedMessageItem(
       const message::MessageDto& message, const std::string& pinnedBy);
 
+  // Loads the parts made, with the details of the chat's row.
+  void loadParts();
+
   ChatSectionInterface& delegate_;
+  core::EventEmitter& events_;
+  std::string sectionId_;
+  std::string chatId_;
+  bool belongsToCommunity_;
+  bool isUsersListAvailable_;
+  ChatBuildingServices services_;
+  // The chat's row as last given, with its badge kept current; the view
+  // shows them once made.
+  ChatDetails::Values details_;
+  std::optional<bool> viewOnlySatisfied_;
+  std::optional<bool> viewAndPostSatisfied_;
+  bool rowGiven_ = false;
+  // The parts, none until made (build).
   std::shared_ptr<ChatContentView> view_;
   qml::QVariant viewVariant_;
   std::unique_ptr<ChatContentController> controller_;

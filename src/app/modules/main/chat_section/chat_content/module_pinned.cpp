@@ -24,39 +24,39 @@ bool checkedEmoji(std::int64_t emojiId, std::string_view text, std::string_view 
 
 std::vector<chat::ChatDto> ChatContentModule::communityChats() {
   // A chat outside a community renders with no community's channels.
-  const std::string communityId = controller_->getChatDetails().communityId;
+  const std::string communityId = controller().getChatDetails().communityId;
   if (communityId.empty()) return {};
-  return controller_->getCommunityById(communityId).chats;
+  return controller().getCommunityById(communityId).chats;
 }
 
 shared_models::MessageModelItemPtr ChatContentModule::buildPinnedMessageItem(
     const message::MessageDto& message, const std::string& pinnedBy) {
-  const contacts::ContactDetails sender = controller_->getContactDetails(message.from);
+  const contacts::ContactDetails sender = controller().getContactDetails(message.from);
   contacts::ContactDetails quotedAuthor;
   if (!message.quotedMessage.from.empty()) {
     quotedAuthor = message.quotedMessage.from == message.from
                        ? sender
-                       : controller_->getContactDetails(message.quotedMessage.from);
+                       : controller().getContactDetails(message.quotedMessage.from);
   }
   const auto chats = communityChats();
   const auto& tx = message.transactionParameters;
   MessageRowParts parts{sender,
                         std::move(quotedAuthor),
-                        controller_->getRenderedText(message.parsedText, chats),
-                        controller_->getRenderedText(message.quotedMessage.parsedText, chats),
+                        controller().getRenderedText(message.parsedText, chats),
+                        controller().getRenderedText(message.quotedMessage.parsedText, chats),
                         tx.contract,
                         tx.value,
                         sender.isCurrentUser};
   if (message.contentType == common::ContentType::Transaction) {
-    std::tie(parts.contract, parts.value) = controller_->getTransactionDetails(message);
+    std::tie(parts.contract, parts.value) = controller().getTransactionDetails(message);
     if (!tx.fromAddress.empty()) {
-      parts.ownWallet = walletContainsAddress(controller_->getWalletAccounts(), tx.fromAddress);
+      parts.ownWallet = walletContainsAddress(controller().getWalletAccounts(), tx.fromAddress);
     }
   }
   auto row = buildMessageRow(message, std::move(parts));
   row->setPinned(true);
   row->setPinnedBy(pinnedBy);
-  controller_->watchContactsOf(*row);
+  controller().watchContactsOf(*row);
   return row;
 }
 
@@ -67,18 +67,18 @@ void ChatContentModule::newPinnedMessagesLoaded(
   for (const auto& pinned : pinnedMessages) {
     rows.push_back(buildPinnedMessageItem(pinned.message, pinned.pinnedBy));
   }
-  if (!rows.empty()) view_->pinnedModel().insertItemsBasedOnClock(rows);
+  if (!rows.empty()) view().pinnedModel().insertItemsBasedOnClock(rows);
 }
 
 void ChatContentModule::onPinMessage(const std::string& messageId,
                                      const std::string& actionInitiatedBy) {
-  const auto [message, error] = controller_->getMessageById(messageId);
+  const auto [message, error] = controller().getMessageById(messageId);
   if (!error.empty()) return;
-  view_->pinnedModel().insertItemBasedOnClock(buildPinnedMessageItem(message, actionInitiatedBy));
+  view().pinnedModel().insertItemBasedOnClock(buildPinnedMessageItem(message, actionInitiatedBy));
 }
 
 void ChatContentModule::onUnpinMessage(const std::string& messageId) {
-  view_->pinnedModel().removeItem(messageId);
+  view().pinnedModel().removeItem(messageId);
 }
 
 void ChatContentModule::onReactionAdded(const std::string& messageId, std::int64_t emojiId,
@@ -89,7 +89,7 @@ void ChatContentModule::onReactionAdded(const std::string& messageId, std::int64
     return;
   }
   const auto& profile = global::GlobalSingleton::userProfile();
-  view_->pinnedModel().addReaction(messageId, emoji, true, profile.getPubKey(), profile.getName(),
+  view().pinnedModel().addReaction(messageId, emoji, true, profile.getPubKey(), profile.getName(),
                                    reactionId);
 }
 
@@ -100,7 +100,7 @@ void ChatContentModule::onReactionRemoved(const std::string& messageId, std::int
                     "onReactionRemoved", emoji)) {
     return;
   }
-  view_->pinnedModel().removeReaction(messageId, emoji, reactionId, true);
+  view().pinnedModel().removeReaction(messageId, emoji, reactionId, true);
 }
 
 void ChatContentModule::toggleReactionFromOthers(const std::string& messageId, std::int64_t emojiId,
@@ -111,20 +111,20 @@ void ChatContentModule::toggleReactionFromOthers(const std::string& messageId, s
                     "toggleReactionFromOthers", emoji)) {
     return;
   }
-  const auto row = view_->pinnedModel().getItemWithMessageId(messageId);
+  const auto row = view().pinnedModel().getItemWithMessageId(messageId);
   if (row == nullptr) return;
   if (row->shouldAddReaction(emoji, reactedBy)) {
-    const contacts::ContactsDto from = controller_->getContactById(reactedBy);
-    view_->pinnedModel().addReaction(messageId, emoji, false, from.id,
+    const contacts::ContactsDto from = controller().getContactById(reactedBy);
+    view().pinnedModel().addReaction(messageId, emoji, false, from.id,
                                      contacts::userDefaultDisplayName(from), reactionId);
   } else {
-    view_->pinnedModel().removeReaction(messageId, emoji, reactionId, false);
+    view().pinnedModel().removeReaction(messageId, emoji, reactionId, false);
   }
 }
 
 void ChatContentModule::onContactDetailsUpdated(const std::string& contactId) {
-  const contacts::ContactDetails details = controller_->getContactDetails(contactId);
-  view_->pinnedModel().itemsForContactUpdate(contactId, [&](shared_models::MessageModelItem& row) {
+  const contacts::ContactDetails details = controller().getContactDetails(contactId);
+  view().pinnedModel().itemsForContactUpdate(contactId, [&](shared_models::MessageModelItem& row) {
     if (row.senderId() == contactId) {
       row.setSenderDisplayName(details.defaultDisplayName);
       row.setSenderOptionalName(details.optionalName);
@@ -141,36 +141,36 @@ void ChatContentModule::onContactDetailsUpdated(const std::string& contactId) {
     if (row.messageContainsMentions() &&
         std::find(mentioned.begin(), mentioned.end(), contactId) != mentioned.end()) {
       const auto chats = communityChats();
-      row.setMessageText(controller_->getRenderedText(row.parsedText(), chats));
+      row.setMessageText(controller().getRenderedText(row.parsedText(), chats));
     }
   });
-  if (contactId != controller_->getMyChatId()) return;
-  view_->updateChatDetailsNameAndIcon(details.defaultDisplayName, details.icon);
-  view_->updateTrustDuduve(details.dto.trustDuduve == codecs::TrustDuduve::Untrustworthy);
-  view_->updateChatBlocked(details.dto.blocked);
+  if (contactId != controller().getMyChatId()) return;
+  view().updateChatDetailsNameAndIcon(details.defaultDisplayName, details.icon);
+  view().updateTrustDuduve(details.dto.trustDuduve == codecs::TrustDuduve::Untrustworthy);
+  view().updateChatBlocked(details.dto.blocked);
 }
 
 void ChatContentModule::onMutualContactChanged() {
-  view_->onMutualContactChanged(
-      contacts::isContact(controller_->getContactById(controller_->getMyChatId())));
+  view().onMutualContactChanged(
+      contacts::isContact(controller().getContactById(controller().getMyChatId())));
 }
 
 void ChatContentModule::onChatEdited(const chat::ChatDto& chat) {
-  view_->updateChatDetails(chat);
-  messagesModule_->updateChatFetchMoreMessages();
-  messagesModule_->updateChatIdentifier();
+  view().updateChatDetails(chat);
+  messagesModule().updateChatFetchMoreMessages();
+  messagesModule().updateChatIdentifier();
 }
 
 void ChatContentModule::onChatRenamed(const std::string& newName) {
-  view_->updateChatDetailsName(newName);
-  messagesModule_->updateChatIdentifier();
+  view().updateChatDetailsName(newName);
+  messagesModule().updateChatIdentifier();
 }
 
 void ChatContentModule::onGroupChatDetailsUpdated(const std::string& newName,
                                                   const std::string& newColor,
                                                   const std::string& newImage) {
-  view_->updateChatDetailsNameColorIcon(newName, newColor, newImage);
-  messagesModule_->updateChatIdentifier();
+  view().updateChatDetailsNameColorIcon(newName, newColor, newImage);
+  messagesModule().updateChatIdentifier();
 }
 
 }  // namespace velkor::chat_section

@@ -157,12 +157,12 @@ class ChatContentModuleTest : public AppControllerTest {
   static bool receives(const std::function<bool()>& condition) {
     return velkor::test::readsMailboxUntil(condition, 10000);
   }
-  static std::vector<std::string> rowIds(const ChatContentModule& module) {
+  static std::vector<std::string> rowIds(ChatContentModule& module) {
     std::vector<std::string> ids;
     for (const auto& row : module.messagesModule().view().model().items()) ids.push_back(row->id());
     return ids;
   }
-  static shared_models::MessageModelItemPtr row(const ChatContentModule& module,
+  static shared_models::MessageModelItemPtr row(ChatContentModule& module,
                                                 const std::string& id) {
     return module.messagesModule().view().model().getItemWithMessageId(id);
   }
