@@ -92,7 +92,7 @@ void NotificationStore::ensureSchema(Database& db) {
 
 NotificationStore::NotificationStore(Database& db, std::string owner)
     : db_(db), owner_(std::move(owner)) {
-  ensureSchema(db_);
+  db_.once("notification store", [this] { ensureSchema(db_); });
 }
 
 void NotificationStore::save(const Notification& n) {

@@ -143,6 +143,20 @@ void Database::exec(std::string_view sql) {
   }
 }
 
+void Database::once(std::string_view name, const std::function<void()>& make) {
+  {
+    const std::lock_guard lock(doneMutex_);
+    if (done_.contains(std::string(name))) return;
+  }
+  // Made outside the lock: two first calls at once both make, which the
+  // makers' "IF NOT EXISTS" allows.
+  make();
+  // Made inside a transaction, the tables may still be rolled back.
+  if (sqlite3_get_autocommit(db_) == 0) return;
+  const std::lock_guard lock(doneMutex_);
+  done_.emplace(name);
+}
+
 Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velkor::standin {
@@ -72,6 +74,10 @@ class Database {
   // parsing each anew cost more than running it.
   [[nodiscard]] Statement prepare(std::string_view sql);
   [[nodiscard]] std::int64_t changes() const { return sqlite3_changes64(db_); }
+  // Runs `make` until a call with `name` has ended without throwing and
+  // outside a transaction: a store's tables are made once per connection,
+  // not again by each store made over it (one per call of the backend's).
+  void once(std::string_view name, const std::function<void()>& make);
 
  private:
   friend class Statement;
@@ -80,6 +86,8 @@ class Database {
   sqlite3* db_ = nullptr;
   std::mutex idleMutex_;
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+  std::mutex doneMutex_;
+  std::unordered_set<std::string> done_;
 };
 
 // Runs the statements between construction and commit() as one transaction;

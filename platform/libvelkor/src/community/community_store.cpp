@@ -74,7 +74,7 @@ void CommunityStore::ensureSchema(Database& db) {
 
 CommunityStore::CommunityStore(Database& db, std::string owner)
     : db_(db), owner_(std::move(owner)) {
-  ensureSchema(db_);
+  db_.once("community store", [this] { ensureSchema(db_); });
 }
 
 std::optional<Record> CommunityStore::find(const std::string& id) {

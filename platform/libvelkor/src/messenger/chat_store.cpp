@@ -154,7 +154,7 @@ void ChatStore::ensureSchema(Database& db) {
 
 ChatStore::ChatStore(Database& db, std::string owner, std::string me)
     : db_(db), owner_(std::move(owner)), me_(std::move(me)) {
-  ensureSchema(db_);
+  db_.once("chat store", [this] { ensureSchema(db_); });
 }
 
 std::optional<Chat> ChatStore::chat(const std::string& id) {

@@ -37,7 +37,7 @@ void ContactStore::ensureSchema(Database& db) {
 }
 
 ContactStore::ContactStore(Database& db, std::string owner) : db_(db), owner_(std::move(owner)) {
-  ensureSchema(db_);
+  db_.once("contact store", [this] { ensureSchema(db_); });
 }
 
 ContactFlags ContactStore::flags(const std::string& key) {

@@ -162,8 +162,7 @@ class ChatContentModuleTest : public AppControllerTest {
     for (const auto& row : module.messagesModule().view().model().items()) ids.push_back(row->id());
     return ids;
   }
-  static shared_models::MessageModelItemPtr row(ChatContentModule& module,
-                                                const std::string& id) {
+  static shared_models::MessageModelItemPtr row(ChatContentModule& module, const std::string& id) {
     return module.messagesModule().view().model().getItemWithMessageId(id);
   }
 
