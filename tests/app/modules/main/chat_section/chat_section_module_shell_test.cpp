@@ -170,6 +170,37 @@ class ChatSectionModuleTest : public ChatSectionFixture<RecordingMain> {
   std::shared_ptr<Notifications> notifications_ = qml::makeBridged<Notifications>();
 };
 
+// Only the chat shown has its parts made; another keeps its badge until it
+// is shown, and then shows it.
+TEST_F(ChatSectionModuleTest, AChatIsMadeWhenFirstShownWithTheBadgeItKeptMeanwhile) {
+  const std::string alice = peerKey("alice");
+  chats().updateOrAddChat(oneToOne(alice));
+  chats().updateOrAddChat(group("g1", "Friends"));
+  ChatSectionModule& personal = section(pubKey_);
+  activate(pubKey_);
+  ASSERT_EQ(personal.chatContentIds().size(), 2u);
+  EXPECT_TRUE(personal.chatContentModule(alice)->isBuilt());
+  chat_section::ChatContentModule& friends = *personal.chatContentModule("g1");
+  EXPECT_FALSE(friends.isBuilt());
+
+  chat::ChatDto mentioned = group("g1", "Friends");
+  mentioned.unviewedMessagesCount = 3;
+  mentioned.unviewedMentionsCount = 1;
+  emitChatUpdate({mentioned});
+  EXPECT_FALSE(friends.isBuilt());
+  EXPECT_TRUE(friends.hasUnreadMessages());
+  EXPECT_EQ(friends.notificationsCount(), 1);
+  EXPECT_EQ(personal.chatsModel().getItemById("g1")->notificationsCount(), 1);
+
+  personal.makeChatWithIdActive("g1");
+  EXPECT_TRUE(friends.isBuilt());
+  EXPECT_TRUE(friends.isActive());
+  EXPECT_EQ(friends.view().chatDetails().getNotificationCount(), 1);
+  EXPECT_TRUE(friends.view().chatDetails().getHasUnreadMessages());
+  EXPECT_EQ(friends.view().chatDetails().getName(), "Friends");
+  EXPECT_FALSE(personal.chatContentModule(alice)->isActive());
+}
+
 TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
   velkor::test::LogCapture logs;
   const std::string alice = peerKey("alice");

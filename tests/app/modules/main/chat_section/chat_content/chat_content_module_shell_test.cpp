@@ -242,6 +242,33 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(Json::parse(json.toStdString()).size(), 45u);
 }
 
+// A chat's list is made when the chat is first shown; a first page read
+// before then (a community's channels read as it is joined) went to no list,
+// and the list made reads it again.
+TEST_F(ChatContentModuleTest, AListMadeLateReadsTheFirstPageThatCameBeforeIt) {
+  const std::string chatId = generatedChat(5);
+  messages().asyncLoadInitialMessagesForChat(chatId);
+  ASSERT_TRUE(waitFor([&] {
+    return messages().isChatCursorInitialized(chatId) &&
+           !messages().initOrGetMessageCursor(chatId)->isPending();
+  }));
+  ChatContentModule& module = open(chatId);
+  EXPECT_FALSE(module.isBuilt());
+  EXPECT_TRUE(module.isLoaded());
+  EXPECT_EQ(section_.loaded, 1);
+
+  module.onMadeActive();
+  EXPECT_TRUE(module.isBuilt());
+  messages().asyncLoadInitialMessagesForChat(chatId);
+  ASSERT_TRUE(waitFor([&] { return module.messagesModule().isInitialMessagesLoaded(); }));
+  std::vector<std::string> shown = rowIds(module);
+  std::sort(shown.begin(), shown.end());
+  for (const std::string& id : idsOf(chatId, 5))
+    EXPECT_TRUE(std::binary_search(shown.begin(), shown.end(), id)) << id;
+  EXPECT_EQ(module.view().chatDetails().getName(), "Peer 1");
+  EXPECT_EQ(section_.loaded, 1);
+}
+
 // What the screen does once the person has read the open chat to its end.
 TEST_F(ChatContentModuleTest, ReadToItsEndTheChatIsSeenAndTheScreenDropsItsMarker) {
   const std::string chatId = generatedChat(30);
