@@ -614,10 +614,11 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   foreign->pubkey = "0xother";
   foreign->uuid = "someone else's";
   foundation_->events().emit(contacts::kEventEnsResolved, foreign);
-  // QML's lookup of an empty name sends nothing.
+  // QML's lookup of an empty name is answered at once: nothing was found.
   module->view().resolveENS("", "u1");
   finishTasks();
-  EXPECT_TRUE(signals_->lines.empty());
+  EXPECT_EQ(signals_->lines, (std::vector<std::string>{"resolved  u1"}));
+  signals_->lines.clear();
 
   // A known community just switches; an unknown one is fetched, then the
   // person is asked.
