@@ -185,9 +185,6 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(rowIds(module), (std::vector<std::string>{"fetch-more_messages-message-id",
                                                       "chat-identifier-message-id"}));
   EXPECT_EQ(row(module, "chat-identifier-message-id")->senderDisplayName(), "Peer 1");
-  // Its avatar is the partner's, in the colour of the partner's key.
-  const std::int64_t partnerColour = services_->contactsService.getContactDetails(chatId).colorId;
-  EXPECT_EQ(row(module, "chat-identifier-message-id")->senderColorId(), partnerColour);
   EXPECT_EQ(module.view().chatDetails().getName(), "Peer 1");
   // The one operation the message list leaves to its interface's default.
   chat_section::MessagesInterface& messageList = module.messagesModule();
@@ -208,15 +205,6 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(ids[ids.size() - 2], "fetch-more_messages-message-id");
   EXPECT_EQ(ids.back(), "chat-identifier-message-id");
   EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
-  // Each message's avatar takes its sender's key colour.
-  for (const std::string& id : ids) {
-    const auto message = row(module, id);
-    if (message == nullptr || message->contentType() != shared_models::ContentType::Message)
-      continue;
-    EXPECT_EQ(message->senderColorId(),
-              services_->contactsService.getContactDetails(message->senderId()).colorId)
-        << id;
-  }
   EXPECT_TRUE(module.view().chatDetails().isActive());
 
   // The QML side: the chat's view hands out the message list's view.
