@@ -294,6 +294,8 @@ VelkorModal {
                 id: passwordInput
                 objectName: "mondrelPopupPassword"
                 visible: root.layout.input === "password"
+                // The profile's own three words: a prompt that lacks them is not this app's.
+                signingPhrase: visible && root.flow ? root.flow.getSigningPhrase() : ""
                 placeholderText: qsTr("Password")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")
