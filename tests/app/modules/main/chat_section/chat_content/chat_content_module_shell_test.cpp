@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -1265,6 +1266,19 @@ TEST_F(ChatContentModuleTest, GifEventsRefillEveryLoadedComposer) {
   second.dispose();
   bus.emit(gif::kEventLoadFavoriteGifsDone, list({gifOf("f1")}));
   EXPECT_EQ(shown(a), (std::vector<std::string>{"f1"}));
+}
+
+// A search that fails to start after the composer heard it start (a later
+// listener of the start throws) still ends the composer's wait.
+TEST_F(ChatContentModuleTest, AGifSearchThatCannotStartEndsTheComposersWait) {
+  ChatContentModule& module = open(generatedChat(1));
+  QObject* view = qtObject(module.inputAreaModule().view());
+  QSignalSpy loading(view, SIGNAL(gifLoadingChanged()));
+  services_->events.on(gif::kEventSearchGifsStarted,
+                       [] { throw std::runtime_error("listener broke"); });
+  QMetaObject::invokeMethod(view, "searchGifs", Q_ARG(QString, QStringLiteral("cat")));
+  EXPECT_EQ(loading.count(), 2);
+  EXPECT_FALSE(view->property("gifLoading").toBool());
 }
 
 TEST_F(ChatContentModuleTest, GifSlotsReachTheServiceOnlyForAShownGif) {
