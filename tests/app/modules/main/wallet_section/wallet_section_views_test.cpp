@@ -166,16 +166,14 @@ TEST(WalletOverviewView, ChangedValuesSignalInOrderAndOnlyOnce) {
       *view, {"nameChanged", "mixedcaseAddressChanged", "currencyBalanceChanged", "ensChanged",
               "balanceLoadingChanged", "colorIdChanged", "emojiChanged", "isAllAccountsChanged",
               "hideWatchAccountsChanged", "colorIdsChanged", "isWatchOnlyAccountChanged"});
-  OverviewItem all;
-  all.isAllAccounts = true;
-  all.hideWatchAccounts = true;
-  all.colorIds = {"A", "B", "C"};
-  view->setData(all);
+  view->setData(
+      OverviewItem::initItem("", "", "", false, "", "", false, true, true, {"A", "B", "C"}));
   EXPECT_EQ(order.take(),
             (Lines{"colorIdsChanged", "isAllAccountsChanged", "hideWatchAccountsChanged"}));
   EXPECT_EQ(view->getColorIds().stringVal(), "A;B;C");
 
-  OverviewItem one{"Main", "0xAb", "me.eth", true, "A", "x", true, false, false, {}};
+  const auto one =
+      OverviewItem::initItem("Main", "0xAb", "me.eth", true, "A", "x", true, false, false, {});
   view->setData(one);
   EXPECT_EQ(order.take(),
             (Lines{"nameChanged", "mixedcaseAddressChanged", "ensChanged", "balanceLoadingChanged",
@@ -191,8 +189,7 @@ TEST(WalletOverviewItem, ColourIdsJoinWithoutOuterSeparators) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, ""}, {{"A"}, "A"}, {{"A", "", "C"}, "A;;C"}};
   for (const auto& [ids, joined] : cases) {
-    OverviewItem item;
-    item.colorIds = ids;
+    const auto item = OverviewItem::initItem("", "", "", false, "", "", false, true, false, ids);
     EXPECT_EQ(item.getColorIds(), joined);
   }
 }
