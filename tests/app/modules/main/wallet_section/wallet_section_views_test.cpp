@@ -219,6 +219,23 @@ TEST(WalletAccountsModel, ReplacingRowsResetsThenCountsThenNamesEachRow) {
   model->dispose();
 }
 
+// ---- address book and on-ramps -----------------------------------------------------
+
+TEST(WalletSectionRows, ASavedAddressRowAnswersEachRoleAsBuilt) {
+  // The address book's builder takes favourite before ens, unlike its fields.
+  auto saved = SavedAddressesModel::newModel();
+  saved->setItems({SavedAddressesItem::initItem("Bob", "0xB0b", true, "bob.eth", "eth:arb", true)});
+  using S = SavedAddressesModel;
+  const std::pair<int, QVariant> savedRoles[] = {
+      {S::Name, "Bob"},    {S::Address, "0xB0b"},           {S::Favourite, true},
+      {S::Ens, "bob.eth"}, {S::ChainShortNames, "eth:arb"}, {S::IsTest, true}};
+  for (const auto& [role, value] : savedRoles) {
+    EXPECT_EQ(shared_models::test::roleAt(*saved, 0, role), value) << role;
+  }
+  EXPECT_EQ(saved->getNameByAddress("0xb0B"), "Bob");
+  saved->dispose();
+}
+
 // ---- outside text -----------------------------------------------------------------
 
 TEST(WalletSectionChecks, SavedAddressesMustBeAddressesAndLinksHttps) {
