@@ -236,6 +236,21 @@ TEST(WalletSectionRows, ASavedAddressRowAnswersEachRoleAsBuilt) {
   saved->dispose();
 }
 
+TEST(WalletSectionRows, AnOnRampRowAnswersEachRoleAsBuilt) {
+  auto ramps = BuySellCryptoModel::newModel();
+  ramps->setItems({BuySellCryptoItem::initItem("Ramp", "Cards", "1%", "https://r/logo.png",
+                                               "https://r", "r.example")});
+  using R = BuySellCryptoModel;
+  const std::pair<int, QVariant> rampRoles[] = {
+      {R::Name, "Ramp"},         {R::Description, "Cards"},
+      {R::Fees, "1%"},           {R::LogoUrl, "https://r/logo.png"},
+      {R::SiteUrl, "https://r"}, {R::Hostname, "r.example"}};
+  for (const auto& [role, value] : rampRoles) {
+    EXPECT_EQ(shared_models::test::roleAt(*ramps, 0, role), value) << role;
+  }
+  ramps->dispose();
+}
+
 // ---- outside text -----------------------------------------------------------------
 
 TEST(WalletSectionChecks, SavedAddressesMustBeAddressesAndLinksHttps) {
