@@ -58,26 +58,11 @@ class ChatContentModule final : public ChatContentInterface {
   [[nodiscard]] bool isUsersListAvailable() const { return isUsersListAvailable_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
   // Each makes the chat's parts first when they are not made yet.
-  [[nodiscard]] ChatContentView& view() {
-    build();
-    return *view_;
-  }
-  [[nodiscard]] ChatContentController& controller() {
-    build();
-    return *controller_;
-  }
-  [[nodiscard]] MessagesModule& messagesModule() {
-    build();
-    return *messagesModule_;
-  }
-  [[nodiscard]] InputAreaModule& inputAreaModule() {
-    build();
-    return *inputAreaModule_;
-  }
-  [[nodiscard]] UsersModule& usersModule() {
-    build();
-    return *usersModule_;
-  }
+  [[nodiscard]] ChatContentView& view() { return made(view_); }
+  [[nodiscard]] ChatContentController& controller() { return made(controller_); }
+  [[nodiscard]] MessagesModule& messagesModule() { return made(messagesModule_); }
+  [[nodiscard]] InputAreaModule& inputAreaModule() { return made(inputAreaModule_); }
+  [[nodiscard]] UsersModule& usersModule() { return made(usersModule_); }
 
   // ---- pinned rows ----
   void newPinnedMessagesLoaded(
@@ -136,6 +121,12 @@ class ChatContentModule final : public ChatContentInterface {
 
   // Loads the parts made, with the details of the chat's row.
   void loadParts();
+  // The part, once the parts are made.
+  template <typename Part>
+  auto made(const Part& part) -> decltype(*part) {
+    build();
+    return *part;
+  }
 
   ChatSectionInterface& delegate_;
   core::EventEmitter& events_;
