@@ -178,6 +178,10 @@ Item {
             if (chat.messages)
                 chat.messages.removeNewMessagesMarker()
         }
+        onUnseenWhileShown: {
+            if (chat.messages)
+                chat.messages.addNewMessagesMarker()
+        }
     }
 
     onContentChanged: {
