@@ -208,6 +208,23 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    function test_enterPressesAFocusedButton_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, loading: false, clicks: 1 },
+            { tag: "Enter", key: Qt.Key_Enter, loading: false, clicks: 1 },
+            { tag: "Space", key: Qt.Key_Space, loading: false, clicks: 1 },
+            { tag: "Return while loading", key: Qt.Key_Return, loading: true, clicks: 0 }
+        ]
+    }
+    function test_enterPressesAFocusedButton(data) {
+        var b = createTemporaryObject(button, testCase, { text: "Next", loading: data.loading })
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)
+        spy.target = b
+        b.forceActiveFocus()
+        keyClick(data.key)
+        compare(spy.count, data.clicks)
+    }
+
     Component {
         id: categoryButton
         VelkorChatListCategoryItemButton { icon.name: "add" }
