@@ -54,6 +54,8 @@ TestCase {
         function toggleDiscordChannel(id, selected) {}
         function toggleDiscordCategory(id, selected) {}
         function resetDiscordImport(cancelled) {}
+        // Only the community an import left behind is one's own.
+        function isUserMemberOfCommunity(id) { return id === "0xkept" }
     }
     Component {
         id: wizardComponent
@@ -67,6 +69,9 @@ TestCase {
         fakePortal.sent = null
         fakePortal.discordGuildName = ""
         fakePortal.discordGuildIcon = ""
+        fakePortal.discordImportCommunityId = ""
+        fakePortal.discordImportProgressStopped = false
+        fakePortal.discordImportErrorsCount = 0
     }
     function channel(id, categoryId, name, paths) {
         channels.append({ id: id, categoryId: categoryId, name: name, description: "", filePath: paths[0],
@@ -117,6 +122,26 @@ TestCase {
         verify(wizard.start())
         compare(fakePortal.sent.name, "My lamps")
         compare(fakePortal.sent.image, testCase.pixel)
+    }
+
+    // A refused import leaves no community: nothing to open. One stopped
+    // after its channels were made keeps what came in, to be opened.
+    function test_aStoppedImportOffersOnlyACommunityThatIsThere() {
+        channel("c1", "", "general", ["/x/general.json"])
+        var wizard = opened(2)
+        findChild(wizard.contentItem, "discordDescriptionField").text = "Lamps"
+        findChild(wizard.contentItem, "discordNameField").text = "Lamps"
+        verify(wizard.start())
+        fakePortal.discordImportCommunityId = "0xgone"
+        fakePortal.discordImportErrorsCount = 1
+        fakePortal.discordImportProgressStopped = true
+        compare(wizard.outcome, "The import stopped: 1 error. See the tasks below.")
+        var open = findChild(wizard, "discordOpenCommunityButton")
+        verify(open !== null)
+        verify(findChild(wizard, "discordAgainButton").visible)
+        verify(!open.visible)
+        fakePortal.discordImportCommunityId = "0xkept"
+        tryVerify(function () { return open.visible })
     }
 
     function test_theIconCanBeLeftOut() {

@@ -47,6 +47,7 @@ TestCase {
             function setPin(value) { pin = value }
             function getNameFromMondrel() { return "" }
             function migratingProfileKeyPair() { return false }
+            function getSigningPhrase() { return "lamp moss tide" }
         }
     }
     Component {
@@ -105,6 +106,16 @@ TestCase {
         compare(popup.flow.cancels, 0)
         tryCompare(words, "text", "Enter your password.")
         compare(popup.flow.primaries, 1)
+    }
+
+    // The password is asked beside the profile's signing phrase, and only
+    // the password: a PIN step shows no phrase.
+    function test_thePasswordIsAskedBesideTheSigningPhrase() {
+        var popup = opened("EnterPassword")
+        var field = findChild(popup.contentItem, "mondrelPopupPassword")
+        compare(field.phraseWords, ["lamp", "moss", "tide"])
+        popup.flow.shownState = "EnterPin"
+        compare(field.signingPhrase, "")
     }
 
     function test_escapeCancels_data() {

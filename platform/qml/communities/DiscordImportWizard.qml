@@ -319,8 +319,11 @@ VelkorModal {
             objectName: "discordOpenCommunityButton"
             type: VelkorBaseButton.Type.Primary
             text: qsTr("Open the community")
+            // An import refused before its channels leaves no community to open.
             visible: wizard.step === 3 && wizard.outcome !== "" && wizard.importedId !== ""
                      && !(wizard.portalModule && wizard.portalModule.discordImportCancelled)
+                     && !(wizard.portalModule && wizard.portalModule.discordImportProgressStopped
+                          && !wizard.portalModule.isUserMemberOfCommunity(wizard.importedId))
             onClicked: {
                 wizard.portalModule.navigateToCommunity(wizard.importedId)
                 wizard.close()

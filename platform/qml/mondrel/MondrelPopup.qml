@@ -294,8 +294,12 @@ VelkorModal {
                 id: passwordInput
                 objectName: "mondrelPopupPassword"
                 visible: root.layout.input === "password"
+                // The profile's own three words: a prompt that lacks them is not this app's.
+                signingPhrase: visible && root.flow ? root.flow.getSigningPhrase() : ""
                 placeholderText: qsTr("Password")
-                Layout.preferredWidth: 300
+                // The phrase's words take room of their own beside the typing.
+                Layout.preferredWidth: 300 + rightPadding - leftPadding
+                Layout.maximumWidth: parent.width
                 onAccepted: root.submit("primary")
             }
             VelkorInput {

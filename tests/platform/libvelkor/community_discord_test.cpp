@@ -273,6 +273,50 @@ TEST_F(CommunityDiscordTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
     EXPECT_NE(s["event"]["communityId"], none);
 }
 
+// An import refused before its channels are made, because no file reads or
+// because the community cannot take what the export holds, leaves nothing:
+// not the community it was made for, nor its channels, after a restart too.
+TEST_F(CommunityDiscordTest, ARefusedImportLeavesNoCommunity) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    std::string why;
+  };
+  const std::string longName(300, 'n');
+  const std::vector<Case> cases = {{"every file refused",
+                                    {write("bad.json", "[1, 2"), write("empty-file.json", "")},
+                                    "no file of the export could be read"},
+                                   {"more than the community takes",
+                                    {write("long.json", channelFile("1", longName, 2).dump())},
+                                    "the community cannot take this change"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = importRequest(c.files)["communities"][0]["id"];
+    const Json stopped =
+        waitSignal("community.discordCommunityImportProgress",
+                   progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
+    EXPECT_EQ(stopped["importProgress"]["errorsCount"], 1);
+    const auto lines = reportedLines(id, "channels.create");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with(c.why)) << lines.back();
+    for (const auto& community : rpcResult("zuvoext_communities")) EXPECT_NE(community["id"], id);
+    EXPECT_FALSE(rpcResult("chat_getChannelGroups").contains(id));
+    VelkorTestFlushSignals();
+    for (const auto& s : signalsOf("messages.new"))
+      for (const auto& community : s["event"].value("communities", Json::array()))
+        EXPECT_NE(community["id"], id);
+  }
+  Free(Logout());
+  const std::string account = Json{{"key-uid", me.keyUid}}.dump();
+  const std::string config = Json::object().dump();
+  const Json login = takeJson(LoginWithConfig(const_cast<char*>(account.c_str()),
+                                              const_cast<char*>(me.hashedPassword.c_str()),
+                                              const_cast<char*>(config.c_str())));
+  ASSERT_EQ(login.value("error", "?"), "") << login.dump();
+  EXPECT_EQ(rpcResult("zuvoext_communities").size(), 0u);
+  EXPECT_EQ(rpcResult("chat_getChannelGroups").size(), 1u);
+}
+
 TEST_F(CommunityDiscordTest, ACancelStopsBetweenChunks) {
   const std::string huge = write("huge.json", channelFile("1", "huge", 30000).dump());
   const std::string id = importRequest({huge})["communities"][0]["id"];

@@ -71,21 +71,31 @@ namespace {
 
 using nlohmann::json;
 
-// What QML sees of a bridged type beyond QObject's own members.
+// What QML sees of a bridged type beyond QObject's own members; "accessors"
+// names the slots that read or write a property, whatever their names.
 template <typename T>
 json tableOf() {
-  const QMetaObject* meta = T::bridgedType().metaObject().vptr()->metaObject->metaObject();
+  const auto& bridged = T::bridgedType().metaObject().vptr()->metaObject;
+  const QMetaObject* meta = bridged->metaObject();
   json signalNames = json::array();
   json slotNames = json::array();
   json propertyNames = json::array();
+  json accessors = json::array();
   for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
     const QMetaMethod method = meta->method(i);
     (method.methodType() == QMetaMethod::Signal ? signalNames : slotNames)
         .push_back(method.name().toStdString());
   }
-  for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-    propertyNames.push_back(meta->property(i).name());
-  return json{{"signals", signalNames}, {"slots", slotNames}, {"properties", propertyNames}};
+  for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+    const char* name = meta->property(i).name();
+    propertyNames.push_back(name);
+    for (const QMetaMethod& accessor : {bridged->readSlot(name), bridged->writeSlot(name)})
+      if (accessor.isValid()) accessors.push_back(accessor.name().toStdString());
+  }
+  return json{{"signals", signalNames},
+              {"slots", slotNames},
+              {"properties", propertyNames},
+              {"accessors", accessors}};
 }
 
 }  // namespace

@@ -131,6 +131,24 @@ void CommunityStore::save(const Record& r) {
       .run();
 }
 
+void CommunityStore::remove(const std::string& id) {
+  db_.prepare(
+         "DELETE FROM community_request_accounts WHERE owner = ? AND id IN "
+         "(SELECT id FROM community_requests WHERE owner = ? AND community_id = ?)")
+      .bind(1, owner_)
+      .bind(2, owner_)
+      .bind(3, id)
+      .run();
+  db_.prepare("DELETE FROM community_requests WHERE owner = ? AND community_id = ?")
+      .bind(1, owner_)
+      .bind(2, id)
+      .run();
+  db_.prepare("DELETE FROM community_records WHERE owner = ? AND id = ?")
+      .bind(1, owner_)
+      .bind(2, id)
+      .run();
+}
+
 std::string CommunityStore::keyPlace(const std::string& id) const {
   return "community-key|" + owner_ + "|" + id;
 }

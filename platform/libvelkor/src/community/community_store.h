@@ -56,6 +56,8 @@ class CommunityStore {
   // read without their descriptions.
   [[nodiscard]] std::vector<std::string> spectatedIds();
   void save(const Record& record);
+  // Forgets the community with its key and its requests to join.
+  void remove(const std::string& id);
 
   // The community key, sealed with the profile's data key.
   void saveKey(const std::string& id, const keys::Bytes& privateKey,

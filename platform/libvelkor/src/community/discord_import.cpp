@@ -162,6 +162,32 @@ void stop(Backend& b, Job& job, Task& task) {
   if (auto lock = lockFor(b, job)) report(b, job);
 }
 
+// A refused import leaves no community behind: the one made for it goes
+// again with its channels, before the stop is told.
+void refuse(Backend& b, Job& job, Task& task, const std::string& why) {
+  note(task, {kFatal, why}, "");
+  job.stopped = true;
+  task.state = "canceled";
+  if (auto lock = lockFor(b, job)) {
+    try {
+      messenger::Messenger m(b);
+      CommunityStore store(b.db(), m.profile().keyUid);
+      if (auto r = store.find(job.communityId)) {
+        Transaction tx(b.db());
+        r->joined = false;
+        (void)syncChannels(m.store(), *r);
+        store.remove(r->id);
+        tx.commit();
+      }
+    } catch (const std::exception& ex) {
+      messenger::warn(std::string("a refused import's community could not be removed: ") +
+                      ex.what());
+    }
+    report(b, job);
+  }
+  job.done = true;
+}
+
 // Categories and channels into the description; answers the chat id of each
 // channel by its Discord id.
 std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Channel>& channels,
@@ -379,9 +405,7 @@ void run(std::shared_ptr<Job> job) {
   }
   std::vector<Channel> channels = readFiles(*job, create);
   if (channels.empty() && !job->files.empty()) {
-    note(create, {kFatal, "no file of the export could be read"}, "");
-    stop(b, *job, create);
-    job->done = true;
+    refuse(b, *job, create, "no file of the export could be read");
     return;
   }
   for (const auto& c : channels)
@@ -403,9 +427,7 @@ void run(std::shared_ptr<Job> job) {
     create.state = "completed";
     report(b, *job);
   } catch (const std::exception& ex) {
-    note(create, {kFatal, ex.what()}, "");
-    stop(b, *job, create);
-    job->done = true;
+    refuse(b, *job, create, ex.what());
     return;
   }
   for (const auto& c : channels) {

@@ -96,7 +96,7 @@ void readPath(const From& from, QVariant& result) {
 // it, for a value shown as something else:
 //   {Name, "name", qml::read<&LanguageItem::name>}
 //   {Version, "version", qml::read<&DevicesItem::installation, &InstallationDto::version>}
-//   {TokenId, "tokenId", qml::read<&CollectiblesItem::tokenId, &codecs::toDecimal>}
+//   {TokenId, "tokenId", qml::read<&CollectiblesItem::getTokenId, &codecs::toDecimal>}
 template <auto... path, class Row>
 void read(const Row& row, QVariant& result) {
   detail::readPath<detail::SetValue, path...>(row, result);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace velkor::main_module {
 
@@ -11,6 +12,15 @@ namespace velkor::main_module {
 // one-to-one chat shows its person's face.
 class ChatSearchItem {
  public:
+  [[nodiscard]] static std::shared_ptr<const ChatSearchItem> initItem(
+      std::string chatId, std::string name, std::string color, std::int64_t colorId,
+      std::string icon, std::string colorHash, std::string sectionId, std::string sectionName,
+      std::int64_t type = 0) {
+    return std::make_shared<const ChatSearchItem>(
+        std::move(chatId), std::move(name), std::move(color), colorId, std::move(icon),
+        std::move(colorHash), std::move(sectionId), std::move(sectionName), type);
+  }
+
   ChatSearchItem(std::string chatId, std::string name, std::string color, std::int64_t colorId,
                  std::string icon, std::string colorHash, std::string sectionId,
                  std::string sectionName, std::int64_t type = 0)

@@ -40,7 +40,7 @@ void EphemeralNotificationModel::addItem(const EphemeralNotificationItem& item) 
 
 int EphemeralNotificationModel::findIndexById(std::int64_t id) const {
   for (std::size_t row = 0; row < items_.size(); ++row) {
-    if (items_[row].id == id) return static_cast<int>(row);
+    if (items_[row].id() == id) return static_cast<int>(row);
   }
   return -1;
 }

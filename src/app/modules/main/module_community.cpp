@@ -271,9 +271,9 @@ void Module::rebuildChatSearchModel() {
     module->loadChatListIfNeeded();
     const std::string sectionName = view_->model().getItemById(sectionId).name();
     for (const auto& row : module->chatsModel().items()) {
-      items.push_back(std::make_shared<const ChatSearchItem>(
-          row->id(), row->name(), row->color(), row->colorId(), row->icon(),
-          row->colorHash()->toJson(), sectionId, sectionName, row->type()));
+      items.push_back(ChatSearchItem::initItem(row->id(), row->name(), row->color(), row->colorId(),
+                                               row->icon(), row->colorHash()->toJson(), sectionId,
+                                               sectionName, row->type()));
     }
   }
   view_->chatSearchModel().setItems(std::move(items));

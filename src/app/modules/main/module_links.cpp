@@ -91,6 +91,8 @@ void Module::resolveENS(const std::string& ensName, const std::string& uuid,
                         const std::string& reason) {
   if (ensName.empty()) {
     std::cout << "error: cannot do a lookup for empty ens name" << std::endl;
+    // A screen that asked waits for its uuid: it hears that nothing was found.
+    if (reason.empty()) view_->emitResolvedENSSignal("", "", uuid);
     return;
   }
   pendingLookups_.emplace(uuid, reason);

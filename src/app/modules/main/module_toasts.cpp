@@ -53,7 +53,7 @@ void Module::displayEphemeralNotification(const std::string& title, const std::s
                                           const core::NotificationDetails& details) {
   const EphemeralNotificationType type =
       ephNotifType == 1 ? EphemeralNotificationType::Success : EphemeralNotificationType::Default;
-  view_->ephemeralNotificationModel().addItem(initEphemeralNotificationItem(
+  view_->ephemeralNotificationModel().addItem(EphemeralNotificationItem::initItem(
       nextToastId(), title, kToastDurationInMs, subTitle, icon, loading, type, url, details));
 }
 
@@ -63,16 +63,17 @@ void Module::removeEphemeralNotification(std::int64_t id) {
 
 void Module::ephemeralNotificationClicked(std::int64_t id) {
   const EphemeralNotificationItem item = view_->ephemeralNotificationModel().getItemWithId(id);
-  if (core::isEmpty(item.details)) return;
+  if (core::isEmpty(item.details())) return;
   using core::NotificationType;
-  switch (item.details.notificationType) {
+  switch (item.details().notificationType) {
     case NotificationType::NewMessage:
     case NotificationType::NewMessageWithPersonalMention:
     case NotificationType::NewMessageWithGlobalMention:
-      controller_->switchTo(item.details.sectionId, item.details.chatId, item.details.messageId);
+      controller_->switchTo(item.details().sectionId, item.details().chatId,
+                            item.details().messageId);
       return;
     default:
-      osNotificationClicked(item.details);
+      osNotificationClicked(item.details());
   }
 }
 

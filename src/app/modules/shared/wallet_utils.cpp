@@ -48,8 +48,8 @@ CurrencyAmountPtr currencyAmountToItem(const wallet_account::TokenAmount& amount
 
 shared_models::BalanceItem balanceToItemBalanceItem(const wallet_account::BalanceDto& balance,
                                                     const currency::CurrencyFormatDto& format) {
-  return shared_models::initBalanceItem(currencyAmountToItem(balance.amount, format),
-                                        balance.address, balance.chainId);
+  return shared_models::BalanceItem::initItem(currencyAmountToItem(balance.amount, format),
+                                              balance.address, balance.chainId);
 }
 
 shared_models::WalletTokenItem walletTokenToItem(const wallet_account::WalletTokenDto& token,

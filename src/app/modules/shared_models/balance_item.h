@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/global/currency_amount.h"
 
@@ -11,14 +12,14 @@ namespace velkor::shared_models {
 // format), the token's contract address there and the chain. A plain value;
 // copies share the amount object.
 struct BalanceItem {
+  [[nodiscard]] static BalanceItem initItem(CurrencyAmountPtr balance, std::string address,
+                                            std::int64_t chainId) {
+    return BalanceItem{std::move(balance), std::move(address), chainId};
+  }
+
   CurrencyAmountPtr balance;
   std::string address;
   std::int64_t chainId = 0;
 };
-
-[[nodiscard]] inline BalanceItem initBalanceItem(CurrencyAmountPtr balance, std::string address,
-                                                 std::int64_t chainId) {
-  return BalanceItem{std::move(balance), std::move(address), chainId};
-}
 
 }  // namespace velkor::shared_models

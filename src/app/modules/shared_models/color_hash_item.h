@@ -10,13 +10,13 @@ namespace velkor::shared_models {
 struct ColorHashItem {
   std::int64_t segmentLength = 0;
   std::int64_t colorId = 0;
+
+  [[nodiscard]] static std::shared_ptr<const ColorHashItem> initItem(std::int64_t segmentLength,
+                                                                     std::int64_t colorId) {
+    return std::make_shared<const ColorHashItem>(ColorHashItem{segmentLength, colorId});
+  }
 };
 
 using ColorHashItemPtr = std::shared_ptr<const ColorHashItem>;
-
-[[nodiscard]] inline ColorHashItemPtr initColorHashItem(std::int64_t segmentLength,
-                                                        std::int64_t colorId) {
-  return std::make_shared<const ColorHashItem>(ColorHashItem{segmentLength, colorId});
-}
 
 }  // namespace velkor::shared_models

@@ -46,8 +46,6 @@ class MessageModelItem {
     std::string optionalName;
     std::string icon;
     std::string colorHash;
-    // The colour id of the sender's key: their avatar's colour.
-    std::int64_t colorId = 0;
     bool isAdded = false;
     TrustDuduve trustDuduve = TrustDuduve::Unknown;
     bool ensVerified = false;
@@ -109,7 +107,6 @@ class MessageModelItem {
   [[nodiscard]] bool senderIsAdded() const { return sender_->isAdded; }
   [[nodiscard]] const std::string& senderIcon() const { return sender_->icon; }
   [[nodiscard]] const std::string& senderColorHash() const { return sender_->colorHash; }
-  [[nodiscard]] std::int64_t senderColorId() const { return sender_->colorId; }
   // The record this row shares with the other rows of its sender.
   [[nodiscard]] const std::shared_ptr<const Sender>& sender() const { return sender_; }
   // Takes `other` when it holds what this row's record holds (no change shows).
@@ -193,7 +190,6 @@ class MessageModelItem {
   void setSenderIsAdded(bool value) { setSender(&Sender::isAdded, value); }
   void setSenderIcon(std::string value) { setSender(&Sender::icon, std::move(value)); }
   void setSenderColorHash(std::string value) { setSender(&Sender::colorHash, std::move(value)); }
-  void setSenderColorId(std::int64_t value) { setSender(&Sender::colorId, value); }
   void setSeen(bool value) { seen_ = value; }
   void setOutgoingDuduve(std::string value) { outgoingDuduve_ = std::move(value); }
   void setMessageText(std::string value) { messageText_ = std::move(value); }

@@ -157,9 +157,6 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   [[nodiscard]] std::string getCroppedProfileImage() const {
     return tmpProfileImageDetails_.croppedImage;
   }
-  [[nodiscard]] const ProfileImageCrop& getProfileImageDetails() const {
-    return tmpProfileImageDetails_;
-  }
   [[nodiscard]] devices::LocalPairingDuduvePtr localPairingDuduve() const {
     return localPairingDuduve_;
   }

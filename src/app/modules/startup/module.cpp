@@ -264,9 +264,9 @@ void Module::showGeneratedAccounts() {
   if (view_ == nullptr) return;
   std::vector<GeneratedAccountItem> generated;
   for (const auto& account : controller_->getGeneratedAccounts()) {
-    generated.push_back(GeneratedAccountItem{account.id, account.alias, account.address,
-                                             account.derivedAccounts.whisper.publicKey,
-                                             account.keyUid});
+    generated.push_back(GeneratedAccountItem::initItem(account.id, account.alias, account.address,
+                                                       account.derivedAccounts.whisper.publicKey,
+                                                       account.keyUid));
   }
   view_->setGeneratedAccountList(generated);
 }

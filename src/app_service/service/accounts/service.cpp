@@ -162,10 +162,7 @@ void AccountsService::loginWithPassword(const AccountDto& account, std::string_v
 void AccountsService::login(const AccountDto& account, const std::string& hashedPassword) {
   // One login at a time: a second press while the first derives its keys
   // changes nothing.
-  if (pendingLogin_) {
-    log().debug("a login is already running", {{"keyUid", account.keyUid}});
-    return;
-  }
+  if (pendingLogin_) return;
   PendingLogin pending;
   pending.account = account;
   pending.hashedPassword = hashedPassword;

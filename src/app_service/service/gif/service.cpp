@@ -75,6 +75,7 @@ GifService::GifService(settings::SettingsService& settingsService, core::EventEm
 
 void GifService::startQuery(const std::string& query, const core::Event<GifListArgs>& event,
                             const core::Event<GifListArgs>& errorEvent) {
+  std::string failure;
   try {
     events_.emit(event == kEventSearchGifsDone ? kEventSearchGifsStarted
                                                : kEventLoadTrendingGifsStarted);
@@ -87,9 +88,14 @@ void GifService::startQuery(const std::string& query, const core::Event<GifListA
     arg.vptr = core::taskReceiver(*this);
     arg.slot = "onAsyncTenorQueryDone";
     threadpool_.start(arg, &asyncTenorQuery);
+    return;
   } catch (const std::exception& e) {
     kLog.error("Error getting trending gifs", {{"msg", e.what()}});
+    failure = e.what();
   }
+  // The screen was told the query started: it hears that it ended, as a
+  // failed query's answer tells it.
+  events_.emit(errorEvent, listArgs({}, std::move(failure)));
 }
 
 void GifService::search(const std::string& query) {

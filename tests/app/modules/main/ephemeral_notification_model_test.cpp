@@ -18,7 +18,8 @@ using shared_models::test::roleAt;
 EphemeralNotificationItem toast(
     std::int64_t id, const std::string& title,
     EphemeralNotificationType type = EphemeralNotificationType::Default) {
-  return initEphemeralNotificationItem(id, title, 5000, "sub", "icon", false, type, "url", {});
+  return EphemeralNotificationItem::initItem(id, title, 5000, "sub", "icon", false, type, "url",
+                                             {});
 }
 
 TEST(EphemeralNotificationModelTest, RowsAreRemovedByIdKeepingOrder) {
@@ -30,14 +31,14 @@ TEST(EphemeralNotificationModelTest, RowsAreRemovedByIdKeepingOrder) {
   model->addItem(toast(3, "C"));
   model->addItem(toast(2, "B again"));
   log.take();
-  EXPECT_EQ(model->getItemWithId(2).title, "B");
+  EXPECT_EQ(model->getItemWithId(2).title(), "B");
   model->removeItemWithId(2);
   EXPECT_EQ(log.take(), (Lines{"rem 1 1"}));
-  EXPECT_EQ(model->items()[1].title, "C");
-  EXPECT_EQ(model->items()[2].title, "B again");
+  EXPECT_EQ(model->items()[1].title(), "C");
+  EXPECT_EQ(model->items()[2].title(), "B again");
   model->removeItemWithId(7);
   EXPECT_TRUE(log.take().empty());
-  EXPECT_EQ(model->getItemWithId(7).id, 0);
+  EXPECT_EQ(model->getItemWithId(7).id(), 0);
   EXPECT_EQ(roleAt(*model, 0, 264).toLongLong(), 0);
   EXPECT_FALSE(roleAt(*model, 5, 257).isValid());
 }
@@ -52,13 +53,19 @@ TEST(EphemeralNotificationModelTest, TimestampIsTheExactIdText) {
   EXPECT_EQ(roleAt(*model, 0, 264).toLongLong(), 1);
   EXPECT_EQ(model->roleNames().at(259), "durationInMs");
   EXPECT_EQ(model->roleNames().size(), 9u);
+  const EphemeralNotificationItem item = model->getItemWithId(big);
+  EXPECT_EQ(item.title(), "big");
+  EXPECT_EQ(item.subTitle(), "sub");
+  EXPECT_EQ(item.icon(), "icon");
+  EXPECT_EQ(item.url(), "url");
+  EXPECT_FALSE(item.loading());
 }
 
 TEST(ChatSearchModelTest, SetItemsIsOneReset) {
   auto model = ChatSearchModel::newModel();
   ModelLog log{*model};
-  model->setItems({std::make_shared<const ChatSearchItem>("c1", "general", "#f00", 3, "", "[]",
-                                                          "s1", "Messages", 6)});
+  model->setItems(
+      {ChatSearchItem::initItem("c1", "general", "#f00", 3, "", "[]", "s1", "Messages", 6)});
   EXPECT_EQ(log.take(), (Lines{"reset"}));
   EXPECT_EQ(roleAt(*model, 0, 265).toLongLong(), 6);
   EXPECT_EQ(model->roleNames().at(265), "type");

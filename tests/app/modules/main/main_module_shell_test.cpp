@@ -565,33 +565,33 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
     events.emit(core::kDisplayAppNotification, args);
     ASSERT_EQ(toasts.items().size(), before + (c.shown ? 1 : 0)) << static_cast<int>(c.type);
     if (!c.shown) continue;
-    EXPECT_EQ(toasts.items().back().icon, c.icon);
-    EXPECT_EQ(toasts.items().back().ephNotifType, c.kind);
-    EXPECT_EQ(toasts.items().back().durationInMs, 5000);
-    EXPECT_EQ(toasts.items().back().subTitle, "m");
+    EXPECT_EQ(toasts.items().back().icon(), c.icon);
+    EXPECT_EQ(toasts.items().back().ephNotifType(), c.kind);
+    EXPECT_EQ(toasts.items().back().durationInMs(), 5000);
+    EXPECT_EQ(toasts.items().back().subTitle(), "m");
   }
   // Ids strictly increase, also within one clock tick.
   for (std::size_t i = 1; i < toasts.items().size(); ++i) {
-    EXPECT_LT(toasts.items()[i - 1].id, toasts.items()[i].id);
+    EXPECT_LT(toasts.items()[i - 1].id(), toasts.items()[i].id());
   }
 
   // A message toast switches to its chat; a contact request opens the
   // activity centre; a QML toast does nothing.
-  module->view().ephemeralNotificationClicked(toasts.items()[0].timestamp);
-  module->view().ephemeralNotificationClicked(toasts.items()[1].timestamp);
+  module->view().ephemeralNotificationClicked(toasts.items()[0].timestamp());
+  module->view().ephemeralNotificationClicked(toasts.items()[1].timestamp());
   module->view().displayEphemeralNotification("qml", "", "", false, 2, "");
-  EXPECT_EQ(toasts.items().back().ephNotifType, Kind::Default);
-  module->view().ephemeralNotificationClicked(toasts.items().back().timestamp);
+  EXPECT_EQ(toasts.items().back().ephNotifType(), Kind::Default);
+  module->view().ephemeralNotificationClicked(toasts.items().back().timestamp());
   module->view().ephemeralNotificationClicked("not a number");
   EXPECT_EQ(switches, (std::vector<std::string>{"0xc1/chat/msg", "0xc1//"}));
   EXPECT_EQ(signals_->lines, (std::vector<std::string>{"activity center"}));
-  const std::string last = toasts.items().back().timestamp;
+  const std::string last = toasts.items().back().timestamp();
   module->view().removeEphemeralNotification(last);
   EXPECT_EQ(toasts.findIndexById(std::stoll(last)), -1);
 
   events.emit(community::kEventCommunityMyRequestAdded, community::CommunityRequestArgs{});
-  EXPECT_EQ(toasts.items().back().title, "Your request has been submitted");
-  EXPECT_EQ(toasts.items().back().ephNotifType, Kind::Success);
+  EXPECT_EQ(toasts.items().back().title(), "Your request has been submitted");
+  EXPECT_EQ(toasts.items().back().ephNotifType(), Kind::Success);
   module->dispose();
 }
 
@@ -614,10 +614,11 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   foreign->pubkey = "0xother";
   foreign->uuid = "someone else's";
   foundation_->events().emit(contacts::kEventEnsResolved, foreign);
-  // QML's lookup of an empty name sends nothing.
+  // QML's lookup of an empty name is answered at once: nothing was found.
   module->view().resolveENS("", "u1");
   finishTasks();
-  EXPECT_TRUE(signals_->lines.empty());
+  EXPECT_EQ(signals_->lines, (std::vector<std::string>{"resolved  u1"}));
+  signals_->lines.clear();
 
   // A known community just switches; an unknown one is fetched, then the
   // person is asked.

@@ -14,12 +14,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 BalanceItem row(std::int64_t chainId, double amount, std::string address = "0xt") {
-  return initBalanceItem(CurrencyAmount::newCurrencyAmount(amount, "ETH", 4, true),
-                         std::move(address), chainId);
+  return BalanceItem::initItem(CurrencyAmount::newCurrencyAmount(amount, "ETH", 4, true),
+                               std::move(address), chainId);
 }
 
 BalanceItem exactRow(std::int64_t chainId, const char* amount) {
-  return initBalanceItem(
+  return BalanceItem::initItem(
       CurrencyAmount::newCurrencyAmount(*wallet_account::parseTokenAmount(amount), "ETH", 4, true),
       "0xt", chainId);
 }

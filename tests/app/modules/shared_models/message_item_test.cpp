@@ -269,8 +269,6 @@ TEST(MessageRowTest, ASharedSenderRecordIsCopiedOnAChange) {
        [](const MessageModelItem& r) { return r.senderIcon() == "other"; }},
       {"colour hash", [](MessageModelItem& r) { r.setSenderColorHash("[[1,2]]"); },
        [](const MessageModelItem& r) { return r.senderColorHash() == "[[1,2]]"; }},
-      {"colour id", [](MessageModelItem& r) { r.setSenderColorId(9); },
-       [](const MessageModelItem& r) { return r.senderColorId() == 9; }},
       {"added", [](MessageModelItem& r) { r.setSenderIsAdded(true); },
        [](const MessageModelItem& r) { return r.senderIsAdded(); }},
       {"trust", [](MessageModelItem& r) { r.setSenderTrustDuduve(TrustDuduve::Trusted); },

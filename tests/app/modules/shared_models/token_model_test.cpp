@@ -33,7 +33,7 @@ WalletTokenItem token(std::string symbol, std::vector<BalanceItem> balances,
 }
 
 BalanceItem on(std::int64_t chainId, CurrencyAmountPtr value) {
-  return initBalanceItem(std::move(value), "0xToken", chainId);
+  return BalanceItem::initItem(std::move(value), "0xToken", chainId);
 }
 
 TEST(WalletTokenItemTest, ParametersLandInTheFieldsOfTheirNames) {

@@ -70,8 +70,10 @@ TEST(WalletModelsQmlTest, TokenAndBalanceModels) {
   auto none = CurrencyAmount::newCurrencyAmount();
   model->setItems({WalletTokenItem::initItem(
       "Ether", "ETH", total, none, none, none, true, true,
-      {initBalanceItem(CurrencyAmount::newCurrencyAmount(units("2"), "ETH", 4, true), "0xa", 1),
-       initBalanceItem(CurrencyAmount::newCurrencyAmount(units("3.5"), "ETH", 4, true), "0xa", 10)},
+      {BalanceItem::initItem(CurrencyAmount::newCurrencyAmount(units("2"), "ETH", 4, true), "0xa",
+                             1),
+       BalanceItem::initItem(CurrencyAmount::newCurrencyAmount(units("3.5"), "ETH", 4, true), "0xa",
+                             10)},
       "", "", "", "0xa", none, none, none, 0, 1.1234567891, 0, 0, none, 18, false)});
   velkor::test::QmlHarness harness;
   harness.setContextObject("tokens", model->vptr());

@@ -50,7 +50,7 @@ TEST(ColorHashModelTest, RowsRolesAndJson) {
     QSignalSpy resets(qtModel(*model), &QAbstractItemModel::modelReset);
     std::vector<shared_models::ColorHashItemPtr> items;
     for (auto [length, color] : c.segments)
-      items.push_back(shared_models::initColorHashItem(length, color));
+      items.push_back(shared_models::ColorHashItem::initItem(length, color));
     model->setItems(items);
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model->toJson(), c.json);

@@ -1,4 +1,7 @@
 // The GIF service over a logged-in profile of the backend stand-in.
+#include <functional>
+#include <stdexcept>
+
 #include "app_service/service/gif/dto/gif_dto.h"
 #include "app_service/service/gif/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
@@ -92,6 +95,35 @@ TEST_F(GifServiceTest, WithoutAKeyEveryQueryFailsAndTriesTheKeyAgain) {
   service_->search("b");
   ASSERT_TRUE(test::waitFor([&] { return errors.size() == 2; }));
   EXPECT_EQ(rpcCalls("gif_setTenorAPIKey").size(), 2u);
+  EXPECT_TRUE(rpcCalls("gif_fetchGifs").empty());
+}
+
+// A query whose start fails after the screen heard it start (here a later
+// listener of the start throws) still ends with its error event, so the GIF
+// picker stops showing it loads.
+TEST_F(GifServiceTest, AQueryThatCannotStartEndsWithItsErrorEvent) {
+  struct Case {
+    const core::Event<core::NoPayload>& started;
+    const core::Event<GifListArgs>& error;
+    std::function<void(GifService&)> ask;
+  };
+  const std::vector<Case> cases = {
+      {kEventSearchGifsStarted, kEventSearchGifsError, [](GifService& s) { s.search("cat"); }},
+      {kEventLoadTrendingGifsStarted, kEventLoadTrendingGifsError,
+       [](GifService& s) { s.getTrending(); }},
+  };
+  std::size_t lines = 0;
+  for (const auto& c : cases) {
+    auto& started = record(c.started);
+    auto& errors = record(c.error);
+    events_.on(c.started, [] { throw std::runtime_error("listener broke"); });
+    c.ask(*service_);
+    EXPECT_EQ(started.size(), 1u) << c.error.name();
+    ASSERT_EQ(errors.size(), 1u) << c.error.name();
+    EXPECT_TRUE(list(errors[0]).gifs.empty());
+    EXPECT_EQ(list(errors[0]).error, "listener broke");
+    EXPECT_EQ(logs_.withMessage("Error getting trending gifs").size(), ++lines);
+  }
   EXPECT_TRUE(rpcCalls("gif_fetchGifs").empty());
 }
 

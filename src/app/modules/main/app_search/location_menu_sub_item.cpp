@@ -7,7 +7,7 @@ shared_models::ColorHashModelPtr newColorHashModel(const visual_identity::ColorH
   std::vector<shared_models::ColorHashItemPtr> rows;
   rows.reserve(colorHash.segments.size());
   for (const auto& segment : colorHash.segments) {
-    rows.push_back(shared_models::initColorHashItem(segment.segmentLength, segment.colorId));
+    rows.push_back(shared_models::ColorHashItem::initItem(segment.segmentLength, segment.colorId));
   }
   model->setItems(rows);
   return model;

@@ -150,7 +150,9 @@ void ChatSectionController::registerContactAndChatHandlers() {
     delegate_.onGroupChatDetailsUpdated(args.id, args.newName, args.newColor, args.newImage);
   });
   events_.on(global::kMakeSectionChatActive, [this](const auto& args) {
-    if (args.sectionId == sectionId_) delegate_.makeChatWithIdActive(args.chatId);
+    if (args.sectionId != sectionId_) return;
+    delegate_.makeChatWithIdActive(args.chatId);
+    delegate_.scrollChatToMessage(args.chatId, args.messageId);
   });
 }
 

@@ -95,6 +95,10 @@ class ChatSectionInterface {
   virtual void activeItemSet(const std::string& /*itemId*/) { unimplemented(); }
   // 11-20
   virtual void makeChatWithIdActive(const std::string& /*chatId*/) { unimplemented(); }
+  virtual void scrollChatToMessage(const std::string& /*chatId*/,
+                                   const std::string& /*messageId*/) {
+    unimplemented();
+  }
   virtual ChatSectionItemPtr addNewChat(const chat::ChatDto& /*chat*/, bool /*belongsToCommunity*/,
                                         core::EventEmitter& /*events*/,
                                         const ChatBuildingServices& /*services*/,

@@ -9,7 +9,8 @@ ChatSectionItem::ChatSectionItem(Fields fields)
   std::vector<shared_models::ColorHashItemPtr> segments;
   segments.reserve(f_.colorHash.segments.size());
   for (const auto& segment : f_.colorHash.segments) {
-    segments.push_back(shared_models::initColorHashItem(segment.segmentLength, segment.colorId));
+    segments.push_back(
+        shared_models::ColorHashItem::initItem(segment.segmentLength, segment.colorId));
   }
   if (!segments.empty()) colorHash_->setItems(segments);
 }

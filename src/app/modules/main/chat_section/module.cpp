@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_sensitive_settings.h"
@@ -321,6 +322,10 @@ void ChatSectionModule::addSubmodule(const std::string& chatId, bool belongsToCo
     retire(std::move(at->second));
   }
   at->second = std::move(module);
+  if (heldJump_.chatId == chatId) {
+    const std::string messageId = std::exchange(heldJump_, {}).messageId;
+    at->second->messagesModule().scrollToMessage(messageId);
+  }
 }
 
 void ChatSectionModule::retire(std::unique_ptr<ChatContentModule> module) {

@@ -89,6 +89,10 @@ class ChatSectionModule final : public ChatSectionInterface {
   void setActiveItem(const std::string& itemId) override;
   void activeItemSet(const std::string& itemId) override;
   void makeChatWithIdActive(const std::string& chatId) override;
+  // Hands the message to the chat's messages, or holds it until the chat's
+  // module is made: a section shown for the first time builds its chats
+  // while the request that showed it is still being delivered.
+  void scrollChatToMessage(const std::string& chatId, const std::string& messageId) override;
   void onActiveSectionChange(const std::string& sectionId) override;
   // Builds the chat list now when the section has not been shown yet, as
   // its first showing would.
@@ -317,6 +321,12 @@ class ChatSectionModule final : public ChatSectionInterface {
   bool moduleLoaded_ = false;
   bool chatsLoaded_ = false;
   bool disposed_ = false;
+  // A message asked for in a chat whose module is not made yet.
+  struct HeldJump {
+    std::string chatId;
+    std::string messageId;
+  };
+  HeldJump heldJump_;
   // What the chat list changes under way hold back (beginChatListChanges).
   struct HeldChanges {
     int depth = 0;

@@ -61,6 +61,17 @@ void ChatSectionModule::makeChatWithIdActive(const std::string& chatId) {
       controller_->getMySectionId(), chatId);
 }
 
+void ChatSectionModule::scrollChatToMessage(const std::string& chatId,
+                                            const std::string& messageId) {
+  if (messageId.empty()) return;
+  if (ChatContentModule* module = chatContentModule(chatId); module != nullptr) {
+    heldJump_ = {};
+    module->messagesModule().scrollToMessage(messageId);
+    return;
+  }
+  heldJump_ = {chatId, messageId};
+}
+
 void ChatSectionModule::updateActiveChatMembership() {
   const chat::ChatDto chat = controller_->getChatDetails(controller_->getActiveChatId());
   if (chat.chatType != chat::ChatType::PrivateGroupChat) return;

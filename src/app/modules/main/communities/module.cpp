@@ -251,7 +251,7 @@ void CommunitiesModule::curatedCommunityEdited(const CommunityDto& community) {
   CuratedCommunityModel& curated = view_->curatedCommunitiesModel();
   if (!curated.containsItemWithId(community.id)) return;
   CommunityDto copy = community;
-  copy.featuredInDirectory = curated.getItemById(community.id).featured;
+  copy.featuredInDirectory = curated.getItemById(community.id).getFeatured();
   curated.addItem(getCuratedCommunityItem(copy));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace velkor::startup {
 
@@ -12,6 +13,13 @@ struct GeneratedAccountItem {
   std::string address;
   std::string pubKey;
   std::string keyUid;
+
+  [[nodiscard]] static GeneratedAccountItem initItem(std::string id, std::string alias,
+                                                     std::string address, std::string pubKey,
+                                                     std::string keyUid) {
+    return GeneratedAccountItem{std::move(id), std::move(alias), std::move(address),
+                                std::move(pubKey), std::move(keyUid)};
+  }
 
   [[nodiscard]] const std::string& getId() const { return id; }
   [[nodiscard]] const std::string& getAlias() const { return alias; }

@@ -21,7 +21,8 @@ LoginAccountItem LoginAccountItem::initItem(std::int64_t order, std::string name
   std::vector<shared_models::ColorHashItemPtr> segments;
   segments.reserve(colorHash.segments.size());
   for (const auto& segment : colorHash.segments) {
-    segments.push_back(shared_models::initColorHashItem(segment.segmentLength, segment.colorId));
+    segments.push_back(
+        shared_models::ColorHashItem::initItem(segment.segmentLength, segment.colorId));
   }
   item.colorHash_->setItems(segments);
   item.colorHashVariant_ = std::make_shared<qml::QVariant>(*item.colorHash_);

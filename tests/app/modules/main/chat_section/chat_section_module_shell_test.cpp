@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/notifications/notification_args.h"
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app/global/global_events.h"
@@ -273,6 +274,36 @@ INSTANTIATE_TEST_SUITE_P(Walks, ChatSectionActivationWalk,
                                            WalkCase{"Absent", "gone", "c0", false},
                                            WalkCase{"None", "", "c0", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A notification or search result may show a section whose chats are not
+// built yet: the chat's messages hold the message once the chat is made.
+TEST_F(ChatSectionModuleTest, AMessageAskedForBeforeItsChatIsBuiltIsHeldForIt) {
+  for (int i = 0; i < 3; ++i) {
+    chats().updateOrAddChat(group("c" + std::to_string(i), "Chat " + std::to_string(i)));
+  }
+  ChatSectionModule& personal = section(pubKey_);
+  const auto ask = [&](const std::string& chatId, const std::string& messageId) {
+    auto jump = std::make_shared<core::MakeSectionChatActiveArgs>();
+    jump->sectionId = pubKey_;
+    jump->chatId = chatId;
+    jump->messageId = messageId;
+    bus().emit(core::kMakeSectionChatActive, jump);
+  };
+  const auto held = [&](const std::string& chatId) {
+    const auto& view = personal.chatContentModule(chatId)->messagesModule().view();
+    return view.isJumpTargetAsked() ? view.jumpTargetId() : std::string();
+  };
+  ask("c2", "m-early");
+  ASSERT_EQ(personal.chatContentModule("c2"), nullptr);
+  activate(pubKey_);
+  EXPECT_EQ(held("c2"), "m-early");
+  EXPECT_EQ(held("c0"), "");
+
+  // Built already: straight to the chat's messages, and held for no other.
+  ask("c1", "m-late");
+  EXPECT_EQ(held("c1"), "m-late");
+  EXPECT_EQ(personal.controller().getActiveChatId(), "c1");
+}
 
 TEST_F(ChatSectionModuleTest, SixChatsUnloadTheFirstShown) {
   for (int i = 0; i < 6; ++i) {

@@ -399,7 +399,7 @@ TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFla
   edited.name = "Edited";
   emitCommunities(community::kEventCommunityUpdated, {edited, communityNamed("0xf9", "Other")});
   EXPECT_EQ(curated.getItemById("0xf1").name, "Edited");
-  EXPECT_TRUE(curated.getItemById("0xf1").featured);
+  EXPECT_TRUE(curated.getItemById("0xf1").getFeatured());
   EXPECT_FALSE(curated.containsItemWithId("0xf9"));
   EXPECT_EQ(log.take(), (Lines{"data 0 259 258 260 261 262 263 264 265 267 266 268 269"}));
   EXPECT_EQ(curated.getItemById("0xnone").id, "");

@@ -232,7 +232,7 @@ TEST_F(SettingsPagesTest, RenameChangesItsRowInPlaceAndTheKeypairsRelatedLists) 
     if (row->keyUid() != accounts().items().back()->keyUid()) continue;
     // Both rows of the keypair list the new name among their related accounts.
     std::vector<std::string> related;
-    for (const auto& item : row->relatedAccounts()->items()) related.push_back(item.name);
+    for (const auto& item : row->relatedAccounts()->items()) related.push_back(item.getName());
     EXPECT_EQ(related, (std::vector<std::string>{"Savings", "Seed 1"})) << row->name();
   }
 

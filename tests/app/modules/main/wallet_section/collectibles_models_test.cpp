@@ -106,20 +106,21 @@ TEST(CollectibleToItem, NamesColoursMediaAndLinks) {
   record.properties = {{"eyes", "blue", "", ""}};
   collectible::CollectionDto collection{"Cats", "cats", "javascript:alert(1)", {}};
   const auto item = collectibleToItem(record, collection, true);
-  EXPECT_EQ(item.name, "#1234");
-  EXPECT_EQ(item.backgroundColor, "#ff0000");
-  EXPECT_EQ(item.mediaUrl, "https://img.example/1.png");
-  EXPECT_EQ(item.mediaType, "image");
-  EXPECT_EQ(item.permalink, "");           // plain http is not followed
-  EXPECT_EQ(item.collectionImageUrl, "");  // nor anything but https
-  EXPECT_TRUE(item.isPinned);
-  ASSERT_EQ(item.properties.size(), 1u);
-  EXPECT_EQ(item.properties[0].value, "blue");
+  EXPECT_EQ(item.getName(), "#1234");
+  EXPECT_EQ(item.getBackgroundColor(), "#ff0000");
+  EXPECT_EQ(item.getMediaUrl(), "https://img.example/1.png");
+  EXPECT_EQ(item.getMediaType(), "image");
+  EXPECT_EQ(item.getPermalink(), "");           // plain http is not followed
+  EXPECT_EQ(item.getCollectionImageUrl(), "");  // nor anything but https
+  EXPECT_TRUE(item.getIsPinned());
+  ASSERT_EQ(item.getProperties().size(), 1u);
+  EXPECT_EQ(item.getProperties()[0].getValue(), "blue");
 
   record.animationUrl = "https://img.example/1.mp4";
   record.animationMediaType = "";
-  EXPECT_EQ(collectibleToItem(record, collection, false).mediaType, "");
-  EXPECT_EQ(collectibleToItem(record, collection, false).mediaUrl, "https://img.example/1.mp4");
+  EXPECT_EQ(collectibleToItem(record, collection, false).getMediaType(), "");
+  EXPECT_EQ(collectibleToItem(record, collection, false).getMediaUrl(),
+            "https://img.example/1.mp4");
 }
 
 class RecordingSelection final : public CurrentCollectibleInterface {

@@ -154,7 +154,7 @@ TEST_F(WalletSelectionTest, AChainListThatCannotBeReadLeavesTheSwitchesAsTheyWer
   ASSERT_GT(before, 1);
   logging::setLogLevel(logging::LogLevel::Debug);
   VelkorTestFailNextCall("wallet_getEthereumChains", -32000, "chains unavailable");
-  networks.toggleNetwork(networks.all().items().front().chainId);
+  networks.toggleNetwork(networks.all().items().front().getChainId());
   EXPECT_EQ(networks.all().getCount(), before);
   EXPECT_EQ(logs_.withMessage("switching chains failed").size(), 1u);
 }

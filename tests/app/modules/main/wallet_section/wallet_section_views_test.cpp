@@ -166,16 +166,14 @@ TEST(WalletOverviewView, ChangedValuesSignalInOrderAndOnlyOnce) {
       *view, {"nameChanged", "mixedcaseAddressChanged", "currencyBalanceChanged", "ensChanged",
               "balanceLoadingChanged", "colorIdChanged", "emojiChanged", "isAllAccountsChanged",
               "hideWatchAccountsChanged", "colorIdsChanged", "isWatchOnlyAccountChanged"});
-  OverviewItem all;
-  all.isAllAccounts = true;
-  all.hideWatchAccounts = true;
-  all.colorIds = {"A", "B", "C"};
-  view->setData(all);
+  view->setData(
+      OverviewItem::initItem("", "", "", false, "", "", false, true, true, {"A", "B", "C"}));
   EXPECT_EQ(order.take(),
             (Lines{"colorIdsChanged", "isAllAccountsChanged", "hideWatchAccountsChanged"}));
   EXPECT_EQ(view->getColorIds().stringVal(), "A;B;C");
 
-  OverviewItem one{"Main", "0xAb", "me.eth", true, "A", "x", true, false, false, {}};
+  const auto one =
+      OverviewItem::initItem("Main", "0xAb", "me.eth", true, "A", "x", true, false, false, {});
   view->setData(one);
   EXPECT_EQ(order.take(),
             (Lines{"nameChanged", "mixedcaseAddressChanged", "ensChanged", "balanceLoadingChanged",
@@ -191,8 +189,7 @@ TEST(WalletOverviewItem, ColourIdsJoinWithoutOuterSeparators) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, ""}, {{"A"}, "A"}, {{"A", "", "C"}, "A;;C"}};
   for (const auto& [ids, joined] : cases) {
-    OverviewItem item;
-    item.colorIds = ids;
+    const auto item = OverviewItem::initItem("", "", "", false, "", "", false, true, false, ids);
     EXPECT_EQ(item.getColorIds(), joined);
   }
 }
@@ -220,6 +217,38 @@ TEST(WalletAccountsModel, ReplacingRowsResetsThenCountsThenNamesEachRow) {
   model->setItems({});
   EXPECT_EQ(log.lines, (Lines{"reset", "count"}));
   model->dispose();
+}
+
+// ---- address book and on-ramps -----------------------------------------------------
+
+TEST(WalletSectionRows, ASavedAddressRowAnswersEachRoleAsBuilt) {
+  // The address book's builder takes favourite before ens, unlike its fields.
+  auto saved = SavedAddressesModel::newModel();
+  saved->setItems({SavedAddressesItem::initItem("Bob", "0xB0b", true, "bob.eth", "eth:arb", true)});
+  using S = SavedAddressesModel;
+  const std::pair<int, QVariant> savedRoles[] = {
+      {S::Name, "Bob"},    {S::Address, "0xB0b"},           {S::Favourite, true},
+      {S::Ens, "bob.eth"}, {S::ChainShortNames, "eth:arb"}, {S::IsTest, true}};
+  for (const auto& [role, value] : savedRoles) {
+    EXPECT_EQ(shared_models::test::roleAt(*saved, 0, role), value) << role;
+  }
+  EXPECT_EQ(saved->getNameByAddress("0xb0B"), "Bob");
+  saved->dispose();
+}
+
+TEST(WalletSectionRows, AnOnRampRowAnswersEachRoleAsBuilt) {
+  auto ramps = BuySellCryptoModel::newModel();
+  ramps->setItems({BuySellCryptoItem::initItem("Ramp", "Cards", "1%", "https://r/logo.png",
+                                               "https://r", "r.example")});
+  using R = BuySellCryptoModel;
+  const std::pair<int, QVariant> rampRoles[] = {
+      {R::Name, "Ramp"},         {R::Description, "Cards"},
+      {R::Fees, "1%"},           {R::LogoUrl, "https://r/logo.png"},
+      {R::SiteUrl, "https://r"}, {R::Hostname, "r.example"}};
+  for (const auto& [role, value] : rampRoles) {
+    EXPECT_EQ(shared_models::test::roleAt(*ramps, 0, role), value) << role;
+  }
+  ramps->dispose();
 }
 
 // ---- outside text -----------------------------------------------------------------

@@ -29,7 +29,6 @@ shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& me
       inAlbum ? std::vector<std::string>{message.image} : std::vector<std::string>{},
       inAlbum ? std::vector<std::string>{message.id} : std::vector<std::string>{},
       message.albumImagesCount);
-  row->setSenderColorId(sender.colorId);
   return row;
 }
 

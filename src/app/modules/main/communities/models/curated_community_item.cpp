@@ -9,12 +9,20 @@ CuratedCommunityItem initCuratedCommunityItem(
     std::string banner, std::string color, std::string tags, std::int64_t members,
     std::int64_t activeMembers, bool featured,
     const std::vector<shared_models::TokenPermissionItem>& permissions) {
-  CuratedCommunityItem item{std::move(id),    std::move(name), std::move(description),
-                            available,        std::move(icon), std::move(banner),
-                            std::move(color), std::move(tags), members,
-                            activeMembers,    featured,        nullptr};
-  item.permissionModel = shared_models::TokenPermissionsModel::newTokenPermissionsModel();
-  if (!permissions.empty()) item.permissionModel->setItems(permissions);
+  CuratedCommunityItem item;
+  item.id_ = std::move(id);
+  item.name_ = std::move(name);
+  item.description_ = std::move(description);
+  item.available_ = available;
+  item.icon_ = std::move(icon);
+  item.banner_ = std::move(banner);
+  item.color_ = std::move(color);
+  item.tags_ = std::move(tags);
+  item.members_ = members;
+  item.activeMembers_ = activeMembers;
+  item.featured_ = featured;
+  item.permissionModel_ = shared_models::TokenPermissionsModel::newTokenPermissionsModel();
+  if (!permissions.empty()) item.permissionModel_->setItems(permissions);
   return item;
 }
 

@@ -33,26 +33,27 @@ int CuratedCommunityModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<CuratedCommunityModel::Cell> CuratedCommunityModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<Cell>({
-      {Id, "id", qml::readItem<&CuratedCommunityItem::id>},
-      {Available, "available", qml::readItem<&CuratedCommunityItem::available>},
-      {Name, "name", qml::readItem<&CuratedCommunityItem::name>},
-      {Description, "description", qml::readItem<&CuratedCommunityItem::description>},
-      {Icon, "icon", qml::readItem<&CuratedCommunityItem::icon>},
-      {Banner, "banner", qml::readItem<&CuratedCommunityItem::banner>},
-      {Featured, "featured", qml::readItem<&CuratedCommunityItem::featured>},
-      {Members, "members", qml::readItem<&CuratedCommunityItem::members>},
-      {ActiveMembers, "activeMembers", qml::readItem<&CuratedCommunityItem::activeMembers>},
+      {Id, "id", qml::readItem<&CuratedCommunityItem::getId>},
+      {Available, "available", qml::readItem<&CuratedCommunityItem::isAvailable>},
+      {Name, "name", qml::readItem<&CuratedCommunityItem::getName>},
+      {Description, "description", qml::readItem<&CuratedCommunityItem::getDescription>},
+      {Icon, "icon", qml::readItem<&CuratedCommunityItem::getIcon>},
+      {Banner, "banner", qml::readItem<&CuratedCommunityItem::getBanner>},
+      {Featured, "featured", qml::readItem<&CuratedCommunityItem::getFeatured>},
+      {Members, "members", qml::readItem<&CuratedCommunityItem::getMembers>},
+      {ActiveMembers, "activeMembers", qml::readItem<&CuratedCommunityItem::getActiveMembers>},
       {Popularity, "popularity", popularity},
-      {Color, "color", qml::readItem<&CuratedCommunityItem::color>},
-      {Tags, "tags", qml::readItem<&CuratedCommunityItem::tags>},
-      {PermissionsModel, "permissionsModel", qml::readItem<&CuratedCommunityItem::permissionModel>},
+      {Color, "color", qml::readItem<&CuratedCommunityItem::getColor>},
+      {Tags, "tags", qml::readItem<&CuratedCommunityItem::getTags>},
+      {PermissionsModel, "permissionsModel",
+       qml::readItem<&CuratedCommunityItem::getPermissionsModel>},
   });
   return kRoles;
 }
 
 std::int64_t CuratedCommunityModel::findIndexById(std::string_view id) const {
   for (std::size_t row = 0; row < items_.size(); ++row) {
-    if (items_[row].id == id) return static_cast<std::int64_t>(row);
+    if (items_[row].getId() == id) return static_cast<std::int64_t>(row);
   }
   return -1;
 }
@@ -63,7 +64,7 @@ CuratedCommunityItem CuratedCommunityModel::getItemById(std::string_view id) con
 }
 
 void CuratedCommunityModel::addItem(const CuratedCommunityItem& item) {
-  const std::int64_t row = findIndexById(item.id);
+  const std::int64_t row = findIndexById(item.getId());
   if (row >= 0) {
     items_[static_cast<std::size_t>(row)] = item;
     static constexpr std::array<int, 12> kRoles{Name,   Available,  Description, Icon,

@@ -72,16 +72,8 @@ NotificationsItem NotificationsModule::createItem(const std::string& id, const s
                                                   std::int64_t joinedTimestamp,
                                                   NotificationsItemType itemType) {
   const auto rules = controller_->getNotifSettingExemptions(id);
-  return {id,
-          name,
-          image,
-          color,
-          joinedTimestamp,
-          itemType,
-          rules.muteAllMessages,
-          rules.personalMentions,
-          rules.globalMentions,
-          rules.otherMessages};
+  return initItem(id, name, image, color, joinedTimestamp, itemType, rules.muteAllMessages,
+                  rules.personalMentions, rules.globalMentions, rules.otherMessages);
 }
 
 NotificationsItem NotificationsModule::createChatItem(const chat::ChatDto& chat) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velkor::profile_section::notifications {
 
@@ -27,5 +28,23 @@ struct NotificationsItem {
            otherMessages != "TurnOff";
   }
 };
+
+[[nodiscard]] inline NotificationsItem initItem(std::string id, std::string name, std::string image,
+                                                std::string color, std::int64_t joinedTimestamp,
+                                                NotificationsItemType itemType,
+                                                bool muteAllMessages, std::string personalMentions,
+                                                std::string globalMentions,
+                                                std::string otherMessages) {
+  return {std::move(id),
+          std::move(name),
+          std::move(image),
+          std::move(color),
+          joinedTimestamp,
+          itemType,
+          muteAllMessages,
+          std::move(personalMentions),
+          std::move(globalMentions),
+          std::move(otherMessages)};
+}
 
 }  // namespace velkor::profile_section::notifications

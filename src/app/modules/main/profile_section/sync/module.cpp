@@ -60,7 +60,7 @@ std::string SyncModule::saveNewMailserver(const std::string& name, const std::st
   if (controller_->saveNewMailserver(name, address).empty()) {
     return "The node could not be saved. Try again.";
   }
-  view_->model().addItem(SyncItem(name, address));
+  view_->model().addItem(initItem(name, address));
   return "";
 }
 

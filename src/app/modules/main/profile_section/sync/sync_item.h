@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace velkor::profile_section::sync {
 
@@ -17,5 +18,9 @@ class SyncItem {
   std::string name_;
   std::string nodeAddress_;
 };
+
+[[nodiscard]] inline SyncItem initItem(std::string name, std::string nodeAddress) {
+  return SyncItem(std::move(name), std::move(nodeAddress));
+}
 
 }  // namespace velkor::profile_section::sync

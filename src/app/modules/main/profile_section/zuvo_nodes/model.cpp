@@ -16,21 +16,21 @@ int ZuvoNodesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-qml::RoleTable<std::string> ZuvoNodesModel::roles() {
-  static constexpr auto kRoles = qml::makeRoles<std::string>({
-      {NodeAddress, "nodeAddress", qml::self},
+qml::RoleTable<ZuvoNodesItem> ZuvoNodesModel::roles() {
+  static constexpr auto kRoles = qml::makeRoles<ZuvoNodesItem>({
+      {NodeAddress, "nodeAddress", qml::read<&ZuvoNodesItem::nodeAddress>},
   });
   return kRoles;
 }
 
-void ZuvoNodesModel::addItems(const std::vector<std::string>& addresses) {
-  if (addresses.empty()) return;
+void ZuvoNodesModel::addItems(const std::vector<ZuvoNodesItem>& items) {
+  if (items.empty()) return;
   const int first = static_cast<int>(items_.size());
-  beginInsertRows(qml::QModelIndex(), first, first + static_cast<int>(addresses.size()) - 1);
-  items_.insert(items_.end(), addresses.begin(), addresses.end());
+  beginInsertRows(qml::QModelIndex(), first, first + static_cast<int>(items.size()) - 1);
+  items_.insert(items_.end(), items.begin(), items.end());
   endInsertRows();
 }
 
-void ZuvoNodesModel::addItem(const std::string& address) { addItems({address}); }
+void ZuvoNodesModel::addItem(const ZuvoNodesItem& item) { addItems({item}); }
 
 }  // namespace velkor::profile_section::zuvo_nodes

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modules/main/profile_section/zuvo_nodes/zuvo_nodes_item.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/role_list_model.h"
 
@@ -19,15 +20,15 @@ class ZuvoNodesModel : public qml::Bridged<ZuvoNodesModel, qml::RoleListModel<Zu
   [[nodiscard]] static std::shared_ptr<ZuvoNodesModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
-  [[nodiscard]] static qml::RoleTable<std::string> roles();
-  [[nodiscard]] const std::string* rowAt(int row) const { return qml::rowIn(items_, row); }
+  [[nodiscard]] static qml::RoleTable<ZuvoNodesItem> roles();
+  [[nodiscard]] const ZuvoNodesItem* rowAt(int row) const { return qml::rowIn(items_, row); }
 
-  [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
-  void addItems(const std::vector<std::string>& addresses);
-  void addItem(const std::string& address);
+  [[nodiscard]] const std::vector<ZuvoNodesItem>& items() const { return items_; }
+  void addItems(const std::vector<ZuvoNodesItem>& items);
+  void addItem(const ZuvoNodesItem& item);
 
  private:
-  std::vector<std::string> items_;
+  std::vector<ZuvoNodesItem> items_;
 };
 
 }  // namespace velkor::profile_section::zuvo_nodes

@@ -1,5 +1,8 @@
 #include "app/modules/main/profile_section/zuvo_nodes/module.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/modules/main/profile_section/zuvo_nodes/node_address.h"
 #include "logging/logger.h"
 
@@ -28,7 +31,9 @@ void ZuvoNodesModule::dispose() {
 }
 
 void ZuvoNodesModule::viewDidLoad() {
-  view_->model().addItems(controller_.getAllZuvoNodes());
+  std::vector<ZuvoNodesItem> items;
+  for (auto& address : controller_.getAllZuvoNodes()) items.push_back(initItem(std::move(address)));
+  view_->model().addItems(items);
   moduleLoaded_ = true;
   delegate_.zuvoModuleDidLoad();
 }
@@ -39,7 +44,7 @@ std::string ZuvoNodesModule::saveNewZuvoNode(const std::string& address) {
     kLog.error("the messaging node could not be saved");
     return "The node could not be saved. Try again.";
   }
-  view_->model().addItem(address);
+  view_->model().addItem(initItem(address));
   return "";
 }
 

@@ -223,12 +223,15 @@ void ActivityController::setFilterChainsJson(const std::string& chainIdsArrayJso
 void ActivityController::handleEvent(const core::WalletSignal& signal) {
   if (signal.eventType != kFilteringDone) return;
   const Json message = Json::parse(signal.message, nullptr, false);
+  // A broken answer still ends its request: the page stops showing it loads.
   if (message.is_discarded()) {
     kLog.error("unreadable activity answer");
+    setLoadingData(false);
     return;
   }
   if (!message.is_object()) {
     kLog.error(std::string("unexpected json type") + kindName(message));
+    setLoadingData(false);
     return;
   }
   processResponse(message);

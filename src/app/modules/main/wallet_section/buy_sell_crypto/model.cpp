@@ -20,12 +20,12 @@ int BuySellCryptoModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<BuySellCryptoItem> BuySellCryptoModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<BuySellCryptoItem>({
-      {Name, "name", qml::read<&BuySellCryptoItem::name>},
-      {Description, "description", qml::read<&BuySellCryptoItem::description>},
-      {Fees, "fees", qml::read<&BuySellCryptoItem::fees>},
-      {LogoUrl, "logoUrl", qml::read<&BuySellCryptoItem::logoUrl>},
-      {SiteUrl, "siteUrl", qml::read<&BuySellCryptoItem::siteUrl>},
-      {Hostname, "hostname", qml::read<&BuySellCryptoItem::hostname>},
+      {Name, "name", qml::read<&BuySellCryptoItem::getName>},
+      {Description, "description", qml::read<&BuySellCryptoItem::getDescription>},
+      {Fees, "fees", qml::read<&BuySellCryptoItem::getFees>},
+      {LogoUrl, "logoUrl", qml::read<&BuySellCryptoItem::getLogoUrl>},
+      {SiteUrl, "siteUrl", qml::read<&BuySellCryptoItem::getSiteUrl>},
+      {Hostname, "hostname", qml::read<&BuySellCryptoItem::getHostname>},
   });
   return kRoles;
 }

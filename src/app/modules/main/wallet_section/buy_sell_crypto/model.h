@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qml_bridge/logic/bridged_type.h"
@@ -10,13 +11,35 @@
 namespace velkor::wallet_section {
 
 // One on-ramp provider as the screens show it.
-struct BuySellCryptoItem {
-  std::string name;
-  std::string description;
-  std::string fees;
-  std::string logoUrl;
-  std::string siteUrl;
-  std::string hostname;
+class BuySellCryptoItem {
+ public:
+  [[nodiscard]] static BuySellCryptoItem initItem(std::string name, std::string description,
+                                                  std::string fees, std::string logoUrl,
+                                                  std::string siteUrl, std::string hostname) {
+    BuySellCryptoItem item;
+    item.name_ = std::move(name);
+    item.description_ = std::move(description);
+    item.fees_ = std::move(fees);
+    item.logoUrl_ = std::move(logoUrl);
+    item.siteUrl_ = std::move(siteUrl);
+    item.hostname_ = std::move(hostname);
+    return item;
+  }
+
+  [[nodiscard]] const std::string& getName() const { return name_; }
+  [[nodiscard]] const std::string& getDescription() const { return description_; }
+  [[nodiscard]] const std::string& getFees() const { return fees_; }
+  [[nodiscard]] const std::string& getLogoUrl() const { return logoUrl_; }
+  [[nodiscard]] const std::string& getSiteUrl() const { return siteUrl_; }
+  [[nodiscard]] const std::string& getHostname() const { return hostname_; }
+
+ private:
+  std::string name_;
+  std::string description_;
+  std::string fees_;
+  std::string logoUrl_;
+  std::string siteUrl_;
+  std::string hostname_;
 };
 
 // The on-ramp providers, replaced whole at each answer. Owned by the view.

@@ -36,8 +36,9 @@ void BuySellCryptoModule::updateCryptoServices(
   for (const auto& ramp : cryptoServices) {
     if (ramp == nullptr) continue;
     // A provider's page and logo open outside the app: never over plain http.
-    rows.push_back({ramp->name, ramp->description, ramp->fees, httpsOnly(ramp->logoUrl),
-                    httpsOnly(ramp->siteUrl), ramp->hostname});
+    rows.push_back(BuySellCryptoItem::initItem(ramp->name, ramp->description, ramp->fees,
+                                               httpsOnly(ramp->logoUrl), httpsOnly(ramp->siteUrl),
+                                               ramp->hostname));
   }
   view_->setItems(std::move(rows));
 }

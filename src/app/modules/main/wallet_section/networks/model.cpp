@@ -35,24 +35,24 @@ int WalletSectionNetworksModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<WalletSectionNetworksItem> WalletSectionNetworksModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<WalletSectionNetworksItem>({
-      {ChainId, "chainId", qml::read<&WalletSectionNetworksItem::chainId>},
+      {ChainId, "chainId", qml::read<&WalletSectionNetworksItem::getChainId>},
       {NativeCurrencyDecimals, "nativeCurrencyDecimals",
-       qml::read<&WalletSectionNetworksItem::nativeCurrencyDecimals>},
-      {Layer, "layer", qml::read<&WalletSectionNetworksItem::layer>},
-      {ChainName, "chainName", qml::read<&WalletSectionNetworksItem::chainName>},
-      {RpcURL, "rpcURL", qml::read<&WalletSectionNetworksItem::rpcURL>},
+       qml::read<&WalletSectionNetworksItem::getNativeCurrencyDecimals>},
+      {Layer, "layer", qml::read<&WalletSectionNetworksItem::getLayer>},
+      {ChainName, "chainName", qml::read<&WalletSectionNetworksItem::getChainName>},
+      {RpcURL, "rpcURL", qml::read<&WalletSectionNetworksItem::getRpcURL>},
       {BlockExplorerURL, "blockExplorerURL",
-       qml::read<&WalletSectionNetworksItem::blockExplorerURL>},
+       qml::read<&WalletSectionNetworksItem::getBlockExplorerURL>},
       {NativeCurrencyName, "nativeCurrencyName",
-       qml::read<&WalletSectionNetworksItem::nativeCurrencyName>},
+       qml::read<&WalletSectionNetworksItem::getNativeCurrencyName>},
       {NativeCurrencySymbol, "nativeCurrencySymbol",
-       qml::read<&WalletSectionNetworksItem::nativeCurrencySymbol>},
-      {IsTest, "isTest", qml::read<&WalletSectionNetworksItem::isTest>},
-      {IsEnabled, "isEnabled", qml::read<&WalletSectionNetworksItem::isEnabled>},
-      {IconUrl, "iconUrl", qml::read<&WalletSectionNetworksItem::iconUrl>},
-      {ChainColor, "chainColor", qml::read<&WalletSectionNetworksItem::chainColor>},
-      {ShortName, "shortName", qml::read<&WalletSectionNetworksItem::shortName>},
-      {EnabledState, "enabledState", qml::read<&WalletSectionNetworksItem::enabledState>},
+       qml::read<&WalletSectionNetworksItem::getNativeCurrencySymbol>},
+      {IsTest, "isTest", qml::read<&WalletSectionNetworksItem::getIsTest>},
+      {IsEnabled, "isEnabled", qml::read<&WalletSectionNetworksItem::getIsEnabled>},
+      {IconUrl, "iconUrl", qml::read<&WalletSectionNetworksItem::getIconURL>},
+      {ChainColor, "chainColor", qml::read<&WalletSectionNetworksItem::getChainColor>},
+      {ShortName, "shortName", qml::read<&WalletSectionNetworksItem::getShortName>},
+      {EnabledState, "enabledState", qml::read<&WalletSectionNetworksItem::getEnabledState>},
   });
   return kRoles;
 }
@@ -68,26 +68,26 @@ std::string WalletSectionNetworksModel::rowData(int index, const std::string& co
   if (index < 0 || index >= getCount()) return {};
   const auto& item = items_[static_cast<std::size_t>(index)];
   auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
-  if (column == "chainId") return std::to_string(item.chainId);
-  if (column == "nativeCurrencyDecimals") return std::to_string(item.nativeCurrencyDecimals);
-  if (column == "layer") return std::to_string(item.layer);
-  if (column == "chainName") return item.chainName;
-  if (column == "rpcURL") return item.rpcURL;
-  if (column == "blockExplorerURL") return item.blockExplorerURL;
-  if (column == "nativeCurrencyName") return item.nativeCurrencyName;
-  if (column == "nativeCurrencySymbol") return item.nativeCurrencySymbol;
-  if (column == "isTest") return flag(item.isTest);
-  if (column == "isEnabled") return flag(item.isEnabled);
-  if (column == "iconUrl") return item.iconUrl;
-  if (column == "chainColor") return item.chainColor;
-  if (column == "shortName") return item.shortName;
-  if (column == "enabledState") return std::to_string(static_cast<int>(item.enabledState));
+  if (column == "chainId") return std::to_string(item.getChainId());
+  if (column == "nativeCurrencyDecimals") return std::to_string(item.getNativeCurrencyDecimals());
+  if (column == "layer") return std::to_string(item.getLayer());
+  if (column == "chainName") return item.getChainName();
+  if (column == "rpcURL") return item.getRpcURL();
+  if (column == "blockExplorerURL") return item.getBlockExplorerURL();
+  if (column == "nativeCurrencyName") return item.getNativeCurrencyName();
+  if (column == "nativeCurrencySymbol") return item.getNativeCurrencySymbol();
+  if (column == "isTest") return flag(item.getIsTest());
+  if (column == "isEnabled") return flag(item.getIsEnabled());
+  if (column == "iconUrl") return item.getIconURL();
+  if (column == "chainColor") return item.getChainColor();
+  if (column == "shortName") return item.getShortName();
+  if (column == "enabledState") return std::to_string(static_cast<int>(item.getEnabledState()));
   return {};
 }
 
 const WalletSectionNetworksItem* WalletSectionNetworksModel::byChainId(std::int64_t chainId) const {
   for (const auto& item : items_) {
-    if (item.chainId == chainId) return &item;
+    if (item.getChainId() == chainId) return &item;
   }
   return nullptr;
 }
@@ -95,64 +95,64 @@ const WalletSectionNetworksItem* WalletSectionNetworksModel::byChainId(std::int6
 const WalletSectionNetworksItem* WalletSectionNetworksModel::byShortName(
     const std::string& shortName) const {
   for (const auto& item : items_) {
-    if (item.shortName == shortName) return &item;
+    if (item.getShortName() == shortName) return &item;
   }
   return nullptr;
 }
 
 std::string WalletSectionNetworksModel::getChainColor(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : item->chainColor;
+  return item == nullptr ? std::string() : item->getChainColor();
 }
 
 std::string WalletSectionNetworksModel::getIconUrl(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : item->iconUrl;
+  return item == nullptr ? std::string() : item->getIconURL();
 }
 
 std::string WalletSectionNetworksModel::getNetworkShortName(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : item->shortName;
+  return item == nullptr ? std::string() : item->getShortName();
 }
 
 std::string WalletSectionNetworksModel::getNetworkFullName(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : item->chainName;
+  return item == nullptr ? std::string() : item->getChainName();
 }
 
 std::string WalletSectionNetworksModel::getNetworkLayer(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : std::to_string(item->layer);
+  return item == nullptr ? std::string() : std::to_string(item->getLayer());
 }
 
 std::string WalletSectionNetworksModel::getNetworkIconUrl(const std::string& shortName) const {
   const auto* item = byShortName(shortName);
-  return item == nullptr ? std::string() : item->iconUrl;
+  return item == nullptr ? std::string() : item->getIconURL();
 }
 
 std::string WalletSectionNetworksModel::getNetworkName(const std::string& shortName) const {
   const auto* item = byShortName(shortName);
-  return item == nullptr ? std::string() : item->chainName;
+  return item == nullptr ? std::string() : item->getChainName();
 }
 
 std::string WalletSectionNetworksModel::getNetworkColor(const std::string& shortName) const {
   const auto* item = byShortName(shortName);
-  return item == nullptr ? std::string() : item->chainColor;
+  return item == nullptr ? std::string() : item->getChainColor();
 }
 
 std::int64_t WalletSectionNetworksModel::getNetworkChainId(const std::string& shortName) const {
   const auto* item = byShortName(shortName);
-  return item == nullptr ? 0 : item->chainId;
+  return item == nullptr ? 0 : item->getChainId();
 }
 
 std::string WalletSectionNetworksModel::getBlockExplorerURL(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? std::string() : item->blockExplorerURL + "/tx/";
+  return item == nullptr ? std::string() : item->getBlockExplorerURL() + "/tx/";
 }
 
 UxEnabledState WalletSectionNetworksModel::getEnabledState(std::int64_t chainId) const {
   const auto* item = byChainId(chainId);
-  return item == nullptr ? UxEnabledState::Disabled : item->enabledState;
+  return item == nullptr ? UxEnabledState::Disabled : item->getEnabledState();
 }
 
 std::pair<std::vector<std::int64_t>, bool>
@@ -160,7 +160,7 @@ WalletSectionNetworksModel::networksToChangeStateOnUserActionFor(std::int64_t ch
   auto others = [&] {
     std::vector<std::int64_t> ids;
     for (const auto& item : items_) {
-      if (item.chainId != chainId) ids.push_back(item.chainId);
+      if (item.getChainId() != chainId) ids.push_back(item.getChainId());
     }
     return ids;
   };
@@ -171,7 +171,7 @@ WalletSectionNetworksModel::networksToChangeStateOnUserActionFor(std::int64_t ch
       return {others(), false};
     case UxEnabledState::Enabled:
       for (const auto& item : items_) {
-        if (item.enabledState == UxEnabledState::Enabled && item.chainId != chainId) {
+        if (item.getEnabledState() == UxEnabledState::Enabled && item.getChainId() != chainId) {
           return {{chainId}, false};
         }
       }
@@ -182,14 +182,14 @@ WalletSectionNetworksModel::networksToChangeStateOnUserActionFor(std::int64_t ch
 
 std::int64_t WalletSectionNetworksModel::getLayer1Network(bool isTest) const {
   for (const auto& item : items_) {
-    if (item.layer == 1 && item.isTest == isTest) return item.chainId;
+    if (item.getLayer() == 1 && item.getIsTest() == isTest) return item.getChainId();
   }
   return 0;
 }
 
 std::string WalletSectionNetworksModel::getAllNetworksSupportedPrefix() const {
   std::string prefix;
-  for (const auto& item : items_) prefix += item.shortName + ":";
+  for (const auto& item : items_) prefix += item.getShortName() + ":";
   return prefix;
 }
 

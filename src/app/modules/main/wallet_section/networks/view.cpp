@@ -50,10 +50,11 @@ void WalletSectionNetworksView::setItems(const std::vector<network::NetworkDtoPt
                                       [](const auto& network) { return network->enabled; });
   std::vector<WalletSectionNetworksItem> rows;
   for (const auto& n : networks) {
-    rows.push_back({n->chainId, n->nativeCurrencyDecimals, n->layer, n->chainName, n->rpcURL,
-                    n->blockExplorerURL, n->nativeCurrencyName, n->nativeCurrencySymbol, n->isTest,
-                    n->enabled, n->iconURL, n->chainColor, n->shortName,
-                    networkEnabledToUxEnabledState(n->enabled, allEnabled)});
+    rows.push_back(WalletSectionNetworksItem::initItem(
+        n->chainId, n->nativeCurrencyDecimals, n->layer, n->chainName, n->rpcURL,
+        n->blockExplorerURL, n->nativeCurrencyName, n->nativeCurrencySymbol, n->isTest, n->enabled,
+        n->iconURL, n->chainColor, n->shortName,
+        networkEnabledToUxEnabledState(n->enabled, allEnabled)));
   }
   auto only = [&](auto keep) {
     std::vector<WalletSectionNetworksItem> kept;
@@ -61,9 +62,9 @@ void WalletSectionNetworksView::setItems(const std::vector<network::NetworkDtoPt
     return kept;
   };
   all_->setItems(rows);
-  layer1_->setItems(only([](const auto& row) { return row.layer == 1; }));
-  layer2_->setItems(only([](const auto& row) { return row.layer == 2; }));
-  enabled_->setItems(only([](const auto& row) { return row.isEnabled; }));
+  layer1_->setItems(only([](const auto& row) { return row.getLayer() == 1; }));
+  layer2_->setItems(only([](const auto& row) { return row.getLayer() == 2; }));
+  enabled_->setItems(only([](const auto& row) { return row.getIsEnabled(); }));
   emitSignal(kAllChanged);
   emitSignal(kLayer1Changed);
   emitSignal(kLayer2Changed);

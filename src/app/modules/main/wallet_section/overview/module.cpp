@@ -35,30 +35,23 @@ void OverviewModule::filterChanged(const std::vector<std::string>& addresses,
   // No account selected (none left, or only hidden watch-only ones): an empty
   // header over a zero balance.
   if (addresses.empty()) {
-    OverviewItem empty;
-    empty.isAllAccounts = allAddresses;
-    empty.hideWatchAccounts = allAddresses && excludeWatchOnly;
-    view_->setData(empty);
+    view_->setData(OverviewItem::initItem("", "", "", false, "", "", false, allAddresses,
+                                          allAddresses && excludeWatchOnly, {}));
     view_->setCurrencyBalance(shared_models::CurrencyAmount::newCurrencyAmount());
     return;
   }
   const auto accounts = controller_->getWalletAccountsByAddresses(addresses);
   const wallet_account::WalletAccountDto& first = *accounts.front();
-  OverviewItem item;
-  item.balanceLoading = first.assetsLoading;
   if (allAddresses) {
-    item.isAllAccounts = true;
-    item.hideWatchAccounts = excludeWatchOnly;
-    for (const auto& account : accounts) item.colorIds.push_back(account->colorId);
+    std::vector<std::string> colorIds;
+    for (const auto& account : accounts) colorIds.push_back(account->colorId);
+    view_->setData(OverviewItem::initItem("", "", "", first.assetsLoading, "", "", false, true,
+                                          excludeWatchOnly, std::move(colorIds)));
   } else {
-    item.name = first.name;
-    item.mixedcaseAddress = first.mixedcaseAddress;
-    item.ens = first.ens;
-    item.colorId = first.colorId;
-    item.emoji = first.emoji;
-    item.isWatchOnlyAccount = first.walletType == "watch";
+    view_->setData(OverviewItem::initItem(first.name, first.mixedcaseAddress, first.ens,
+                                          first.assetsLoading, first.colorId, first.emoji,
+                                          first.walletType == "watch", false, false, {}));
   }
-  view_->setData(item);
   const auto tokens = controller_->getWalletTokensByAddresses(addresses);
   if (tokens.empty() && first.assetsLoading) {
     view_->setCurrencyBalance(shared_models::CurrencyAmount::newCurrencyAmount());

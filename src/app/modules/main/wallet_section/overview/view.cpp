@@ -60,16 +60,16 @@ void OverviewView::setBalanceLoading(bool value) {
 }
 
 void OverviewView::setData(const OverviewItem& item) {
-  update(name_, item.name, kNameChanged);
-  update(mixedcaseAddress_, item.mixedcaseAddress, kMixedcaseAddressChanged);
-  update(ens_, item.ens, kEnsChanged);
-  setBalanceLoading(item.balanceLoading);
-  update(colorId_, item.colorId, kColorIdChanged);
+  update(name_, item.getName(), kNameChanged);
+  update(mixedcaseAddress_, item.getMixedCaseAddress(), kMixedcaseAddressChanged);
+  update(ens_, item.getEns(), kEnsChanged);
+  setBalanceLoading(item.getBalanceLoading());
+  update(colorId_, item.getColorId(), kColorIdChanged);
   update(colorIds_, item.getColorIds(), kColorIdsChanged);
-  update(emoji_, item.emoji, kEmojiChanged);
-  update(isWatchOnlyAccount_, item.isWatchOnlyAccount, kIsWatchOnlyAccountChanged);
-  update(isAllAccounts_, item.isAllAccounts, kIsAllAccountsChanged);
-  update(hideWatchAccounts_, item.hideWatchAccounts, kHideWatchAccountsChanged);
+  update(emoji_, item.getEmoji(), kEmojiChanged);
+  update(isWatchOnlyAccount_, item.getIsWatchOnlyAccount(), kIsWatchOnlyAccountChanged);
+  update(isAllAccounts_, item.getIsAllAccounts(), kIsAllAccountsChanged);
+  update(hideWatchAccounts_, item.getHideWatchAccounts(), kHideWatchAccountsChanged);
 }
 
 }  // namespace velkor::wallet_section

@@ -29,12 +29,12 @@ int SavedAddressesModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<SavedAddressesItem> SavedAddressesModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<SavedAddressesItem>({
-      {Name, "name", qml::read<&SavedAddressesItem::name>},
-      {Address, "address", qml::read<&SavedAddressesItem::address>},
-      {Favourite, "favourite", qml::read<&SavedAddressesItem::favourite>},
-      {Ens, "ens", qml::read<&SavedAddressesItem::ens>},
-      {ChainShortNames, "chainShortNames", qml::read<&SavedAddressesItem::chainShortNames>},
-      {IsTest, "isTest", qml::read<&SavedAddressesItem::isTest>},
+      {Name, "name", qml::read<&SavedAddressesItem::getName>},
+      {Address, "address", qml::read<&SavedAddressesItem::getAddress>},
+      {Favourite, "favourite", qml::read<&SavedAddressesItem::getFavourite>},
+      {Ens, "ens", qml::read<&SavedAddressesItem::getEns>},
+      {ChainShortNames, "chainShortNames", qml::read<&SavedAddressesItem::getChainShortNames>},
+      {IsTest, "isTest", qml::read<&SavedAddressesItem::getIsTest>},
   });
   return kRoles;
 }
@@ -44,41 +44,41 @@ void SavedAddressesModel::setItems(std::vector<SavedAddressesItem> items) {
   items_ = std::move(items);
   endResetModel();
   emitSignal(kCountChanged);
-  for (const auto& item : items_) emitSignal(kItemChanged, {qml::QVariant(item.address)});
+  for (const auto& item : items_) emitSignal(kItemChanged, {qml::QVariant(item.getAddress())});
 }
 
 std::string SavedAddressesModel::rowData(int index, const std::string& column) const {
   if (index < 0 || index >= getCount()) return {};
   const auto& item = items_[static_cast<std::size_t>(index)];
-  if (column == "name") return item.name;
-  if (column == "address") return item.address;
-  if (column == "favourite") return item.favourite ? "true" : "false";
-  if (column == "ens") return item.ens;
-  if (column == "chainShortNames") return item.chainShortNames;
-  if (column == "isTest") return item.isTest ? "true" : "false";
+  if (column == "name") return item.getName();
+  if (column == "address") return item.getAddress();
+  if (column == "favourite") return item.getFavourite() ? "true" : "false";
+  if (column == "ens") return item.getEns();
+  if (column == "chainShortNames") return item.getChainShortNames();
+  if (column == "isTest") return item.getIsTest() ? "true" : "false";
   return {};
 }
 
 const SavedAddressesItem* SavedAddressesModel::find(const std::string& address) const {
   for (const auto& item : items_) {
-    if (equalsIgnoringAsciiCase(item.address, address)) return &item;
+    if (equalsIgnoringAsciiCase(item.getAddress(), address)) return &item;
   }
   return nullptr;
 }
 
 std::string SavedAddressesModel::getNameByAddress(const std::string& address) const {
   const auto* item = find(address);
-  return item == nullptr ? std::string() : item->name;
+  return item == nullptr ? std::string() : item->getName();
 }
 
 std::string SavedAddressesModel::getChainShortNamesForAddress(const std::string& address) const {
   const auto* item = find(address);
-  return item == nullptr ? std::string() : item->chainShortNames;
+  return item == nullptr ? std::string() : item->getChainShortNames();
 }
 
 std::string SavedAddressesModel::getEnsForAddress(const std::string& address) const {
   const auto* item = find(address);
-  return item == nullptr ? std::string() : item->ens;
+  return item == nullptr ? std::string() : item->getEns();
 }
 
 void SavedAddressesModel::dispose() noexcept {

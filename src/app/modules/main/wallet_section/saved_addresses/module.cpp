@@ -40,8 +40,9 @@ void SavedAddressesModule::viewDidLoad() {
 void SavedAddressesModule::loadSavedAddresses() {
   std::vector<SavedAddressesItem> rows;
   for (const auto& record : controller_.getSavedAddresses()) {
-    rows.push_back({record->name, record->address, record->ens, record->favourite,
-                    record->chainShortNames, record->isTest});
+    rows.push_back(SavedAddressesItem::initItem(record->name, record->address, record->favourite,
+                                                record->ens, record->chainShortNames,
+                                                record->isTest));
   }
   view_->setItems(std::move(rows));
 }

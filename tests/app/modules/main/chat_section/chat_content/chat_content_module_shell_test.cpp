@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,9 +186,6 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(rowIds(module), (std::vector<std::string>{"fetch-more_messages-message-id",
                                                       "chat-identifier-message-id"}));
   EXPECT_EQ(row(module, "chat-identifier-message-id")->senderDisplayName(), "Peer 1");
-  // Its avatar is the partner's, in the colour of the partner's key.
-  const std::int64_t partnerColour = services_->contactsService.getContactDetails(chatId).colorId;
-  EXPECT_EQ(row(module, "chat-identifier-message-id")->senderColorId(), partnerColour);
   EXPECT_EQ(module.view().chatDetails().getName(), "Peer 1");
   // The one operation the message list leaves to its interface's default.
   chat_section::MessagesInterface& messageList = module.messagesModule();
@@ -208,15 +206,6 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(ids[ids.size() - 2], "fetch-more_messages-message-id");
   EXPECT_EQ(ids.back(), "chat-identifier-message-id");
   EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
-  // Each message's avatar takes its sender's key colour.
-  for (const std::string& id : ids) {
-    const auto message = row(module, id);
-    if (message == nullptr || message->contentType() != shared_models::ContentType::Message)
-      continue;
-    EXPECT_EQ(message->senderColorId(),
-              services_->contactsService.getContactDetails(message->senderId()).colorId)
-        << id;
-  }
   EXPECT_TRUE(module.view().chatDetails().isActive());
 
   // The QML side: the chat's view hands out the message list's view.
@@ -1277,6 +1266,19 @@ TEST_F(ChatContentModuleTest, GifEventsRefillEveryLoadedComposer) {
   second.dispose();
   bus.emit(gif::kEventLoadFavoriteGifsDone, list({gifOf("f1")}));
   EXPECT_EQ(shown(a), (std::vector<std::string>{"f1"}));
+}
+
+// A search that fails to start after the composer heard it start (a later
+// listener of the start throws) still ends the composer's wait.
+TEST_F(ChatContentModuleTest, AGifSearchThatCannotStartEndsTheComposersWait) {
+  ChatContentModule& module = open(generatedChat(1));
+  QObject* view = qtObject(module.inputAreaModule().view());
+  QSignalSpy loading(view, SIGNAL(gifLoadingChanged()));
+  services_->events.on(gif::kEventSearchGifsStarted,
+                       [] { throw std::runtime_error("listener broke"); });
+  QMetaObject::invokeMethod(view, "searchGifs", Q_ARG(QString, QStringLiteral("cat")));
+  EXPECT_EQ(loading.count(), 2);
+  EXPECT_FALSE(view->property("gifLoading").toBool());
 }
 
 TEST_F(ChatContentModuleTest, GifSlotsReachTheServiceOnlyForAShownGif) {

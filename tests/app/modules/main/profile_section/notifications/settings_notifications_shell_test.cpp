@@ -22,8 +22,8 @@ namespace {
 using namespace profile_section::notifications;
 
 NotificationsItem row(const std::string& id, std::int64_t joined) {
-  return {id,    id,           "",           "",       joined, NotificationsItemType::GroupChat,
-          false, "SendAlerts", "SendAlerts", "TurnOff"};
+  return initItem(id, id, "", "", joined, NotificationsItemType::GroupChat, false, "SendAlerts",
+                  "SendAlerts", "TurnOff");
 }
 
 std::vector<std::string> ids(const NotificationsModel& model) {

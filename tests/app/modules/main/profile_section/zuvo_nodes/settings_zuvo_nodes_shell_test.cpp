@@ -50,13 +50,18 @@ class ZuvoNodesPageTest : public SettingsSectionTest {
  protected:
   ZuvoNodesModule& page() { return section().zuvoNodesPage(); }
   ZuvoNodesModel& model() { return page().view().model(); }
+  std::vector<std::string> addresses() {
+    std::vector<std::string> out;
+    for (const auto& item : model().items()) out.push_back(item.nodeAddress());
+    return out;
+  }
 };
 
 TEST_F(ZuvoNodesPageTest, ListsTheConfiguredNodesAndAddsOnlyStoredOnes) {
   ASSERT_TRUE(page().isLoaded());
   auto* qt = qobject_cast<QAbstractItemModel*>(qtObject(model()));
   QAbstractItemModelTester tester(qt, QAbstractItemModelTester::FailureReportingMode::Fatal);
-  EXPECT_EQ(model().items(), services().nodeConfigurationService.getAllZuvoNodes());
+  EXPECT_EQ(addresses(), services().nodeConfigurationService.getAllZuvoNodes());
   const auto before = model().items();
   QSignalSpy inserted(qt, &QAbstractItemModel::rowsInserted);
 
@@ -87,7 +92,7 @@ TEST_F(ZuvoNodesPageTest, ListsTheConfiguredNodesAndAddsOnlyStoredOnes) {
   EXPECT_EQ(inserted[0][1].toInt(), count);
   EXPECT_EQ(inserted[0][2].toInt(), count);
   EXPECT_EQ(model().items().size(), before.size() + 2);
-  EXPECT_EQ(model().items().back(), "/dns4/a.example/tcp/1/p2p/16UiuA");
+  EXPECT_EQ(model().items().back().nodeAddress(), "/dns4/a.example/tcp/1/p2p/16UiuA");
 }
 
 }  // namespace

@@ -145,9 +145,22 @@ TEST_F(ActivityControllerTest, RequestsRaiseTheLoadingFlagAtTheirOwnMoments) {
 
 TEST_F(ActivityControllerTest, AnswersSetTheCodeThenClearTheFlag) {
   answer("recent-history-ready", "{}");
-  answer("wallet-activity-filtering-done", "[1]");
   EXPECT_TRUE(flags_->take().empty());
+  // An answer that is no page still ends the request, so the page stops
+  // showing it loads; the rows and the code stay.
+  for (const char* broken : {"[1]", "not json"}) {
+    SCOPED_TRACE(broken);
+    answerNext("wallet_filterActivityAsync", nullptr);
+    controller_->updateFilter();
+    ASSERT_TRUE(controller_->getLoadingData());
+    (void)flags_->take();
+    answer("wallet-activity-filtering-done", broken);
+    EXPECT_FALSE(controller_->getLoadingData());
+    EXPECT_EQ(flags_->take(), (Lines{"loadingDataChanged"}));
+    EXPECT_EQ(controller_->getErrorCode(), 0);
+  }
   EXPECT_TRUE(logs_.contains("unexpected json typeJArray"));
+  EXPECT_TRUE(logs_.contains("unreadable activity answer"));
 
   answerPage(nullptr, 0, 2);
   EXPECT_EQ(controller_->getErrorCode(), 2);

@@ -55,9 +55,6 @@ class InputAreaView : public qml::Bridged<InputAreaView> {
   [[nodiscard]] gif::GifDto findGifDto(const std::string& id) const;
   // Announces every call, also when the value stays.
   void setGifLoading(bool value);
-  [[nodiscard]] const GifColumnModel& gifColumn(int column) const {
-    return column == 0 ? *gifColumnA_ : column == 1 ? *gifColumnB_ : *gifColumnC_;
-  }
 
  private:
   InputAreaInterface& delegate_;

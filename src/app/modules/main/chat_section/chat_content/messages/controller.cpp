@@ -4,7 +4,6 @@
 
 #include "app/core/notifications/notification_args.h"
 #include "app/global/global_singleton.h"
-#include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_content/message_row.h"
 #include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
@@ -106,11 +105,6 @@ void MessagesController::registerChatHandlers() {
             [this](const auto& /*args*/) { delegate_.onHistoryCleared(); });
   events_.on(message::kEventMessageLinkPreviewDataLoaded, [this](const auto& args) {
     delegate_.onPreviewDataLoaded(args.response.dump(), args.uuid);
-  });
-  events_.on(global::kMakeSectionChatActive, [this](const auto& args) {
-    if (args.sectionId == sectionId_ && args.chatId == chatId_) {
-      delegate_.scrollToMessage(args.messageId);
-    }
   });
   chats_.on(chat::kEventChatMemberUpdated, [this](const auto& args) {
     delegate_.onChatMemberUpdated(args.id, args.role, args.joined);

@@ -92,12 +92,10 @@ MessageModelItemPtr MessagesModule::createChatIdentifierItem() {
   std::string name = chat.name;
   std::string icon;
   std::string colorHash;
-  std::int64_t colorId = 0;
   bool added = false;
   if (chat.chatType == chat::ChatType::OneToOne) {
     const contacts::ContactDetails partner = controller_->getContactDetails(chat.id);
     colorHash = partner.colorHash;
-    colorId = partner.colorId;
     added = partner.dto.added;
     const auto [displayName, thumbnail, large] = controller_->getOneToOneChatNameAndImage();
     name = displayName;
@@ -106,7 +104,6 @@ MessageModelItemPtr MessagesModule::createChatIdentifierItem() {
   auto row =
       syntheticRow(kChatIdentifierId, chat.id, std::move(name), std::move(icon),
                    std::move(colorHash), added, -2, shared_models::ContentType::ChatIdentifier);
-  row->setSenderColorId(colorId);
   return row;
 }
 

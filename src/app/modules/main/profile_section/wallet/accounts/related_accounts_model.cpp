@@ -23,9 +23,9 @@ int RelatedAccountsModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<RelatedAccountItem> RelatedAccountsModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<RelatedAccountItem>({
-      {Name, "name", qml::read<&RelatedAccountItem::name>},
-      {ColorId, "colorId", qml::read<&RelatedAccountItem::colorId>},
-      {Emoji, "emoji", qml::read<&RelatedAccountItem::emoji>},
+      {Name, "name", qml::read<&RelatedAccountItem::getName>},
+      {ColorId, "colorId", qml::read<&RelatedAccountItem::getColorId>},
+      {Emoji, "emoji", qml::read<&RelatedAccountItem::getEmoji>},
   });
   return kRoles;
 }

@@ -9,7 +9,7 @@ namespace velkor::profile_section::wallet_accounts {
 
 RelatedAccountItem walletAccountToRelatedAccountItem(
     const wallet_account::WalletAccountDto& account) {
-  return initRelatedAccountItem(account.name, account.colorId, account.emoji);
+  return initItem(account.name, account.colorId, account.emoji);
 }
 
 WalletSettingsAccountsItemPtr walletAccountToWalletSettingsAccountsItem(

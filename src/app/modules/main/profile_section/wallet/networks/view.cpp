@@ -31,7 +31,8 @@ void WalletSettingsNetworksView::load(const std::vector<network::NetworkDtoPtr>&
   items.reserve(networks.size());
   for (const auto& network : networks) {
     if (!network) continue;
-    items.emplace_back(network->chainId, network->layer, network->chainName, network->iconURL);
+    items.push_back(
+        initItem(network->chainId, network->layer, network->chainName, network->iconURL));
   }
   networks_->setItems(std::move(items));
   delegate_.viewDidLoad();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velkor::profile_section::wallet_networks {
 
@@ -26,5 +27,11 @@ class WalletSettingsNetworksItem {
   std::string chainName_;
   std::string iconUrl_;
 };
+
+[[nodiscard]] inline WalletSettingsNetworksItem initItem(std::int64_t chainId, std::int64_t layer,
+                                                         std::string chainName,
+                                                         std::string iconUrl) {
+  return WalletSettingsNetworksItem(chainId, layer, std::move(chainName), std::move(iconUrl));
+}
 
 }  // namespace velkor::profile_section::wallet_networks

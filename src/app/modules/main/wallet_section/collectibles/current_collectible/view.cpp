@@ -62,7 +62,7 @@ CurrentCollectibleView::CurrentCollectibleView(CurrentCollectibleInterface& dele
       statsModel_(CollectibleTraitModel::newTraitModel()) {}
 
 qml::QVariant CurrentCollectibleView::getTokenID() const {
-  return qml::QVariant(codecs::toDecimal(collectible_.tokenId));
+  return qml::QVariant(codecs::toDecimal(collectible_.getTokenId()));
 }
 
 void CurrentCollectibleView::update(const std::string& address, const std::string& tokenId) {
@@ -104,9 +104,9 @@ void CurrentCollectibleView::show(const CollectiblesItem& item, const std::strin
     emitSignal(kNetworkIconUrlChanged);
   }
   collectible_ = item;
-  propertiesModel_->setItems(item.properties);
-  rankingsModel_->setItems(item.rankings);
-  statsModel_->setItems(item.stats);
+  propertiesModel_->setItems(item.getProperties());
+  rankingsModel_->setItems(item.getRankings());
+  statsModel_->setItems(item.getStats());
   emitSignal(kCurrentCollectibleChanged);
 }
 

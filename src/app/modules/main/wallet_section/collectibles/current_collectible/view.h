@@ -35,19 +35,23 @@ class CurrentCollectibleView : public qml::Bridged<CurrentCollectibleView> {
   qml::QVariant getNetworkShortName() const { return qml::QVariant(networkShortName_); }
   qml::QVariant getNetworkColor() const { return qml::QVariant(networkColor_); }
   qml::QVariant getNetworkIconUrl() const { return qml::QVariant(networkIconUrl_); }
-  qml::QVariant getName() const { return qml::QVariant(collectible_.name); }
-  qml::QVariant getID() const { return qml::QVariant(collectible_.id); }
+  qml::QVariant getName() const { return qml::QVariant(collectible_.getName()); }
+  qml::QVariant getID() const { return qml::QVariant(collectible_.getId()); }
   qml::QVariant getTokenID() const;
-  qml::QVariant getDescription() const { return qml::QVariant(collectible_.description); }
-  qml::QVariant getBackgroundColor() const { return qml::QVariant(collectible_.backgroundColor); }
-  qml::QVariant getMediaUrl() const { return qml::QVariant(collectible_.mediaUrl); }
-  qml::QVariant getMediaType() const { return qml::QVariant(collectible_.mediaType); }
-  qml::QVariant getImageUrl() const { return qml::QVariant(collectible_.imageUrl); }
-  qml::QVariant getCollectionName() const { return qml::QVariant(collectible_.collectionName); }
-  qml::QVariant getCollectionImageUrl() const {
-    return qml::QVariant(collectible_.collectionImageUrl);
+  qml::QVariant getDescription() const { return qml::QVariant(collectible_.getDescription()); }
+  qml::QVariant getBackgroundColor() const {
+    return qml::QVariant(collectible_.getBackgroundColor());
   }
-  qml::QVariant getPermalink() const { return qml::QVariant(collectible_.permalink); }
+  qml::QVariant getMediaUrl() const { return qml::QVariant(collectible_.getMediaUrl()); }
+  qml::QVariant getMediaType() const { return qml::QVariant(collectible_.getMediaType()); }
+  qml::QVariant getImageUrl() const { return qml::QVariant(collectible_.getImageUrl()); }
+  qml::QVariant getCollectionName() const {
+    return qml::QVariant(collectible_.getCollectionName());
+  }
+  qml::QVariant getCollectionImageUrl() const {
+    return qml::QVariant(collectible_.getCollectionImageUrl());
+  }
+  qml::QVariant getPermalink() const { return qml::QVariant(collectible_.getPermalink()); }
   qml::QVariant getProperties() const { return qml::QVariant(*propertiesModel_); }
   qml::QVariant getRankings() const { return qml::QVariant(*rankingsModel_); }
   qml::QVariant getStats() const { return qml::QVariant(*statsModel_); }

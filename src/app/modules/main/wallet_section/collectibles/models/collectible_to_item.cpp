@@ -11,7 +11,8 @@ std::vector<CollectibleTraitItem> traits(const std::vector<collectible::Collecti
   std::vector<CollectibleTraitItem> out;
   out.reserve(list.size());
   for (const auto& trait : list) {
-    out.push_back({trait.traitType, trait.value, trait.displayType, trait.maxValue});
+    out.push_back(CollectibleTraitItem::initTrait(trait.traitType, trait.value, trait.displayType,
+                                                  trait.maxValue));
   }
   return out;
 }

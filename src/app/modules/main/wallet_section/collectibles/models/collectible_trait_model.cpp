@@ -25,10 +25,10 @@ int CollectibleTraitModel::rowCount(const qml::QModelIndex& parent) const {
 
 qml::RoleTable<CollectibleTraitItem> CollectibleTraitModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<CollectibleTraitItem>({
-      {TraitType, "traitType", qml::read<&CollectibleTraitItem::traitType>},
-      {Value, "value", qml::read<&CollectibleTraitItem::value>},
-      {DisplayType, "displayType", qml::read<&CollectibleTraitItem::displayType>},
-      {MaxValue, "maxValue", qml::read<&CollectibleTraitItem::maxValue>},
+      {TraitType, "traitType", qml::read<&CollectibleTraitItem::getTraitType>},
+      {Value, "value", qml::read<&CollectibleTraitItem::getValue>},
+      {DisplayType, "displayType", qml::read<&CollectibleTraitItem::getDisplayType>},
+      {MaxValue, "maxValue", qml::read<&CollectibleTraitItem::getMaxValue>},
   });
   return kRoles;
 }

@@ -12,23 +12,23 @@ CollectiblesItem CollectiblesItem::initItem(
     std::vector<CollectibleTraitItem> stats, std::string collectionName, std::string collectionSlug,
     std::string collectionImageUrl, bool isPinned) {
   CollectiblesItem item;
-  item.id = id;
-  item.address = std::move(address);
-  item.tokenId = tokenId;
-  item.name = name.empty() ? "#" + codecs::toDecimal(tokenId) : std::move(name);
-  item.mediaUrl = std::move(mediaUrl);
-  item.mediaType = std::move(mediaType);
-  item.imageUrl = std::move(imageUrl);
-  item.backgroundColor = backgroundColor.empty() ? "transparent" : "#" + backgroundColor;
-  item.description = std::move(description);
-  item.permalink = std::move(permalink);
-  item.properties = std::move(properties);
-  item.rankings = std::move(rankings);
-  item.stats = std::move(stats);
-  item.collectionName = std::move(collectionName);
-  item.collectionSlug = std::move(collectionSlug);
-  item.collectionImageUrl = std::move(collectionImageUrl);
-  item.isPinned = isPinned;
+  item.id_ = id;
+  item.address_ = std::move(address);
+  item.tokenId_ = tokenId;
+  item.name_ = name.empty() ? "#" + codecs::toDecimal(tokenId) : std::move(name);
+  item.mediaUrl_ = std::move(mediaUrl);
+  item.mediaType_ = std::move(mediaType);
+  item.imageUrl_ = std::move(imageUrl);
+  item.backgroundColor_ = backgroundColor.empty() ? "transparent" : "#" + backgroundColor;
+  item.description_ = std::move(description);
+  item.permalink_ = std::move(permalink);
+  item.properties_ = std::move(properties);
+  item.rankings_ = std::move(rankings);
+  item.stats_ = std::move(stats);
+  item.collectionName_ = std::move(collectionName);
+  item.collectionSlug_ = std::move(collectionSlug);
+  item.collectionImageUrl_ = std::move(collectionImageUrl);
+  item.isPinned_ = isPinned;
   return item;
 }
 
@@ -38,7 +38,7 @@ CollectiblesItem CollectiblesItem::initItem() {
 
 CollectiblesItem CollectiblesItem::initLoadingItem() {
   CollectiblesItem item = initItem();
-  item.isLoading = true;
+  item.isLoading_ = true;
   return item;
 }
 

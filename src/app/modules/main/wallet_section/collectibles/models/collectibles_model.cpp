@@ -32,36 +32,36 @@ int CollectiblesModel::rowCount(const qml::QModelIndex& parent) const {
 
 const CollectibleTraitModel& CollectiblesModel::traitModel(const CollectiblesItem& item,
                                                            int role) const {
-  auto& slot = traitModels_[{item.address, codecs::toDecimal(item.tokenId), role}];
+  auto& slot = traitModels_[{item.getAddress(), codecs::toDecimal(item.getTokenId()), role}];
   if (slot == nullptr) slot = CollectibleTraitModel::newTraitModel();
-  const auto& list = role == Properties ? item.properties
-                     : role == Rankings ? item.rankings
-                                        : item.stats;
+  const auto& list = role == Properties ? item.getProperties()
+                     : role == Rankings ? item.getRankings()
+                                        : item.getStats();
   if (slot->items().size() != list.size()) slot->setItems(list);
   return *slot;
 }
 
 qml::RoleTable<CollectiblesModel::Cell> CollectiblesModel::roles() {
   static constexpr auto kRoles = qml::makeRoles<Cell>({
-      {Id, "id", qml::readItem<&CollectiblesItem::id>},
-      {Address, "address", qml::readItem<&CollectiblesItem::address>},
-      {TokenId, "tokenId", qml::readItem<&CollectiblesItem::tokenId, &codecs::toDecimal>},
-      {Name, "name", qml::readItem<&CollectiblesItem::name>},
-      {MediaUrl, "mediaUrl", qml::readItem<&CollectiblesItem::mediaUrl>},
-      {MediaType, "mediaType", qml::readItem<&CollectiblesItem::mediaType>},
-      {ImageUrl, "imageUrl", qml::readItem<&CollectiblesItem::imageUrl>},
-      {BackgroundColor, "backgroundColor", qml::readItem<&CollectiblesItem::backgroundColor>},
-      {Description, "description", qml::readItem<&CollectiblesItem::description>},
-      {Permalink, "permalink", qml::readItem<&CollectiblesItem::permalink>},
+      {Id, "id", qml::readItem<&CollectiblesItem::getId>},
+      {Address, "address", qml::readItem<&CollectiblesItem::getAddress>},
+      {TokenId, "tokenId", qml::readItem<&CollectiblesItem::getTokenId, &codecs::toDecimal>},
+      {Name, "name", qml::readItem<&CollectiblesItem::getName>},
+      {MediaUrl, "mediaUrl", qml::readItem<&CollectiblesItem::getMediaUrl>},
+      {MediaType, "mediaType", qml::readItem<&CollectiblesItem::getMediaType>},
+      {ImageUrl, "imageUrl", qml::readItem<&CollectiblesItem::getImageUrl>},
+      {BackgroundColor, "backgroundColor", qml::readItem<&CollectiblesItem::getBackgroundColor>},
+      {Description, "description", qml::readItem<&CollectiblesItem::getDescription>},
+      {Permalink, "permalink", qml::readItem<&CollectiblesItem::getPermalink>},
       {Properties, "properties", traits<Properties>},
       {Rankings, "rankings", traits<Rankings>},
       {Stats, "stats", traits<Stats>},
-      {CollectionName, "collectionName", qml::readItem<&CollectiblesItem::collectionName>},
-      {CollectionSlug, "collectionSlug", qml::readItem<&CollectiblesItem::collectionSlug>},
+      {CollectionName, "collectionName", qml::readItem<&CollectiblesItem::getCollectionName>},
+      {CollectionSlug, "collectionSlug", qml::readItem<&CollectiblesItem::getCollectionSlug>},
       {CollectionImageUrl, "collectionImageUrl",
-       qml::readItem<&CollectiblesItem::collectionImageUrl>},
-      {IsLoading, "isLoading", qml::readItem<&CollectiblesItem::isLoading>},
-      {IsPinned, "isPinned", qml::readItem<&CollectiblesItem::isPinned>},
+       qml::readItem<&CollectiblesItem::getCollectionImageUrl>},
+      {IsLoading, "isLoading", qml::readItem<&CollectiblesItem::getIsLoading>},
+      {IsPinned, "isPinned", qml::readItem<&CollectiblesItem::getIsPinned>},
   });
   return kRoles;
 }

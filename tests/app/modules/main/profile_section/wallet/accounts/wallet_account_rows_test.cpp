@@ -21,7 +21,7 @@ TEST(WalletAccountRowsTest, SettingsRows) {
   EXPECT_TRUE(settings->mondrelAccount());
   ASSERT_NE(settings->relatedAccounts(), nullptr);
   ASSERT_EQ(settings->relatedAccounts()->getCount(), 1);
-  EXPECT_EQ(settings->relatedAccounts()->items()[0].name, "Other");
+  EXPECT_EQ(settings->relatedAccounts()->items()[0].getName(), "Other");
 
   const auto none = walletAccountToWalletSettingsAccountsItem(nullptr, true);
   EXPECT_EQ(none->name() + none->address() + none->path() + none->keyUid() + none->emoji(), "");
