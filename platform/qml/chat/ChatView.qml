@@ -73,6 +73,7 @@ Item {
         composerBox.field.text = ""
         return true
     }
+    function focusComposer() { composerBox.field.forceActiveFocus() }
     function startReply(messageId, text, author) {
         cancelEdit()
         replyToId = messageId
