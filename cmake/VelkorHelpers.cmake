@@ -232,7 +232,7 @@ function(velkor_test name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs} ${ARG_SOURCES})
+  add_executable(${name} ${srcs} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/crash_stack.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # A test run spends its time in the libraries, which keep their
   # optimisation; a test's own code compiles in half the time unoptimised

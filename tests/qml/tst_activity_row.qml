@@ -39,7 +39,11 @@ TestCase {
         of: "main/activity_center"
         property var activityNotificationsModel: notifications
         property bool hasMoreToShow: false
+        property var switched: []
+        notOnView: ["switched"]
         function markAsSeenActivityCenterNotifications() {}
+        function markActivityCenterNotificationRead(id, communityId, chatId, type) {}
+        function switchTo(sectionId, chatId, messageId) { switched.push(sectionId + "/" + chatId + "/" + messageId) }
         function getDetails(sectionId, chatId) {
             return chatId === "chan-1" ? JSON.stringify({ sType: "community", sName: "Rust Fans", cName: "general" })
                                        : chatId === "group-1" ? JSON.stringify({ sType: "personal", cName: "Book club" }) : ""
@@ -178,6 +182,21 @@ TestCase {
         verify(findChild(row, "daySeparator").visible)
         // The day in words, in the app's language.
         compare(findChild(row, "daySeparator").text, LocaleUtils.formatDate(1700000000000))
+    }
+
+    // A row the list is replacing may take a click once its roles have
+    // gone: the notification opens by its id, from what the model holds.
+    function test_aRowWhoseRolesHaveGoneStillOpensItsMessage() {
+        notifications.clear()
+        notifications.append({ id: "n3", chatId: "chan-1", communityId: communityId, sectionId: communityId,
+                               author: "0x04alice", notificationType: 3, membershipDuduve: 0, read: true,
+                               accepted: false, dismissed: false, timestamp: 1700000000000,
+                               message: { id: "m7", messageText: "hi @me" }, repliedMessage: null })
+        fakeAc.switched = []
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        panel.openNotification("n3", undefined, undefined, "m7", undefined, undefined, undefined)
+        compare(fakeAc.switched, [communityId + "/chan-1/m7"])
     }
 
     // An empty list says so, with nothing to try again: no load failed.

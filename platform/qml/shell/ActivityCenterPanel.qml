@@ -113,9 +113,28 @@ Popup {
         else
             panel.ac.markActivityCenterNotificationRead(id, communityId, chatId, type)
     }
+    // The notification's row as the model holds it now: a row the list is
+    // replacing can take a click after its roles have gone.
+    function rowOf(id) {
+        for (var i = 0; i < sorted.count; ++i) {
+            if (sorted.get(i, "id") === id)
+                return i
+        }
+        return -1
+    }
     function openNotification(id, sectionId, chatId, messageId, communityId, type, read) {
         if (!panel.ac)
             return
+        var at = id ? panel.rowOf(id) : -1
+        if (at >= 0) {
+            var message = sorted.get(at, "message")
+            sectionId = sorted.get(at, "sectionId") || ""
+            chatId = sorted.get(at, "chatId") || ""
+            messageId = message ? message.id : messageId
+            communityId = sorted.get(at, "communityId") || ""
+            type = sorted.get(at, "notificationType")
+            read = sorted.get(at, "read")
+        }
         if (!read)
             panel.ac.markActivityCenterNotificationRead(id, communityId, chatId, type)
         if (chatId !== "" || sectionId !== "")

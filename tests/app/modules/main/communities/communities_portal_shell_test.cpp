@@ -354,7 +354,7 @@ TEST_F(CommunitiesPortalTest, AnEditOfTheOwnersOwnReplacesItsRows) {
   renamed.name = "Renamed";
   emitCommunity(community::kEventCommunityEdited, renamed);
   EXPECT_EQ(portal().view().model().getItemById("0xc1").name(), "Renamed");
-  EXPECT_EQ(portal().view().curatedCommunitiesModel().getItemById("0xc1").name, "Renamed");
+  EXPECT_EQ(portal().view().curatedCommunitiesModel().getItemById("0xc1").getName(), "Renamed");
   EXPECT_EQ(rowsOf("0xc1"), 1);
   EXPECT_EQ(signals_->take(), (Lines{"changed 0xc1"}));
 }
@@ -389,8 +389,8 @@ TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFla
   emitCommunities(community::kEventCuratedCommunitiesLoaded, {featured, bare});
   EXPECT_FALSE(portal().view().getCuratedCommunitiesLoading());
   EXPECT_EQ(log.take(), (Lines{"ins 0 0", "count", "ins 1 1", "count"}));
-  EXPECT_FALSE(curated.getItemById("0xf2").available);
-  EXPECT_TRUE(curated.getItemById("0xf1").available);
+  EXPECT_FALSE(curated.getItemById("0xf2").isAvailable());
+  EXPECT_TRUE(curated.getItemById("0xf1").isAvailable());
   EXPECT_EQ(shared_models::test::roleAt(curated, 1, CuratedCommunityModel::Popularity).toInt(), 1);
 
   // An edit keeps the directory's featured flag; one outside it is ignored.
@@ -398,11 +398,11 @@ TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFla
   edited.featuredInDirectory = false;
   edited.name = "Edited";
   emitCommunities(community::kEventCommunityUpdated, {edited, communityNamed("0xf9", "Other")});
-  EXPECT_EQ(curated.getItemById("0xf1").name, "Edited");
+  EXPECT_EQ(curated.getItemById("0xf1").getName(), "Edited");
   EXPECT_TRUE(curated.getItemById("0xf1").getFeatured());
   EXPECT_FALSE(curated.containsItemWithId("0xf9"));
   EXPECT_EQ(log.take(), (Lines{"data 0 259 258 260 261 262 263 264 265 267 266 268 269"}));
-  EXPECT_EQ(curated.getItemById("0xnone").id, "");
+  EXPECT_EQ(curated.getItemById("0xnone").getId(), "");
 
   // A failed load switches the spinner off too.
   foundation_->events().emit(community::kEventCuratedCommunitiesLoading);
@@ -427,8 +427,8 @@ TEST_F(CommunitiesPortalTest, APermissionThatCannotBeReadLeavesTheOthersInTheDir
   gated.tokenPermissions = {{"good", good}, {"bad", bad}};
   emitCommunities(community::kEventCuratedCommunitiesLoaded, {gated});
   const auto row = portal().view().curatedCommunitiesModel().getItemById("0xg1");
-  ASSERT_NE(row.permissionModel, nullptr);
-  EXPECT_EQ(row.permissionModel->getCount(), 1);
+  ASSERT_NE(row.getPermissionsModel(), nullptr);
+  EXPECT_EQ(row.getPermissionsModel()->getCount(), 1);
 }
 
 TEST_F(CommunitiesPortalTest, ImportProgressShowsWholePercentsAndEndsOnlyWhenDone) {
