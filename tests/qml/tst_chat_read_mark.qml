@@ -33,17 +33,20 @@ TestCase {
         ChatReadMark {}
     }
     SignalSpy { id: readSpy; signalName: "readWhileShown" }
+    SignalSpy { id: unseenSpy; signalName: "unseenWhileShown" }
 
     function init() {
         details.hasUnreadMessages = false
         content.marks = 0
         otherContent.marks = 0
         readSpy.clear()
+        unseenSpy.clear()
     }
     function opened(seen) {
         var mark = createTemporaryObject(markComponent, testCase,
                                          { content: content, details: details, opened: true, seen: seen })
         readSpy.target = mark
+        unseenSpy.target = mark
         wait(0)
         return mark
     }
@@ -123,5 +126,32 @@ TestCase {
         tryCompare(content, "marks", 1)
         details.hasUnreadMessages = false
         compare(readSpy.count, 1)
+    }
+
+    // The chat stays open with the window behind: what comes asks for the
+    // marker, and once the window is in front the read takes it away.
+    function test_messagesThatComeUnseenWhileOpenGetTheMarkerUntilSeen() {
+        var mark = opened(true)
+        tryCompare(content, "marks", 1)
+        mark.seen = false
+        details.hasUnreadMessages = true
+        compare(unseenSpy.count, 1)
+        wait(0)
+        compare(content.marks, 1)
+        compare(readSpy.count, 0)
+        mark.seen = true
+        tryCompare(content, "marks", 2)
+        details.hasUnreadMessages = false
+        compare(readSpy.count, 1)
+        compare(unseenSpy.count, 1)
+        // Seen as they come: no marker is asked for.
+        details.hasUnreadMessages = true
+        tryCompare(content, "marks", 3)
+        compare(unseenSpy.count, 1)
+        // A closed chat asks for none; opening it places its own.
+        details.hasUnreadMessages = false
+        mark.opened = false
+        details.hasUnreadMessages = true
+        compare(unseenSpy.count, 1)
     }
 }

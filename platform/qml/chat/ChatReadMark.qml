@@ -25,6 +25,10 @@ QtObject {
     // A marker came since the last read.
     property bool markerCame: false
     signal readWhileShown()
+    // Unread messages came while the chat is open but not seen (the window
+    // behind another, or the list away from its end): the marker shows
+    // where they start until they are seen.
+    signal unseenWhileShown()
 
     // The new-messages marker is on screen.
     function markerShown() {
@@ -72,6 +76,8 @@ QtObject {
                 mark.markerCame = false
                 mark.readWhileShown()
             }
+            if (mark.opened && !mark.seen && mark.details.hasUnreadMessages)
+                mark.unseenWhileShown()
             Qt.callLater(mark.check)
         }
     }

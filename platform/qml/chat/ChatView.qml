@@ -73,6 +73,7 @@ Item {
         composerBox.field.text = ""
         return true
     }
+    function focusComposer() { composerBox.field.forceActiveFocus() }
     function startReply(messageId, text, author) {
         cancelEdit()
         replyToId = messageId
@@ -177,6 +178,10 @@ Item {
         onReadWhileShown: {
             if (chat.messages)
                 chat.messages.removeNewMessagesMarker()
+        }
+        onUnseenWhileShown: {
+            if (chat.messages)
+                chat.messages.addNewMessagesMarker()
         }
     }
 

@@ -20,12 +20,15 @@ VelkorModal {
     property QtObject section: null
     property QtObject utils: null
     property bool group: false
+    // A chat or a group was asked for: it opens when the section makes it.
+    signal started()
 
     function startChat() {
         if (!startChatButton.enabled)
             return
         popup.section.createOneToOneChat("", ChatKeys.fromPasted(chatKeyField.text, popup.utils), "")
         popup.close()
+        started()
     }
     function createGroup() {
         if (!createGroupButton.enabled)
@@ -35,6 +38,7 @@ VelkorModal {
         groupPicker.picked.forEach(function(key) { if (keys.indexOf(key) < 0) keys.push(key) })
         popup.section.createGroupChat("", groupNameField.text.trim(), JSON.stringify(keys))
         popup.close()
+        started()
     }
     // Opens on `group` (a new group) or a new chat, with empty fields.
     function openFor(asGroup) {

@@ -32,6 +32,14 @@ Item {
     property string openChatId: ""
     property QtObject openContent: null
     readonly property QtObject utils: AppGlobals.utils
+    // A chat just started from "+" takes the keys in its composer once shown.
+    property bool composerWanted: false
+    function focusStartedChat() {
+        if (composerWanted && chatView.visible && chatView.content) {
+            composerWanted = false
+            chatView.focusComposer()
+        }
+    }
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -47,6 +55,7 @@ Item {
         openChatId = content ? content.getMyChatId() : ""
         if (openContent !== content)
             openContent = content || null
+        Qt.callLater(focusStartedChat)
     }
 
     Component.onCompleted: refreshActive()
@@ -72,6 +81,10 @@ Item {
         id: newChatPopup
         section: page.section
         utils: page.utils
+        onStarted: {
+            page.composerWanted = true
+            Qt.callLater(page.focusStartedChat)
+        }
     }
 
     RowLayout {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
@@ -206,6 +207,57 @@ TestCase {
         b.loading = false
         mouseClick(b)
         compare(spy.count, 1)
+    }
+
+    function test_enterPressesAFocusedButton_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, loading: false, clicks: 1 },
+            { tag: "Enter", key: Qt.Key_Enter, loading: false, clicks: 1 },
+            { tag: "Space", key: Qt.Key_Space, loading: false, clicks: 1 },
+            { tag: "Return while loading", key: Qt.Key_Return, loading: true, clicks: 0 }
+        ]
+    }
+    function test_enterPressesAFocusedButton(data) {
+        var b = createTemporaryObject(button, testCase, { text: "Next", loading: data.loading })
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)
+        spy.target = b
+        b.forceActiveFocus()
+        keyClick(data.key)
+        compare(spy.count, data.clicks)
+    }
+
+    // Three choices, the middle one disabled; a click sets the chosen index
+    // while the checks stay bound to it.
+    Component {
+        id: radioRow
+        Row {
+            property int chosen: 0
+            property alias first: one
+            property alias last: three
+            ButtonGroup { id: choices }
+            VelkorRadioButton { id: one; text: "One"; ButtonGroup.group: choices; checked: parent.chosen === 0; onClicked: parent.chosen = 0 }
+            VelkorRadioButton { text: "Two"; enabled: false; ButtonGroup.group: choices; checked: parent.chosen === 1; onClicked: parent.chosen = 1 }
+            VelkorRadioButton { id: three; text: "Three"; ButtonGroup.group: choices; checked: parent.chosen === 2; onClicked: parent.chosen = 2 }
+        }
+    }
+    function test_arrowsChooseTheNextEnabledRadio_data() {
+        return [
+            { tag: "Right", key: Qt.Key_Right, chosen: 2 },
+            { tag: "Down", key: Qt.Key_Down, chosen: 2 },
+            { tag: "Left wraps", key: Qt.Key_Left, chosen: 2 },
+            { tag: "Up wraps", key: Qt.Key_Up, chosen: 2 }
+        ]
+    }
+    function test_arrowsChooseTheNextEnabledRadio(data) {
+        var row = createTemporaryObject(radioRow, testCase)
+        row.first.forceActiveFocus()
+        keyClick(data.key)
+        compare(row.chosen, data.chosen)
+        verify(row.last.activeFocus)
+        verify(row.last.checked && !row.first.checked)
+        // The checks are still bound to the choice.
+        row.chosen = 0
+        verify(row.first.checked && !row.last.checked)
     }
 
     Component {

@@ -201,4 +201,15 @@ Button {
         enabled: root.enabled && !root.loading
         cursorShape: Qt.PointingHandCursor
     }
+
+    // Enter presses a focused button as Space does; a loading one keeps it.
+    function pressedByKey() {
+        if (loading)
+            return
+        if (checkable)
+            toggle()
+        clicked()
+    }
+    Keys.onReturnPressed: pressedByKey()
+    Keys.onEnterPressed: pressedByKey()
 }

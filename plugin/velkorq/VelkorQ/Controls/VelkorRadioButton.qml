@@ -18,6 +18,35 @@ RadioButton {
     font.family: Theme.palette.baseFont.name
     font.pixelSize: Theme.primaryTextFontSize
 
+    // The arrows choose the next or the previous enabled choice of its group,
+    // as a click on it would.
+    function chooseBeside(step) {
+        var group = ButtonGroup.group
+        if (!group)
+            return false
+        var buttons = group.buttons
+        var at = -1
+        for (var i = 0; i < buttons.length; ++i) {
+            if (buttons[i] === root)
+                at = i
+        }
+        for (var n = 1; at >= 0 && n < buttons.length; ++n) {
+            var next = buttons[(at + step * n + buttons.length * n) % buttons.length]
+            if (next.enabled && next.visible) {
+                next.forceActiveFocus(Qt.TabFocusReason)
+                if (!next.checked)
+                    next.toggle()
+                next.clicked()
+                return true
+            }
+        }
+        return false
+    }
+    Keys.onRightPressed: event.accepted = chooseBeside(1)
+    Keys.onDownPressed: event.accepted = chooseBeside(1)
+    Keys.onLeftPressed: event.accepted = chooseBeside(-1)
+    Keys.onUpPressed: event.accepted = chooseBeside(-1)
+
     indicator: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         x: root.text === "" ? (root.width - width) / 2 : root.leftPadding

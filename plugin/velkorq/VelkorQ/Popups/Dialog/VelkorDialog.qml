@@ -40,6 +40,9 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    // Keys go to the dialog while it is open: Tab walks its own controls,
+    // not the screen behind it.
+    focus: true
     padding: 16
     margins: 64
     standardButtons: Dialog.Cancel | Dialog.Ok
