@@ -78,7 +78,7 @@ class CommunityDiscordTest : public MessengerTest {
           }
           return false;
         },
-        std::chrono::seconds(30), std::chrono::milliseconds(20));
+        std::chrono::seconds(120), std::chrono::milliseconds(20));
     if (!matched) ADD_FAILURE() << "no matching " << type;
     return seen;
   }

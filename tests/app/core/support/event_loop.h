@@ -10,8 +10,9 @@
 namespace velkor::test {
 
 // Runs the event loop until the condition holds or the time is up; answers
-// whether it holds.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+// whether it holds. The time is long: a busy machine under the sanitizers
+// is many times slower, and a wait that holds ends as soon as it does.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
