@@ -25,6 +25,7 @@ Item {
     property int waited: 0
     readonly property string groupName: "Book club"
     readonly property string mentionWords: "please bring the book"
+    readonly property string awayWord: "Away for a moment"
 
     Conversation {
         id: chat
@@ -158,9 +159,11 @@ Item {
             step = 19
             return false
         case 19:
-            // By name from the suggestions: "@Bo", the first offered, then the words.
+            // By name from the suggestions: "@Bo", the first offered, then the
+            // words; once the member has left the group's screen.
+            var away = chat.rows(v).filter(function(r) { return !r.mine && r.text === groupDriver.awayWord })
             var field = driver.shownIn(v, "composerField")
-            if (!field)
+            if (away.length === 0 || !field)
                 return false
             field.forceActiveFocus()
             field.text = "@" + plan.memberName.slice(0, 2)
@@ -221,6 +224,14 @@ Item {
             if (!chat.ready(v, groupId) || members(v).length < 3 || mine.length === 0 || mine[0].memberRole === 0)
                 return false
             driver.record(topic, "admin", true)
+            // The creator mentions the member only once told it is away:
+            // a mention that came while the group was still open would be
+            // read at once, and no badge would rise.
+            if (!chat.send(v, groupDriver.awayWord))
+                return false
+            step = 38
+            return false
+        case 38:
             // Away from the group while the mention comes.
             var other = driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType !== 0 && s.enabled })
             if (other.length === 0 || !driver.press("section-" + other[0].id))
