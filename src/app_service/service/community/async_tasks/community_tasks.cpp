@@ -73,7 +73,17 @@ void asyncSpectateCommunityTask(const std::string& argText) {
   if (!arg) return;
   Json result;
   try {
-    const auto response = backend::communities::spectateCommunity(arg->communityId);
+    auto response = backend::communities::spectateCommunity(arg->communityId);
+    // Only what the service reads goes back: the GUI thread parses the
+    // answer, and the reply's other members can be as large again.
+    if (response.result.has_value() && response.result->is_object()) {
+      Json read = Json::object();
+      for (const char* key : {"communities", "communitiesSettings"}) {
+        const auto it = response.result->find(key);
+        if (it != response.result->end()) read[key] = std::move(*it);
+      }
+      response.result = std::move(read);
+    }
     // The channels are read here too, so the answer needs no backend call
     // on the GUI thread; without them the community still shows.
     Json groups;
