@@ -100,9 +100,7 @@ Column {
                 objectName: "openNotificationArea"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: row.host.openNotification(row.notificationId, row.r.sectionId, row.r.chatId,
-                                                      row.message ? row.message.id : "",
-                                                      row.r.communityId, row.r.notificationType, row.r.read)
+                onClicked: row.host.openNotification(row.notificationId)
             }
         }
 
@@ -204,9 +202,7 @@ Column {
                     visible: row.actions.indexOf("openChat") >= 0
                     text: qsTr("Open the chat")
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.host.openNotification(row.notificationId, row.r.sectionId, row.r.chatId,
-                                                          row.message ? row.message.id : "",
-                                                          row.r.communityId, row.r.notificationType, row.r.read)
+                    onClicked: row.host.openNotification(row.notificationId)
                 }
                 VelkorButton {
                     objectName: "readToggle"
