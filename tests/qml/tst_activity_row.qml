@@ -224,6 +224,32 @@ TestCase {
         compare(panel.visible, !data.closes)
     }
 
+    // Opened from the keyboard, the panel takes the keys: Tab reaches a
+    // notification's button, Space opens it, Escape closes the panel.
+    function test_aNotificationOpensByKeyboard() {
+        notifications.clear()
+        notifications.append({ id: "n5", chatId: "group-1", communityId: "", sectionId: "me",
+                               author: "0x04alice", notificationType: 3, membershipDuduve: 0, read: false,
+                               accepted: false, dismissed: false, timestamp: 1700000000000,
+                               message: { id: "m9", messageText: "hi @me" }, repliedMessage: null })
+        fakeAc.switched = []
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        var open = null
+        tryVerify(function() { open = findChild(panel.contentItem, "openChatButton"); return open !== null && open.visible })
+        for (var i = 0; i < 20 && !open.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(open.activeFocus, "Tab reaches the notification's button")
+        keyClick(Qt.Key_Space)
+        compare(fakeAc.switched, ["me/group-1/m9"])
+        tryCompare(panel, "visible", false)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(panel, "visible", false)
+    }
+
     // An empty list says so, with nothing to try again: no load failed.
     function test_noNotificationsOffersNoRetry() {
         notifications.clear()

@@ -160,6 +160,8 @@ Popup {
     y: 64
     padding: 0
     modal: false
+    // Takes the keys once open, so Tab walks its controls and Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     onOpened: {
