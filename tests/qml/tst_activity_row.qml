@@ -3,6 +3,7 @@ import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "../../platform/qml/common"
 import "../../platform/qml/shell"
@@ -119,6 +120,10 @@ TestCase {
         var row = make({ notificationType: 4, chatId: "chan-1", sectionId: communityId,
                          message: { id: "m7", senderDisplayName: "Bob", messageText: "hi" } })
         compare(title(row), "Bob replied in #general")
+        // Links and mentions read in the palette's colours, on the dark one too.
+        var body = findChild(row, "notificationMessage")
+        compare(body.textFormat, Text.RichText)
+        verify(body.text.indexOf("a.mention { color: " + Theme.palette.mentionColor1) >= 0, body.text)
         mouseClick(findChild(row, "openChatButton"))
         mouseClick(findChild(row, "openNotificationArea"), 4, 4)
         compare(fakePanel.calls, ["open n1", "open n1"])

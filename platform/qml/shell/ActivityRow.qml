@@ -128,8 +128,10 @@ Column {
                 visible: row.message !== null && row.message.messageText !== ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                // A message body: rich, but only as the sanitiser lets it through.
-                text: row.message ? Emoji.parse(Utils.filterXSS(row.message.messageText), Emoji.size.verySmall) : ""
+                // A message body: rich, but only as the sanitiser lets it through,
+                // its links and mentions in the palette's colours as in the chat.
+                text: row.message ? Utils.getMessageWithStyle(Emoji.parse(Utils.filterXSS(row.message.messageText),
+                                                                          Emoji.size.verySmall)) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
