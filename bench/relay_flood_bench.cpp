@@ -13,11 +13,11 @@
 //   strangers, all waiting for the GUI thread of a logged-in app (its
 //   services, no screens; then with the personal chat section's module and
 //   models too; then with 50 chats open besides, each with its first page
-//   of 20 messages shown). Counter: the GUI thread's time for all of them,
-//   taken in one stretch as the queued signals are, so the time it stays
-//   frozen, and the longest single stretch of it; the target: the time per
-//   message stays flat, and the chats open add a share that does not grow
-//   with the strangers: each chat event reaches the chat it names only.
+//   of 20 messages shown). Counters: the GUI thread's time until all of them
+//   arrived, and the longest single stretch of it, the time the window stays
+//   frozen; the targets: no stretch over 200 ms, the time per message stays
+//   flat, and the chats open add a share that does not grow with the
+//   strangers: each chat event reaches the chat it names only.
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>

@@ -1,11 +1,20 @@
 #include "app/core/signals/signals_manager.h"
 
+#include <utility>
+
 #include "app/core/signals/signal_readers.h"
 
 namespace velkor::core {
 
-SignalsManager::SignalsManager(EventEmitter& events) : intake_(events) {
+SignalsManager::SignalsManager(EventEmitter& events, SignalPacer::Now now)
+    : intake_(events),
+      pacer_([this](std::string_view text) { intake_.processSignal(text); }, std::move(now)) {
   addServiceSignalReaders(intake_.decoder());
+}
+
+void SignalsManager::dispose() noexcept {
+  pacer_.dispose();
+  qml::QObject::dispose();
 }
 
 const qml::BridgedType<SignalsManager>& SignalsManager::bridgedType() {

@@ -362,11 +362,20 @@ void ContactsService::emitCurrentUserDuduveChanged(const settings::CurrentUserDu
 void ContactsService::handleMessagesNew(const core::MessageSignal& signal) {
   if (closingApp_) return;
   if (!signal.duduveUpdates.empty()) updateAndEmitDuduvees(signal.duduveUpdates);
+  const std::string own = ownKey();
   for (const auto& c : signal.contacts) {
     const std::string key = uncompressedKey(c.id);
-    const ContactsDto local = getContactById(key);
     ContactsDto received = c;
     received.id = key;
+    if (stored(key) == nullptr && !key.empty() && key != own) {
+      // New to the app (a stranger's first message): the signal's record is
+      // the one the backend would answer, so asking it again costs a call
+      // per sender and tells nothing more.
+      addContact(constructContactDetails(received));
+      emitContact(kEventContactUpdated, key);
+      continue;
+    }
+    const ContactsDto local = getContactById(key);
     received.localNickname = local.localNickname;
     saveContact(received);
     if (local.added && !local.hasAddedUs && received.hasAddedUs) {
@@ -377,7 +386,6 @@ void ContactsService::handleMessagesNew(const core::MessageSignal& signal) {
     }
     emitContact(kEventContactUpdated, key);
   }
-  const std::string own = ownKey();
   for (auto request : signal.verificationRequests) {
     request.fromID = uncompressedKey(request.fromID);
     if (request.fromID == own) continue;

@@ -1,6 +1,9 @@
 #include "app_service/service/message/service.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "app/core/signals/community_signals.h"
 #include "app/core/signals/message_signal.h"
@@ -183,6 +186,10 @@ void MessageService::handleMessagesUpdate(const std::vector<chat::ChatDto>& chat
   }
   try {
     bulkReplacePubKeysWithDisplayNames(messages);
+    // Each chat reads its own messages, not the whole batch's.
+    std::unordered_map<std::string_view, std::vector<const MessageDto*>> byChat;
+    for (const auto& message : messages) byChat[message.localChatId].push_back(&message);
+    const std::vector<const MessageDto*> none;
     for (const auto& chat : chats) {
       const std::string& chatId = chat.id;
       if (chat.chatType == chat::ChatType::Unknown) {
@@ -197,8 +204,9 @@ void MessageService::handleMessagesUpdate(const std::vector<chat::ChatDto>& chat
         events_.emit(chat::kEventChatUpdate, update);
       }
       std::vector<MessageDto> fresh;
-      for (const auto& message : messages) {
-        if (message.localChatId != chatId) continue;
+      const auto own = byChat.find(chatId);
+      for (const MessageDto* each : own == byChat.end() ? none : own->second) {
+        const MessageDto& message = *each;
         if (const auto cursor = msgCursor_.find(chatId); cursor != msgCursor_.end()) {
           if (!cursor->second->isLessThan(initCursorValue(message.id, message.clock))) {
             cursor->second->makeObsolete();

@@ -94,6 +94,7 @@ void ChatSectionModel::announce(int row, const std::vector<int>& roles) {
 void ChatSectionModel::setData(std::vector<ChatSectionItemPtr> items) {
   beginResetModel();
   items_ = std::move(items);
+  indexAll();
   endResetModel();
   emitSignal(kCountChanged);
 }
@@ -101,6 +102,7 @@ void ChatSectionModel::setData(std::vector<ChatSectionItemPtr> items) {
 void ChatSectionModel::clearItems() {
   beginResetModel();
   items_.clear();
+  indexAll();
   endResetModel();
 }
 
@@ -124,6 +126,7 @@ bool ChatSectionModel::appendItem(const ChatSectionItemPtr& item, bool ignoreCat
   }
   const int index = static_cast<int>(std::clamp<std::int64_t>(target, 0, getCount()));
   beginInsertRows(qml::QModelIndex(), index, index);
+  indexInsert(index, item->id());
   items_.insert(items_.begin() + index, item);
   endInsertRows();
   emitSignal(kCountChanged);
@@ -134,7 +137,7 @@ void ChatSectionModel::removeItemById(const std::string& id) {
   const int index = getItemIdxById(id);
   if (index < 0) return;
   beginRemoveRows(qml::QModelIndex(), index, index);
-  items_.erase(items_.begin() + index);
+  indexErase(index);
   endRemoveRows();
   emitSignal(kCountChanged);
 }
@@ -157,10 +160,56 @@ void ChatSectionModel::removeCategory(const std::string& categoryId,
 }
 
 int ChatSectionModel::getItemIdxById(std::string_view id) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i]->id() == id) return static_cast<int>(i);
+  const auto found = rows_.find(id);
+  return found == rows_.end() ? -1 : static_cast<int>(found->second - base_);
+}
+
+void ChatSectionModel::indexAll() {
+  rows_.clear();
+  base_ = 0;
+  for (std::size_t row = 0; row < items_.size(); ++row)
+    rows_.emplace(items_[row]->id(), static_cast<std::int64_t>(row));
+}
+
+void ChatSectionModel::shiftEntries(int from, int to, std::int64_t delta) {
+  for (int row = from; row < to; ++row) {
+    const auto entry = rows_.find(items_[static_cast<std::size_t>(row)]->id());
+    if (entry != rows_.end() && entry->second - base_ == row) entry->second += delta;
   }
-  return -1;
+}
+
+void ChatSectionModel::indexInsert(int row, const std::string& id) {
+  const int count = getCount();
+  if (row < count - row) {
+    // The rows above keep their place: their entries move with base_.
+    shiftEntries(0, row, -1);
+    --base_;
+  } else {
+    shiftEntries(row, count, 1);
+  }
+  const auto [entry, added] = rows_.try_emplace(id, row + base_);
+  if (!added && entry->second - base_ > row) entry->second = row + base_;
+}
+
+void ChatSectionModel::indexErase(int row) {
+  const std::string id = items_[static_cast<std::size_t>(row)]->id();
+  const bool first = getItemIdxById(id) == row;
+  if (first) rows_.erase(id);
+  const int count = getCount();
+  if (row < count - 1 - row) {
+    shiftEntries(0, row, 1);
+    ++base_;
+  } else {
+    shiftEntries(row + 1, count, -1);
+  }
+  items_.erase(items_.begin() + row);
+  if (!first) return;
+  // A second row of the same id, if any, is found again.
+  for (std::size_t other = static_cast<std::size_t>(row); other < items_.size(); ++other) {
+    if (items_[other]->id() != id) continue;
+    rows_.emplace(id, static_cast<std::int64_t>(other) + base_);
+    break;
+  }
 }
 
 ChatSectionItemPtr ChatSectionModel::getItemById(std::string_view id) const {
@@ -421,6 +470,7 @@ void ChatSectionModel::changeCategoryOpened(const std::string& categoryId, bool 
 
 void ChatSectionModel::dispose() noexcept {
   items_.clear();
+  rows_.clear();
   qml::QObject::dispose();
 }
 

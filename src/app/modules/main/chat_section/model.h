@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/modules/main/chat_section/item.h"
@@ -130,7 +131,28 @@ class ChatSectionModel
   void announce(int row, std::initializer_list<int> roles);
   void announce(int row, const std::vector<int>& roles);
 
+  // Keep `rows_` in step: indexAll after the vector was replaced,
+  // indexInsert before the row goes in; indexErase takes the row out itself.
+  void indexAll();
+  void indexInsert(int row, const std::string& id);
+  void indexErase(int row);
+  // Adds `delta` to the entries of rows [from, to) that name their id's first row.
+  void shiftEntries(int from, int to, std::int64_t delta);
+
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+
   std::vector<ChatSectionItemPtr> items_;
+  // Each id's first row, stored as row + base_: a row added or removed at
+  // the top moves base_ instead of every entry below it, and one in the
+  // middle moves the shorter side. A section of thousands of chats finds a
+  // row by id without reading the others.
+  std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> rows_;
+  std::int64_t base_ = 0;
 };
 
 using ChatSectionModelPtr = std::shared_ptr<ChatSectionModel>;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,139 @@ INSTANTIATE_TEST_SUITE_P(
                    {"x", "a"},
                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One change of the list: a row placed at `position` (a chat without
+// category lands there), a row removed by id, or the whole list replaced.
+struct ListStep {
+  enum Kind { Insert, Remove, Reset, Clear } kind;
+  std::string id;
+  std::int64_t position = 0;
+  std::vector<std::string> list = {};
+};
+
+struct IndexCase {
+  const char* name;
+  std::vector<std::string> start;
+  std::vector<ListStep> steps;
+  std::vector<std::string> expected;
+};
+
+class ChatSectionModelIndex : public ::testing::TestWithParam<IndexCase> {};
+
+std::vector<ChatSectionItemPtr> rowsOf(const std::vector<std::string>& list) {
+  std::vector<ChatSectionItemPtr> rows;
+  for (const auto& id : list) rows.push_back(chatRow(id, static_cast<std::int64_t>(rows.size())));
+  return rows;
+}
+
+// Every id seen is found at its first row, or not at all once gone.
+void expectEveryIdAtItsFirstRow(const ChatSectionModel& model, const std::vector<std::string>& seen,
+                                const std::string& after) {
+  const std::vector<std::string> listed = ids(model);
+  for (const auto& id : seen) {
+    const auto first = std::find(listed.begin(), listed.end(), id);
+    const int expected = first == listed.end() ? -1 : static_cast<int>(first - listed.begin());
+    EXPECT_EQ(model.getItemIdxById(id), expected) << id << " after " << after;
+    EXPECT_EQ(model.isItemWithIdAdded(id), expected >= 0) << id << " after " << after;
+  }
+}
+
+TEST_P(ChatSectionModelIndex, FindsEachRowByIdAfterEveryChange) {
+  const IndexCase& c = GetParam();
+  auto model = ChatSectionModel::newModel();
+  model->setData(rowsOf(c.start));
+  std::vector<std::string> seen = c.start;
+  seen.push_back("never listed");
+  for (const ListStep& step : c.steps) {
+    std::string done;
+    switch (step.kind) {
+      case ListStep::Insert:
+        model->appendItem(chatRow(step.id, step.position));
+        done = "inserting " + step.id + " at " + std::to_string(step.position);
+        break;
+      case ListStep::Remove:
+        model->removeItemById(step.id);
+        done = "removing " + step.id;
+        break;
+      case ListStep::Reset:
+        model->setData(rowsOf(step.list));
+        seen.insert(seen.end(), step.list.begin(), step.list.end());
+        done = "a reset";
+        break;
+      case ListStep::Clear:
+        model->clearItems();
+        done = "clearing";
+        break;
+    }
+    seen.push_back(step.id);
+    expectEveryIdAtItsFirstRow(*model, seen, done);
+  }
+  EXPECT_EQ(ids(*model), c.expected);
+  model->dispose();
+}
+
+const std::vector<std::string> kEight{"a", "b", "c", "d", "e", "f", "g", "h"};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChatSectionModelIndex,
+                         ::testing::Values(
+                             // New one-to-one chats come at the top, one after another.
+                             IndexCase{"EachNewRowOnTop",
+                                       {},
+                                       {{ListStep::Insert, "s1", 0},
+                                        {ListStep::Insert, "s2", 0},
+                                        {ListStep::Insert, "s3", 0},
+                                        {ListStep::Insert, "s4", 0}},
+                                       {"s4", "s3", "s2", "s1"}},
+                             IndexCase{"AtTheEnd",
+                                       {"a", "b"},
+                                       {{ListStep::Insert, "x", 9}, {ListStep::Insert, "y", 3}},
+                                       {"a", "b", "x", "y"}},
+                             IndexCase{"InTheMiddleNearEitherEnd",
+                                       kEight,
+                                       {{ListStep::Insert, "x", 2},
+                                        {ListStep::Insert, "y", 7},
+                                        {ListStep::Insert, "z", 5}},
+                                       {"a", "b", "x", "c", "d", "z", "e", "f", "y", "g", "h"}},
+                             IndexCase{"RemovedFromTheTopTheMiddleAndTheEnd",
+                                       kEight,
+                                       {{ListStep::Remove, "a"},
+                                        {ListStep::Remove, "c"},
+                                        {ListStep::Remove, "h"},
+                                        {ListStep::Remove, "f"},
+                                        {ListStep::Remove, "absent"},
+                                        {ListStep::Remove, "b"}},
+                                       {"d", "e", "g"}},
+                             IndexCase{"InsertsAndRemovesInTurn",
+                                       kEight,
+                                       {{ListStep::Insert, "x", 0},
+                                        {ListStep::Remove, "e"},
+                                        {ListStep::Insert, "y", 4},
+                                        {ListStep::Remove, "x"},
+                                        {ListStep::Insert, "x", 8},
+                                        {ListStep::Remove, "a"},
+                                        {ListStep::Insert, "z", 0}},
+                                       {"z", "b", "c", "y", "d", "f", "g", "h", "x"}},
+                             IndexCase{"AResetOrAClearForgetsTheOldRows",
+                                       kEight,
+                                       {{ListStep::Insert, "x", 0},
+                                        {ListStep::Reset, "", 0, {"p", "q", "r"}},
+                                        {ListStep::Insert, "y", 1},
+                                        {ListStep::Remove, "p"},
+                                        {ListStep::Clear, ""},
+                                        {ListStep::Insert, "z", 0}},
+                                       {"z"}},
+                             // Not made by the section, but the list takes it: the first row
+                             // answers, and the next once the first is gone.
+                             IndexCase{"ARepeatedIdAnswersItsFirstRow",
+                                       {"a", "b", "c"},
+                                       {{ListStep::Insert, "c", 0},
+                                        {ListStep::Insert, "a", 9},
+                                        {ListStep::Remove, "c"},
+                                        {ListStep::Insert, "b", 2},
+                                        {ListStep::Remove, "b"},
+                                        {ListStep::Remove, "b"}},
+                                       {"a", "c", "a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChatSectionModel, MissingHeaderChatLosesItsCategory) {
   auto model = ChatSectionModel::newModel();

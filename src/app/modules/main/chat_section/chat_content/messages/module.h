@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/core/eventemitter/event_emitter.h"
+#include "app/core/timers/delayed_call.h"
 #include "app/modules/main/chat_section/chat_content/messages/controller.h"
 #include "app/modules/main/chat_section/chat_content/messages/io_interface.h"
-#include "app/modules/main/chat_section/chat_content/messages/retry_timer.h"
 #include "app/modules/main/chat_section/chat_content/messages/view.h"
 #include "app/modules/shared_models/message_item.h"
 
@@ -174,7 +174,7 @@ class MessagesModule final : public MessagesInterface {
   // showing of the chat meanwhile, however often the chat is made active on
   // the way there or its end is read, does not move on to the marker.
   bool jumpedSinceRead_ = false;
-  std::shared_ptr<RetryTimer> searchRetry_;
+  std::shared_ptr<core::DelayedCall> searchRetry_;
   int emptySearchPages_ = 0;
   // The clock of the oldest message listed when older ones were asked for.
   std::int64_t olderThanClock_ = 0;

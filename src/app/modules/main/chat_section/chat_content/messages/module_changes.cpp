@@ -262,7 +262,7 @@ void MessagesModule::onEmptySearchPage() {
   }
   // Made on first need: most chats never search.
   if (searchRetry_ == nullptr)
-    searchRetry_ = RetryTimer::create([this] { checkIfMessageLoadedAndScrollToItIfItIs(); });
+    searchRetry_ = core::DelayedCall::create([this] { checkIfMessageLoadedAndScrollToItIfItIs(); });
   searchRetry_->start(kFirstSearchRetryMs << (emptySearchPages_ - 1));
 }
 
