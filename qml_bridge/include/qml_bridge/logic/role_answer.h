@@ -24,7 +24,7 @@ struct Reader {
   template <class Row>
   using Code = void (*)(const Row& row, QVariant& result);
   template <class Row>
-  constexpr operator Code<Row>() const noexcept {  // NOLINT(google-explicit-constructor)
+  constexpr operator Code<Row>() const noexcept {
     return &answer<Row>;
   }
   template <class Row>
@@ -49,13 +49,21 @@ inline constexpr bool isReader = false;
 template <auto... path>
 inline constexpr bool isReader<Reader<path...>> = true;
 
+// What converts to a role's code without being the code itself, a null
+// pointer or a read<...>: a lambda without captures, say.
+template <class F, class Code>
+concept ConvertsToCode =
+    std::convertible_to<const F&, Code> && !std::same_as<std::decay_t<F>, Code> &&
+    !std::same_as<F, std::nullptr_t> && !isReader<F>;
+
 template <class Member>
 struct DataMember {
   using Value = void;
 };
+// The type of a data member; none for a member function.
 template <class V, class C>
-requires(!std::is_function_v<V>) struct DataMember<V C::*> {
-  using Value = V;
+struct DataMember<V C::*> {
+  using Value = std::conditional_t<std::is_function_v<V>, void, V>;
 };
 }  // namespace detail
 
@@ -70,19 +78,12 @@ class Answer {
   using Code = void (*)(const Row& row, QVariant& result);
 
   constexpr Answer() noexcept = default;
-  constexpr Answer(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
-  constexpr Answer(Code code) noexcept          // NOLINT(google-explicit-constructor)
-      : kind_(kCode), place_{.code = code} {}
-  // A lambda without captures, or anything else that converts to the code.
-  template <class F>
-  requires(std::convertible_to<const F&, Code> && !std::same_as<std::decay_t<F>, Code> &&
-           !std::same_as<F, std::nullptr_t> &&
-           !detail::isReader<
-               F>) constexpr Answer(const F& code) noexcept  // NOLINT(google-explicit-constructor)
-      : Answer(static_cast<Code>(code)) {}
+  constexpr Answer(std::nullptr_t) noexcept {}
+  constexpr Answer(Code code) noexcept : kind_(kCode), place_{.code = code} {}
+  template <detail::ConvertsToCode<Code> F>
+  constexpr Answer(const F& code) noexcept : Answer(static_cast<Code>(code)) {}
   template <auto... path>
-  constexpr Answer(Reader<path...> /*read*/) noexcept  // NOLINT(google-explicit-constructor)
-      : Answer(of<path...>()) {}
+  constexpr Answer(Reader<path...> /*read*/) noexcept : Answer(of<path...>()) {}
 
   // Writes the row's answer into `result`; an answer without code leaves it
   // untouched. A null code is found only here: under the sanitizers a
