@@ -3,6 +3,7 @@ import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "../../platform/qml/common"
 import "../../platform/qml/shell"
@@ -40,9 +41,10 @@ TestCase {
         property var activityNotificationsModel: notifications
         property bool hasMoreToShow: false
         property var switched: []
-        notOnView: ["switched"]
+        property var marked: []
+        notOnView: ["switched", "marked"]
         function markAsSeenActivityCenterNotifications() {}
-        function markActivityCenterNotificationRead(id, communityId, chatId, type) {}
+        function markActivityCenterNotificationRead(id, communityId, chatId, type) { marked.push([id, communityId, chatId, type]) }
         function switchTo(sectionId, chatId, messageId) { switched.push(sectionId + "/" + chatId + "/" + messageId) }
         function getDetails(sectionId, chatId) {
             return chatId === "chan-1" ? JSON.stringify({ sType: "community", sName: "Rust Fans", cName: "general" })
@@ -70,9 +72,7 @@ TestCase {
     QtObject {
         id: fakePanel
         property var calls: []
-        function openNotification(id, sectionId, chatId, messageId, communityId, type, read) {
-            calls.push("open " + sectionId + "/" + chatId + "/" + messageId)
-        }
+        function openNotification(id) { calls.push("open " + id) }
         function accept(row) { calls.push("accept " + row.id) }
         function decline(row) { calls.push("decline " + row.id) }
         function markingRead(row) { var id = row.id; return function() { calls.push("read " + id) } }
@@ -114,12 +114,19 @@ TestCase {
         compare(findChild(row, "requestState").text, "Request sent")
     }
 
-    function test_aReplyInAChannelOpensTheChatAtTheMessage() {
+    // The button and a click on the row open the notification by its id,
+    // the panel reads the rest from its list.
+    function test_aReplyInAChannelOpensByItsId() {
         var row = make({ notificationType: 4, chatId: "chan-1", sectionId: communityId,
                          message: { id: "m7", senderDisplayName: "Bob", messageText: "hi" } })
         compare(title(row), "Bob replied in #general")
+        // Links and mentions read in the palette's colours, on the dark one too.
+        var body = findChild(row, "notificationMessage")
+        compare(body.textFormat, Text.RichText)
+        verify(body.text.indexOf("a.mention { color: " + Theme.palette.mentionColor1) >= 0, body.text)
         mouseClick(findChild(row, "openChatButton"))
-        compare(fakePanel.calls, ["open " + communityId + "/chan-1/m7"])
+        mouseClick(findChild(row, "openNotificationArea"), 4, 4)
+        compare(fakePanel.calls, ["open n1", "open n1"])
     }
 
     function test_aGroupAndAnUnknownAuthorReadAsWords() {
@@ -184,19 +191,68 @@ TestCase {
         compare(findChild(row, "daySeparator").text, LocaleUtils.formatDate(1700000000000))
     }
 
-    // A row the list is replacing may take a click once its roles have
-    // gone: the notification opens by its id, from what the model holds.
-    function test_aRowWhoseRolesHaveGoneStillOpensItsMessage() {
+    // A notification opens by its id from what the list holds now, so a row
+    // being replaced still opens its message; one the list no longer holds
+    // opens nothing, marks nothing and leaves the panel open. Nothing passed
+    // on is undefined.
+    function test_aNotificationOpensByWhatTheListHolds_data() {
+        return [
+            { tag: "a read mention opens at its message", id: "n3", switched: [communityId + "/chan-1/m7"], marked: [],
+              closes: true },
+            { tag: "an unread one without a message is marked read", id: "n4", switched: ["me/group-1/"],
+              marked: [["n4", "", "group-1", 2]], closes: true },
+            { tag: "one the list no longer holds", id: "gone", switched: [], marked: [], closes: false },
+            { tag: "no id", id: "", switched: [], marked: [], closes: false }
+        ]
+    }
+    function test_aNotificationOpensByWhatTheListHolds(data) {
         notifications.clear()
         notifications.append({ id: "n3", chatId: "chan-1", communityId: communityId, sectionId: communityId,
                                author: "0x04alice", notificationType: 3, membershipDuduve: 0, read: true,
                                accepted: false, dismissed: false, timestamp: 1700000000000,
                                message: { id: "m7", messageText: "hi @me" }, repliedMessage: null })
+        notifications.append({ id: "n4", chatId: "group-1", communityId: "", sectionId: "me",
+                               author: "0x04alice", notificationType: 2, membershipDuduve: 0, read: false,
+                               accepted: false, dismissed: false, timestamp: 1700000001000,
+                               message: null, repliedMessage: null })
+        fakeAc.switched = []
+        fakeAc.marked = []
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        panel.openNotification(data.id)
+        compare(fakeAc.switched, data.switched)
+        compare(fakeAc.marked, data.marked)
+        fakeAc.marked.forEach(function (args) {
+            args.forEach(function (arg) { verify(arg !== undefined && arg !== null, "an argument is missing") })
+        })
+        compare(panel.visible, !data.closes)
+    }
+
+    // Opened from the keyboard, the panel takes the keys: Tab reaches a
+    // notification's button, Space opens it, Escape closes the panel.
+    function test_aNotificationOpensByKeyboard() {
+        notifications.clear()
+        notifications.append({ id: "n5", chatId: "group-1", communityId: "", sectionId: "me",
+                               author: "0x04alice", notificationType: 3, membershipDuduve: 0, read: false,
+                               accepted: false, dismissed: false, timestamp: 1700000000000,
+                               message: { id: "m9", messageText: "hi @me" }, repliedMessage: null })
         fakeAc.switched = []
         var panel = createTemporaryObject(panelComponent, testCase)
         panel.open()
-        panel.openNotification("n3", undefined, undefined, "m7", undefined, undefined, undefined)
-        compare(fakeAc.switched, [communityId + "/chan-1/m7"])
+        tryCompare(panel, "opened", true)
+        var open = null
+        tryVerify(function() { open = findChild(panel.contentItem, "openChatButton"); return open !== null && open.visible })
+        for (var i = 0; i < 20 && !open.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(open.activeFocus, "Tab reaches the notification's button")
+        keyClick(Qt.Key_Space)
+        compare(fakeAc.switched, ["me/group-1/m9"])
+        tryCompare(panel, "visible", false)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(panel, "visible", false)
     }
 
     // An empty list says so, with nothing to try again: no load failed.

@@ -77,4 +77,24 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(popup, "opened", false)
     }
+
+    // Tab and Shift+Tab leave the composer, with a ring where they land,
+    // and write no tab into the message.
+    function test_tabLeavesTheComposer() {
+        fakeView.replyToId = ""
+        fakeView.editingId = ""
+        var composer = createTemporaryObject(composerComponent, testCase, { y: 100 })
+        var field = findChild(composer, "composerField")
+        var emoji = findChild(composer, "emojiButton")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(emoji.activeFocus, "Tab goes on to the emoji button")
+        verify(emoji.visualFocus)
+        compare(field.text, "")
+        keyClick(Qt.Key_Backtab)
+        verify(field.activeFocus, "Shift+Tab comes back")
+        keyClick(Qt.Key_Backtab)
+        verify(!field.activeFocus, "Shift+Tab leaves it backwards")
+        compare(field.text, "")
+    }
 }

@@ -53,6 +53,14 @@ TestCase {
                       notificationsCount: 1; unviewedMessagesCount: 5; lastMessageText: "yo"; lastMessageContentType: 1
                       lastMessageSenderName: "Ann"; lastMessageFromMe: false; lastMessageTimestamp: 0; onlineDuduve: 0
                       icon: ""; color: "#887af9"; colorId: 0; blocked: false }
+        ListElement { itemId: "g2"; name: "Choir"; type: 3; active: false; muted: false; hasUnreadMessages: true
+                      notificationsCount: 0; unviewedMessagesCount: 2; lastMessageText: "la"; lastMessageContentType: 1
+                      lastMessageSenderName: "Ann"; lastMessageFromMe: false; lastMessageTimestamp: 0; onlineDuduve: 0
+                      icon: ""; color: "#887af9"; colorId: 0; blocked: false }
+        ListElement { itemId: "0x04bb"; name: "Ben"; type: 1; active: false; muted: false; hasUnreadMessages: true
+                      notificationsCount: 1; unviewedMessagesCount: 1; lastMessageText: "@Me hi"; lastMessageContentType: 1
+                      lastMessageSenderName: "Ben"; lastMessageFromMe: false; lastMessageTimestamp: 0; onlineDuduve: 0
+                      icon: ""; color: ""; colorId: 2; blocked: false }
     }
     FakeView {
         id: countingSection
@@ -68,12 +76,24 @@ TestCase {
     }
 
     // A chat's unread messages show as their number; a muted one counts only
-    // the mentions.
-    function test_unreadMessagesShowTheirNumber() {
+    // the mentions. The "@" marks a mention in a chat of several people
+    // alone: not every unread message, and nothing in a one-to-one chat.
+    function test_unreadMessagesShowTheirNumber_data() {
+        return [
+            { tag: "one-to-one, unread", chat: "0x04aa", count: 3, mark: false },
+            { tag: "muted group, a mention", chat: "g1", count: 1, mark: true },
+            { tag: "group, unread without a mention", chat: "g2", count: 2, mark: false },
+            { tag: "one-to-one naming the reader", chat: "0x04bb", count: 1, mark: false }
+        ]
+    }
+    function test_unreadMessagesShowTheirNumber(data) {
         var page = createTemporaryObject(countingComponent, testCase)
-        tryVerify(function() { return findChild(page, "chat-g1") !== null })
-        compare(findChild(page, "chat-0x04aa").notificationsCount, 3)
-        compare(findChild(page, "chat-g1").notificationsCount, 1)
+        var row = null
+        tryVerify(function() { row = findChild(page, "chat-" + data.chat); return row !== null })
+        var badge = findChild(row, "chatBadge")
+        verify(badge.visible)
+        compare(badge.value, data.count)
+        compare(findChild(row, "chatMentionMark").visible, data.mark)
     }
 
     function test_eachRequestShowsTheNameItIsKnownByAndIsAnsweredByKey() {

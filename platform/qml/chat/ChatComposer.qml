@@ -180,6 +180,13 @@ ColumnLayout {
                         } else if (event.key === Qt.Key_Up && text === "") {
                             composer.view.editLastOwn()
                             event.accepted = true
+                        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                            // Tab leaves the composer as it leaves any field; a message holds no tabs.
+                            var forward = event.key === Qt.Key_Tab
+                            var next = nextItemInFocusChain(forward)
+                            if (next)
+                                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                            event.accepted = true
                         }
                     }
                 }

@@ -215,9 +215,10 @@ Item {
                         muted: model.muted
                         hasUnreadMessages: model.hasUnreadMessages
                         // Unread messages by their number; a muted chat
-                        // counts only the mentions.
+                        // counts only the mentions. The mark is for mentions alone.
                         notificationsCount: model.muted ? model.notificationsCount
                                                         : Math.max(model.notificationsCount, model.unviewedMessagesCount || 0)
+                        hasMention: model.notificationsCount > 0
                         lastMessageText: model.lastMessageText
                         lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType)
                         lastMessageSenderName: model.lastMessageSenderName

@@ -122,23 +122,20 @@ Popup {
         }
         return -1
     }
-    function openNotification(id, sectionId, chatId, messageId, communityId, type, read) {
-        if (!panel.ac)
-            return
+    // Opens the chat a notification is about, at its message, by what the
+    // list holds now; one the list no longer holds opens nothing and stays.
+    function openNotification(id) {
         var at = id ? panel.rowOf(id) : -1
-        if (at >= 0) {
-            var message = sorted.get(at, "message")
-            sectionId = sorted.get(at, "sectionId") || ""
-            chatId = sorted.get(at, "chatId") || ""
-            messageId = message ? message.id : messageId
-            communityId = sorted.get(at, "communityId") || ""
-            type = sorted.get(at, "notificationType")
-            read = sorted.get(at, "read")
-        }
-        if (!read)
-            panel.ac.markActivityCenterNotificationRead(id, communityId, chatId, type)
+        if (!panel.ac || at < 0)
+            return
+        var message = sorted.get(at, "message")
+        var sectionId = sorted.get(at, "sectionId") || ""
+        var chatId = sorted.get(at, "chatId") || ""
+        if (!sorted.get(at, "read"))
+            panel.ac.markActivityCenterNotificationRead(id, sorted.get(at, "communityId") || "", chatId,
+                                                        sorted.get(at, "notificationType"))
         if (chatId !== "" || sectionId !== "")
-            panel.ac.switchTo(sectionId, chatId, messageId)
+            panel.ac.switchTo(sectionId, chatId, message && message.id ? message.id : "")
         panel.close()
     }
     // A community the notification is about, opened as its section.
@@ -163,6 +160,8 @@ Popup {
     y: 64
     padding: 0
     modal: false
+    // Takes the keys once open, so Tab walks its controls and Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     onOpened: {

@@ -100,9 +100,7 @@ Column {
                 objectName: "openNotificationArea"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: row.host.openNotification(row.notificationId, row.r.sectionId, row.r.chatId,
-                                                      row.message ? row.message.id : "",
-                                                      row.r.communityId, row.r.notificationType, row.r.read)
+                onClicked: row.host.openNotification(row.notificationId)
             }
         }
 
@@ -130,8 +128,10 @@ Column {
                 visible: row.message !== null && row.message.messageText !== ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                // A message body: rich, but only as the sanitiser lets it through.
-                text: row.message ? Emoji.parse(Utils.filterXSS(row.message.messageText), Emoji.size.verySmall) : ""
+                // A message body: rich, but only as the sanitiser lets it through,
+                // its links and mentions in the palette's colours as in the chat.
+                text: row.message ? Utils.getMessageWithStyle(Emoji.parse(Utils.filterXSS(row.message.messageText),
+                                                                          Emoji.size.verySmall)) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
@@ -204,9 +204,7 @@ Column {
                     visible: row.actions.indexOf("openChat") >= 0
                     text: qsTr("Open the chat")
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.host.openNotification(row.notificationId, row.r.sectionId, row.r.chatId,
-                                                          row.message ? row.message.id : "",
-                                                          row.r.communityId, row.r.notificationType, row.r.read)
+                    onClicked: row.host.openNotification(row.notificationId)
                 }
                 VelkorButton {
                     objectName: "readToggle"

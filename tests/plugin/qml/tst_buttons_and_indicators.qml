@@ -480,4 +480,49 @@ TestCase {
         verify(pair.first.activeFocus)
         verify(!ring.visible)
     }
+
+    // The round icon buttons take Tab as the other buttons do: a ring, and
+    // Enter, Return or Space press them; a loading one takes no key. A click leaves the focus where it was.
+    Component { id: ringRound; VelkorRoundButton { icon.name: "add" } }
+    Component { id: ringFlatRound; VelkorFlatRoundButton { icon.name: "more" } }
+    Component { id: ringBack; VelkorBackButton {} }
+    function test_tabReachesARoundButtonAndKeysPressIt_data() {
+        var cases = []
+        var buttons = [{ name: "round", component: ringRound }, { name: "flat round", component: ringFlatRound },
+                       { name: "back", component: ringBack }]
+        var keys = [{ name: "Return", key: Qt.Key_Return }, { name: "Enter", key: Qt.Key_Enter },
+                    { name: "Space", key: Qt.Key_Space }]
+        buttons.forEach(function (b) {
+            keys.forEach(function (k) {
+                cases.push({ tag: b.name + ", " + k.name, component: b.component, key: k.key, loading: false, clicks: 1 })
+            })
+            cases.push({ tag: b.name + ", Return while loading", component: b.component, key: Qt.Key_Return,
+                         loading: true, clicks: 0 })
+        })
+        return cases
+    }
+    function test_tabReachesARoundButtonAndKeysPressIt(data) {
+        var pair = createTemporaryObject(ringPair, testCase, { x: 40, y: 40 })
+        var b = data.component.createObject(pair, { loading: data.loading })
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)
+        spy.target = b
+        var ring = findChild(b, "focusRing")
+        verify(ring)
+        waitForRendering(pair)
+        pair.first.forceActiveFocus()
+        if (!data.loading) {
+            mouseClick(b)
+            compare(spy.count, 1)
+            verify(pair.first.activeFocus, "a click takes no focus")
+            spy.clear()
+        }
+        keyClick(Qt.Key_Tab)
+        verify(b.activeFocus, "Tab reaches it")
+        verify(ring.visible, "a ring after Tab")
+        keyClick(data.key)
+        compare(spy.count, data.clicks)
+        keyClick(Qt.Key_Backtab)
+        verify(pair.first.activeFocus)
+        verify(!ring.visible)
+    }
 }

@@ -113,6 +113,25 @@ TestCase {
         verify(!part(plain, "chatMentionMark").visible)
     }
 
+    // The badge may count every unread message: the mark shows only where
+    // one names the reader among several people, never in a one-to-one chat.
+    function test_theMarkIsForMentionsAmongSeveral_data() {
+        return [
+            { tag: "group, unread without a mention", type: VelkorChatListItem.Type.GroupChat, count: 3, mention: false, mark: false },
+            { tag: "group with a mention", type: VelkorChatListItem.Type.GroupChat, count: 3, mention: true, mark: true },
+            { tag: "one-to-one, unread", type: VelkorChatListItem.Type.OneToOneChat, count: 1, mention: false, mark: false },
+            { tag: "one-to-one naming the reader", type: VelkorChatListItem.Type.OneToOneChat, count: 1, mention: true, mark: false }
+        ]
+    }
+    function test_theMarkIsForMentionsAmongSeveral(data) {
+        var row = make({ type: data.type, hasUnreadMessages: true, notificationsCount: data.count, hasMention: data.mention,
+                         lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text })
+        compare(part(row, "chatMentionMark").visible, data.mark)
+        var badge = part(row, "chatBadge")
+        verify(badge.visible)
+        compare(badge.value, data.count)
+    }
+
     function test_aMutedChatIsDimmed() {
         var muted = make({ lastMessageText: "hi", lastMessageContentType: VelkorMessage.ContentType.Text, muted: true, notificationsCount: 1 })
         compare(part(muted, "chatLastMessage").color, Theme.palette.directColor5)

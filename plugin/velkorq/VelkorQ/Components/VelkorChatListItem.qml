@@ -8,7 +8,8 @@ import VelkorQ.Core.Utils 0.1
 // One chat of the chat list: avatar, type icon, name, mute icon and badge;
 // with a newest message, its time beside the name and its words on a second
 // line ("Alice: hi" where a chat has several people), a mention mark before
-// the badge.
+// the badge where several people write (in a one-to-one chat every message
+// is to one).
 Rectangle {
     id: root
 
@@ -33,7 +34,10 @@ Rectangle {
     property string name
     property alias badge: badge
     property bool hasUnreadMessages: false
+    // The badge's number; the mark says that some of it names one. Apart, as
+    // a list may count every unread message.
     property int notificationsCount: 0
+    property bool hasMention: notificationsCount > 0
     property bool muted: false
     property int onlineDuduve: VelkorChatListItem.OnlineDuduve.Inactive
     property bool requiresPermissions: false
@@ -235,7 +239,7 @@ Rectangle {
         objectName: "chatMentionMark"
         anchors.right: mutedIcon.visible ? mutedIcon.left : badgeBox.left
         anchors.verticalCenter: badgeBox.verticalCenter
-        visible: root.notificationsCount > 0
+        visible: root.hasMention && !root.d.oneToOne
         text: "@"
         font.pixelSize: Theme.secondaryTextFontSize
         font.weight: Font.Bold

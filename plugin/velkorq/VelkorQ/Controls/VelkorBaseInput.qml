@@ -284,6 +284,8 @@ Item {
         id: clearButton
         VelkorFlatRoundButton {
             objectName: "clearButton"
+            // Shown only while the field has the focus: Tab goes past it.
+            activeFocusOnTab: false
             implicitWidth: 24
             implicitHeight: 24
             type: VelkorFlatRoundButton.Type.Secondary

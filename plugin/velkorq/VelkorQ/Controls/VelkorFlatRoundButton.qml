@@ -33,6 +33,18 @@ Rectangle {
     signal clicked(var mouse)
     signal pressAndHold(var mouse)
 
+    // Reached by Tab as the other buttons are, and pressed by Enter, Return
+    // or Space (a click then has no mouse event). A click takes no focus.
+    activeFocusOnTab: true
+    readonly property bool visualFocus: activeFocus
+    Keys.onPressed: {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat && !root.loading)
+            root.clicked(null)
+    }
+
     readonly property QtObject d: QtObject {
         readonly property color iconColor: {
             var p = Theme.palette
@@ -95,5 +107,9 @@ Rectangle {
     VelkorToolTip {
         id: tooltip
         shown: root.hovered
+    }
+
+    VelkorFocusRing {
+        controlRadius: root.radius
     }
 }

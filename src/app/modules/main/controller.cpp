@@ -98,6 +98,11 @@ void Controller::listenToCommunities() {
                d.communityIntroduced(payload.community);
              });
   events_.on(community::kEventCommunitySpectated, joined);
+  events_.on(community::kEventCommunitySpectateFailed,
+             [&d](const community::CommunityArgs& payload) {
+               d.displayEphemeralNotification("The community could not be shown", payload.error, "",
+                                              false, 0, "", core::NotificationDetails{});
+             });
   events_.on(community::kEventCommunityCreated,
              [this, &d](const community::CommunityArgs& payload) {
                d.communityJoined(payload.community, sectionServices(), true);

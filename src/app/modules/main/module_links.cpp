@@ -83,7 +83,7 @@ void Module::communityDataImported(const CommunityDto& community) {
 }
 
 void Module::spectateCommunity(const std::string& communityId) {
-  // The section comes with "communitySpectated"; a failure is logged by the service.
+  // The section comes with "communitySpectated", a failure as a toast.
   (void)services_.communityService.spectateCommunity(communityId);
 }
 

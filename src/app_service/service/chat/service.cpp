@@ -171,8 +171,15 @@ void ChatService::hydrateChannelGroups(const Json& groups) {
 
 void ChatService::loadChannelGroupById(const std::string& channelGroupId) {
   try {
-    const auto response = backend::chat::getChannelGroupById(channelGroupId);
-    hydrateChannelGroups(response.result.value_or(Json()));
+    mergeChannelGroups(backend::chat::getChannelGroupById(channelGroupId).result.value_or(Json()));
+  } catch (const std::exception& e) {
+    kLog.error("error loadChannelGroupById: ", {{"errorDescription", e.what()}});
+  }
+}
+
+void ChatService::mergeChannelGroups(const Json& groups) {
+  try {
+    hydrateChannelGroups(groups);
   } catch (const std::exception& e) {
     kLog.error("error loadChannelGroupById: ", {{"errorDescription", e.what()}});
   }

@@ -70,6 +70,9 @@ class ChatService : public qml::Bridged<ChatService> {
   void onAsyncGetChannelGroupsResponse(const std::string& response);
   // Blocking; merges the group into the tables and emits nothing.
   void loadChannelGroupById(const std::string& channelGroupId);
+  // Merges channel groups read off the GUI thread (the result of a
+  // "getChannelGroupById") as `loadChannelGroupById` does.
+  void mergeChannelGroups(const nlohmann::ordered_json& groups);
 
   // ---- lookups (copies; unknown ids give empty records with a warning) ----
   [[nodiscard]] std::vector<ChannelGroupDto> getChannelGroups() const { return channelGroups_; }

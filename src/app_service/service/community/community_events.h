@@ -58,6 +58,9 @@ inline constexpr core::Event<CommunitiesArgs> kEventCommunityUpdated{"communityU
 inline constexpr core::Event<CommunityArgs> kEventCommunityEdited{"communityEdited"};
 inline constexpr core::Event<CommunityArgs> kEventCommunityCreated{"communityCreated"};
 inline constexpr core::Event<CommunityArgs> kEventCommunitySpectated{"communitySpectated"};
+// The community's id and the failure in words ("error").
+inline constexpr core::Event<CommunityArgs> kEventCommunitySpectateFailed{
+    "communitySpectateFailed"};
 inline constexpr core::Event<CommunityIdArgs> kEventCommunityLeft{"communityLeft"};
 inline constexpr core::Event<CommunityArgs> kEventCommunityImported{"communityImported"};
 inline constexpr core::Event<CommunityArgs> kEventCommunityDataImported{"communityDataImported"};

@@ -48,6 +48,8 @@ const qml::BridgedType<CommunityService>& CommunityService::bridgedType() {
                &CommunityService::onAsyncCheckChannelPermissionsDone, {"rpcResponse"}),
        B::slot(std::string(kCheckAllChannelsPermissionsSlot),
                &CommunityService::onAsyncCheckAllChannelsPermissionsDone, {"rpcResponse"}),
+       B::slot(std::string(kSpectateCommunitySlot), &CommunityService::onAsyncSpectateCommunityDone,
+               {"answerText"}),
        B::slot(std::string(kRequestToJoinSlot),
                &CommunityService::onAsyncRequestToJoinCommunityDone, {"communityIdAndRpcResponse"}),
        B::slot(std::string(kAcceptRequestToJoinSlot),

@@ -196,8 +196,11 @@ class CommunityService : public qml::Bridged<CommunityService> {
                      const std::string& tags, const std::string& logoJson,
                      const std::string& bannerJson, bool historyArchiveSupportEnabled,
                      bool pinMessageAllMembersEnabled);
-  // Empty on success and when there was nothing to do, else the error text.
+  // Starts the spectate off the GUI thread: the answer comes as
+  // "communitySpectated", a failure as "communitySpectateFailed" in words.
+  // Empty unless the start itself failed (then that failure's text).
   std::string spectateCommunity(const std::string& communityId);
+  void onAsyncSpectateCommunityDone(const std::string& answerText);
   void leaveCommunity(const std::string& communityId);
 
   // ---- import, export and invitations ----
@@ -263,6 +266,11 @@ class CommunityService : public qml::Bridged<CommunityService> {
   // Ends an information request that brought no community: frees its id
   // and says why.
   void announceCommunityInfoFailed(const std::string& requestedId, const std::string& error);
+  // Logs a spectate that failed and tells it in words; the text told.
+  std::string announceSpectateFailed(const std::string& communityId, const std::string& why);
+  // Stores and announces a spectated community, its channels added.
+  void takeSpectatedCommunity(const std::string& communityId, const nlohmann::ordered_json& result,
+                              const nlohmann::ordered_json& channelGroups);
   static void keepServiceFields(const CommunityDto& previous, CommunityDto& community);
   // Applies a category reply's "chatsModified"; the moved chats as handed to
   // the chat service.
@@ -283,6 +291,9 @@ class CommunityService : public qml::Bridged<CommunityService> {
   std::vector<CommunityMembershipRequestDto> myCommunityRequests_;
   std::unordered_set<std::string> historyArchiveDownloadTaskCommunityIds_;
   std::unordered_set<std::string> requestedCommunityIds_;
+  // Communities whose spectate is under way: a second ask meanwhile adds
+  // nothing.
+  std::unordered_set<std::string> spectatesInFlight_;
   // The requester's key of each accept in flight, by request id: the accept
   // answer still knows whom it approved when the request has meanwhile left
   // the pending list.

@@ -2,9 +2,13 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/core/tasks/qt/finish.h"
 #include "app/global/utils.h"
+#include "app_service/common/error_member.h"
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/community/async_tasks/community_task_args.h"
+#include "app_service/service/community/async_tasks/community_tasks.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/message/service.h"
@@ -107,44 +111,80 @@ void CommunityService::editCommunity(const std::string& communityId, const std::
 }
 
 std::string CommunityService::spectateCommunity(const std::string& communityId) {
-  constexpr std::string_view kProc = "spectateCommunity";
   try {
     if (isUserSpectatingCommunity(communityId) || isUserMemberOfCommunity(communityId)) return "";
-    const auto response = backend::communities::spectateCommunity(communityId);
-    const auto fail = [&](const char* why) {
-      kLog.error("error: ", {{"procName", kProc}, {"errDesription", why}});
-      return std::string();
-    };
-    if (!hasResult(response)) return fail("result is nil");
-    const Json& result = *response.result;
-    if (!holdsNonEmptyArray(result, "communities")) {
-      return fail("no 'communities' key in response");
-    }
-    if (!holdsNonEmptyArray(result, "communitiesSettings")) {
-      return fail("no 'communitiesSettings' key in response");
-    }
-    const CommunityDto community = communityOf(result, true);
-    replaceStoredCommunity(communityId, community);
-    chatService_.loadChannelGroupById(communityId);
-
-    auto updated = std::make_shared<CommunitiesArgs>();
-    updated->communities = {community};
-    events_.emit(kEventCommunityUpdated, updated);
-    auto spectated = std::make_shared<CommunityArgs>();
-    spectated->community = community;
-    spectated->fromUserAction = true;
-    events_.emit(kEventCommunitySpectated, spectated);
-
-    for (const chat::ChatDto& chat : community.chats) {
-      if (!chatService_.getChatById(chat.id, false).id.empty()) continue;
-      chatService_.updateOrAddChat(chat);
-      messageService_.asyncLoadInitialMessagesForChat(chat.id);
-    }
+    if (!spectatesInFlight_.insert(communityId).second) return "";
+    AsyncSpectateCommunityTaskArg arg;
+    arg.vptr = core::taskReceiver(*this);
+    arg.slot = std::string(kSpectateCommunitySlot);
+    arg.communityId = communityId;
+    threadpool_.start(std::move(arg), &asyncSpectateCommunityTask);
     return "";
   } catch (const std::exception& e) {
-    kLog.error("Error joining the community", {{"msg", e.what()}});
-    return std::string("Error joining the community: ") + e.what();
+    spectatesInFlight_.erase(communityId);
+    return announceSpectateFailed(communityId, e.what());
   }
+}
+
+void CommunityService::onAsyncSpectateCommunityDone(const std::string& answerText) {
+  std::string communityId;
+  try {
+    const Json answer = Json::parse(answerText);
+    communityId = answer.at("communityId").get<std::string>();
+    spectatesInFlight_.erase(communityId);
+    if (const std::string error = common::answerError(answer); !error.empty()) {
+      (void)announceSpectateFailed(communityId, error);
+      return;
+    }
+    const Json& reply = answer.at("response");
+    const auto result = reply.find("result");
+    takeSpectatedCommunity(communityId, result == reply.end() ? Json() : *result,
+                           answer.at("channelGroups"));
+  } catch (const std::exception& e) {
+    spectatesInFlight_.erase(communityId);
+    (void)announceSpectateFailed(communityId, e.what());
+  }
+}
+
+void CommunityService::takeSpectatedCommunity(const std::string& communityId, const Json& result,
+                                              const Json& channelGroups) {
+  const auto fail = [&](const char* why) {
+    kLog.error("error: ", {{"procName", "spectateCommunity"}, {"errDesription", why}});
+  };
+  if (result.is_null()) return fail("result is nil");
+  if (!holdsNonEmptyArray(result, "communities")) {
+    return fail("no 'communities' key in response");
+  }
+  if (!holdsNonEmptyArray(result, "communitiesSettings")) {
+    return fail("no 'communitiesSettings' key in response");
+  }
+  const CommunityDto community = communityOf(result, true);
+  replaceStoredCommunity(communityId, community);
+  if (!channelGroups.is_null()) chatService_.mergeChannelGroups(channelGroups);
+
+  auto updated = std::make_shared<CommunitiesArgs>();
+  updated->communities = {community};
+  events_.emit(kEventCommunityUpdated, updated);
+  auto spectated = std::make_shared<CommunityArgs>();
+  spectated->community = community;
+  spectated->fromUserAction = true;
+  events_.emit(kEventCommunitySpectated, spectated);
+
+  for (const chat::ChatDto& chat : community.chats) {
+    if (!chatService_.getChatById(chat.id, false).id.empty()) continue;
+    chatService_.updateOrAddChat(chat);
+    messageService_.asyncLoadInitialMessagesForChat(chat.id);
+  }
+}
+
+std::string CommunityService::announceSpectateFailed(const std::string& communityId,
+                                                     const std::string& why) {
+  kLog.error("Error joining the community", {{"msg", why}});
+  auto failed = std::make_shared<CommunityArgs>();
+  failed->community.id = communityId;
+  failed->error = "Error joining the community: " + why;
+  events_.emit(kEventCommunitySpectateFailed, failed);
+  return failed->error;
 }
 
 void CommunityService::leaveCommunity(const std::string& communityId) {

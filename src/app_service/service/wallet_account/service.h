@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -263,6 +264,9 @@ class WalletAccountService : public qml::Bridged<WalletAccountService> {
   token::TokenService& tokenService_;
   network::NetworkService& networkService_;
   Store walletAccounts_;
+  std::uint64_t tokenBuilds_ = 0;
+  // Per address, the build whose tokens were applied last.
+  std::map<std::string, std::uint64_t> tokensBuiltAt_;
   bool initialised_ = false;
   bool disposed_ = false;
 };

@@ -107,6 +107,7 @@ void WalletAccountService::buildAllTokens(const std::vector<std::string>& accoun
   arg.slot = "onAllTokensBuilt";
   arg.accounts = accounts;
   arg.storeResult = store;
+  arg.build = ++tokenBuilds_;
   threadpool_.start(arg, &buildTokensTask);
 }
 
@@ -182,6 +183,12 @@ void WalletAccountService::applyTokensAnswer(const std::string& response) {
   const bool storeResult =
       storeMember != answer.end() && storeMember->is_boolean() && storeMember->get<bool>();
   const Json& result = answer.at("result");
+  // Builds run side by side and may answer out of turn: one begun before
+  // the last applied read the chains earlier and must not undo it.
+  const auto buildMember = answer.find("build");
+  const std::uint64_t build = buildMember != answer.end() && buildMember->is_number_unsigned()
+                                  ? buildMember->get<std::uint64_t>()
+                                  : 0;
 
   std::string failure;
   if (const auto error = answer.find("error"); error != answer.end() && error->is_string()) {
@@ -203,6 +210,14 @@ void WalletAccountService::applyTokensAnswer(const std::string& response) {
   if (result.is_object()) {
     for (const auto& [address, value] : result.items()) {
       if (!value.is_array()) continue;
+      if (build != 0) {
+        std::uint64_t& applied = tokensBuiltAt_[address];
+        if (build < applied) {
+          kLog.debug("an older build's tokens are left out", {{"address", address}});
+          continue;
+        }
+        applied = build;
+      }
       std::vector<WalletTokenDto> tokens;
       tokens.reserve(value.size());
       for (const auto& element : value) {

@@ -358,7 +358,7 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
   auto module = freshModule("");
   module->load();
-  EXPECT_EQ(module->controller().handlerCount(), 46u);
+  EXPECT_EQ(module->controller().handlerCount(), 47u);
   emitCommunityDataLoaded();
   emitChannelGroups({personalGroup(), communityGroup("0xc1"), communityGroup("0xc2")});
   core::EventEmitter& events = foundation_->events();

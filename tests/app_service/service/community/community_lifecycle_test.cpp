@@ -171,6 +171,8 @@ TEST_F(LifecycleTest, AnEditKeepsTheRequestListsAndAnnouncesTheNewRecord) {
   EXPECT_EQ(stored.pendingRequestsToJoin.size(), 1U);
 }
 
+// The spectate runs off the GUI thread; its answer stores, announces and
+// adds the channels when it comes. A second ask meanwhile sends nothing.
 TEST_F(LifecycleTest, SpectatingStoresAnnouncesAndAddsTheChannels) {
   auto& names = recordCommunityEvents();
   auto& spectated = payloadsOf(kEventCommunitySpectated);
@@ -178,6 +180,9 @@ TEST_F(LifecycleTest, SpectatingStoresAnnouncesAndAddsTheChannels) {
   cannedResult("spectateCommunity",
                communityReply(kId, {{"spectated", true}, {"chats", {{"ch1", channel("ch1", 0)}}}}));
   EXPECT_EQ(community_->spectateCommunity(kId), "");
+  EXPECT_EQ(community_->spectateCommunity(kId), "");
+  ASSERT_TRUE(waitFor([&] { return !spectated.empty(); }));
+  EXPECT_EQ(paramsOf("spectateCommunity").size(), 1U);
   ASSERT_EQ(spectated.size(), 1U);
   ASSERT_EQ(updated.size(), 1U);
   EXPECT_TRUE(spectated[0]->fromUserAction);
@@ -191,24 +196,49 @@ TEST_F(LifecycleTest, SpectatingStoresAnnouncesAndAddsTheChannels) {
   EXPECT_TRUE(paramsOf("spectateCommunity").empty());
 }
 
+// An answer that cannot be read is logged and shows nothing; a failed call
+// is told in words, and the community can be asked for again.
 TEST_F(LifecycleTest, ASpectateThatCannotBeReadOrFailsSaysSo) {
   velkor::test::LogCapture logs;
   auto& spectated = payloadsOf(kEventCommunitySpectated);
-  cannedResult("spectateCommunity", {{"communities", Json::array()}});
-  EXPECT_EQ(community_->spectateCommunity(kId), "");
-  cannedResult("spectateCommunity", communityReply(kId, Json::object(), false));
-  EXPECT_EQ(community_->spectateCommunity(kId), "");
-  cannedResult("spectateCommunity", nullptr);
-  EXPECT_EQ(community_->spectateCommunity(kId), "");
+  auto& failed = payloadsOf(kEventCommunitySpectateFailed);
+  struct Case {
+    const char* what;
+    Json result;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {.what = "no communities",
+       .result = {{"communities", Json::array()}},
+       .logged = "no 'communities' key in response"},
+      {.what = "no settings",
+       .result = communityReply(kId, Json::object(), false),
+       .logged = "no 'communitiesSettings' key in response"},
+      {.what = "null", .result = nullptr, .logged = "result is nil"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cannedResult("spectateCommunity", c.result);
+    EXPECT_EQ(community_->spectateCommunity(kId), "");
+    ASSERT_TRUE(waitFor([&] { return logs.count(LogLevel::Error, {c.logged}) == 1; }));
+  }
+  EXPECT_EQ(logs.count(LogLevel::Error, {"result is nil", "spectateCommunity"}), 1);
+  EXPECT_TRUE(failed.empty());
+
   failNext("spectateCommunity", "not found");
-  const std::string error = community_->spectateCommunity(kId);
-  EXPECT_EQ(error.rfind("Error joining the community: ", 0), 0U);
-  EXPECT_NE(error.find("not found"), std::string::npos);
+  EXPECT_EQ(community_->spectateCommunity(kId), "");
+  ASSERT_TRUE(waitFor([&] { return !failed.empty(); }));
+  EXPECT_EQ(failed[0]->community.id, kId);
+  EXPECT_EQ(failed[0]->error.rfind("Error joining the community: ", 0), 0U);
+  EXPECT_NE(failed[0]->error.find("not found"), std::string::npos);
   EXPECT_TRUE(spectated.empty());
   EXPECT_TRUE(community_->getCommunityIds().empty());
-  EXPECT_EQ(logs.count(LogLevel::Error, {"no 'communities' key in response"}), 1);
-  EXPECT_EQ(logs.count(LogLevel::Error, {"no 'communitiesSettings' key in response"}), 1);
-  EXPECT_EQ(logs.count(LogLevel::Error, {"result is nil", "spectateCommunity"}), 1);
+
+  // Asked again after the failure, the spectate is sent again.
+  clearCalls();
+  cannedResult("spectateCommunity", communityReply(kId, {{"spectated", true}}));
+  EXPECT_EQ(community_->spectateCommunity(kId), "");
+  EXPECT_TRUE(waitFor([&] { return spectated.size() == 1U; }));
 }
 
 TEST_F(LifecycleTest, LeavingKeepsTheCommunityAndDropsOnlyItsOwnRequests) {

@@ -37,6 +37,7 @@ TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
                          "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
                          "onAsyncCheckChannelPermissionsDone(rpcResponse)",
                          "onAsyncCheckAllChannelsPermissionsDone(rpcResponse)",
+                         "onAsyncSpectateCommunityDone(answerText)",
                          "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
                          "onAsyncAcceptRequestToJoinCommunityDone(response)",
                          "onAsyncLoadCuratedCommunitiesDone(response)",

@@ -222,7 +222,7 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
 
   auto& spectated = payloadsOf(kEventCommunitySpectated);
   EXPECT_EQ(community_->spectateCommunity(id), "");
-  ASSERT_EQ(spectated.size(), 1u);
+  ASSERT_TRUE(heard(spectated));
   EXPECT_TRUE(spectated[0]->fromUserAction);
   EXPECT_TRUE(community_->getCommunityById(id).spectated);
 

@@ -45,6 +45,8 @@ std::vector<test::TaskTextCase> textCases() {
   info.communityId = "0xc";
   info.importing = false;
   auto data = base<AsyncLoadCommunitiesDataTaskArg>(kCommunitiesDataLoadedSlot);
+  auto spectate = base<AsyncSpectateCommunityTaskArg>(kSpectateCommunitySlot);
+  spectate.communityId = "0xc";
 
   using test::taskText;
   return {
@@ -80,6 +82,9 @@ std::vector<test::TaskTextCase> textCases() {
       taskText("CommunitiesData", data,
                R"({"$type":"AsyncLoadCommunitiesDataTaskArg:ObjectType","vptr":640,)"
                R"("slot":"asyncCommunitiesDataLoaded","tptr":512})"),
+      taskText("Spectate", spectate,
+               R"({"$type":"AsyncSpectateCommunityTaskArg:ObjectType","communityId":"0xc",)"
+               R"("vptr":640,"slot":"onAsyncSpectateCommunityDone","tptr":512})"),
   };
 }
 

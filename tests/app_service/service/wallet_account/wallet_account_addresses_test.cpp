@@ -109,13 +109,16 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   BuildTokensTaskArg build;
   build.accounts = {"0xa"};
   build.storeResult = true;
+  build.build = 7;
   build.slot = "onAllTokensBuilt";
   EXPECT_EQ(keysOf(core::encode(build)),
-            (std::vector<std::string>{"$type", "accounts", "storeResult", "vptr", "slot", "tptr"}));
+            (std::vector<std::string>{"$type", "accounts", "storeResult", "build", "vptr", "slot",
+                                      "tptr"}));
   EXPECT_EQ(Json::parse(core::encode(build))["$type"], "BuildTokensTaskArg:ObjectType");
   const auto readBuild = core::decode<BuildTokensTaskArg>(core::encode(build));
   EXPECT_EQ(readBuild->accounts, build.accounts);
   EXPECT_TRUE(readBuild->storeResult);
+  EXPECT_EQ(readBuild->build, 7u);
 
   AddMondrelOrAddAccountsIfMondrelIsAddedTaskArg add;
   add.mondrel.mondrelUid = "u";

@@ -35,6 +35,11 @@ std::string answer(const Json& result, bool store = true) {
   return Json{{"result", result}, {"storeResult", store}}.dump();
 }
 
+// The answer of the service's build number `build`.
+std::string answerOfBuild(std::uint64_t build, const Json& result) {
+  return Json{{"result", result}, {"storeResult", true}, {"build", build}}.dump();
+}
+
 std::vector<std::string> names(const std::vector<WalletTokenDto>& tokens) {
   std::vector<std::string> out;
   for (const auto& t : tokens) out.push_back(t.name);
@@ -215,6 +220,25 @@ TEST_F(WalletTokensTest, ABalanceInErrorKeepsTheLastKnownAmountOfItsChain) {
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "0", true}})})}}));
   EXPECT_TRUE(service_->getAccountByAddress(walletAddress_)->hasBalanceCache);
+}
+
+// Builds run side by side: one begun before funds arrived may answer after
+// the build that read them, and must not put the old balance back.
+TEST_F(WalletTokensTest, AnOlderBuildAnsweringLateLeavesTheNewerBalances) {
+  const auto ether = [](const char* amount) {
+    return Json::array({tokenJson("Ether", "ETH", {{1, amount}})});
+  };
+  service_->onAllTokensBuilt(answerOfBuild(1001, {{walletAddress_, ether("2")}}));
+  service_->onAllTokensBuilt(
+      answerOfBuild(1000, {{walletAddress_, ether("0")}, {second_, ether("7")}}));
+  EXPECT_EQ(amountText(walletAddress_, 1, "ETH"), "2");
+  // The other account had no newer answer: the older build is its latest.
+  EXPECT_EQ(amountText(second_, 1, "ETH"), "7");
+  service_->onAllTokensBuilt(answerOfBuild(1002, {{walletAddress_, ether("3")}}));
+  EXPECT_EQ(amountText(walletAddress_, 1, "ETH"), "3");
+  // A build's own answer again (a second report of it) still applies.
+  service_->onAllTokensBuilt(answerOfBuild(1002, {{walletAddress_, ether("3.5")}}));
+  EXPECT_EQ(amountText(walletAddress_, 1, "ETH"), "3.5");
 }
 
 TEST_F(WalletTokensTest, OddMembersAndUnreadableTokensAreSkippedOneByOne) {

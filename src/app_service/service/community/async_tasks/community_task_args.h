@@ -25,6 +25,7 @@ inline constexpr std::string_view kAcceptRequestToJoinSlot =
 inline constexpr std::string_view kLoadCuratedCommunitiesSlot = "onAsyncLoadCuratedCommunitiesDone";
 inline constexpr std::string_view kCommunityInfoLoadedSlot = "asyncCommunityInfoLoaded";
 inline constexpr std::string_view kCommunitiesDataLoadedSlot = "asyncCommunitiesDataLoaded";
+inline constexpr std::string_view kSpectateCommunitySlot = "onAsyncSpectateCommunityDone";
 
 // Whether the user meets a community's permissions to join.
 struct AsyncCheckPermissionsToJoinTaskArg : core::QObjectTaskArg {
@@ -140,6 +141,16 @@ struct AsyncRequestCommunityInfoTaskArg : core::QObjectTaskArg {
 struct AsyncLoadCommunitiesDataTaskArg : core::QObjectTaskArg {
   static constexpr std::string_view typeName = "AsyncLoadCommunitiesDataTaskArg";
   static constexpr auto fields() { return std::tuple{}; }
+};
+
+// Looking into a community without joining it.
+struct AsyncSpectateCommunityTaskArg : core::QObjectTaskArg {
+  std::string communityId;
+
+  static constexpr std::string_view typeName = "AsyncSpectateCommunityTaskArg";
+  static constexpr auto fields() {
+    return std::tuple{core::field("communityId", &AsyncSpectateCommunityTaskArg::communityId)};
+  }
 };
 
 }  // namespace velkor::community

@@ -6,15 +6,13 @@
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
+#include "app_service/service/community/community_log.h"
+#include "backend/chat/chat.h"
 #include "backend/communities/communities.h"
 #include "backend/communities/community_membership.h"
 #include "codecs/rpc_response.h"
 
 namespace velkor::community {
-
-namespace {
-using Json = nlohmann::ordered_json;
-}  // namespace
 
 void asyncLoadCommunitiesDataTask(const std::string& argText) {
   const auto arg = core::decode<AsyncLoadCommunitiesDataTaskArg>(argText);
@@ -66,6 +64,42 @@ void asyncAcceptRequestToJoinCommunityTask(const std::string& argText) {
                             {"communityId", arg->communityId},
                             {"requestId", arg->requestId}});
     return;
+  }
+  core::finish(*arg, result);
+}
+
+void asyncSpectateCommunityTask(const std::string& argText) {
+  const auto arg = core::decode<AsyncSpectateCommunityTaskArg>(argText);
+  if (!arg) return;
+  Json result;
+  try {
+    auto response = backend::communities::spectateCommunity(arg->communityId);
+    // Only what the service reads goes back: the GUI thread parses the
+    // answer, and the reply's other members can be as large again.
+    if (response.result.has_value() && response.result->is_object()) {
+      Json read = Json::object();
+      for (const char* key : {"communities", "communitiesSettings"}) {
+        const auto it = response.result->find(key);
+        if (it != response.result->end()) read[key] = std::move(*it);
+      }
+      response.result = std::move(read);
+    }
+    // The channels are read here too, so the answer needs no backend call
+    // on the GUI thread; without them the community still shows.
+    Json groups;
+    if (response.result.has_value() && !response.result->is_null()) {
+      try {
+        groups = backend::chat::getChannelGroupById(arg->communityId).result.value_or(Json());
+      } catch (const std::exception& e) {
+        kLog.error("error loadChannelGroupById: ", {{"errorDescription", e.what()}});
+      }
+    }
+    result = Json{{"communityId", arg->communityId},
+                  {"response", codecs::toJson(response)},
+                  {"channelGroups", std::move(groups)},
+                  {"error", ""}};
+  } catch (const std::exception& e) {
+    result = Json{{"communityId", arg->communityId}, {"error", e.what()}};
   }
   core::finish(*arg, result);
 }

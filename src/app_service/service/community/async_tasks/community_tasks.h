@@ -15,5 +15,10 @@ void asyncRequestToJoinCommunityTask(const std::string& argText);
 // {"communityId", "requestId", "response", "error": ""}; a failed call
 // answers {"error", "communityId", "requestId"}.
 void asyncAcceptRequestToJoinCommunityTask(const std::string& argText);
+// {"communityId", "response", "channelGroups", "error": ""}: the spectate
+// reply and, when it holds a result, the community's channel group as the
+// chat service reads it (else null). A failed call answers {"communityId",
+// "error"}.
+void asyncSpectateCommunityTask(const std::string& argText);
 
 }  // namespace velkor::community

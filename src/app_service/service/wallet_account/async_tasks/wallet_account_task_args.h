@@ -31,11 +31,13 @@ struct TaskMondrelDto : MondrelDto {
 struct BuildTokensTaskArg : core::QObjectTaskArg {
   std::vector<std::string> accounts;
   bool storeResult = false;
+  std::uint64_t build = 0;  // the service's count of builds when this one began
 
   static constexpr std::string_view typeName = "BuildTokensTaskArg";
   static constexpr auto fields() {
     return std::tuple{core::field("accounts", &BuildTokensTaskArg::accounts),
-                      core::field("storeResult", &BuildTokensTaskArg::storeResult)};
+                      core::field("storeResult", &BuildTokensTaskArg::storeResult),
+                      core::field("build", &BuildTokensTaskArg::build)};
   }
 };
 

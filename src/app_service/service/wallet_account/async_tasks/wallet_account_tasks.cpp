@@ -27,7 +27,11 @@ void buildTokensTask(const std::string& argText) {
   if (!arg) return;
   // The addresses and the failure travel back too, so that a failed build
   // can clear its loading flags and be logged on the GUI thread.
-  Json answer{{"result", ""}, {"storeResult", false}, {"accounts", arg->accounts}, {"error", ""}};
+  Json answer{{"result", ""},
+              {"storeResult", false},
+              {"accounts", arg->accounts},
+              {"error", ""},
+              {"build", arg->build}};
   try {
     const auto reply = backend::wallet::getWalletToken(arg->accounts);
     answer["result"] = reply.result.value_or(Json(""));
