@@ -302,6 +302,8 @@ constexpr auto kShelfRoles = qml::makeRoles<ShelfCell>({
     {kFirst, "name", qml::readItem<&Person::name>},
     {kFirst + 1, "place", place},
 });
+// A cell's own members are read by code too.
+static_assert(!qml::Answer<ShelfCell>(qml::read<&ShelfCell::row>).inPlace());
 
 TEST(RoleTable, ACellAnswersFromItsItemAndItsPlace) {
   Shelf shelf;

@@ -43,7 +43,15 @@ struct Reader {
 template <auto... path>
 inline constexpr Reader<path...> read{};
 
+template <class Model, class Item>
+struct Cell;
+
 namespace detail {
+template <class T>
+inline constexpr bool isCell = false;
+template <class Model, class Item>
+inline constexpr bool isCell<Cell<Model, Item>> = true;
+
 template <class T>
 inline constexpr bool isReader = false;
 template <auto... path>
@@ -92,16 +100,20 @@ class Answer {
     // Tests of single bits, not a switch: a compiler makes a switch (and a
     // chain of equal-to tests) into a jump through a table, one more
     // indirect jump.
-    if ((kind_ & kText) != 0) {
-      setValue(result, row.*place_.text);
-    } else if ((kind_ & kInt) != 0) {
-      setValue(result, row.*place_.number);
-    } else if ((kind_ & kFlag) != 0) {
-      setValue(result, row.*place_.flag);
-    } else if ((kind_ & kLong) != 0) {
-      setValue(result, row.*place_.longNumber);
-    } else if ((kind_ & kReal) != 0) {
-      setValue(result, row.*place_.real);
+    if constexpr (kReadsInPlace) {
+      if ((kind_ & kText) != 0) {
+        setValue(result, row.*place_.text);
+      } else if ((kind_ & kInt) != 0) {
+        setValue(result, row.*place_.number);
+      } else if ((kind_ & kFlag) != 0) {
+        setValue(result, row.*place_.flag);
+      } else if ((kind_ & kLong) != 0) {
+        setValue(result, row.*place_.longNumber);
+      } else if ((kind_ & kReal) != 0) {
+        setValue(result, row.*place_.real);
+      } else if ((kind_ & kCode) != 0 && place_.code != nullptr) {
+        place_.code(row, result);
+      }
     } else if ((kind_ & kCode) != 0 && place_.code != nullptr) {
       place_.code(row, result);
     }
@@ -111,6 +123,11 @@ class Answer {
   [[nodiscard]] constexpr bool inPlace() const noexcept { return (kind_ & ~kCode) != 0; }
 
  private:
+  // A cell is made for each question, in an optional the compiler cannot
+  // see is set when it reads a member at a place it is not told, and its
+  // answers name its item anyway: each of them is code.
+  static constexpr bool kReadsInPlace = !detail::isCell<Row>;
+
   // What the place holds: one bit each.
   using Kind = std::uint8_t;
   static constexpr Kind kCode = 1;
@@ -139,7 +156,7 @@ class Answer {
 
   template <auto... path>
   static constexpr Answer of() noexcept {
-    if constexpr (sizeof...(path) == 1) {
+    if constexpr (sizeof...(path) == 1 && kReadsInPlace) {
       constexpr auto member = (path, ...);
       if constexpr (isMember<std::string, member>) {
         return {kText, Place{.text = member}};
