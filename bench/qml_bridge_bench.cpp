@@ -206,25 +206,32 @@ using BridgedModel = BridgedTextModel<true>;
 using BridgedOutOfLineModel = BridgedTextModel<false>;
 
 // The same rows answered through a role table, as the application's models
-// answer theirs: the table lives in its own source file there, so roles()
-// is kept out of line here.
+// answer theirs (qml::read of the row's members): the table lives in its own
+// source file there, so roles() is kept out of line here.
 struct TableRow {
-  std::array<std::string, 10> texts;
-  std::array<int, 6> numbers;
-  std::array<bool, 4> flags;
+  std::string text0, text1, text2, text3, text4, text5, text6, text7, text8, text9;
+  int number0 = 0, number1 = 0, number2 = 0, number3 = 0, number4 = 0, number5 = 0;
+  bool flag0 = false, flag1 = false, flag2 = false, flag3 = false;
 };
-template <std::size_t i>
-void textAt(const TableRow& row, qml::QVariant& result) {
-  result.setStringVal(row.texts[i]);
+constexpr std::array kTableTexts{
+    &TableRow::text0, &TableRow::text1, &TableRow::text2, &TableRow::text3, &TableRow::text4,
+    &TableRow::text5, &TableRow::text6, &TableRow::text7, &TableRow::text8, &TableRow::text9};
+constexpr std::array kTableNumbers{&TableRow::number0, &TableRow::number1, &TableRow::number2,
+                                   &TableRow::number3, &TableRow::number4, &TableRow::number5};
+constexpr std::array kTableFlags{&TableRow::flag0, &TableRow::flag1, &TableRow::flag2,
+                                 &TableRow::flag3};
+
+std::vector<TableRow> tableRows() {
+  std::vector<TableRow> rows(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    auto& row = rows[static_cast<std::size_t>(r)];
+    for (int t = 0; t < 10; ++t) row.*kTableTexts[static_cast<std::size_t>(t)] = textFor(r, t);
+    for (int n = 0; n < 6; ++n) row.*kTableNumbers[static_cast<std::size_t>(n)] = r * n;
+    for (int f = 0; f < 4; ++f) row.*kTableFlags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
+  }
+  return rows;
 }
-template <std::size_t i>
-void numberAt(const TableRow& row, qml::QVariant& result) {
-  result.setIntVal(row.numbers[i]);
-}
-template <std::size_t i>
-void flagAt(const TableRow& row, qml::QVariant& result) {
-  result.setBoolVal(row.flags[i]);
-}
+
 constexpr std::array<std::string_view, kRoles> kTableRoleNames{
     "role0",  "role1",  "role2",  "role3",  "role4",  "role5",  "role6",
     "role7",  "role8",  "role9",  "role10", "role11", "role12", "role13",
@@ -232,11 +239,11 @@ constexpr std::array<std::string_view, kRoles> kTableRoleNames{
 template <std::size_t i>
 constexpr qml::Role<TableRow> tableRole() {
   if constexpr (i < 10) {
-    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], textAt<i>};
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], qml::read<kTableTexts[i]>};
   } else if constexpr (i < 16) {
-    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], numberAt<i - 10>};
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], qml::read<kTableNumbers[i - 10]>};
   } else {
-    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], flagAt<i - 16>};
+    return {kFirstRole + static_cast<int>(i), kTableRoleNames[i], qml::read<kTableFlags[i - 16]>};
   }
 }
 template <std::size_t... i>
@@ -254,7 +261,7 @@ class BridgedTableModel
     return type;
   }
 
-  BridgedTableModel() { fillRows(rows_); }
+  BridgedTableModel() : rows_(tableRows()) {}
 
   [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
     return static_cast<int>(rows_.size());

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -139,6 +140,76 @@ TEST(RoleTable, NamesAreTheTablesOwnNumberForNumber) {
   EXPECT_EQ(names.at(kFirst + 6), "width");
 }
 
+// A plain member of a kind the table reads in place answers what its code
+// answers: the same type and value, for the member of a base too.
+struct Plain {
+  std::string text;
+  int number = 0;
+  bool flag = false;
+  std::int64_t longNumber = 0;
+  double real = 0.0;
+};
+struct Record : Plain {
+  const std::string fixed = "fixed";
+};
+using RecordCode = void (*)(const Record&, qml::QVariant&);
+constexpr auto kInPlaceRoles = qml::makeRoles<Record>({
+    {kFirst, "text", qml::read<&Plain::text>},
+    {kFirst + 1, "number", qml::read<&Plain::number>},
+    {kFirst + 2, "flag", qml::read<&Plain::flag>},
+    {kFirst + 3, "longNumber", qml::read<&Plain::longNumber>},
+    {kFirst + 4, "real", qml::read<&Plain::real>},
+    {kFirst + 5, "fixed", qml::read<&Record::fixed>},
+});
+constexpr auto kByCodeRoles = qml::makeRoles<Record>({
+    {kFirst, "text", static_cast<RecordCode>(qml::read<&Plain::text>)},
+    {kFirst + 1, "number", static_cast<RecordCode>(qml::read<&Plain::number>)},
+    {kFirst + 2, "flag", static_cast<RecordCode>(qml::read<&Plain::flag>)},
+    {kFirst + 3, "longNumber", static_cast<RecordCode>(qml::read<&Plain::longNumber>)},
+    {kFirst + 4, "real", static_cast<RecordCode>(qml::read<&Plain::real>)},
+    {kFirst + 5, "fixed", static_cast<RecordCode>(qml::read<&Record::fixed>)},
+});
+static_assert(std::ranges::all_of(kInPlaceRoles, [](const auto& r) { return r.answer.inPlace(); }));
+static_assert(std::ranges::none_of(kByCodeRoles, [](const auto& r) { return r.answer.inPlace(); }));
+// Getters, paths, other types and the row itself call code.
+static_assert(!kCardRoles[1].answer.inPlace() && !kCardRoles[2].answer.inPlace() &&
+              !kCardRoles[3].answer.inPlace() && !kCardRoles[6].answer.inPlace());
+
+TEST(RoleTable, AMemberReadInPlaceAnswersAsItsCodeDoes) {
+  Record small;
+  Record large;
+  large.text = "t\xc3\xa9xt";
+  large.number = -2147483647 - 1;
+  large.flag = true;
+  large.longNumber = -(std::int64_t{1} << 40);
+  large.real = -1.5e300;
+  const qml::RoleTable<Record> inPlace = kInPlaceRoles;
+  const qml::RoleTable<Record> byCode = kByCodeRoles;
+  for (const Record* record : {&small, &large}) {
+    for (const auto& role : kInPlaceRoles) {
+      qml::QVariant read;
+      qml::QVariant called;
+      inPlace.answer(*record, role.number, read);
+      byCode.answer(*record, role.number, called);
+      ASSERT_TRUE(read.isValid()) << role.name;
+      EXPECT_EQ(qtOf(read).userType(), qtOf(called).userType()) << role.name;
+      EXPECT_EQ(qtOf(read), qtOf(called)) << role.name;
+    }
+  }
+}
+
+TEST(RoleTable, ALambdaAnswersAsItsCode) {
+  const auto table = qml::makeRoles<Record>({
+      {kFirst, "twice", [](const Record& r, qml::QVariant& v) { v.setIntVal(r.number * 2); }},
+  });
+  const qml::RoleTable<Record> roles = table;
+  Record record;
+  record.number = 21;
+  qml::QVariant result;
+  roles.answer(record, kFirst, result);
+  EXPECT_EQ(result.intVal(), 42);
+}
+
 // A row QML may write: each write reads QML's value as its setter's type.
 struct Draft {
   std::string title;
@@ -231,6 +302,8 @@ constexpr auto kShelfRoles = qml::makeRoles<ShelfCell>({
     {kFirst, "name", qml::readItem<&Person::name>},
     {kFirst + 1, "place", place},
 });
+// A cell's own members are read by code too.
+static_assert(!qml::Answer<ShelfCell>(qml::read<&ShelfCell::row>).inPlace());
 
 TEST(RoleTable, ACellAnswersFromItsItemAndItsPlace) {
   Shelf shelf;

@@ -18,6 +18,8 @@
 #include "qml_bridge/logic/q_abstract_item_model.h"
 #include "qml_bridge/logic/q_object.h"
 #include "qml_bridge/logic/q_variant.h"
+#include "qml_bridge/logic/role_answer.h"
+#include "qml_bridge/logic/role_values.h"
 
 namespace velkor::qml {
 
@@ -28,79 +30,9 @@ template <class Row>
 struct Role {
   int number = 0;
   std::string_view name;
-  void (*answer)(const Row& row, QVariant& result) = nullptr;
+  Answer<Row> answer;
   void (*write)(Row& row, const QVariant& value) = nullptr;  // null: QML only reads it
 };
-
-namespace detail {
-template <class T>
-inline constexpr bool isObjectPointer = false;
-template <class T>
-inline constexpr bool isObjectPointer<T*> = std::derived_from<T, QObject>;
-template <class T>
-inline constexpr bool isObjectPointer<std::shared_ptr<T>> = std::derived_from<T, QObject>;
-}  // namespace detail
-
-// Writes a row's value with the setter of its type: texts, flags, integers
-// and enums (as 64-bit integers), floating point, variants, and bridged
-// objects (an empty pointer to one answers no value).
-template <class T>
-void setValue(QVariant& result, const T& value) {
-  if constexpr (std::same_as<T, bool>) {
-    result.setBoolVal(value);
-  } else if constexpr (std::is_enum_v<T>) {
-    result.setIntVal(static_cast<std::int64_t>(value));
-  } else if constexpr (std::integral<T>) {
-    result.setIntVal(static_cast<std::int64_t>(value));
-  } else if constexpr (std::floating_point<T>) {
-    result.setFloatVal(static_cast<double>(value));
-  } else if constexpr (std::same_as<std::decay_t<T>, const char*> ||
-                       std::same_as<std::decay_t<T>, char*>) {
-    result.setStringVal(static_cast<const char*>(value));
-  } else if constexpr (std::convertible_to<const T&, std::string_view>) {
-    result.setStringVal(std::string_view(value));
-  } else if constexpr (std::same_as<T, QVariant>) {
-    result.assign(value);
-  } else if constexpr (std::derived_from<T, QObject>) {
-    result.assign(QVariant(value));
-  } else if constexpr (detail::isObjectPointer<T>) {
-    // An empty pointer answers no value.
-    if (value != nullptr) result.assign(QVariant(*value));
-  } else {
-    static_assert(std::derived_from<T, QObject>, "no setter for this type of value");
-  }
-}
-
-namespace detail {
-struct SetValue {
-  template <class T>
-  static void write(QVariant& result, const T& value) {
-    setValue(result, value);
-  }
-};
-
-template <class Write, auto member, auto... rest, class From>
-void readPath(const From& from, QVariant& result) {
-  if constexpr (sizeof...(rest) == 0) {
-    Write::write(result, std::invoke(member, from));
-  } else {
-    // What a getter answers by value lives until the path's end is written.
-    readPath<Write, rest...>(std::invoke(member, from), result);
-  }
-}
-}  // namespace detail
-
-// The answer that reads a data member or calls a const getter of the row (or
-// of a class the row derives from), or follows several of them, and writes
-// the value with setValue. A step may also be a function of the value before
-// it, for a value shown as something else:
-//   {Name, "name", qml::read<&LanguageItem::name>}
-//   {Version, "version", qml::read<&DevicesItem::installation, &InstallationDto::version>}
-//   {TokenId, "tokenId", qml::read<&CollectiblesItem::getTokenId, &codecs::toDecimal>}
-template <auto... path, class Row>
-void read(const Row& row, QVariant& result) {
-  detail::readPath<detail::SetValue, path...>(row, result);
-}
 
 namespace detail {
 template <class Setter>
@@ -236,11 +168,8 @@ class RoleTable {
   // Writes the row's answer to `role` into `result`; a role not in the
   // table leaves it untouched.
   void answer(const Row& row, int role, QVariant& result) const {
-    // A role without an answer (a null one) answers nothing. It is not
-    // refused when the table is built: under the sanitizers a function's
-    // address is not known to be non-null at compile time.
-    if (const Role<Row>* found = find(role); found != nullptr && found->answer != nullptr)
-      found->answer(row, result);
+    // A role without an answer (a null one) answers nothing.
+    if (const Role<Row>* found = find(role); found != nullptr) found->answer(row, result);
   }
 
   // Gives `value` to the row through `role`'s write; false for a role not in
