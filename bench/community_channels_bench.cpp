@@ -49,6 +49,7 @@
 #include "support/app_logged_in.h"
 #include "support/offscreen_main.h"
 #include "support/run_once.h"
+#include "support/screen_root.h"
 #include "support/test_paths.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/public_key.h"
@@ -130,12 +131,7 @@ Item {
 }
 )",
         QUrl(QStringLiteral("qrc:/communities/Bench.qml")));
-    root_.reset(qobject_cast<QQuickItem*>(component.beginCreate(engine_.rootContext())));
-    if (!root_) {
-      for (const QQmlError& e : component.errors())
-        std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-      std::abort();
-    }
+    root_.reset(bench::beginScreen(component, engine_.rootContext()));
     root_->setProperty("shell", QVariant::fromValue(main));
     root_->setProperty("portal", QVariant::fromValue(portal));
     component.completeCreate();

@@ -1,7 +1,9 @@
 // The bridge's per-call cost against native moc-compiled Qt classes doing
 // the same work in the same run: a property read from QML, and
 // data(index, role) over a 10,000-row x 20-role list model (its roles
-// switched by hand, or one role table), read from C++ and by QML delegates.
+// switched by hand, or one role table), read from C++ and by QML delegates;
+// and over lists shaped like the app's chat list and message list, read
+// from C++.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
@@ -13,13 +15,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/modules/main/chat_section/model.h"
 #include "qml_bridge/logic.h"
+#include "support/app_shaped_rows.h"
 #include "support/offscreen_main.h"
 #include "support/run_once.h"
 
@@ -73,6 +79,7 @@ class NativeModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
+  static constexpr int kRoleCount = kRoles;
   struct Row {
     std::array<QString, 10> texts;
     std::array<int, 6> numbers;
@@ -316,6 +323,498 @@ class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstr
   std::vector<std::vector<qml::QVariant>> rows_;
 };
 
+// ---- shaped like the app's lists ---------------------------------------------------
+
+using velkor::bench::ChatRow;
+using velkor::bench::chatRowAt;
+using velkor::bench::joined;
+using velkor::bench::Kind;
+using velkor::bench::MessageRow;
+using velkor::bench::messageRows;
+
+// A section of many chats; the message list holds as many rows as the
+// other models.
+constexpr int kChatRows = 1000;
+
+// The chat list's own roles, in its order.
+namespace chat_role = velkor::chat_section::chat_role;
+static_assert(chat_role::ItemId == kFirstRole);
+
+// Role names for the models that only C++ reads.
+template <int kCount>
+QHash<int, QByteArray> nativeRoleNames() {
+  QHash<int, QByteArray> names;
+  for (int r = 0; r < kCount; ++r) names.insert(kFirstRole + r, "role" + QByteArray::number(r));
+  return names;
+}
+
+class NativeChatListModel : public QAbstractListModel {
+ public:
+  static constexpr int kRoleCount = chat_role::UnviewedMessagesCount + 1 - kFirstRole;
+  using Row = ChatRow<QString, QObject*>;
+
+  NativeChatListModel() {
+    for (int r = 0; r < kChatRows; ++r) {
+      colorHashes_.push_back(std::make_unique<QObject>());
+      rows_.push_back(chatRowAt<QString>(r, colorHashes_.back().get()));
+    }
+  }
+
+  int rowCount(const QModelIndex& = QModelIndex()) const override {
+    return static_cast<int>(rows_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Row& row = *rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+      case chat_role::ItemId:
+        return row.id();
+      case chat_role::Name:
+        return row.name();
+      case chat_role::MemberRole:
+        return qlonglong(row.standing());
+      case chat_role::Icon:
+        return row.icon();
+      case chat_role::Color:
+        return row.color();
+      case chat_role::ColorId:
+        return qlonglong(row.colorId());
+      case chat_role::Emoji:
+        return row.emoji();
+      case chat_role::ColorHash:
+        return QVariant::fromValue(row.colorHash());
+      case chat_role::Description:
+        return row.description();
+      case chat_role::Type:
+        return qlonglong(row.type());
+      case chat_role::LastMessageTimestamp:
+        return qlonglong(row.lastMessageTimestamp());
+      case chat_role::HasUnreadMessages:
+        return row.hasUnreadMessages();
+      case chat_role::NotificationsCount:
+        return qlonglong(row.notificationsCount());
+      case chat_role::Muted:
+        return row.muted();
+      case chat_role::Blocked:
+        return row.blocked();
+      case chat_role::Active:
+        return row.active();
+      case chat_role::Position:
+        return qlonglong(row.position());
+      case chat_role::CategoryId:
+        return row.categoryId();
+      case chat_role::CategoryPosition:
+        return qlonglong(row.categoryPosition());
+      case chat_role::Highlight:
+        return row.highlight();
+      case chat_role::CategoryOpened:
+        return row.categoryOpened();
+      case chat_role::TrustDuduve:
+        return qlonglong(row.trust());
+      case chat_role::OnlineDuduve:
+        return qlonglong(row.presence());
+      case chat_role::IsCategory:
+        return row.isCategory();
+      case chat_role::LoaderActive:
+        return row.loaderActive();
+      case chat_role::Locked:
+        return row.isLocked();
+      case chat_role::RequiresPermissions:
+        return row.requiresPermissions();
+      case chat_role::LastMessageText:
+        return row.lastMessage().text;
+      case chat_role::LastMessageContentType:
+        return qlonglong(row.lastMessage().kind);
+      case chat_role::LastMessageSenderName:
+        return row.lastMessage().senderName;
+      case chat_role::LastMessageFromMe:
+        return row.lastMessage().fromMe;
+      case chat_role::UnviewedMessagesCount:
+        return qlonglong(row.unviewedMessagesCount());
+      default:
+        return {};
+    }
+  }
+
+  QHash<int, QByteArray> roleNames() const override { return nativeRoleNames<kRoleCount>(); }
+
+ private:
+  std::vector<std::unique_ptr<QObject>> colorHashes_;
+  std::vector<std::shared_ptr<Row>> rows_;
+};
+
+using BridgedChatRow = ChatRow<std::string, std::shared_ptr<BridgedView>>;
+
+// The chat list's table: every role a getter, one a path through the
+// newest message's line, one an object.
+class BridgedChatListModel
+    : public qml::Bridged<BridgedChatListModel, qml::RoleListModel<BridgedChatListModel>> {
+ public:
+  static const qml::BridgedType<BridgedChatListModel>& bridgedType() {
+    static const qml::BridgedType<BridgedChatListModel> type{
+        "BridgedChatListModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+
+  BridgedChatListModel() {
+    for (int r = 0; r < kChatRows; ++r) {
+      rows_.push_back(chatRowAt<std::string>(r, qml::makeBridged<BridgedView>()));
+    }
+  }
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
+    return static_cast<int>(rows_.size());
+  }
+  [[gnu::noinline]] static qml::RoleTable<BridgedChatRow> roles();
+  [[nodiscard]] const BridgedChatRow* rowAt(int row) const { return qml::rowIn(rows_, row); }
+
+ private:
+  std::vector<std::shared_ptr<BridgedChatRow>> rows_;
+};
+
+qml::RoleTable<BridgedChatRow> BridgedChatListModel::roles() {
+  using R = BridgedChatRow;
+  using Line = R::Line;
+  static constexpr auto kRoles = qml::makeRoles<R>({
+      {chat_role::ItemId, "itemId", qml::read<&R::id>},
+      {chat_role::Name, "name", qml::read<&R::name>},
+      {chat_role::MemberRole, "memberRole", qml::read<&R::standing>},
+      {chat_role::Icon, "icon", qml::read<&R::icon>},
+      {chat_role::Color, "color", qml::read<&R::color>},
+      {chat_role::ColorId, "colorId", qml::read<&R::colorId>},
+      {chat_role::Emoji, "emoji", qml::read<&R::emoji>},
+      {chat_role::ColorHash, "colorHash", qml::read<&R::colorHash>},
+      {chat_role::Description, "description", qml::read<&R::description>},
+      {chat_role::Type, "type", qml::read<&R::type>},
+      {chat_role::LastMessageTimestamp, "lastMessageTimestamp",
+       qml::read<&R::lastMessageTimestamp>},
+      {chat_role::HasUnreadMessages, "hasUnreadMessages", qml::read<&R::hasUnreadMessages>},
+      {chat_role::NotificationsCount, "notificationsCount", qml::read<&R::notificationsCount>},
+      {chat_role::Muted, "muted", qml::read<&R::muted>},
+      {chat_role::Blocked, "blocked", qml::read<&R::blocked>},
+      {chat_role::Active, "active", qml::read<&R::active>},
+      {chat_role::Position, "position", qml::read<&R::position>},
+      {chat_role::CategoryId, "categoryId", qml::read<&R::categoryId>},
+      {chat_role::CategoryPosition, "categoryPosition", qml::read<&R::categoryPosition>},
+      {chat_role::Highlight, "highlight", qml::read<&R::highlight>},
+      {chat_role::CategoryOpened, "categoryOpened", qml::read<&R::categoryOpened>},
+      {chat_role::TrustDuduve, "trustDuduve", qml::read<&R::trust>},
+      {chat_role::OnlineDuduve, "onlineDuduve", qml::read<&R::presence>},
+      {chat_role::IsCategory, "isCategory", qml::read<&R::isCategory>},
+      {chat_role::LoaderActive, "loaderActive", qml::read<&R::loaderActive>},
+      {chat_role::Locked, "locked", qml::read<&R::isLocked>},
+      {chat_role::RequiresPermissions, "requiresPermissions", qml::read<&R::requiresPermissions>},
+      {chat_role::LastMessageText, "lastMessageText", qml::read<&R::lastMessage, &Line::text>},
+      {chat_role::LastMessageContentType, "lastMessageContentType",
+       qml::read<&R::lastMessage, &Line::kind>},
+      {chat_role::LastMessageSenderName, "lastMessageSenderName",
+       qml::read<&R::lastMessage, &Line::senderName>},
+      {chat_role::LastMessageFromMe, "lastMessageFromMe",
+       qml::read<&R::lastMessage, &Line::fromMe>},
+      {chat_role::UnviewedMessagesCount, "unviewedMessagesCount",
+       qml::read<&R::unviewedMessagesCount>},
+  });
+  return kRoles;
+}
+
+namespace message_role {
+enum : int {
+  Id = kFirstRole,
+  PrevMsgTimestamp,
+  PrevMsgIndex,
+  PrevMsgSenderId,
+  PrevMsgContentType,
+  NextMsgIndex,
+  NextMsgTimestamp,
+  CommunityId,
+  ResponseToMessageWithId,
+  SenderId,
+  SenderDisplayName,
+  SenderOptionalName,
+  SenderIcon,
+  SenderColorHash,
+  AmISender,
+  SenderIsAdded,
+  Seen,
+  OutgoingDuduve,
+  MessageText,
+  UnparsedText,
+  MessageImage,
+  MessageContainsMentions,
+  Timestamp,
+  ContentType,
+  MessageType,
+  Sticker,
+  StickerPack,
+  Pinned,
+  PinnedBy,
+  Reactions,
+  EditMode,
+  IsEdited,
+  Links,
+  SenderTrustDuduve,
+  SenderEnsVerified,
+  ResendError,
+  Mentioned,
+  QuotedMessageFrom,
+  QuotedMessageText,
+  QuotedMessageContentType,
+  QuotedMessageDeleted,
+  QuotedMessageAuthorName,
+  QuotedMessageAuthorColorHash,
+  AlbumImagesCount,
+  End,
+};
+}  // namespace message_role
+
+class NativeMessageListModel : public QAbstractListModel {
+ public:
+  static constexpr int kRoleCount = message_role::End - kFirstRole;
+  using Row = MessageRow<QString, QObject*>;
+
+  NativeMessageListModel() : rows_(messageRows<QString>(kRows, &reactions_)) {}
+
+  int rowCount(const QModelIndex& = QModelIndex()) const override {
+    return static_cast<int>(rows_.size());
+  }
+
+  [[nodiscard]] const Row* itemAt(int row) const {
+    return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].get() : nullptr;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const int at = index.row();
+    const Row& row = *rows_[static_cast<std::size_t>(at)];
+    switch (role) {
+      case message_role::Id:
+        return row.id();
+      case message_role::PrevMsgTimestamp: {
+        const Row* older = itemAt(at + 1);
+        return qlonglong(older != nullptr ? older->timestamp() : 0);
+      }
+      case message_role::PrevMsgIndex:
+        return qlonglong(at + 1);
+      case message_role::PrevMsgSenderId: {
+        const Row* older = itemAt(at + 1);
+        return older != nullptr ? older->senderId() : QString();
+      }
+      case message_role::PrevMsgContentType: {
+        const Row* older = itemAt(at + 1);
+        return qlonglong(older != nullptr ? older->kind() : Kind::Unknown);
+      }
+      case message_role::NextMsgIndex:
+        return qlonglong(at - 1);
+      case message_role::NextMsgTimestamp: {
+        const Row* newer = itemAt(at - 1);
+        return qlonglong(newer != nullptr ? newer->timestamp() : 0);
+      }
+      case message_role::CommunityId:
+        return row.communityId();
+      case message_role::ResponseToMessageWithId:
+        return row.responseTo();
+      case message_role::SenderId:
+        return row.senderId();
+      case message_role::SenderDisplayName:
+        return row.senderDisplayName();
+      case message_role::SenderOptionalName:
+        return row.senderOptionalName();
+      case message_role::SenderIcon:
+        return row.senderIcon();
+      case message_role::SenderColorHash:
+        return row.senderColorHash();
+      case message_role::AmISender:
+        return row.amISender();
+      case message_role::SenderIsAdded:
+        return row.senderIsAdded();
+      case message_role::Seen:
+        return row.seen();
+      case message_role::OutgoingDuduve:
+        return row.outgoing();
+      case message_role::MessageText:
+        return row.text();
+      case message_role::UnparsedText:
+        return row.unparsed();
+      case message_role::MessageImage:
+        return row.image();
+      case message_role::MessageContainsMentions:
+        return row.containsMentions();
+      case message_role::Timestamp:
+        return qlonglong(row.timestamp());
+      case message_role::ContentType:
+        return qlonglong(row.kind());
+      case message_role::MessageType:
+        return qlonglong(row.messageType());
+      case message_role::Sticker:
+        return row.sticker();
+      case message_role::StickerPack:
+        return qlonglong(row.stickerPack());
+      case message_role::Pinned:
+        return row.pinned();
+      case message_role::PinnedBy:
+        return row.pinnedBy();
+      case message_role::Reactions:
+        return QVariant::fromValue(row.reactions());
+      case message_role::EditMode:
+        return row.editMode();
+      case message_role::IsEdited:
+        return row.edited();
+      case message_role::Links:
+        return joined(row.links());
+      case message_role::SenderTrustDuduve:
+        return qlonglong(row.senderTrust());
+      case message_role::SenderEnsVerified:
+        return row.senderEnsVerified();
+      case message_role::ResendError:
+        return row.resendError();
+      case message_role::Mentioned:
+        return row.mentioned();
+      case message_role::QuotedMessageFrom:
+        return row.quotedFrom();
+      case message_role::QuotedMessageText:
+        return row.quotedText();
+      case message_role::QuotedMessageContentType:
+        return qlonglong(row.quotedKind());
+      case message_role::QuotedMessageDeleted:
+        return row.quotedDeleted();
+      case message_role::QuotedMessageAuthorName:
+        return row.quotedAuthor().contact.name;
+      case message_role::QuotedMessageAuthorColorHash:
+        return row.quotedAuthor().colorHash;
+      case message_role::AlbumImagesCount:
+        return qlonglong(row.albumImagesCount());
+      default:
+        return {};
+    }
+  }
+
+  QHash<int, QByteArray> roleNames() const override { return nativeRoleNames<kRoleCount>(); }
+
+ private:
+  QObject reactions_;
+  std::vector<std::shared_ptr<Row>> rows_;
+};
+
+using BridgedMessageRow = MessageRow<std::string, std::shared_ptr<BridgedView>>;
+
+// The message list's table over cells: a row's neighbours show in its
+// roles, the rest are getters (paths into the quote), a joined list and an
+// object.
+class BridgedMessageListModel
+    : public qml::Bridged<BridgedMessageListModel, qml::RoleListModel<BridgedMessageListModel>> {
+ public:
+  static const qml::BridgedType<BridgedMessageListModel>& bridgedType() {
+    static const qml::BridgedType<BridgedMessageListModel> type{
+        "BridgedMessageListModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+
+  BridgedMessageListModel()
+      : rows_(messageRows<std::string>(kRows, qml::makeBridged<BridgedView>())) {}
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
+    return static_cast<int>(rows_.size());
+  }
+  using Cell = qml::Cell<BridgedMessageListModel, BridgedMessageRow>;
+  [[gnu::noinline]] static qml::RoleTable<Cell> roles();
+  [[nodiscard]] std::optional<Cell> rowAt(int row) const { return qml::cellIn(*this, rows_, row); }
+  [[nodiscard]] const BridgedMessageRow* itemAt(int row) const { return qml::rowIn(rows_, row); }
+
+ private:
+  std::vector<std::shared_ptr<BridgedMessageRow>> rows_;
+};
+
+using MessageCell = BridgedMessageListModel::Cell;
+const BridgedMessageRow* olderOf(const MessageCell& cell) {
+  return cell.model->itemAt(cell.row + 1);
+}
+const BridgedMessageRow* newerOf(const MessageCell& cell) {
+  return cell.model->itemAt(cell.row - 1);
+}
+void prevMsgTimestamp(const MessageCell& cell, qml::QVariant& result) {
+  const BridgedMessageRow* row = olderOf(cell);
+  result.setIntVal(row != nullptr ? row->timestamp() : 0);
+}
+void prevMsgIndex(const MessageCell& cell, qml::QVariant& result) {
+  result.setIntVal(cell.row + 1);
+}
+void prevMsgSenderId(const MessageCell& cell, qml::QVariant& result) {
+  const BridgedMessageRow* row = olderOf(cell);
+  result.setStringVal(row != nullptr ? row->senderId() : "");
+}
+void prevMsgContentType(const MessageCell& cell, qml::QVariant& result) {
+  const BridgedMessageRow* row = olderOf(cell);
+  result.setIntVal(static_cast<std::int64_t>(row != nullptr ? row->kind() : Kind::Unknown));
+}
+void nextMsgIndex(const MessageCell& cell, qml::QVariant& result) {
+  result.setIntVal(cell.row - 1);
+}
+void nextMsgTimestamp(const MessageCell& cell, qml::QVariant& result) {
+  const BridgedMessageRow* row = newerOf(cell);
+  result.setIntVal(row != nullptr ? row->timestamp() : 0);
+}
+
+qml::RoleTable<MessageCell> BridgedMessageListModel::roles() {
+  using R = BridgedMessageRow;
+  using Author = R::Author;
+  using Contact = R::Contact;
+  static constexpr auto kRoles = qml::makeRoles<MessageCell>({
+      {message_role::Id, "id", qml::readItem<&R::id>},
+      {message_role::PrevMsgTimestamp, "prevMsgTimestamp", prevMsgTimestamp},
+      {message_role::PrevMsgIndex, "prevMsgIndex", prevMsgIndex},
+      {message_role::PrevMsgSenderId, "prevMsgSenderId", prevMsgSenderId},
+      {message_role::PrevMsgContentType, "prevMsgContentType", prevMsgContentType},
+      {message_role::NextMsgIndex, "nextMsgIndex", nextMsgIndex},
+      {message_role::NextMsgTimestamp, "nextMsgTimestamp", nextMsgTimestamp},
+      {message_role::CommunityId, "communityId", qml::readItem<&R::communityId>},
+      {message_role::ResponseToMessageWithId, "responseToMessageWithId",
+       qml::readItem<&R::responseTo>},
+      {message_role::SenderId, "senderId", qml::readItem<&R::senderId>},
+      {message_role::SenderDisplayName, "senderDisplayName", qml::readItem<&R::senderDisplayName>},
+      {message_role::SenderOptionalName, "senderOptionalName",
+       qml::readItem<&R::senderOptionalName>},
+      {message_role::SenderIcon, "senderIcon", qml::readItem<&R::senderIcon>},
+      {message_role::SenderColorHash, "senderColorHash", qml::readItem<&R::senderColorHash>},
+      {message_role::AmISender, "amISender", qml::readItem<&R::amISender>},
+      {message_role::SenderIsAdded, "senderIsAdded", qml::readItem<&R::senderIsAdded>},
+      {message_role::Seen, "seen", qml::readItem<&R::seen>},
+      {message_role::OutgoingDuduve, "outgoingDuduve", qml::readItem<&R::outgoing>},
+      {message_role::MessageText, "messageText", qml::readItem<&R::text>},
+      {message_role::UnparsedText, "unparsedText", qml::readItem<&R::unparsed>},
+      {message_role::MessageImage, "messageImage", qml::readItem<&R::image>},
+      {message_role::MessageContainsMentions, "messageContainsMentions",
+       qml::readItem<&R::containsMentions>},
+      {message_role::Timestamp, "timestamp", qml::readItem<&R::timestamp>},
+      {message_role::ContentType, "contentType", qml::readItem<&R::kind>},
+      {message_role::MessageType, "messageType", qml::readItem<&R::messageType>},
+      {message_role::Sticker, "sticker", qml::readItem<&R::sticker>},
+      {message_role::StickerPack, "stickerPack", qml::readItem<&R::stickerPack>},
+      {message_role::Pinned, "pinned", qml::readItem<&R::pinned>},
+      {message_role::PinnedBy, "pinnedBy", qml::readItem<&R::pinnedBy>},
+      {message_role::Reactions, "reactions", qml::readItem<&R::reactions>},
+      {message_role::EditMode, "editMode", qml::readItem<&R::editMode>},
+      {message_role::IsEdited, "isEdited", qml::readItem<&R::edited>},
+      {message_role::Links, "links", qml::readItem<&R::links, &joined<std::string>>},
+      {message_role::SenderTrustDuduve, "senderTrustDuduve", qml::readItem<&R::senderTrust>},
+      {message_role::SenderEnsVerified, "senderEnsVerified", qml::readItem<&R::senderEnsVerified>},
+      {message_role::ResendError, "resendError", qml::readItem<&R::resendError>},
+      {message_role::Mentioned, "mentioned", qml::readItem<&R::mentioned>},
+      {message_role::QuotedMessageFrom, "quotedMessageFrom", qml::readItem<&R::quotedFrom>},
+      {message_role::QuotedMessageText, "quotedMessageText", qml::readItem<&R::quotedText>},
+      {message_role::QuotedMessageContentType, "quotedMessageContentType",
+       qml::readItem<&R::quotedKind>},
+      {message_role::QuotedMessageDeleted, "quotedMessageDeleted",
+       qml::readItem<&R::quotedDeleted>},
+      {message_role::QuotedMessageAuthorName, "quotedMessageAuthorName",
+       qml::readItem<&R::quotedAuthor, &Author::contact, &Contact::name>},
+      {message_role::QuotedMessageAuthorColorHash, "quotedMessageAuthorColorHash",
+       qml::readItem<&R::quotedAuthor, &Author::colorHash>},
+      {message_role::AlbumImagesCount, "albumImagesCount", qml::readItem<&R::albumImagesCount>},
+  });
+  return kRoles;
+}
+
 // ---- side by side ---------------------------------------------------------------------
 
 // The middle value (the mean of the middle two for an even count); 0 for none.
@@ -437,14 +936,16 @@ void BM_PropertyReadOverNative_Int(benchmark::State& state) {
 
 std::vector<QModelIndex> indexesOf(const QAbstractItemModel& model) {
   std::vector<QModelIndex> indexes;
-  indexes.reserve(kRows);
-  for (int r = 0; r < kRows; ++r) indexes.push_back(model.index(r, 0));
+  const int rows = model.rowCount();
+  indexes.reserve(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) indexes.push_back(model.index(r, 0));
   return indexes;
 }
 
-void readAll(const QAbstractItemModel& model, const std::vector<QModelIndex>& indexes) {
+void readAll(const QAbstractItemModel& model, const std::vector<QModelIndex>& indexes,
+             int roleCount = kRoles) {
   for (const QModelIndex& index : indexes) {
-    for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+    for (int role = kFirstRole; role < kFirstRole + roleCount; ++role) {
       QVariant value = model.data(index, role);
       benchmark::DoNotOptimize(value);
     }
@@ -452,10 +953,11 @@ void readAll(const QAbstractItemModel& model, const std::vector<QModelIndex>& in
 }
 
 // index() + data() for every cell, the way a view fills a new delegate.
-void indexAndReadAll(const QAbstractItemModel& model) {
-  for (int r = 0; r < kRows; ++r) {
+void indexAndReadAll(const QAbstractItemModel& model, int roleCount = kRoles) {
+  const int rows = model.rowCount();
+  for (int r = 0; r < rows; ++r) {
     const QModelIndex index = model.index(r, 0);
-    for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+    for (int role = kFirstRole; role < kFirstRole + roleCount; ++role) {
       QVariant value = model.data(index, role);
       benchmark::DoNotOptimize(value);
     }
@@ -516,20 +1018,52 @@ void BM_ModelIndexAndData_BridgeTable(benchmark::State& state) {
 
 // ---- models side by side -----------------------------------------------------------------
 
+// The first row where the two models answer a role differently (in type, or
+// in value for all but objects), as a message; empty when they agree. Models
+// that answer differently are not compared.
+std::string firstDifference(const QAbstractItemModel& native, const QAbstractItemModel& bridged,
+                            int roleCount) {
+  const int rows = native.rowCount();
+  if (bridged.rowCount() != rows) return "the row count";
+  for (int row = 0; row < rows; row = row < 100 ? row + 1 : row + 997) {
+    for (int role = kFirstRole; role < kFirstRole + roleCount; ++role) {
+      const QVariant mine = native.data(native.index(row, 0), role);
+      const QVariant theirs = bridged.data(bridged.index(row, 0), role);
+      // The plain models answer their numbers as int, the bridge as 64 bits.
+      const auto kind = [](const QVariant& v) {
+        return v.userType() == QMetaType::Int ? int{QMetaType::LongLong} : v.userType();
+      };
+      if (kind(mine) != kind(theirs) ||
+          (mine.userType() != QMetaType::QObjectStar && mine != theirs)) {
+        return "row " + std::to_string(row) + ", role " + std::to_string(role - kFirstRole) +
+               ": native " + mine.toString().toStdString() + " (" + mine.typeName() +
+               "), bridged " + theirs.toString().toStdString() + " (" +
+               (theirs.isValid() ? theirs.typeName() : "none") + ")";
+      }
+    }
+  }
+  return {};
+}
+
 // The native and the bridged model read in turn (see sideBySide).
-template <class Bridged>
+template <class Bridged, class Native = NativeModel>
 void runOverNative(benchmark::State& state, bool withIndex) {
-  NativeModel native;
+  Native native;
   auto bridged = qml::makeBridged<Bridged>();
   const auto& model = *reinterpret_cast<QAbstractItemModel*>(bridged->vptr());
+  if (const std::string difference = firstDifference(native, model, Native::kRoleCount);
+      !difference.empty()) {
+    state.SkipWithError(("the models answer differently at " + difference).c_str());
+    return;
+  }
   const std::vector<QModelIndex> nativeIndexes = indexesOf(native);
   const std::vector<QModelIndex> bridgedIndexes = indexesOf(model);
   const auto reads = [withIndex](const QAbstractItemModel& m,
                                  const std::vector<QModelIndex>& indexes) {
     if (withIndex) {
-      indexAndReadAll(m);
+      indexAndReadAll(m, Native::kRoleCount);
     } else {
-      readAll(m, indexes);
+      readAll(m, indexes, Native::kRoleCount);
     }
   };
   sideBySide(
@@ -553,6 +1087,21 @@ void BM_ModelIndexAndDataOverNative_BridgeOutOfLine(benchmark::State& state) {
 }
 void BM_ModelIndexAndDataOverNative_BridgeTable(benchmark::State& state) {
   runOverNative<BridgedTableModel>(state, true);
+}
+
+// Shaped like the app's two busiest lists, each against a native model of
+// the same rows written as a Qt developer would: a switch over the roles.
+void BM_ModelDataOverNative_ChatList(benchmark::State& state) {
+  runOverNative<BridgedChatListModel, NativeChatListModel>(state, false);
+}
+void BM_ModelIndexAndDataOverNative_ChatList(benchmark::State& state) {
+  runOverNative<BridgedChatListModel, NativeChatListModel>(state, true);
+}
+void BM_ModelDataOverNative_MessageCells(benchmark::State& state) {
+  runOverNative<BridgedMessageListModel, NativeMessageListModel>(state, false);
+}
+void BM_ModelIndexAndDataOverNative_MessageCells(benchmark::State& state) {
+  runOverNative<BridgedMessageListModel, NativeMessageListModel>(state, true);
 }
 
 // ---- data as QML delegates read it -------------------------------------------------------
@@ -659,6 +1208,18 @@ BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_ChatList)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelIndexAndDataOverNative_ChatList)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelDataOverNative_MessageCells)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(velkor::bench::iterations(100));
+BENCHMARK(BM_ModelIndexAndDataOverNative_MessageCells)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(velkor::bench::iterations(100));
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/modules/main/module.h"
-#include "app/modules/main/wallet_section/module.h"
 #include "app_service/service/wallet_account/service.h"
 #include "logging/logger.h"
 #include "support/app_logged_in.h"
+#include "support/loaded_wallet_section.h"
 
 #undef emit
 
@@ -28,28 +28,14 @@ using Json = nlohmann::ordered_json;
 constexpr int kTokens = 100;
 constexpr std::int64_t kChains[] = {1, 10};
 
-class QuietShell final : public main_module::MainInterface {
- public:
-  void walletSectionDidLoad() override {}
-};
-
 struct Wallet {
   bench::AppLoggedIn logged{"wallet-filter-bench"};
   const main_module::MainModuleServices& services =
       dynamic_cast<main_module::Module&>(logged.controller->mainModule()).services();
-  QuietShell shell;
+  bench::QuietShell shell;
   std::unique_ptr<wallet_section::WalletSectionModule> section;
 
-  Wallet() {
-    auto& s = services;
-    section = std::make_unique<wallet_section::WalletSectionModule>(
-        shell, s.events,
-        wallet_section::WalletSectionServices{
-            s.tokenService, s.currencyService, s.transactionService, s.collectibleService,
-            s.walletAccountService, s.settingsService, s.savedAddressService, s.networkService,
-            s.accountsService, s.mondrelService, s.nodeService, s.networkConnectionService});
-    section->load();
-  }
+  Wallet() : section(bench::loadedWalletSection(shell, services)) {}
 
   // Exactly `count` wallet accounts, each holding the bench's tokens.
   void holdAccounts(int count) {

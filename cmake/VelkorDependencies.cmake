@@ -2,7 +2,7 @@
 set(CMAKE_AUTOMOC OFF)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Qml QmlModels Quick QuickControls2 Widgets Network Multimedia Svg DBus Test QuickTest
-  WebEngine)
+  WebEngine WebEngineCore)
 find_package(Qt5Keychain REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(fmt REQUIRED)

@@ -1,5 +1,6 @@
 #include "codecs/conversion.h"
 
+#include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cctype>
 #include <charconv>
@@ -69,7 +70,9 @@ std::int64_t parseSignedInteger(std::string_view text) {
   }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+  // One sign at most: from_chars would take a second minus.
+  if (digits.empty() || digits.front() == '-' || error != std::errc() ||
+      end != digits.data() + digits.size()) {
     throw std::invalid_argument("invalid integer: " + std::string(text));
   }
   return negative ? -value : value;
@@ -347,6 +350,14 @@ bool isAddress(std::string_view text) {
   }
   logger.error("Error parsing address", {{"msg", error}});
   return false;
+}
+
+bool sameAddress(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace velkor::common

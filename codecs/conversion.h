@@ -81,4 +81,8 @@ using Address = codecs::Address;
 // Whether parseAddress can read the text (its failure is logged too).
 [[nodiscard]] bool isAddress(std::string_view text);
 
+// Two spellings of one address: they differ at most in letter case (the
+// checksum's mixed case, or none).
+[[nodiscard]] bool sameAddress(std::string_view a, std::string_view b);
+
 }  // namespace velkor::common

@@ -18,6 +18,7 @@
 #include "native/reaction_pill.h"
 #include "native/reaction_pill_style.h"
 #include "native/reaction_pills.h"
+#include "native/round_picture.h"
 #include "native/rx_validator.h"
 #include "native/velkor_assets.h"
 #include "native/velkor_syntax_highlighter.h"
@@ -76,6 +77,7 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
   qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
   qmlRegisterType<LetterAvatar>("VelkorQ.Internal", 0, 1, "LetterAvatar");
+  qmlRegisterType<RoundPicture>("VelkorQ.Internal", 0, 1, "RoundPicture");
   qmlRegisterSingletonType<AvatarLetters>("VelkorQ.Internal", 0, 1, "AvatarLetters",
                                           &newSingleton<AvatarLetters>);
   // The fonts are files beside the library (see its CMakeLists): the theme

@@ -18,7 +18,9 @@ ChatMember toGroupChatMember(const nlohmann::ordered_json& value) {
   ChatMember member;
   if (const auto* id = lenientMember(value, "id")) member.id = codecs::lenientText(*id);
   member.role = codecs::lenientBool(admin) ? MemberRole::Owner : MemberRole::None;
-  member.joined = true;
+  // Joined unless the entry says it was added and has not joined yet.
+  const auto* joined = lenientMember(value, "joined");
+  member.joined = joined == nullptr || codecs::lenientBool(*joined);
   return member;
 }
 

@@ -6,6 +6,7 @@ namespace velkor::message {
 
 namespace {
 
+using codecs::boolField;
 using codecs::textField;
 
 constexpr codecs::LenientField<DiscordMessageAuthor> kFields[] = {
@@ -14,6 +15,7 @@ constexpr codecs::LenientField<DiscordMessageAuthor> kFields[] = {
     {"nickname", textField<&DiscordMessageAuthor::nickname>},
     {"avatarUrl", textField<&DiscordMessageAuthor::avatarUrl>},
     {"localUrl", textField<&DiscordMessageAuthor::localUrl>},
+    {"isBot", boolField<&DiscordMessageAuthor::isBot>},
 };
 
 }  // namespace

@@ -5,13 +5,15 @@
 
 namespace velkor::message {
 
-// The author of a message imported from a Discord archive.
+// The author of a message imported from a Discord archive; a bot's own
+// answers are marked as a bot's.
 struct DiscordMessageAuthor {
   std::string id;
   std::string name;
   std::string nickname;
   std::string avatarUrl;
   std::string localUrl;
+  bool isBot = false;
 
   friend bool operator==(const DiscordMessageAuthor&, const DiscordMessageAuthor&) = default;
 };

@@ -34,8 +34,11 @@ std::optional<TokenAmount> parseTokenAmount(std::string_view text) {
   if (const auto e = text.find_first_of("eE"); e != std::string_view::npos) {
     mantissa = text.substr(0, e);
     std::string_view exp = text.substr(e + 1);
-    if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
-    if (exp.empty() || exp.size() > 6 || (exp.front() != '-' && !isDigit(exp.front()))) {
+    // One sign at most, then digits.
+    const bool plus = exp.starts_with('+');
+    if (plus) exp.remove_prefix(1);
+    const std::string_view magnitude = !plus && exp.starts_with('-') ? exp.substr(1) : exp;
+    if (exp.empty() || exp.size() > 6 || magnitude.empty() || !isDigit(magnitude.front())) {
       return std::nullopt;
     }
     const auto [end, error] = std::from_chars(exp.data(), exp.data() + exp.size(), exponent);

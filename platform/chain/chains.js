@@ -32,6 +32,8 @@ const CHAINS = [
   { chainId: 420, name: "Optimism Goerli Testnet", test: true, deployer: 4 },
   { chainId: 421613, name: "Arbitrum Goerli", test: true, deployer: 5 },
 ];
+// Where dapp libraries look for Multicall3 on any chain.
+const MULTICALL3 = "0xcA11bde05977b3631167028862bE2a173976CA11";
 const OPERATOR_INDEX = 6;
 const FAUCET_INDEX = 7;
 const WALLET_SEED = "velkor-local-chains";
@@ -535,6 +537,13 @@ async function seedChain(entry, spec, contracts, manifest) {
   if (!entry.contracts || !(await deployed(entry.contracts.bridge))) {
     await seedTokens(entry, spec, manifest, deploy, deployer);
   }
+  // Multicall3 where every chain has it, set in place: deployed by a
+  // transaction it would land at an address of our deployer's.
+  if (!(await deployed(MULTICALL3))) {
+    await rpc(entry.url, "evm_setAccountCode", [MULTICALL3, contracts.contracts.Multicall3.runtime]);
+    if (!(await deployed(MULTICALL3))) throw new Error(`chain ${entry.chainId} kept no code at ${MULTICALL3}`);
+  }
+  entry.contracts.multicall3 = MULTICALL3;
   // Sample collections, minted by the faucet when a test or a developer asks.
   if (!entry.contracts.collectibles || !(await deployed(entry.contracts.collectibles.erc1155))) {
     const erc721 = await deploy("SampleCollectible", ["string", "string", "address"], [

@@ -1,5 +1,5 @@
 // Compiles our contracts with solc-js for the Shanghai EVM and writes their
-// ABIs and creation code to one JSON file: node compile.js OUT.json
+// ABIs, creation code and runtime code to one JSON file: node compile.js OUT.json
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -17,7 +17,7 @@ function compile() {
     settings: {
       evmVersion: "shanghai",
       optimizer: { enabled: true, runs: 200 },
-      outputSelection: { "*": { "*": ["abi", "evm.bytecode.object"] } },
+      outputSelection: { "*": { "*": ["abi", "evm.bytecode.object", "evm.deployedBytecode.object"] } },
     },
   };
   const output = JSON.parse(solc.compile(JSON.stringify(input)));
@@ -26,7 +26,11 @@ function compile() {
   const out = { compiler: solc.version(), contracts: {} };
   for (const file of Object.keys(output.contracts)) {
     for (const [name, c] of Object.entries(output.contracts[file])) {
-      out.contracts[name] = { abi: c.abi, bytecode: "0x" + c.evm.bytecode.object };
+      out.contracts[name] = {
+        abi: c.abi,
+        bytecode: "0x" + c.evm.bytecode.object,
+        runtime: "0x" + c.evm.deployedBytecode.object,
+      };
     }
   }
   return out;

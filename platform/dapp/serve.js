@@ -13,6 +13,7 @@ const here = __dirname;
 const files = {
   "/": path.join(here, "index.html"),
   "/index.html": path.join(here, "index.html"),
+  "/dapp.css": path.join(here, "dapp.css"),
   "/dapp.js": path.join(here, "dapp.js"),
   "/recover.js": path.join(here, "recover.js"),
   "/sha3.min.js": path.join(here, "..", "chain", "node_modules", "js-sha3", "build", "sha3.min.js"),
@@ -21,10 +22,18 @@ const files = {
   "/libraries.js": path.join(here, "libraries.js"),
   "/ethers.umd.min.js": path.join(here, "node_modules", "ethers", "dist", "ethers.umd.min.js"),
   "/web3.min.js": path.join(here, "node_modules", "web3", "dist", "web3.min.js"),
-  // viem ships modules only: scripts/install-deps bundles it into one script.
+  // viem and wagmi ship modules only: scripts/install-deps bundles each into one script.
   "/viem.js": path.join(here, "node_modules", ".velkor", "viem.js"),
+  "/wagmi.js": path.join(here, "node_modules", ".velkor", "wagmi.js"),
+  // What the chain answers the libraries: reverts, nonces, fees, chains, Multicall3.
+  "/answers.html": path.join(here, "answers.html"),
+  "/answers.js": path.join(here, "answers.js"),
 };
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8" };
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+};
 
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, "http://127.0.0.1");
@@ -42,7 +51,7 @@ const server = http.createServer((req, res) => {
     }
     res.writeHead(200, {
       "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Security-Policy": "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'",
+      "Content-Security-Policy": "default-src 'self'; script-src 'self'; style-src 'self'",
       "Cache-Control": "no-store",
     });
     res.end(body);

@@ -369,6 +369,75 @@
     </message>
 </context>
 <context>
+    <name>BookmarkEditDialog</name>
+    <message>
+        <source>Give the bookmark a name.</source>
+        <translation>Geben Sie dem Lesezeichen einen Namen.</translation>
+    </message>
+    <message>
+        <source>Enter the page&apos;s address.</source>
+        <translation>Geben Sie die Adresse der Seite ein.</translation>
+    </message>
+    <message>
+        <source>Only https addresses open here, and http on this computer.</source>
+        <translation>Hier öffnen sich nur https-Adressen, und http auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Another bookmark has this address already.</source>
+        <translation>Ein anderes Lesezeichen hat diese Adresse schon.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be changed. Try again.</source>
+        <translation>Das Lesezeichen konnte nicht geändert werden. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Edit bookmark</source>
+        <translation>Lesezeichen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkStar</name>
+    <message>
+        <source>Remove the bookmark</source>
+        <translation>Lesezeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Bookmark this page</source>
+        <translation>Diese Seite als Lesezeichen speichern</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSection</name>
     <message>
         <source>Only https addresses open here, and http on this computer.</source>
@@ -404,6 +473,44 @@
     <message>
         <source>Attempts left: %1</source>
         <translation>Verbleibende Versuche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditPopup</name>
+    <message>
+        <source>Edit the category</source>
+        <translation>Kategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>A category needs a name.</source>
+        <translation>Eine Kategorie braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Its channels</source>
+        <translation>Ihre Kanäle</translation>
+    </message>
+    <message>
+        <source>Every channel is in another category.</source>
+        <translation>Jeder Kanal ist in einer anderen Kategorie.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ChatAttachments</name>
+    <message>
+        <source>Remove this picture</source>
+        <translation>Dieses Bild entfernen</translation>
     </message>
 </context>
 <context>
@@ -451,6 +558,30 @@
     <message>
         <source>Emoji</source>
         <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>The pictures could not be sent (%1).</source>
+        <translation>Die Bilder konnten nicht gesendet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Attach pictures</source>
+        <translation>Bilder anhängen</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Ask for money</source>
+        <translation>Um Geld bitten</translation>
     </message>
 </context>
 <context>
@@ -543,12 +674,12 @@
         <translation>Gesendet</translation>
     </message>
     <message>
-        <source>Transaction: %1 to %2</source>
-        <translation>Transaktion: %1 an %2</translation>
+        <source>Bot</source>
+        <translation>Bot</translation>
     </message>
     <message>
-        <source>Transaction</source>
-        <translation>Transaktion</translation>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
@@ -564,6 +695,26 @@
     <message>
         <source>Loading messages…</source>
         <translation>Nachrichten werden geladen…</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>@ Mention</source>
+        <translation>@ Erwähnung</translation>
+    </message>
+    <message>
+        <source>Go to the first message that mentions you</source>
+        <translation>Zur ersten Nachricht, die Sie erwähnt</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Neueste</translation>
+    </message>
+    <message>
+        <source>Go to the latest message</source>
+        <translation>Zur neuesten Nachricht</translation>
     </message>
 </context>
 <context>
@@ -665,6 +816,18 @@
     <message>
         <source>The message could not be sent. Check your connection and try again.</source>
         <translation>Die Nachricht konnte nicht gesendet werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You blocked %1: you do not get their messages. Unblock them to write to each other again.</source>
+        <translation>Sie haben %1 blockiert: Sie erhalten keine Nachrichten von dieser Person. Heben Sie die Blockierung auf, um einander wieder zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Blockierung aufheben</translation>
+    </message>
+    <message>
+        <source>Drop pictures here to attach them</source>
+        <translation>Bilder hier ablegen, um sie anzuhängen</translation>
     </message>
 </context>
 <context>
@@ -787,6 +950,33 @@
     <message>
         <source>Tokens</source>
         <translation>Token</translation>
+    </message>
+    <message>
+        <source>Token permissions</source>
+        <translation>Token-Berechtigungen</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityChannelList</name>
+    <message>
+        <source>Unmute the category</source>
+        <translation>Stummschaltung der Kategorie aufheben</translation>
+    </message>
+    <message>
+        <source>Mute the category</source>
+        <translation>Kategorie stummschalten</translation>
+    </message>
+    <message>
+        <source>Edit the category</source>
+        <translation>Kategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Category menu</source>
+        <translation>Kategoriemenü</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1255,33 @@
     </message>
 </context>
 <context>
+    <name>CommunityJoinPanel</name>
+    <message>
+        <source>To join, hold what one of these asks:</source>
+        <translation>Zum Beitreten halten Sie, was eine davon verlangt:</translation>
+    </message>
+    <message>
+        <source>To join, hold:</source>
+        <translation>Zum Beitreten halten Sie:</translation>
+    </message>
+    <message>
+        <source>Your accounts do not hold this, so you cannot ask to join yet.</source>
+        <translation>Ihre Konten halten das nicht, daher können Sie noch nicht um Beitritt bitten.</translation>
+    </message>
+    <message>
+        <source>Request to join</source>
+        <translation>Beitritt anfragen</translation>
+    </message>
+    <message>
+        <source>Request pending: an admin has to accept it.</source>
+        <translation>Anfrage ausstehend: Ein Admin muss sie annehmen.</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Anfrage zurückziehen</translation>
+    </message>
+</context>
+<context>
     <name>CommunityMembersPage</name>
     <message>
         <source>Remove</source>
@@ -1088,6 +1305,96 @@
     </message>
 </context>
 <context>
+    <name>CommunityPermissions</name>
+    <message>
+        <source>Become an admin</source>
+        <translation>Admin werden</translation>
+    </message>
+    <message>
+        <source>Join the community</source>
+        <translation>Der Community beitreten</translation>
+    </message>
+    <message>
+        <source>Read channels</source>
+        <translation>Kanäle lesen</translation>
+    </message>
+    <message>
+        <source>Read and write in channels</source>
+        <translation>In Kanälen lesen und schreiben</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>an ENS name like %1</source>
+        <translation>einen ENS-Namen wie %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Say how much of it</source>
+        <translation>Geben Sie an, wie viel davon</translation>
+    </message>
+    <message>
+        <source>A number of collectibles, such as 1</source>
+        <translation>Eine Anzahl Sammlerstücke, etwa 1</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>Ein Betrag besteht nur aus Ziffern und einem Punkt, etwa 1.5</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>Höchstens %1 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Ask for more than nothing</source>
+        <translation>Bitten Sie um mehr als nichts</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityPermissionsPage</name>
+    <message>
+        <source>Who holds the tokens a permission names, in the amounts it names, gets what it grants. Where one permission of a kind is met, its kind is granted.</source>
+        <translation>Wer die Token einer Berechtigung in den genannten Mengen hält, erhält, was sie gewährt. Ist eine Berechtigung einer Art erfüllt, ist diese Art gewährt.</translation>
+    </message>
+    <message>
+        <source>New permission</source>
+        <translation>Neue Berechtigung</translation>
+    </message>
+    <message>
+        <source>No permissions yet: anyone the community&apos;s access lets in may join, and every member reads and writes in every channel.</source>
+        <translation>Noch keine Berechtigungen: Wen der Zugang der Community einlässt, der darf beitreten, und jedes Mitglied liest und schreibt in jedem Kanal.</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the permission?</source>
+        <translation>Berechtigung löschen?</translation>
+    </message>
+    <message>
+        <source>What it grants is no longer granted for these tokens.</source>
+        <translation>Was sie gewährt, wird für diese Token nicht mehr gewährt.</translation>
+    </message>
+</context>
+<context>
     <name>CommunityRequestsPage</name>
     <message>
         <source>Nobody is waiting to join.</source>
@@ -1108,18 +1415,6 @@
 </context>
 <context>
     <name>CommunitySection</name>
-    <message>
-        <source>Request to join</source>
-        <translation>Beitritt anfragen</translation>
-    </message>
-    <message>
-        <source>Request pending: an admin has to accept it.</source>
-        <translation>Anfrage ausstehend: Ein Admin muss sie annehmen.</translation>
-    </message>
-    <message>
-        <source>Cancel request</source>
-        <translation>Anfrage zurückziehen</translation>
-    </message>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
@@ -1171,6 +1466,14 @@
     <message>
         <source>Opening the channel…</source>
         <translation>Kanal wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tokens %2 asks of its members: the request stays unanswered.</source>
+        <translation>%1 hält die Token nicht, die %2 von ihren Mitgliedern verlangt: Die Anfrage bleibt unbeantwortet.</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1901,18 @@
         <source>The server&apos;s icon as the community&apos;s picture</source>
         <translation>Das Bild des Servers als Bild der Community</translation>
     </message>
+    <message>
+        <source>An import cannot add to it: importing this export makes a second community, with every message again.</source>
+        <translation>Ein Import kann nichts zu ihr hinzufügen: Dieser Export wird eine zweite Community, mit allen Nachrichten noch einmal.</translation>
+    </message>
+    <message>
+        <source>Make a second community of it</source>
+        <translation>Eine zweite Community daraus machen</translation>
+    </message>
+    <message>
+        <source>Tick the box to make a second community, or close the wizard.</source>
+        <translation>Setzen Sie das Häkchen, um eine zweite Community zu machen, oder schließen Sie den Assistenten.</translation>
+    </message>
 </context>
 <context>
     <name>DiscordFilesStep</name>
@@ -1632,6 +1947,10 @@
     <message>
         <source>Reading the files…</source>
         <translation>Dateien werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +2126,222 @@
         <source>Import another</source>
         <translation>Weiteren importieren</translation>
     </message>
+    <message>
+        <source>A community was made from this server before: “%1”.</source>
+        <translation>Aus diesem Server wurde schon eine Community gemacht: „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>GifPicker</name>
+    <message>
+        <source>Searching GIFs…</source>
+        <translation>GIFs werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Loading GIFs…</source>
+        <translation>GIFs werden geladen…</translation>
+    </message>
+    <message>
+        <source>No recent GIFs yet: the GIFs you send show here.</source>
+        <translation>Noch keine zuletzt gesendeten GIFs: Die GIFs, die Sie senden, erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>No favourite GIFs yet: a star on a GIF keeps it here.</source>
+        <translation>Noch keine Lieblings-GIFs: Ein Stern an einem GIF behält es hier.</translation>
+    </message>
+    <message>
+        <source>No GIFs found for “%1”.</source>
+        <translation>Keine GIFs für „%1“ gefunden.</translation>
+    </message>
+    <message>
+        <source>No GIFs found.</source>
+        <translation>Keine GIFs gefunden.</translation>
+    </message>
+    <message>
+        <source>Search GIFs</source>
+        <translation>GIFs suchen</translation>
+    </message>
+    <message>
+        <source>Trending</source>
+        <translation>Im Trend</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupDetailsPopup</name>
+    <message>
+        <source>Give the group a name.</source>
+        <translation>Geben Sie der Gruppe einen Namen.</translation>
+    </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Choose another picture…</source>
+        <translation>Anderes Bild wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a picture…</source>
+        <translation>Bild wählen…</translation>
+    </message>
+    <message>
+        <source>Keep the picture it has</source>
+        <translation>Bisheriges Bild behalten</translation>
+    </message>
+    <message>
+        <source>or type the path of a picture file</source>
+        <translation>oder den Pfad einer Bilddatei eingeben</translation>
+    </message>
+    <message>
+        <source>Drag and zoom to choose the part to keep.</source>
+        <translation>Ziehen und zoomen Sie, um den Ausschnitt zu wählen.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a picture.</source>
+        <translation>Diese Datei konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose the group&apos;s picture</source>
+        <translation>Bild der Gruppe wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>GroupInvitationBar</name>
+    <message>
+        <source>Decline the invitation?</source>
+        <translation>Einladung ablehnen?</translation>
+    </message>
+    <message>
+        <source>You leave %1 and its messages go from this device. Only a member can add you back.</source>
+        <translation>Sie verlassen %1, und ihre Nachrichten werden von diesem Gerät gelöscht. Nur ein Mitglied kann Sie wieder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>You were added to %1. Join it to write here, or decline to leave it.</source>
+        <translation>Sie wurden zu %1 hinzugefügt. Treten Sie bei, um hier zu schreiben, oder lehnen Sie ab, um die Gruppe zu verlassen.</translation>
+    </message>
+    <message>
+        <source>Join group</source>
+        <translation>Gruppe beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>GroupLines</name>
+    <message>
+        <source>you</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>You created the group %1</source>
+        <translation>Sie haben die Gruppe %1 erstellt</translation>
+    </message>
+    <message>
+        <source>%1 created the group %2</source>
+        <translation>%1 hat die Gruppe %2 erstellt</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Sie haben %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 hat %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Sie haben %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 hat %2 entfernt</translation>
+    </message>
+    <message>
+        <source>You changed the group&apos;s name to %1</source>
+        <translation>Sie haben den Namen der Gruppe in %1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed the group&apos;s name to %2</source>
+        <translation>%1 hat den Namen der Gruppe in %2 geändert</translation>
+    </message>
+    <message>
+        <source>You made %1 an admin</source>
+        <translation>Sie haben %1 zum Admin gemacht</translation>
+    </message>
+    <message>
+        <source>%1 made %2 an admin</source>
+        <translation>%1 hat %2 zum Admin gemacht</translation>
+    </message>
+    <message>
+        <source>You changed the group&apos;s details</source>
+        <translation>Sie haben die Angaben der Gruppe geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed the group&apos;s details</source>
+        <translation>%1 hat die Angaben der Gruppe geändert</translation>
+    </message>
+    <message>
+        <source>You left the group</source>
+        <translation>Sie haben die Gruppe verlassen</translation>
+    </message>
+    <message>
+        <source>%1 left the group</source>
+        <translation>%1 hat die Gruppe verlassen</translation>
+    </message>
+    <message>
+        <source>You changed the group</source>
+        <translation>Sie haben die Gruppe geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed the group</source>
+        <translation>%1 hat die Gruppe geändert</translation>
+    </message>
 </context>
 <context>
     <name>GroupMembersPopup</name>
@@ -1859,10 +2394,6 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Everyone in your contacts and chats is in the group already.</source>
-        <translation>Alle aus Ihren Kontakten und Chats sind schon in der Gruppe.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -1881,6 +2412,56 @@
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2 and no longer gets its messages. An admin can add them back.</source>
+        <translation>%1 verlässt %2 und erhält ihre Nachrichten nicht mehr. Ein Admin kann die Person wieder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Chat keys or profile links</source>
+        <translation>Chat-Schlüssel oder Profil-Links</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <translation>Durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already: add others by their chat key.</source>
+        <translation>Alle aus Ihren Kontakten und Chats sind schon in der Gruppe: Fügen Sie andere über ihren Chat-Schlüssel hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>The picture cannot be shown.</source>
+        <translation>Das Bild kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkPreviewSettings</name>
+    <message>
+        <source>Link previews</source>
+        <translation>Linkvorschauen</translation>
+    </message>
+    <message>
+        <source>A message with a link to one of these sites shows the page&apos;s title, description and picture. Previews come only from pages on this computer; a link to anywhere else shows none and nothing is fetched for it.</source>
+        <translation>Eine Nachricht mit einem Link zu einer dieser Seiten zeigt Titel, Beschreibung und Bild der Seite. Vorschauen kommen nur von Seiten auf diesem Computer; ein Link anderswohin zeigt keine, und es wird nichts dafür geladen.</translation>
+    </message>
+    <message>
+        <source>The list of sites could not be read: no previews are shown.</source>
+        <translation>Die Liste der Seiten konnte nicht gelesen werden: Es werden keine Vorschauen gezeigt.</translation>
+    </message>
+    <message>
+        <source>Show link previews</source>
+        <translation>Linkvorschauen zeigen</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +3226,22 @@
         <source>Checking the password…</source>
         <translation>Das Passwort wird geprüft…</translation>
     </message>
+    <message>
+        <source>Factory reset…</source>
+        <translation>Auf Werkseinstellungen zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Until the card is unlocked, its key pair cannot be used here.</source>
+        <translation>Bis die Karte entsperrt ist, kann ihr Schlüsselpaar hier nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Your three words: %1</source>
+        <translation>Ihre drei Wörter: %1</translation>
+    </message>
+    <message>
+        <source>Only this app shows them. Type your password if they are yours.</source>
+        <translation>Nur diese App zeigt sie an. Geben Sie Ihr Passwort ein, wenn es Ihre sind.</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -2766,6 +3363,10 @@
         <source>Members</source>
         <translation>Mitglieder</translation>
     </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>OperatorsUtils</name>
@@ -2845,6 +3446,57 @@
     </message>
 </context>
 <context>
+    <name>PaymentRequestPopup</name>
+    <message>
+        <source>Ask %1 for money</source>
+        <translation>%1 um Geld bitten</translation>
+    </message>
+    <message>
+        <source>Ask for an amount</source>
+        <translation>Um einen Betrag bitten</translation>
+    </message>
+    <message>
+        <source>Ask for an address</source>
+        <translation>Um eine Adresse bitten</translation>
+    </message>
+    <message>
+        <source>%1 is asked to pay this amount into the account you choose.</source>
+        <translation>%1 wird gebeten, diesen Betrag auf das von Ihnen gewählte Konto zu zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 is asked for an address; you then send this amount to it from the account you choose.</source>
+        <translation>%1 wird um eine Adresse gebeten; dann senden Sie diesen Betrag von dem gewählten Konto dorthin.</translation>
+    </message>
+    <message>
+        <source>Pay into</source>
+        <translation>Einzahlen auf</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Senden von</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>The wallet knows no tokens yet.</source>
+        <translation>Die Wallet kennt noch keine Token.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Anfrage senden</translation>
+    </message>
+</context>
+<context>
     <name>PeoplePicker</name>
     <message>
         <source>Or pick from your contacts and chats</source>
@@ -2912,6 +3564,41 @@
     <message>
         <source>Offline</source>
         <translation>Offline</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The pasted picture</source>
+        <translation>Das eingefügte Bild</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 ist keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: pictures are PNG, JPEG, WebP, BMP or GIF files.</source>
+        <translation>%1 ist kein Bild: Bilder sind PNG-, JPEG-, WebP-, BMP- oder GIF-Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: a picture can be at most 32 MB.</source>
+        <translation>%1 ist zu groß: Ein Bild darf höchstens 32 MB groß sein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: a picture can have at most 64 megapixels.</source>
+        <translation>%1 ist zu groß: Ein Bild darf höchstens 64 Megapixel haben.</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3936,21 @@
     </message>
 </context>
 <context>
+    <name>SendSourceFields</name>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Blockchain</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAboutPage</name>
     <message>
         <source>About</source>
@@ -3499,6 +4201,53 @@
     <message>
         <source>Disconnect this account</source>
         <translation>Dieses Konto trennen</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>No bookmarks yet. The star beside the browser&apos;s address keeps a page here.</source>
+        <translation>Noch keine Lesezeichen. Der Stern neben der Adresse im Browser legt eine Seite hier ab.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChatPartners</name>
+    <message>
+        <source>Others you chat with</source>
+        <translation>Weitere Personen, mit denen Sie chatten</translation>
+    </message>
+    <message>
+        <source>contact request sent</source>
+        <translation>Kontaktanfrage gesendet</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Zu den Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Contact request sent.</source>
+        <translation>Kontaktanfrage gesendet.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent. Check the chat key.</source>
+        <translation>Die Anfrage konnte nicht gesendet werden. Prüfen Sie den Chat-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blockieren</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +4542,25 @@
     <message>
         <source>Trusted</source>
         <translation>Vertrauenswürdig</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCurrencyList</name>
+    <message>
+        <source>Balances, prices, fees and charts of the wallet are shown in this currency.</source>
+        <translation>Guthaben, Preise, Gebühren und Diagramme der Wallet werden in dieser Währung angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No currency is known yet.</source>
+        <translation>Noch ist keine Währung bekannt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved; amounts stay in %2.</source>
+        <translation>%1 konnte nicht gespeichert werden; Beträge bleiben in %2.</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +5668,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
 </context>
 <context>
     <name>SettingsZuvoNodesPage</name>
@@ -5188,6 +5960,10 @@
     <message>
         <source>Chat key: %1</source>
         <translation>Chat-Schlüssel: %1</translation>
+    </message>
+    <message>
+        <source>Opening your profile…</source>
+        <translation>Ihr Profil wird geöffnet…</translation>
     </message>
 </context>
 <context>
@@ -5794,6 +6570,171 @@
     </message>
 </context>
 <context>
+    <name>TokenPermissionPopup</name>
+    <message>
+        <source>Name at least one token to hold.</source>
+        <translation>Nennen Sie mindestens einen Token, der zu halten ist.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the channels it opens.</source>
+        <translation>Wählen Sie die Kanäle, die sie öffnet.</translation>
+    </message>
+    <message>
+        <source>New permission</source>
+        <translation>Neue Berechtigung</translation>
+    </message>
+    <message>
+        <source>Edit the permission</source>
+        <translation>Berechtigung bearbeiten</translation>
+    </message>
+    <message>
+        <source>It grants</source>
+        <translation>Sie gewährt</translation>
+    </message>
+    <message>
+        <source>To whoever holds</source>
+        <translation>Jedem, der hält</translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation>Menge von %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>And another token</source>
+        <translation>Und noch ein Token</translation>
+    </message>
+    <message>
+        <source>Add a token</source>
+        <translation>Token hinzufügen</translation>
+    </message>
+    <message>
+        <source>In the channels</source>
+        <translation>In den Kanälen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCommandCard</name>
+    <message>
+        <source>Transaction %1</source>
+        <translation>Transaktion %1</translation>
+    </message>
+    <message>
+        <source>Show in wallet</source>
+        <translation>In der Wallet zeigen</translation>
+    </message>
+    <message>
+        <source>Account to receive into</source>
+        <translation>Konto für den Empfang</translation>
+    </message>
+    <message>
+        <source>Share address</source>
+        <translation>Adresse teilen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Accept and pay</source>
+        <translation>Annehmen und zahlen</translation>
+    </message>
+    <message>
+        <source>The wallet cannot be opened here.</source>
+        <translation>Die Wallet lässt sich hier nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCommands</name>
+    <message>
+        <source>You asked for an address to send %1 to.</source>
+        <translation>Sie haben um eine Adresse gebeten, um %1 dorthin zu senden.</translation>
+    </message>
+    <message>
+        <source>%1 wants to send you %2 and asks for an address.</source>
+        <translation>%1 möchte Ihnen %2 senden und bittet um eine Adresse.</translation>
+    </message>
+    <message>
+        <source>You declined to share an address for %1.</source>
+        <translation>Sie haben abgelehnt, eine Adresse für %1 zu teilen.</translation>
+    </message>
+    <message>
+        <source>%1 declined to share an address for %2.</source>
+        <translation>%1 hat abgelehnt, eine Adresse für %2 zu teilen.</translation>
+    </message>
+    <message>
+        <source>You shared %1 to receive %2.</source>
+        <translation>Sie haben %1 geteilt, um %2 zu empfangen.</translation>
+    </message>
+    <message>
+        <source>%1 shared %2 to receive %3.</source>
+        <translation>%1 hat %2 geteilt, um %3 zu empfangen.</translation>
+    </message>
+    <message>
+        <source>You asked for %1, to be paid to %2.</source>
+        <translation>Sie haben um %1 gebeten, zu zahlen an %2.</translation>
+    </message>
+    <message>
+        <source>%1 asks you for %2, to be paid to %3.</source>
+        <translation>%1 bittet Sie um %2, zu zahlen an %3.</translation>
+    </message>
+    <message>
+        <source>You declined the request for %1.</source>
+        <translation>Sie haben die Anfrage über %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 declined your request for %2.</source>
+        <translation>%1 hat Ihre Anfrage über %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>You sent %1 to %2.</source>
+        <translation>Sie haben %1 an %2 gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 sent you %2 to %3.</source>
+        <translation>%1 hat Ihnen %2 an %3 gesendet.</translation>
+    </message>
+    <message>
+        <source>A request for money</source>
+        <translation>Eine Bitte um Geld</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>Ein Betrag besteht nur aus Ziffern und einem Punkt, etwa 1.5</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 digits after the point</source>
+        <translation>%1 erlaubt höchstens %2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Ask for more than nothing</source>
+        <translation>Bitten Sie um mehr als nichts</translation>
+    </message>
+</context>
+<context>
     <name>TransactionErrors</name>
     <message>
         <source>Cancelled: nothing was sent.</source>
@@ -5880,6 +6821,17 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TransferArrivals</name>
+    <message>
+        <source>%1 arrived in %2</source>
+        <translation>%1 auf %2 eingegangen</translation>
+    </message>
+    <message>
+        <source>On %1</source>
+        <translation>Auf %1</translation>
     </message>
 </context>
 <context>
@@ -6572,14 +7524,6 @@
         <translation>Empfangen</translation>
     </message>
     <message>
-        <source>Save name</source>
-        <translation>Namen speichern</translation>
-    </message>
-    <message>
-        <source>Recolour</source>
-        <translation>Farbe ändern</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -6598,6 +7542,10 @@
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
@@ -6665,6 +7613,33 @@
     <message>
         <source>Load more</source>
         <translation>Mehr laden</translation>
+    </message>
+</context>
+<context>
+    <name>WalletAssetsPage</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>not known: its chains cannot be reached</source>
+        <translation>unbekannt: Seine Blockchains sind nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>value not known</source>
+        <translation>Wert unbekannt</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>cannot be reached</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot be reached, last known %1</source>
+        <translation>nicht erreichbar, zuletzt bekannt %1</translation>
     </message>
 </context>
 <context>
@@ -6795,26 +7770,6 @@
         <translation>Aktivität</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Wird geladen…</translation>
-    </message>
-    <message>
-        <source>not known: its chains cannot be reached</source>
-        <translation>unbekannt: Seine Blockchains sind nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>value not known</source>
-        <translation>Wert unbekannt</translation>
-    </message>
-    <message>
-        <source>cannot be reached</source>
-        <translation>nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>cannot be reached, last known %1</source>
-        <translation>nicht erreichbar, zuletzt bekannt %1</translation>
-    </message>
-    <message>
         <source>Test networks</source>
         <translation>Testnetzwerke</translation>
     </message>
@@ -6859,18 +7814,6 @@
     <message>
         <source>No route: no chain holds enough %1 for this amount and its network fee.</source>
         <translation>Keine Route: Keine Blockchain hat genug %1 für diesen Betrag und seine Netzwerkgebühr.</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>Token</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Chain</source>
-        <translation>Blockchain</translation>
     </message>
     <message>
         <source>Amount</source>

@@ -369,6 +369,75 @@
     </message>
 </context>
 <context>
+    <name>BookmarkEditDialog</name>
+    <message>
+        <source>Give the bookmark a name.</source>
+        <translation>Give the bookmark a name.</translation>
+    </message>
+    <message>
+        <source>Enter the page&apos;s address.</source>
+        <translation>Enter the page&apos;s address.</translation>
+    </message>
+    <message>
+        <source>Only https addresses open here, and http on this computer.</source>
+        <translation>Only https addresses open here, and http on this computer.</translation>
+    </message>
+    <message>
+        <source>Another bookmark has this address already.</source>
+        <translation>Another bookmark has this address already.</translation>
+    </message>
+    <message>
+        <source>The bookmark could not be changed. Try again.</source>
+        <translation>The bookmark could not be changed. Try again.</translation>
+    </message>
+    <message>
+        <source>Edit bookmark</source>
+        <translation>Edit bookmark</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkStar</name>
+    <message>
+        <source>Remove the bookmark</source>
+        <translation>Remove the bookmark</translation>
+    </message>
+    <message>
+        <source>Bookmark this page</source>
+        <translation>Bookmark this page</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSection</name>
     <message>
         <source>Only https addresses open here, and http on this computer.</source>
@@ -404,6 +473,44 @@
     <message>
         <source>Attempts left: %1</source>
         <translation>Attempts left: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditPopup</name>
+    <message>
+        <source>Edit the category</source>
+        <translation>Edit the category</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>A category needs a name.</source>
+        <translation>A category needs a name.</translation>
+    </message>
+    <message>
+        <source>Its channels</source>
+        <translation>Its channels</translation>
+    </message>
+    <message>
+        <source>Every channel is in another category.</source>
+        <translation>Every channel is in another category.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ChatAttachments</name>
+    <message>
+        <source>Remove this picture</source>
+        <translation>Remove this picture</translation>
     </message>
 </context>
 <context>
@@ -451,6 +558,30 @@
     <message>
         <source>Emoji</source>
         <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>The pictures could not be sent (%1).</source>
+        <translation>The pictures could not be sent (%1).</translation>
+    </message>
+    <message>
+        <source>Attach pictures</source>
+        <translation>Attach pictures</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Ask for money</source>
+        <translation>Ask for money</translation>
     </message>
 </context>
 <context>
@@ -543,12 +674,12 @@
         <translation>Sent</translation>
     </message>
     <message>
-        <source>Transaction: %1 to %2</source>
-        <translation>Transaction: %1 to %2</translation>
+        <source>Bot</source>
+        <translation>Bot</translation>
     </message>
     <message>
-        <source>Transaction</source>
-        <translation>Transaction</translation>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
@@ -564,6 +695,26 @@
     <message>
         <source>Loading messages…</source>
         <translation>Loading messages…</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>@ Mention</source>
+        <translation>@ Mention</translation>
+    </message>
+    <message>
+        <source>Go to the first message that mentions you</source>
+        <translation>Go to the first message that mentions you</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Latest</translation>
+    </message>
+    <message>
+        <source>Go to the latest message</source>
+        <translation>Go to the latest message</translation>
     </message>
 </context>
 <context>
@@ -665,6 +816,18 @@
     <message>
         <source>The message could not be sent. Check your connection and try again.</source>
         <translation>The message could not be sent. Check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>You blocked %1: you do not get their messages. Unblock them to write to each other again.</source>
+        <translation>You blocked %1: you do not get their messages. Unblock them to write to each other again.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Unblock</translation>
+    </message>
+    <message>
+        <source>Drop pictures here to attach them</source>
+        <translation>Drop pictures here to attach them</translation>
     </message>
 </context>
 <context>
@@ -787,6 +950,33 @@
     <message>
         <source>Tokens</source>
         <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>Token permissions</source>
+        <translation>Token permissions</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityChannelList</name>
+    <message>
+        <source>Unmute the category</source>
+        <translation>Unmute the category</translation>
+    </message>
+    <message>
+        <source>Mute the category</source>
+        <translation>Mute the category</translation>
+    </message>
+    <message>
+        <source>Edit the category</source>
+        <translation>Edit the category</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Category menu</source>
+        <translation>Category menu</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1255,33 @@
     </message>
 </context>
 <context>
+    <name>CommunityJoinPanel</name>
+    <message>
+        <source>To join, hold what one of these asks:</source>
+        <translation>To join, hold what one of these asks:</translation>
+    </message>
+    <message>
+        <source>To join, hold:</source>
+        <translation>To join, hold:</translation>
+    </message>
+    <message>
+        <source>Your accounts do not hold this, so you cannot ask to join yet.</source>
+        <translation>Your accounts do not hold this, so you cannot ask to join yet.</translation>
+    </message>
+    <message>
+        <source>Request to join</source>
+        <translation>Request to join</translation>
+    </message>
+    <message>
+        <source>Request pending: an admin has to accept it.</source>
+        <translation>Request pending: an admin has to accept it.</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Cancel request</translation>
+    </message>
+</context>
+<context>
     <name>CommunityMembersPage</name>
     <message>
         <source>Remove</source>
@@ -1088,6 +1305,96 @@
     </message>
 </context>
 <context>
+    <name>CommunityPermissions</name>
+    <message>
+        <source>Become an admin</source>
+        <translation>Become an admin</translation>
+    </message>
+    <message>
+        <source>Join the community</source>
+        <translation>Join the community</translation>
+    </message>
+    <message>
+        <source>Read channels</source>
+        <translation>Read channels</translation>
+    </message>
+    <message>
+        <source>Read and write in channels</source>
+        <translation>Read and write in channels</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>an ENS name like %1</source>
+        <translation>an ENS name like %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Say how much of it</source>
+        <translation>Say how much of it</translation>
+    </message>
+    <message>
+        <source>A number of collectibles, such as 1</source>
+        <translation>A number of collectibles, such as 1</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>An amount takes digits and one point only, such as 1.5</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the point</source>
+        <translation>At most %1 digits after the point</translation>
+    </message>
+    <message>
+        <source>Ask for more than nothing</source>
+        <translation>Ask for more than nothing</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityPermissionsPage</name>
+    <message>
+        <source>Who holds the tokens a permission names, in the amounts it names, gets what it grants. Where one permission of a kind is met, its kind is granted.</source>
+        <translation>Who holds the tokens a permission names, in the amounts it names, gets what it grants. Where one permission of a kind is met, its kind is granted.</translation>
+    </message>
+    <message>
+        <source>New permission</source>
+        <translation>New permission</translation>
+    </message>
+    <message>
+        <source>No permissions yet: anyone the community&apos;s access lets in may join, and every member reads and writes in every channel.</source>
+        <translation>No permissions yet: anyone the community&apos;s access lets in may join, and every member reads and writes in every channel.</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Hold %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the permission?</source>
+        <translation>Delete the permission?</translation>
+    </message>
+    <message>
+        <source>What it grants is no longer granted for these tokens.</source>
+        <translation>What it grants is no longer granted for these tokens.</translation>
+    </message>
+</context>
+<context>
     <name>CommunityRequestsPage</name>
     <message>
         <source>Copy key</source>
@@ -1108,18 +1415,6 @@
 </context>
 <context>
     <name>CommunitySection</name>
-    <message>
-        <source>Request to join</source>
-        <translation>Request to join</translation>
-    </message>
-    <message>
-        <source>Request pending: an admin has to accept it.</source>
-        <translation>Request pending: an admin has to accept it.</translation>
-    </message>
-    <message>
-        <source>Cancel request</source>
-        <translation>Cancel request</translation>
-    </message>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
@@ -1171,6 +1466,14 @@
     <message>
         <source>Opening the channel…</source>
         <translation>Opening the channel…</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tokens %2 asks of its members: the request stays unanswered.</source>
+        <translation>%1 does not hold the tokens %2 asks of its members: the request stays unanswered.</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1901,18 @@
         <source>The server&apos;s icon as the community&apos;s picture</source>
         <translation>The server&apos;s icon as the community&apos;s picture</translation>
     </message>
+    <message>
+        <source>An import cannot add to it: importing this export makes a second community, with every message again.</source>
+        <translation>An import cannot add to it: importing this export makes a second community, with every message again.</translation>
+    </message>
+    <message>
+        <source>Make a second community of it</source>
+        <translation>Make a second community of it</translation>
+    </message>
+    <message>
+        <source>Tick the box to make a second community, or close the wizard.</source>
+        <translation>Tick the box to make a second community, or close the wizard.</translation>
+    </message>
 </context>
 <context>
     <name>DiscordFilesStep</name>
@@ -1632,6 +1947,10 @@
     <message>
         <source>Reading the files…</source>
         <translation>Reading the files…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +2126,222 @@
         <source>Import another</source>
         <translation>Import another</translation>
     </message>
+    <message>
+        <source>A community was made from this server before: “%1”.</source>
+        <translation>A community was made from this server before: “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>GifPicker</name>
+    <message>
+        <source>Searching GIFs…</source>
+        <translation>Searching GIFs…</translation>
+    </message>
+    <message>
+        <source>Loading GIFs…</source>
+        <translation>Loading GIFs…</translation>
+    </message>
+    <message>
+        <source>No recent GIFs yet: the GIFs you send show here.</source>
+        <translation>No recent GIFs yet: the GIFs you send show here.</translation>
+    </message>
+    <message>
+        <source>No favourite GIFs yet: a star on a GIF keeps it here.</source>
+        <translation>No favourite GIFs yet: a star on a GIF keeps it here.</translation>
+    </message>
+    <message>
+        <source>No GIFs found for “%1”.</source>
+        <translation>No GIFs found for “%1”.</translation>
+    </message>
+    <message>
+        <source>No GIFs found.</source>
+        <translation>No GIFs found.</translation>
+    </message>
+    <message>
+        <source>Search GIFs</source>
+        <translation>Search GIFs</translation>
+    </message>
+    <message>
+        <source>Trending</source>
+        <translation>Trending</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+</context>
+<context>
+    <name>GroupDetailsPopup</name>
+    <message>
+        <source>Give the group a name.</source>
+        <translation>Give the group a name.</translation>
+    </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>Edit the group</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Choose another picture…</source>
+        <translation>Choose another picture…</translation>
+    </message>
+    <message>
+        <source>Choose a picture…</source>
+        <translation>Choose a picture…</translation>
+    </message>
+    <message>
+        <source>Keep the picture it has</source>
+        <translation>Keep the picture it has</translation>
+    </message>
+    <message>
+        <source>or type the path of a picture file</source>
+        <translation>or type the path of a picture file</translation>
+    </message>
+    <message>
+        <source>Drag and zoom to choose the part to keep.</source>
+        <translation>Drag and zoom to choose the part to keep.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a picture.</source>
+        <translation>This file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>Choose the group&apos;s picture</source>
+        <translation>Choose the group&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.webp *.gif)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>GroupInvitationBar</name>
+    <message>
+        <source>Decline the invitation?</source>
+        <translation>Decline the invitation?</translation>
+    </message>
+    <message>
+        <source>You leave %1 and its messages go from this device. Only a member can add you back.</source>
+        <translation>You leave %1 and its messages go from this device. Only a member can add you back.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>You were added to %1. Join it to write here, or decline to leave it.</source>
+        <translation>You were added to %1. Join it to write here, or decline to leave it.</translation>
+    </message>
+    <message>
+        <source>Join group</source>
+        <translation>Join group</translation>
+    </message>
+</context>
+<context>
+    <name>GroupLines</name>
+    <message>
+        <source>you</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>You created the group %1</source>
+        <translation>You created the group %1</translation>
+    </message>
+    <message>
+        <source>%1 created the group %2</source>
+        <translation>%1 created the group %2</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>You added %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 added %2</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>You removed %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 removed %2</translation>
+    </message>
+    <message>
+        <source>You changed the group&apos;s name to %1</source>
+        <translation>You changed the group&apos;s name to %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group&apos;s name to %2</source>
+        <translation>%1 changed the group&apos;s name to %2</translation>
+    </message>
+    <message>
+        <source>You made %1 an admin</source>
+        <translation>You made %1 an admin</translation>
+    </message>
+    <message>
+        <source>%1 made %2 an admin</source>
+        <translation>%1 made %2 an admin</translation>
+    </message>
+    <message>
+        <source>You changed the group&apos;s details</source>
+        <translation>You changed the group&apos;s details</translation>
+    </message>
+    <message>
+        <source>%1 changed the group&apos;s details</source>
+        <translation>%1 changed the group&apos;s details</translation>
+    </message>
+    <message>
+        <source>You left the group</source>
+        <translation>You left the group</translation>
+    </message>
+    <message>
+        <source>%1 left the group</source>
+        <translation>%1 left the group</translation>
+    </message>
+    <message>
+        <source>You changed the group</source>
+        <translation>You changed the group</translation>
+    </message>
+    <message>
+        <source>%1 changed the group</source>
+        <translation>%1 changed the group</translation>
+    </message>
 </context>
 <context>
     <name>GroupMembersPopup</name>
@@ -1859,10 +2394,6 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Everyone in your contacts and chats is in the group already.</source>
-        <translation>Everyone in your contacts and chats is in the group already.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -1881,6 +2412,56 @@
     <message>
         <source>Add</source>
         <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Remove %1?</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2 and no longer gets its messages. An admin can add them back.</source>
+        <translation>%1 leaves %2 and no longer gets its messages. An admin can add them back.</translation>
+    </message>
+    <message>
+        <source>Chat keys or profile links</source>
+        <translation>Chat keys or profile links</translation>
+    </message>
+    <message>
+        <source>Separated by commas</source>
+        <translation>Separated by commas</translation>
+    </message>
+    <message>
+        <source>Everyone in your contacts and chats is in the group already: add others by their chat key.</source>
+        <translation>Everyone in your contacts and chats is in the group already: add others by their chat key.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>The picture cannot be shown.</source>
+        <translation>The picture cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LinkPreviewSettings</name>
+    <message>
+        <source>Link previews</source>
+        <translation>Link previews</translation>
+    </message>
+    <message>
+        <source>A message with a link to one of these sites shows the page&apos;s title, description and picture. Previews come only from pages on this computer; a link to anywhere else shows none and nothing is fetched for it.</source>
+        <translation>A message with a link to one of these sites shows the page&apos;s title, description and picture. Previews come only from pages on this computer; a link to anywhere else shows none and nothing is fetched for it.</translation>
+    </message>
+    <message>
+        <source>The list of sites could not be read: no previews are shown.</source>
+        <translation>The list of sites could not be read: no previews are shown.</translation>
+    </message>
+    <message>
+        <source>Show link previews</source>
+        <translation>Show link previews</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +3226,22 @@
         <source>Checking the password…</source>
         <translation>Checking the password…</translation>
     </message>
+    <message>
+        <source>Factory reset…</source>
+        <translation>Factory reset…</translation>
+    </message>
+    <message>
+        <source>Until the card is unlocked, its key pair cannot be used here.</source>
+        <translation>Until the card is unlocked, its key pair cannot be used here.</translation>
+    </message>
+    <message>
+        <source>Your three words: %1</source>
+        <translation>Your three words: %1</translation>
+    </message>
+    <message>
+        <source>Only this app shows them. Type your password if they are yours.</source>
+        <translation>Only this app shows them. Type your password if they are yours.</translation>
+    </message>
 </context>
 <context>
     <name>NewChatPopup</name>
@@ -2766,6 +3363,10 @@
         <source>Members</source>
         <translation>Members</translation>
     </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>Edit the group</translation>
+    </message>
 </context>
 <context>
     <name>OperatorsUtils</name>
@@ -2845,6 +3446,57 @@
     </message>
 </context>
 <context>
+    <name>PaymentRequestPopup</name>
+    <message>
+        <source>Ask %1 for money</source>
+        <translation>Ask %1 for money</translation>
+    </message>
+    <message>
+        <source>Ask for an amount</source>
+        <translation>Ask for an amount</translation>
+    </message>
+    <message>
+        <source>Ask for an address</source>
+        <translation>Ask for an address</translation>
+    </message>
+    <message>
+        <source>%1 is asked to pay this amount into the account you choose.</source>
+        <translation>%1 is asked to pay this amount into the account you choose.</translation>
+    </message>
+    <message>
+        <source>%1 is asked for an address; you then send this amount to it from the account you choose.</source>
+        <translation>%1 is asked for an address; you then send this amount to it from the account you choose.</translation>
+    </message>
+    <message>
+        <source>Pay into</source>
+        <translation>Pay into</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Send from</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>The wallet knows no tokens yet.</source>
+        <translation>The wallet knows no tokens yet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Send request</translation>
+    </message>
+</context>
+<context>
     <name>PeoplePicker</name>
     <message>
         <source>Or pick from your contacts and chats</source>
@@ -2912,6 +3564,41 @@
     <message>
         <source>Opening the chat…</source>
         <translation>Opening the chat…</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The pasted picture</source>
+        <translation>The pasted picture</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 is not a file on this computer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: pictures are PNG, JPEG, WebP, BMP or GIF files.</source>
+        <translation>%1 is not a picture: pictures are PNG, JPEG, WebP, BMP or GIF files.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: a picture can be at most 32 MB.</source>
+        <translation>%1 is too large: a picture can be at most 32 MB.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 is not a picture.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: a picture can have at most 64 megapixels.</source>
+        <translation>%1 is too large: a picture can have at most 64 megapixels.</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3936,21 @@
     </message>
 </context>
 <context>
+    <name>SendSourceFields</name>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Chain</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAboutPage</name>
     <message>
         <source>Version %1 is available: %2</source>
@@ -3499,6 +4201,53 @@
     <message>
         <source>Disconnect this account</source>
         <translation>Disconnect this account</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>No bookmarks yet. The star beside the browser&apos;s address keeps a page here.</source>
+        <translation>No bookmarks yet. The star beside the browser&apos;s address keeps a page here.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsChatPartners</name>
+    <message>
+        <source>Others you chat with</source>
+        <translation>Others you chat with</translation>
+    </message>
+    <message>
+        <source>contact request sent</source>
+        <translation>contact request sent</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <source>Contact request sent.</source>
+        <translation>Contact request sent.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent. Check the chat key.</source>
+        <translation>The request could not be sent. Check the chat key.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +4542,25 @@
     <message>
         <source>Trusted</source>
         <translation>Trusted</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCurrencyList</name>
+    <message>
+        <source>Balances, prices, fees and charts of the wallet are shown in this currency.</source>
+        <translation>Balances, prices, fees and charts of the wallet are shown in this currency.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No currency is known yet.</source>
+        <translation>No currency is known yet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved; amounts stay in %2.</source>
+        <translation>%1 could not be saved; amounts stay in %2.</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +5668,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
 </context>
 <context>
     <name>SettingsZuvoNodesPage</name>
@@ -5188,6 +5960,10 @@
     <message>
         <source>Chat key: %1</source>
         <translation>Chat key: %1</translation>
+    </message>
+    <message>
+        <source>Opening your profile…</source>
+        <translation>Opening your profile…</translation>
     </message>
 </context>
 <context>
@@ -5794,6 +6570,171 @@
     </message>
 </context>
 <context>
+    <name>TokenPermissionPopup</name>
+    <message>
+        <source>Name at least one token to hold.</source>
+        <translation>Name at least one token to hold.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the channels it opens.</source>
+        <translation>Choose the channels it opens.</translation>
+    </message>
+    <message>
+        <source>New permission</source>
+        <translation>New permission</translation>
+    </message>
+    <message>
+        <source>Edit the permission</source>
+        <translation>Edit the permission</translation>
+    </message>
+    <message>
+        <source>It grants</source>
+        <translation>It grants</translation>
+    </message>
+    <message>
+        <source>To whoever holds</source>
+        <translation>To whoever holds</translation>
+    </message>
+    <message>
+        <source>Amount of %1</source>
+        <translation>Amount of %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>And another token</source>
+        <translation>And another token</translation>
+    </message>
+    <message>
+        <source>Add a token</source>
+        <translation>Add a token</translation>
+    </message>
+    <message>
+        <source>In the channels</source>
+        <translation>In the channels</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCommandCard</name>
+    <message>
+        <source>Transaction %1</source>
+        <translation>Transaction %1</translation>
+    </message>
+    <message>
+        <source>Show in wallet</source>
+        <translation>Show in wallet</translation>
+    </message>
+    <message>
+        <source>Account to receive into</source>
+        <translation>Account to receive into</translation>
+    </message>
+    <message>
+        <source>Share address</source>
+        <translation>Share address</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Accept and pay</source>
+        <translation>Accept and pay</translation>
+    </message>
+    <message>
+        <source>The wallet cannot be opened here.</source>
+        <translation>The wallet cannot be opened here.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCommands</name>
+    <message>
+        <source>You asked for an address to send %1 to.</source>
+        <translation>You asked for an address to send %1 to.</translation>
+    </message>
+    <message>
+        <source>%1 wants to send you %2 and asks for an address.</source>
+        <translation>%1 wants to send you %2 and asks for an address.</translation>
+    </message>
+    <message>
+        <source>You declined to share an address for %1.</source>
+        <translation>You declined to share an address for %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined to share an address for %2.</source>
+        <translation>%1 declined to share an address for %2.</translation>
+    </message>
+    <message>
+        <source>You shared %1 to receive %2.</source>
+        <translation>You shared %1 to receive %2.</translation>
+    </message>
+    <message>
+        <source>%1 shared %2 to receive %3.</source>
+        <translation>%1 shared %2 to receive %3.</translation>
+    </message>
+    <message>
+        <source>You asked for %1, to be paid to %2.</source>
+        <translation>You asked for %1, to be paid to %2.</translation>
+    </message>
+    <message>
+        <source>%1 asks you for %2, to be paid to %3.</source>
+        <translation>%1 asks you for %2, to be paid to %3.</translation>
+    </message>
+    <message>
+        <source>You declined the request for %1.</source>
+        <translation>You declined the request for %1.</translation>
+    </message>
+    <message>
+        <source>%1 declined your request for %2.</source>
+        <translation>%1 declined your request for %2.</translation>
+    </message>
+    <message>
+        <source>You sent %1 to %2.</source>
+        <translation>You sent %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent you %2 to %3.</source>
+        <translation>%1 sent you %2 to %3.</translation>
+    </message>
+    <message>
+        <source>A request for money</source>
+        <translation>A request for money</translation>
+    </message>
+    <message>
+        <source>An amount takes digits and one point only, such as 1.5</source>
+        <translation>An amount takes digits and one point only, such as 1.5</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 digits after the point</source>
+        <translation>%1 takes at most %2 digits after the point</translation>
+    </message>
+    <message>
+        <source>Ask for more than nothing</source>
+        <translation>Ask for more than nothing</translation>
+    </message>
+</context>
+<context>
     <name>TransactionErrors</name>
     <message>
         <source>Cancelled: nothing was sent.</source>
@@ -5880,6 +6821,17 @@
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>TransferArrivals</name>
+    <message>
+        <source>%1 arrived in %2</source>
+        <translation>%1 arrived in %2</translation>
+    </message>
+    <message>
+        <source>On %1</source>
+        <translation>On %1</translation>
     </message>
 </context>
 <context>
@@ -6571,14 +7523,6 @@
         <translation>Receive</translation>
     </message>
     <message>
-        <source>Save name</source>
-        <translation>Save name</translation>
-    </message>
-    <message>
-        <source>Recolour</source>
-        <translation>Recolour</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -6597,6 +7541,10 @@
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -6664,6 +7612,33 @@
     <message>
         <source>Load more</source>
         <translation>Load more</translation>
+    </message>
+</context>
+<context>
+    <name>WalletAssetsPage</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>not known: its chains cannot be reached</source>
+        <translation>not known: its chains cannot be reached</translation>
+    </message>
+    <message>
+        <source>value not known</source>
+        <translation>value not known</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>cannot be reached</source>
+        <translation>cannot be reached</translation>
+    </message>
+    <message>
+        <source>cannot be reached, last known %1</source>
+        <translation>cannot be reached, last known %1</translation>
     </message>
 </context>
 <context>
@@ -6790,26 +7765,6 @@
         <translation>Activity</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Loading…</translation>
-    </message>
-    <message>
-        <source>not known: its chains cannot be reached</source>
-        <translation>not known: its chains cannot be reached</translation>
-    </message>
-    <message>
-        <source>value not known</source>
-        <translation>value not known</translation>
-    </message>
-    <message>
-        <source>cannot be reached</source>
-        <translation>cannot be reached</translation>
-    </message>
-    <message>
-        <source>cannot be reached, last known %1</source>
-        <translation>cannot be reached, last known %1</translation>
-    </message>
-    <message>
         <source>Test networks</source>
         <translation>Test networks</translation>
     </message>
@@ -6858,18 +7813,6 @@
     <message>
         <source>No route: no chain holds enough %1 for this amount and its network fee.</source>
         <translation>No route: no chain holds enough %1 for this amount and its network fee.</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>Token</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Chain</source>
-        <translation>Chain</translation>
     </message>
     <message>
         <source>Amount</source>

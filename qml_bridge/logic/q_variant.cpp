@@ -61,6 +61,10 @@ std::int64_t QVariant::intVal() const { return qb_qvariant_toLongLong(vptr_); }
 bool QVariant::boolVal() const { return qb_qvariant_toBool(vptr_); }
 double QVariant::floatVal() const { return qb_qvariant_toDouble(vptr_); }
 
+void QVariant::setObjectVal(const QObject& object) {
+  qb_qvariant_setQObject(writable(), object.vptr());
+}
+
 void QVariant::clear() {
   if (vptr_ != nullptr) qb_qvariant_clear(vptr_);
 }

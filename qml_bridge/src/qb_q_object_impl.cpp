@@ -124,14 +124,8 @@ void QbQObjectImpl::executeSlot(int index, void** arguments) {
 }
 
 void QbQObjectImpl::execute(const MethodInfo& method, void** arguments, int offset) {
-  if (method.isSignal) {
-    // Invoking a signal (QML calls it like a function) emits it, as moc does.
-    kept_.signalEmitted(method.method.methodIndex());
-    const QMetaObject* enclosing = method.method.enclosingMetaObject();
-    QMetaObject::activate(owner_, enclosing,
-                          method.method.methodIndex() - enclosing->methodOffset(), arguments);
-    return;
-  }
+  // A signal QML calls like a function goes to the logic by its name, as a
+  // slot would: only the logic emits its object's signals.
   const int count = static_cast<int>(method.parameterTypes.size());
   QVarLengthArray<QVariant, 8> values;
   values.reserve(count);

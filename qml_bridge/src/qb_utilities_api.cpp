@@ -11,10 +11,12 @@
 #include <QUrl>
 
 #include "app_handles.h"
+#include "desktop/lazy_module.h"
 #include "handles.h"
 #include "image_download.h"
 #include "image_resizer.h"
 #include "message_output.h"
+#include "modules/web/velkor_web.h"
 
 namespace {
 
@@ -139,6 +141,14 @@ void qb_qguiapplication_download_imageByUrl(const char* url, const char* folder)
 char* qb_image_resizer(const char* source, int32_t maxSide, const char* folder) {
   const QString path = QB::resizeImage(QB::textOf(source), maxSide, QB::textOf(folder));
   return path.isNull() ? nullptr : QB::newText(path.toUtf8());
+}
+
+int32_t qb_web_profile_filter_requests(QbObject* profile, int32_t (*rule)(const char* url)) {
+  static Velkor::LazyModule module("libvelkor_web.so");
+  auto* filter =
+      module.function<decltype(velkor_web_filter_requests)>("velkor_web_filter_requests");
+  if (filter == nullptr || profile == nullptr) return 0;
+  return filter(QB::toQt(profile), rule);
 }
 
 char* qb_plain_text(const char* html) {

@@ -117,6 +117,12 @@ QStringData* newSpareText(int32_t length) {
   return spareText;
 }
 
+// The empty text that is not null, shared by every empty answer.
+const QString& emptyText() {
+  static const QString empty = QString::fromLatin1("", 0);
+  return empty;
+}
+
 QString textOf(const char* value, int32_t length) {
   if (length == 0) return QString::fromLatin1(value, 0);  // null for a null value
   if (length <= kSpareTextLimit) {
@@ -331,8 +337,19 @@ void qb_qvariant_setString(QbVariant* variant, const char* value) {
   }
 }
 void qb_qvariant_setQObject(QbVariant* variant, QbObject* object) {
-  if (variant != nullptr)
-    *mutableVariant(variant) = QVariant::fromValue<QObject*>(QB::toQt(object));
+  if (variant == nullptr) return;
+  // A model's object role asks for this on every cell: a variant holding
+  // nothing or a number takes the pointer with its header, as Qt's own
+  // constructor stores a pointer type.
+  QVariant& target = *mutableVariant(variant);
+  QVariant::Private& d = target.data_ptr();
+  if (d.is_shared || d.type > QMetaType::QChar) {
+    target = QVariant::fromValue<QObject*>(QB::toQt(object));
+    return;
+  }
+  QVariant::Private header = headerOf(QMetaType::QObjectStar);
+  header.data.ptr = QB::toQt(object);
+  d = header;
 }
 void qb_qvariant_setArray(QbVariant* variant, int32_t count, QbVariant* const* values) {
   if (variant != nullptr) *mutableVariant(variant) = QVariant(listOf(count, values));
@@ -388,9 +405,17 @@ void qb_qvariant_setStringN(QbVariant* variant, const char* value, int32_t lengt
   // keeps to scratch registers.
   QVariant& target = *mutableVariant(variant);
   QVariant::Private& d = target.data_ptr();
+  const bool empty = d.type == QMetaType::UnknownType && !d.is_shared;
+  if (empty && length == 0) {
+    // Qt's shared empty text (null for a null value): no buffer, and no
+    // count to move.
+    QVariant::Private header = headerOf(QMetaType::QString);
+    new (&header.data) QString(value == nullptr ? QString() : emptyText());
+    d = header;
+    return;
+  }
   QStringData* spare = spareText;
-  if (d.type == QMetaType::UnknownType && !d.is_shared && length > 0 && length <= kSpareTextLimit &&
-      canRewrite(spare, length)) {
+  if (empty && length > 0 && length <= kSpareTextLimit && canRewrite(spare, length)) {
     auto* units = reinterpret_cast<char16_t*>(spare->data());
     if (widenAscii(value, length, units)) {
       units[length] = u'\0';

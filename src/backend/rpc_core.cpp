@@ -105,6 +105,17 @@ void migrateKeyStoreDir(const std::string& accountJson, const std::string& passw
   }
 }
 
+std::string reasonOf(const std::exception& e) { return reasonOf(std::string(e.what())); }
+
+std::string reasonOf(const std::string& text) {
+  constexpr std::string_view kMessage = ", message:";
+  constexpr std::string_view kEnd = " ]\n";
+  const auto at = text.find(kMessage);
+  if (at == std::string::npos || !text.ends_with(kEnd)) return text;
+  const auto start = at + kMessage.size();
+  return text.substr(start, text.size() - kEnd.size() - start);
+}
+
 std::string toText(const RpcError& error) {
   std::string text = "RpcError(\n    code: ";
   text += std::to_string(error.code);

@@ -47,6 +47,11 @@ using RpcError = codecs::RpcError;
 void migrateKeyStoreDir(const std::string& accountJson, const std::string& password,
                         const std::string& currentDir, const std::string& newDir);
 
+// The backend's own words for a failure, to show a person: the message of
+// an error in the reply, else the failure's text.
+[[nodiscard]] std::string reasonOf(const std::string& failure);
+[[nodiscard]] std::string reasonOf(const std::exception& e);
+
 // The text form of an error for log lines and error texts:
 // "RpcError(\n    code: <code>,\n    message: <message>,\n    ]".
 [[nodiscard]] std::string toText(const RpcError& error);

@@ -50,7 +50,9 @@ TEST(Eth2Wei, DecimalTextIsConvertedExactly) {
 }
 
 TEST(Eth2Wei, RefusesTextThatIsNoAmountAndResultsBeyond256Bits) {
-  for (const char* bad : {"", "abc", "-1", "+1", "1.2.3", "1e", "1e+", "0x10", "1,5", "."}) {
+  // One sign at most in the exponent too.
+  for (const char* bad : {"", "abc", "-1", "+1", "1.2.3", "1e", "1e+", "0x10", "1,5", ".", "1e--5",
+                          "1e+-5", "1e-+5", "1e++5", "1e- 5", "1e5x"}) {
     EXPECT_THROW((void)eth2Wei(std::string_view(bad), 18), std::invalid_argument) << bad;
   }
   const std::string justAbove =
@@ -125,10 +127,13 @@ TEST(Wei2Eth, TextFormReadsExponentsAndNeverThrows) {
   EXPECT_EQ(wei2Eth(std::string_view("1e+21"), 18), "1000.000000000000000000");
   EXPECT_EQ(wei2Eth(std::string_view("12e+20"), 18), "1200.000000000000000000");
   EXPECT_EQ(wei2Eth(std::string_view("1e+2e+9"), 0), "100");
+  // The piece after "e+" is a signed integer of its own: "+2" is one.
+  EXPECT_EQ(wei2Eth(std::string_view("1e++2"), 0), "100");
   EXPECT_EQ(wei2Eth(std::string_view(""), 3), "0.000");
   EXPECT_EQ(wei2Eth(std::string_view("1_000 000"), 0), "1000000");
 
-  for (const char* bad : {"1.5e+21", "-5", "0x10", "1e-5", " 1", "1e+80", "1e+-2", "1e+"}) {
+  for (const char* bad :
+       {"1.5e+21", "-5", "0x10", "1e-5", " 1", "1e+80", "1e+-2", "1e+", "1e+--2"}) {
     test::LogCapture capture;
     EXPECT_EQ(wei2Eth(std::string_view(bad), 18), "0") << bad;
     EXPECT_EQ(capture.count(LogLevel::Error, {"Error parsing this wei value", "input", "msg"}), 1)

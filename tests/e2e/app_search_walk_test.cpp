@@ -41,8 +41,8 @@ std::string create(RelayProfile& profile) {
   return key.is_string() ? key.get<std::string>() : std::string();
 }
 
-std::string awaitLink(const fs::path& file, RunningProgram& owner) {
-  return awaitFile(file, owner, isCommunityLink, std::chrono::seconds(300));
+std::string awaitLink(const fs::path& file, RunningProgram& owner, const RelayProfile& profile) {
+  return awaitFile(file, owner, isCommunityLink, profile.walkFolder(), std::chrono::seconds(300));
 }
 
 class AppSearchWalkTest : public ::testing::Test {
@@ -69,7 +69,7 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
       {"deadlineMs", 480000},     {"channelChat", true},      {"acceptInPanel", true},
       {"contactPeer", joinerKey}, {"mentionWord", "pelican"}, {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "community");
-  const std::string link = awaitLink(linkFile, *ownerProgram);
+  const std::string link = awaitLink(linkFile, *ownerProgram, owner);
   if (link.empty()) {
     const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
     FAIL() << "the owner shared no link\n" << ownerResult.dump(2);

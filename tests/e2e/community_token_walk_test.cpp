@@ -130,9 +130,9 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
                            {"deadlineMs", 720000},
                            {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "tokens");
-  const std::string link = awaitFile(linkFile, *ownerProgram, [](const std::string& t) {
-    return t.rfind("velkor-app://c/", 0) == 0;
-  });
+  const std::string link = awaitFile(
+      linkFile, *ownerProgram,
+      [](const std::string& t) { return t.rfind("velkor-app://c/", 0) == 0; }, owner.walkFolder());
   if (link.empty()) {
     FAIL() << "the owner shared no link\n"
            << owner.finish(*ownerProgram, std::chrono::seconds(60)).dump(2);
@@ -151,7 +151,7 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   auto memberProgram = member.start(memberScript, "tokens");
 
   // The owner asks for the deploy fee unfunded first, then shares its address.
-  const std::string payer = awaitFile(ownerWallet, *ownerProgram, isAddress);
+  const std::string payer = awaitFile(ownerWallet, *ownerProgram, isAddress, owner.walkFolder());
   if (payer.empty()) {
     FAIL() << "the owner shared no wallet address\n"
            << owner.finish(*ownerProgram, std::chrono::seconds(60)).dump(2);
@@ -161,13 +161,15 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   // before its contract does.
   velkor::test::HeldBlocks held(10);
   ASSERT_TRUE(held.held());
-  const std::string pending =
-      awaitFile(pendingFile, *ownerProgram, [](const std::string& t) { return t == "pending"; });
+  const std::string pending = awaitFile(
+      pendingFile, *ownerProgram, [](const std::string& t) { return t == "pending"; },
+      owner.walkFolder());
   EXPECT_EQ(pending, "pending") << "the deployment was never shown waiting";
   EXPECT_TRUE(held.release());
 
   // While the member holds its token, before the owner burns or destroys.
-  const std::string contract = awaitFile(contractFile, *ownerProgram, isAddress);
+  const std::string contract =
+      awaitFile(contractFile, *ownerProgram, isAddress, owner.walkFolder());
   const std::string holder = RunningProgram::readAll(memberWallet);
   std::optional<chain::U256> heldAfterAirdrop;
   if (!contract.empty() && isAddress(holder)) heldAfterAirdrop = reader.heldBy(contract, holder);

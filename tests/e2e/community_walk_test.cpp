@@ -45,8 +45,8 @@ std::string create(RelayProfile& profile) {
 
 // The link the owner writes once its community stands; empty on time-out
 // or when the owner's program ended first.
-std::string awaitLink(const fs::path& file, RunningProgram& owner) {
-  return awaitFile(file, owner, isCommunityLink, std::chrono::seconds(300));
+std::string awaitLink(const fs::path& file, RunningProgram& owner, const RelayProfile& profile) {
+  return awaitFile(file, owner, isCommunityLink, profile.walkFolder(), std::chrono::seconds(300));
 }
 
 class CommunityWalkTest : public ::testing::Test {
@@ -72,7 +72,7 @@ class CommunityWalkTest : public ::testing::Test {
         {"deadlineMs", 480000}, {"channelChat", channelChat}, {"screenshots", pictures.string()}};
     if (byInvitation) ownerScript["community"]["keyFile"] = keyFile.string();
     auto ownerProgram = owner.start(ownerScript, "community");
-    const std::string link = awaitLink(linkFile, *ownerProgram);
+    const std::string link = awaitLink(linkFile, *ownerProgram, owner);
     if (link.empty()) {
       const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
       FAIL() << "the owner shared no link\n" << ownerResult.dump(2);

@@ -63,7 +63,7 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
 
   // The person copies the string shown on the first program.
   const std::string connection = awaitFile(
-      handoff, *giver, [](const std::string& text) { return !text.empty(); },
+      handoff, *giver, [](const std::string& text) { return !text.empty(); }, first.walkFolder(),
       std::chrono::seconds(30));
   if (connection.rfind("vp1:", 0) != 0) {
     const Json result = first.finish(*giver, std::chrono::seconds(200));

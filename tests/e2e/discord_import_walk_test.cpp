@@ -2,7 +2,8 @@
 // lists an export folder's files, shows the faulty one with the backend's
 // reason, takes the channels but one, names the community and imports it,
 // and the channel with a message of each kind shows them as Discord did;
-// in a second run a slowed import is cancelled and says so.
+// in a second run the wizard says the server was imported before, and a
+// slowed import of a second community is cancelled and says so.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,13 +74,14 @@ class DiscordImportWalkTest : public ::testing::Test {
     const Json created = profile_.finish(*program, std::chrono::seconds(120));
     ASSERT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
   }
-  Json plan(const std::string& name, bool cancel) const {
+  Json plan(const std::string& name, bool cancel, bool again) const {
     const char* pause = std::getenv("VELKOR_E2E_DISCORD_PAUSE_MS");
     const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
     return {{"folder", export_.str()},
             {"name", name},
             {"uncheck", "102"},
             {"cancel", cancel},
+            {"again", again},
             {"open", "kinds"},
             {"openMessages", 11},
             {"screenshots", shots != nullptr ? shots : ""},
@@ -93,7 +95,7 @@ class DiscordImportWalkTest : public ::testing::Test {
 };
 
 TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
-  const Json imported = runWizard(profile_, relay_.path(), plan("Discord Club", false), 0);
+  const Json imported = runWizard(profile_, relay_.path(), plan("Discord Club", false, false), 0);
   ASSERT_EQ(outcomeOf(imported), "MAIN_STATE_REACHED") << imported.dump(2);
   EXPECT_EQ(
       fileLines(seen(imported, "discord", "listed")),
@@ -113,6 +115,7 @@ TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
   EXPECT_EQ(seen(imported, "discord", "outcome"),
             "\u201cDiscord Club\u201d was imported, with 3 warnings.");
   EXPECT_EQ(seen(imported, "discord", "cancelled"), false);
+  EXPECT_EQ(seen(imported, "discord", "importedBefore"), "");
   for (const Json& task : seen(imported, "discord", "tasks")) {
     EXPECT_DOUBLE_EQ(task.value("progress", 0.0), 1.0) << task.dump();
     EXPECT_FALSE(task.value("stopped", true)) << task.dump();
@@ -130,10 +133,10 @@ TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
       << imported.dump(2);
   EXPECT_EQ(shownOf["channels.create"], Json::array()) << imported.dump(2);
 
-  // The channel as it shows: notices as lines in words, replies naming
-  // whom they answer, the sticker by its name, no imported message as sent
-  // from here. Rows the list has not drawn yet are read from the view's
-  // model alone.
+  // The channel as it shows: authors by the nickname the server showed,
+  // notices as lines in words, replies naming whom they answer, the
+  // sticker by its name, no imported message as sent from here. Rows the
+  // list has not drawn yet are read from the view's model alone.
   Json shown = seen(imported, "discord", "opened");
   const Json top = seen(imported, "discord", "openedTop");
   ASSERT_EQ(shown.size(), 11u) << imported.dump(2);
@@ -156,24 +159,31 @@ TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
   }
   EXPECT_EQ(lines,
             (std::vector<std::string>{
-                "12 ada: Welcome! Read the notes below.",
+                "12 Ada: Welcome! Read the notes below.",
                 "6 Brook joined the server.",
-                "12 brook: Thanks, glad to be here! (to ada)",
-                "12 ada: https://example.org/notes\n\n**Release notes**\nVersion 2 is out.\nIt "
+                "12 Brook: Thanks, glad to be here! (to Ada)",
+                "12 Ada: https://example.org/notes\n\n**Release notes**\nVersion 2 is out.\nIt "
                 "brings replies.\n\n📎 notes.pdf",
-                "12 cy.lee: 📎 Wave",
-                "12 cy.lee: Old news, that one.",
+                "12 Cy: 📎 Wave",
+                "12 Cy: Old news, that one.",
                 "6 Ada started a call that lasted 5 minutes.",
                 "6 Ada changed the channel name: kinds",
                 "6 Brook started a thread.",
                 "12 Digest Bot: **Daily digest**\n3 new members today.",
-                "12 ada: Nice wave! (to cy.lee)",
+                "12 Ada: Nice wave! (to Cy)",
             }))
       << imported.dump(2);
 
   // Slowed down, the import is still running when the cancel is pressed.
-  const Json cancelled = runWizard(profile_, relay_.path(), plan("Cancelled Club", true), 4000);
+  // The server was imported before: the wizard says so and makes a second
+  // community once that is ticked.
+  const Json cancelled =
+      runWizard(profile_, relay_.path(), plan("Cancelled Club", true, true), 4000);
   ASSERT_EQ(outcomeOf(cancelled), "MAIN_STATE_REACHED") << cancelled.dump(2);
+  EXPECT_EQ(seen(cancelled, "discord", "importedBefore"),
+            "A community was made from this server before: \u201cDiscord Club\u201d. An import "
+            "cannot add to it: importing this export makes a second community, with every message "
+            "again.");
   EXPECT_EQ(seen(cancelled, "discord", "cancelPressed"), true) << cancelled.dump(2);
   EXPECT_EQ(seen(cancelled, "discord", "cancelled"), true) << cancelled.dump(2);
   EXPECT_EQ(seen(cancelled, "discord", "outcome"), "The import was cancelled.");

@@ -2,8 +2,9 @@
 // creator of a group adds a member from its chats and makes another an
 // admin from the group's member list, and mentions that one by name from
 // the composer's suggestions; each change reads as a line in everyone's
-// chat, the newcomer finds the group in its list, and the mentioned one
-// gets the badge and reads the mention by name.
+// chat, the newcomer finds the group in its list, both join it from the
+// invitation, and the mentioned one gets the badge and reads the mention
+// by name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -23,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-bool holds(const Json& lines, const std::string& line) {
-  for (const Json& l : lines)
-    if (l == line) return true;
-  return false;
-}
 
 TEST(GroupMembersWalk, TheCreatorAddsAMemberMakesAnAdminAndMentionsThemByName) {
   TempDir relay("velkor-e2e-relay");
@@ -83,6 +78,9 @@ TEST(GroupMembersWalk, TheCreatorAddsAMemberMakesAnAdminAndMentionsThemByName) {
   EXPECT_TRUE(holds(aliceLines, "You created the group Book club")) << aliceLines.dump(2);
   EXPECT_TRUE(holds(aliceLines, "You added Carol Fox")) << aliceLines.dump(2);
   EXPECT_TRUE(holds(aliceLines, "You made Bob Stone an admin")) << aliceLines.dump(2);
+  // Added, the member and the newcomer each joined from the invitation.
+  EXPECT_TRUE(holds(aliceLines, "Bob Stone joined the group")) << aliceLines.dump(2);
+  EXPECT_TRUE(holds(aliceLines, "Carol Fox joined the group")) << aliceLines.dump(2);
   const Json bobLines = seen(bobResult, "group", "lines");
   EXPECT_TRUE(holds(bobLines, "Alice Lee added Carol Fox")) << bobLines.dump(2);
   EXPECT_TRUE(holds(bobLines, "Alice Lee made you an admin")) << bobLines.dump(2);

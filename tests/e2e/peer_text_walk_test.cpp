@@ -33,7 +33,9 @@ class CountingListener {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // A loopback address off the list of sites link previews may read, so
+    // that only markup that loads would reach it.
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
     socklen_t length = sizeof address;
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd_, 16) != 0 ||
@@ -77,7 +79,7 @@ TEST(PeerTextWalk, ANameAndAMessageWithMarkupArriveWhileTheWindowIsUpAndShowAsWr
   TempDir relay("velkor-e2e-relay");
   ::chmod(relay.str().c_str(), 0700);
   CountingListener trap;
-  const std::string address = "http://127.0.0.1:" + std::to_string(trap.port());
+  const std::string address = "http://127.0.0.2:" + std::to_string(trap.port());
   const std::string name = "<img src=\"" + address + "/x.png\">Eve";
   const std::string text = "<img src=\"" + address + "/y.png\">hello from Eve";
 

@@ -17,6 +17,7 @@
 
 #include "e2e/driver_environment.h"
 #include "e2e/walk_result.h"
+#include "e2e/walk_steps.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -34,7 +35,10 @@ class RelayProfile {
 
   std::unique_ptr<RunningProgram> start(const nlohmann::json& script, const std::string& run) {
     std::filesystem::remove(data_.path() / "velkor-e2e-result.json");
-    std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
+    std::filesystem::create_directories(walkFolder());
+    nlohmann::json walked = script;
+    walked["walk"] = {{"folder", walkFolder().string()}, {"name", name_}};
+    std::ofstream(data_.path() / "velkor-e2e-script.json") << walked.dump();
     storeLanguage(data_.path());
     Environment environment = driverEnvironment(work_.path());
     environment["VELKOR_RELAY_DIR"] = relay_.string();
@@ -45,8 +49,11 @@ class RelayProfile {
                                             environment, work_.path(), name_ + "-" + run);
   }
   // Waits for the program and answers the driver's result (walk_result.h).
+  // It gives up on a program only once no program of the test has made a
+  // step for `limit` (each driver writes its steps to the walk folder): the
+  // wait follows the walks, not the machine's speed.
   nlohmann::json finish(RunningProgram& program, std::chrono::seconds limit) {
-    const std::optional<int> exitCode = program.waitForExit(limit);
+    const std::optional<int> exitCode = waitWhileWalking(program, limit);
     const std::string output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
     EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
@@ -84,6 +91,9 @@ class RelayProfile {
     return s;
   }
   [[nodiscard]] std::filesystem::path data() const { return data_.path(); }
+  // The walk folder, shared by every profile on the relay: the drivers'
+  // steps. A dot folder, which the relay's own readers pass over.
+  [[nodiscard]] std::filesystem::path walkFolder() const { return relay_ / ".walk"; }
   [[nodiscard]] std::filesystem::path backendData() const { return data_.path() / "data"; }
   [[nodiscard]] std::filesystem::path work() const { return work_.path(); }
 
@@ -91,6 +101,18 @@ class RelayProfile {
   std::map<std::string, std::optional<std::string>> extraEnvironment;
 
  private:
+  std::optional<int> waitWhileWalking(RunningProgram& program, std::chrono::seconds limit) {
+    WalkSteps steps(walkFolder());
+    for (;;) {
+      if (const auto code = program.waitForExit(std::chrono::seconds(1))) return code;
+      // The driver gives up by itself at its own limit; this is for a
+      // program that no longer runs its driver at all.
+      if (!steps.movingWithin(limit + std::chrono::seconds(60))) {
+        return program.waitForExit(std::chrono::milliseconds(0));
+      }
+    }
+  }
+
   static std::string tail(const std::string& text) {
     return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
   }

@@ -57,8 +57,8 @@ std::optional<boost::multiprecision::cpp_int> baseUnitsOf(const Json& amount) {
   return amount.is_string() ? baseUnits(amount.get<std::string>()) : std::nullopt;
 }
 
-std::string awaitAddress(const fs::path& file, RunningProgram& buyer) {
-  return awaitFile(file, buyer, isWrittenAddress, std::chrono::seconds(240));
+std::string awaitAddress(const fs::path& file, RunningProgram& buyer, const RelayProfile& profile) {
+  return awaitFile(file, buyer, isWrittenAddress, profile.walkFolder(), std::chrono::seconds(240));
 }
 
 void fund(const std::string& address, const char* symbol, const char* amount) {
@@ -101,7 +101,7 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
                                 {"screenshots", pictures.string()}};
   auto buyerProgram = buyer.start(buyerScript, "stickers");
   auto receiverProgram = receiver.start(receiverScript, "stickers");
-  const std::string address = awaitAddress(walletFile, *buyerProgram);
+  const std::string address = awaitAddress(walletFile, *buyerProgram, buyer);
   if (address.empty()) {
     const Json buyerResult = buyer.finish(*buyerProgram, std::chrono::seconds(60));
     FAIL() << "the buyer shared no wallet address\n" << buyerResult.dump(2);

@@ -1,7 +1,8 @@
 // Two profiles, each in its own running program, on the local chains: the
 // sender pays the receiver's wallet from the send page, through its review
 // and the password popup, and follows the answer to its history; the
-// receiver's activity shows the transfer come in.
+// receiver's activity shows the transfer come in as it arrives, and a toast
+// says so.
 #include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -30,8 +31,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // The address a program wrote, or "" when it ended or took too long.
-std::string awaitAddress(const fs::path& file, RunningProgram& program) {
-  return awaitFile(file, program, isWrittenAddress, std::chrono::seconds(240));
+std::string awaitAddress(const fs::path& file, RunningProgram& program,
+                         const RelayProfile& profile) {
+  return awaitFile(file, program, isWrittenAddress, profile.walkFolder(),
+                   std::chrono::seconds(240));
 }
 
 std::string lower(std::string text) {
@@ -70,13 +73,14 @@ TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
                             {"screenshots", pictures.string()}};
   Json receiverScript = receiver.script("login");
   receiverScript["wallet"] = {{"role", "receiver"},
+                              {"amount", "0.25"},
                               {"walletFile", receiverFile.string()},
                               {"deadlineMs", 300000},
                               {"screenshots", pictures.string()}};
   auto senderProgram = sender.start(senderScript, "wallet");
   auto receiverProgram = receiver.start(receiverScript, "wallet");
-  const std::string from = awaitAddress(senderFile, *senderProgram);
-  const std::string to = awaitAddress(receiverFile, *receiverProgram);
+  const std::string from = awaitAddress(senderFile, *senderProgram, sender);
+  const std::string to = awaitAddress(receiverFile, *receiverProgram, receiver);
   ASSERT_FALSE(from.empty() || to.empty()) << "a program shared no wallet address";
   char* funded = VelkorTestFundAccount(1, from.c_str(), "ETH", "1");
   const Json reply = Json::parse(std::string(funded == nullptr ? "null" : funded), nullptr, false);
@@ -122,10 +126,13 @@ TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
   EXPECT_EQ(history[0].value("transferAmount", ""), "−0.25 ETH") << history.dump();
   EXPECT_EQ(history[0].value("transferChain", ""), "Ethereum Mainnet") << history.dump();
 
-  // The receiver's activity has it, received.
+  // The receiver's activity has it, received, without being opened again,
+  // and a toast said it came into the account, once.
   const Json activity = seen(receiverResult, "wallet", "activity");
   ASSERT_TRUE(activity.is_array() && !activity.empty()) << receiverResult.dump(2);
   EXPECT_EQ(activity[0].value("transferAmount", ""), "+0.25 ETH") << activity.dump();
+  const Json toast = seen(receiverResult, "wallet", "toast");
+  EXPECT_EQ(toast, Json::array({"0.25 ETH arrived in Velkor account"})) << receiverResult.dump(2);
   EXPECT_TRUE(fs::exists(pictures / "wallet-sender-review.png"));
 }
 

@@ -21,6 +21,14 @@ inline nlohmann::json readWalkResult(const std::filesystem::path& dataDir) {
   return parsed.is_object() ? parsed : nlohmann::json();
 }
 
+// Whether a list the walk read (a JSON array, such as a chat's lines)
+// holds `item`.
+inline bool holds(const nlohmann::json& list, const std::string& item) {
+  for (const nlohmann::json& entry : list)
+    if (entry == item) return true;
+  return false;
+}
+
 // QML warnings known and not mended yet, each by its file and the type its
 // warning names (lines move as the files change): a walk that prints only
 // these still passes. Remove a row once its cause is mended.
@@ -38,7 +46,7 @@ inline constexpr KnownQmlWarning kKnownQmlWarnings[] = {
     // A menu row's icon colour, in the chat and member menus.
     {"qrc:/VelkorQ/Popups/VelkorMenu.qml:49:", ""},
     // A picture the image server cannot answer (the Discord walk's).
-    {"qrc:/VelkorQ/Components/VelkorRoundedImage.qml:11:", ""},
+    {"qrc:/VelkorQ/Components/VelkorRoundedImage.qml:", "QML VelkorImage: Unknown error"},
     // A task row of the import's progress, as tall as its column, which
     // takes the row's width.
     {"qrc:/communities/DiscordImportStep.qml:",

@@ -5,24 +5,25 @@
 #include <functional>
 #include <string>
 
+#include "e2e/walk_steps.h"
 #include "entry/program_runner.h"
-#include "support/wait_until.h"
 
 namespace velkor::test {
 
 // What `writer` has put into `file` once `ready` holds for it, read every
-// 200 ms; empty when the writer ended first or `limit` passed.
+// 200 ms; empty when the writer ended first, or when no driver of the test
+// made a step for `limit` (the walk folder's steps, RelayProfile::walkFolder).
 inline std::string awaitFile(const std::filesystem::path& file, RunningProgram& writer,
                              const std::function<bool(const std::string&)>& ready,
+                             const std::filesystem::path& walkFolder,
                              std::chrono::seconds limit = std::chrono::seconds(420)) {
-  std::string text;
-  const bool written = waitUntil(
-      [&] {
-        text = RunningProgram::readAll(file);
-        return ready(text) || writer.waitForExit(std::chrono::seconds(0)).has_value();
-      },
-      limit, std::chrono::milliseconds(200));
-  return written && ready(text) ? text : std::string();
+  WalkSteps steps(walkFolder);
+  for (;;) {
+    const std::string text = RunningProgram::readAll(file);
+    if (ready(text)) return text;
+    if (writer.waitForExit(std::chrono::milliseconds(200)).has_value()) return {};
+    if (!steps.movingWithin(limit)) return {};
+  }
 }
 
 // A community's link as its owner writes it.

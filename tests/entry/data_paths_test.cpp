@@ -264,6 +264,14 @@ TEST(WalletFlag, EnableWalletMustBeADecimalInteger) {
       {"1.0", std::nullopt},
       {" 1", std::nullopt},
       {"99999999999999999999", std::nullopt},
+      {"+-1", std::nullopt},
+      {"-+1", std::nullopt},
+      {"--1", std::nullopt},
+      {"++1", std::nullopt},
+      {"+", std::nullopt},
+      {"1 ", std::nullopt},
+      {"0x1", std::nullopt},
+      {"1e3", std::nullopt},
   };
   for (const auto& c : cases) {
     if (c.enabled) {

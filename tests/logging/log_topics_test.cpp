@@ -17,7 +17,7 @@ namespace velkor::logging {
 namespace {
 
 // Every component's topic: the records of each component carry one of these.
-constexpr std::array<std::string_view, 67> kTopics{
+constexpr std::array<std::string_view, 68> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
@@ -61,6 +61,7 @@ constexpr std::array<std::string_view, 67> kTopics{
     "wallet-add-account-controller",
     "bookmarks-service",
     "dapp-permissions-service",
+    "provider-module",
     "about-service",
     "node-config-service",
     "rpc-node-config",

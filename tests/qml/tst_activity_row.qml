@@ -134,6 +134,28 @@ TestCase {
         compare(title(row), "Quiet Owl added you to the group Book club")
     }
 
+    // A group's own line under its notification names people as words,
+    // never with "@", in the app's language; a message's body stays rich.
+    function test_aGroupsLineIsWordsWithoutAtSigns_data() {
+        var mention = "<a href=\"//0x04alice\" class=\"mention\">@Alice Lee</a>"
+        return [
+            { tag: "English", language: "", text: "Alice Lee created the group Book club" },
+            { tag: "German", language: "de", text: "Alice Lee hat die Gruppe Book club erstellt" },
+        ].map(function (c) { c.html = "<p>" + mention + " created the group Book club</p>"; return c })
+    }
+    function test_aGroupsLineIsWordsWithoutAtSigns(data) {
+        verify(languages.use(data.language))
+        try {
+            var row = make({ notificationType: 2, chatId: "group-1", author: "0x04alice",
+                             message: { id: "m1", senderDisplayName: "", contentType: 6, messageText: data.html } })
+            var body = findChild(row, "notificationMessage")
+            compare(body.text, data.text)
+            compare(body.textFormat, Text.PlainText)
+        } finally {
+            languages.use("")
+        }
+    }
+
     function test_aContactRequestIsAnswered() {
         var row = make({ notificationType: 5, author: "0x04alice" })
         compare(title(row), "Alice sent you a contact request")
@@ -252,6 +274,38 @@ TestCase {
         panel.open()
         tryCompare(panel, "opened", true)
         keyClick(Qt.Key_Escape)
+        tryCompare(panel, "visible", false)
+    }
+
+    // Tab reaches the newest notification first, one that came while the
+    // panel was open included, with a ring; Return opens it.
+    function test_theNewestNotificationIsReachedByTabAndOpenedByReturn() {
+        notifications.clear()
+        function mention(id, timestamp) {
+            return { id: id, chatId: "group-1", communityId: "", sectionId: "me", author: "0x04alice",
+                     notificationType: 3, membershipDuduve: 0, read: false, accepted: false, dismissed: false,
+                     timestamp: timestamp, message: { id: "m-" + id, messageText: "hi @me" }, repliedMessage: null }
+        }
+        notifications.append(mention("older", 1700000000000))
+        fakeAc.switched = []
+        var panel = createTemporaryObject(panelComponent, testCase)
+        panel.open()
+        tryCompare(panel, "opened", true)
+        tryVerify(function() { return findChild(panel.contentItem, "notification-older") !== null })
+        notifications.append(mention("newest", 1700000500000))
+        var newest = null
+        tryVerify(function() {
+            var row = findChild(panel.contentItem, "notification-newest")
+            newest = row ? findChild(row, "notificationBody") : null
+            return newest !== null
+        })
+        var older = findChild(findChild(panel.contentItem, "notification-older"), "notificationBody")
+        for (var i = 0; i < 20 && !newest.activeFocus && !older.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(newest.activeFocus, "the newest comes first")
+        compare(newest.background.border.width, 2)
+        keyClick(Qt.Key_Return)
+        compare(fakeAc.switched, ["me/group-1/m-newest"])
         tryCompare(panel, "visible", false)
     }
 

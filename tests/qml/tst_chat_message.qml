@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
+import VelkorQ.Core.Utils 0.1
 
 import "../../platform/qml/chat"
 import "../../platform/qml/chat/MessageContentTypes.js" as ContentTypes
@@ -41,7 +42,7 @@ TestCase {
             reactions: null, isEdited: false, messageAttachments: "", resendError: "", mentioned: false,
             responseToMessageWithId: "", quotedMessageFrom: "", quotedMessageText: "", quotedMessageParsedText: "",
             quotedMessageContentType: 0, quotedMessageDeleted: false, quotedMessageAuthorDisplayName: "",
-            quotedMessageAuthorThumbnailImage: "", albumMessageImages: "", albumImagesCount: 0,
+            quotedMessageAuthorThumbnailImage: "", albumMessageImages: "", albumImagesCount: 0, senderIsBot: false,
             prevMsgSenderId: "", prevMsgContentType: 0, prevMsgTimestamp: 0, transactionParameters: ""
         }
         for (var k in extra)
@@ -99,6 +100,24 @@ TestCase {
         compare(textOf(name), data.name)
         if (data.plain)
             compare(name.textFormat, Text.PlainText)
+    }
+
+    // An imported bot's answer says it is a bot's; a peer saying so in a
+    // message of our own kind does not.
+    function test_anImportedBotIsMarked_data() {
+        return [
+            { tag: "an imported bot", extra: { contentType: 12, senderIsBot: true }, origin: "Bot" },
+            { tag: "an imported person", extra: { contentType: 12, senderIsBot: false }, origin: "" },
+            { tag: "a message", extra: { contentType: 1, senderIsBot: true }, origin: "" },
+        ]
+    }
+    function test_anImportedBotIsMarked(data) {
+        var m = make(data.extra)
+        compare(m.messageDetails.messageOriginInfo, data.origin)
+        var origin = findChild(m, "messageOriginInfo")
+        compare(origin !== null && origin.visible, data.origin !== "")
+        if (data.origin !== "")
+            compare(origin.text, data.origin)
     }
 
     function test_editedMark() {
@@ -181,23 +200,44 @@ TestCase {
         compare(findChild(m, "messageText").visible, false)
     }
 
-    // The parameters come from the peer who sent the transaction: each shows
+    // The parameters come from the peer who sent the request: each shows
     // as written, a marker in one never taking the other's place.
-    function test_transactionLineShowsParametersAsWritten_data() {
+    function test_transactionCardShowsParametersAsWritten_data() {
         return [
-            { tag: "plain", value: "1.5 ETH", address: "0xab", text: "Transaction: 1.5 ETH to 0xab" },
-            { tag: "marker in the value", value: "%2 ETH", address: "0xab", text: "Transaction: %2 ETH to 0xab" },
-            { tag: "marker in the address", value: "1", address: "%1%2", text: "Transaction: 1 to %1%2" },
-            { tag: "no address", value: "%2", address: undefined, text: "Transaction: %2 to " },
+            { tag: "plain", who: "Bob", value: "1.5", address: "0xab",
+              text: "Bob asks you for 1.5 ETH, to be paid to 0xab." },
+            { tag: "marker in the value", who: "Bob", value: "%2", address: "0xab",
+              text: "Bob asks you for %2 ETH, to be paid to 0xab." },
+            { tag: "marker in the address", who: "Bob", value: "1", address: "%1%2",
+              text: "Bob asks you for 1 ETH, to be paid to %1%2." },
+            { tag: "marker in the name", who: "%2%3", value: "1", address: undefined,
+              text: "%2%3 asks you for 1 ETH, to be paid to ." },
         ]
     }
-    function test_transactionLineShowsParametersAsWritten(data) {
-        var m = make({ contentType: 5, messageText: "",
-                       transactionParameters: JSON.stringify({ value: data.value, address: data.address }) })
-        tryVerify(function () { return findChild(m, "transactionBody") !== null })
-        var line = findChild(m, "transactionBody")
-        compare(textOf(line), data.text)
+    function test_transactionCardShowsParametersAsWritten(data) {
+        var m = make({ contentType: 5, messageText: "", senderId: "0x04bb", senderDisplayName: data.who,
+                       transactionParameters: JSON.stringify({ commandState: 4, value: data.value, address: data.address,
+                                                               contract: JSON.stringify({ symbol: "ETH", decimals: 18 }) }) })
+        tryVerify(function () { return findChild(m, "transactionCardText") !== null })
+        var line = findChild(m, "transactionCardText")
+        // The name as every peer's name is drawn: isolated from the words around it.
+        compare(textOf(line), data.text.replace(data.who, Utils.isolatedName(data.who)))
         compare(line.textFormat, Text.PlainText)
+    }
+
+    // A request's row counts as one's own when one's wallet pays it; its
+    // header is still its writer's.
+    function test_aMoneyRequestsHeaderIsItsWriters_data() {
+        return [
+            { tag: "the peer's answer to one's request", sender: "0x04peer", paying: true, own: false },
+            { tag: "one's own request", sender: testCase.me, paying: false, own: true }
+        ]
+    }
+    function test_aMoneyRequestsHeaderIsItsWriters(data) {
+        var m = make({ contentType: 5, messageText: "", senderId: data.sender, amISender: data.paying,
+                       transactionParameters: JSON.stringify({ commandState: 3, value: "1" }) })
+        compare(m.own, data.own)
+        compare(m.messageDetails.amISender, data.own)
     }
 
     function test_imageAlbumFromTheRow() {
@@ -306,5 +346,79 @@ TestCase {
         tryVerify(function () { return findChild(m, "messageActions") !== null })
         compare(findChild(m, "quickEdit").visible, false)
         compare(findChild(m, "quickDelete").visible, false)
+    }
+
+    // A message that is only a GIF's address is drawn as that GIF, for the
+    // sender and the peer alike; any other address, or words beside it,
+    // stay text. A GIF of one's own cannot be edited as text.
+    function test_aGifMessageIsDrawnAsTheGif_data() {
+        var gif = "qrc:/velkor-gifs/party-confetti.gif"
+        return [
+            { tag: "the app's own GIF", text: gif, own: false, drawn: gif },
+            { tag: "one's own GIF", text: gif, own: true, drawn: gif },
+            // On loopback: the test has no guard on the hosts it reaches.
+            { tag: "an https GIF", text: "https://127.0.0.1:1/a.gif", own: false, drawn: "https://127.0.0.1:1/a.gif" },
+            { tag: "spaces around it", text: "  " + gif + "\n", own: false, drawn: gif },
+            { tag: "words beside it", text: "look " + gif, own: false, drawn: "" },
+            { tag: "a local file", text: "file:///home/a/b.gif", own: false, drawn: "" },
+            { tag: "plain http", text: "http://127.0.0.1:8080/a.gif", own: false, drawn: "" },
+            { tag: "no GIF", text: "qrc:/velkor-gifs/catalogue.json", own: false, drawn: "" },
+        ]
+    }
+    function test_aGifMessageIsDrawnAsTheGif(data) {
+        var m = make({ unparsedText: data.text, messageText: "<p>" + data.text + "</p>", amISender: data.own })
+        var album = findChild(m, "messageAlbum")
+        if (data.drawn === "") {
+            verify(!album || !album.visible)
+            compare(m.messageDetails.messageText, "<p>" + data.text + "</p>")
+            return
+        }
+        verify(album && album.visible)
+        compare(album.album, [data.drawn])
+        compare(m.messageDetails.messageText, "")
+        if (data.own) {
+            mouseMove(m, m.width / 2, m.height / 2)
+            tryVerify(function () { return findChild(m, "messageActions") !== null })
+            compare(findChild(m, "quickEdit").visible, false)
+        }
+    }
+
+    // A click on a picture asks for it to be opened larger; on a GIF it
+    // pauses it instead.
+    function test_aClickOnAPictureAsksToOpenIt() {
+        var picture = pictures.blackPng(300, 200)
+        var m = make({ contentType: 7, messageText: "", messageImage: picture })
+        var asked = []
+        m.imageRequested.connect(function (url) { asked.push(url) })
+        var image
+        tryVerify(function () {
+            image = findChild(m, "albumImage")
+            return image && image.imageAlias && image.imageAlias.status === Image.Ready
+        }, 10000)
+        mouseClick(image)
+        compare(asked, [picture])
+    }
+
+    // Opened, the picture shows as large as the window lets it and no
+    // larger than it is; Escape closes it.
+    function test_theViewerShowsThePictureLarger_data() {
+        return [
+            { tag: "smaller than the window", width: 300, height: 200, shown: [300, 200] },
+            { tag: "larger than the window", width: 2000, height: 1000, shown: [752, 376] },
+        ]
+    }
+    function test_theViewerShowsThePictureLarger(data) {
+        var viewer = createTemporaryObject(viewerComponent, testCase)
+        viewer.show(pictures.blackPng(data.width, data.height))
+        tryCompare(viewer, "opened", true)
+        var picture = findChild(viewer, "viewedImage")
+        tryCompare(picture, "status", Image.Ready, 10000)
+        compare([Math.round(picture.paintedWidth), Math.round(picture.paintedHeight)], data.shown)
+        keyClick(Qt.Key_Escape)
+        tryCompare(viewer, "opened", false)
+    }
+    Component {
+        id: viewerComponent
+        ImageViewer {}
     }
 }

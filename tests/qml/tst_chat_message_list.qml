@@ -37,6 +37,14 @@ TestCase {
             property string landedMessageId: ""
             property var shown: []
             notOnView: ["shown", "hold"]
+            // The model's own answer: its oldest row that names one unseen.
+            function firstUnseenMentionMessageId() {
+                for (var i = model.count - 1; i >= 0; --i) {
+                    if (model.get(i).mentioned && !model.get(i).seen)
+                        return model.get(i).id
+                }
+                return ""
+            }
             signal jumpTargetChanged()
             function hold(id, byMarker) {
                 jumpTargetId = id
@@ -95,7 +103,12 @@ TestCase {
             property var details: ({ type: 1, name: "" })
             property var modules: ({ communities: null, main: null })
             property var reactionPictures: []
+            property var jumps: []
             function nameOf(key) { return "" }
+            function jumpTo(id) {
+                jumps.push(id)
+                messages.hold(id)
+            }
         }
     }
     function messagesWith(count, target) {
@@ -192,5 +205,47 @@ TestCase {
         compare(words.text, "The message could not be found in this chat.")
         mouseClick(words)
         verify(!words.visible)
+    }
+
+    // The button to the first unseen message that names one shows while
+    // there is one and it was not landed on; it goes once it is seen.
+    function test_aButtonGoesToTheFirstUnseenMention() {
+        var messages = messagesWith(60, "")
+        messages.model.setProperty(40, "mentioned", true)
+        messages.model.setProperty(40, "seen", false)
+        messages.model.setProperty(20, "mentioned", true)
+        messages.model.setProperty(20, "seen", false)
+        var chat = chatWith(messages)
+        var list = chat.makeList(true)
+        var button = findChild(list, "jumpToMentionButton")
+        tryCompare(button, "visible", true)
+        mouseClick(button)
+        compare(chat.jumps, ["m40"])
+        tryCompare(chat, "landedMessageId", "m40")
+        verify(landedAt(list, 40))
+        verify(!button.visible, "landed on, it goes")
+        // Seen, the next one counts; once none is left the button goes.
+        messages.model.setProperty(40, "seen", true)
+        tryCompare(button, "visible", true)
+        waitForRendering(list)
+        mouseClick(button)
+        compare(chat.jumps, ["m40", "m20"])
+        messages.model.setProperty(20, "seen", true)
+        tryCompare(button, "visible", false)
+    }
+
+    // Scrolled up, a button goes back to the latest message.
+    function test_aButtonGoesBackToTheLatest() {
+        var messages = messagesWith(60, "")
+        var chat = chatWith(messages)
+        var list = chat.makeList(true)
+        var button = findChild(list, "jumpToLatestButton")
+        tryVerify(function () { return list.list.atYEnd })
+        verify(!button.visible)
+        list.list.positionViewAtIndex(50, ListView.Center)
+        tryCompare(button, "visible", true)
+        mouseClick(button)
+        tryVerify(function () { return list.list.atYEnd })
+        verify(!button.visible)
     }
 }

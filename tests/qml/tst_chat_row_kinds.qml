@@ -4,6 +4,7 @@ import ScreensTest 1.0
 import VelkorQ 0.1
 
 import "../../platform/qml/chat"
+import "../../platform/qml/chat/GroupLines.js" as GroupLines
 
 // The head of a chat's list says what kind of chat begins there.
 TestCase {
@@ -69,8 +70,73 @@ TestCase {
               text: "<b>Bob & co left the group" },
             { tag: "an at sign in the group's name stays", html: "<p>" + mention("0x04aa", "Me") + " changed the group's name to @home</p>",
               text: "You changed the group's name to @home" },
+            { tag: "several added", html: "<p>" + mention("0x04bb", "Alice") + " added " + mention("0x04cc", "Bob")
+                                          + ", " + mention("0x04aa", "Me") + "</p>",
+              text: "Alice added Bob, you" },
+            { tag: "one removed", html: "<p>" + mention("0x04bb", "Alice") + " removed " + mention("0x04cc", "Bob") + "</p>",
+              text: "Alice removed Bob" },
+            { tag: "an admin made", html: "<p>" + mention("0x04aa", "Me") + " made " + mention("0x04cc", "Bob") + " an admin</p>",
+              text: "You made Bob an admin" },
+            { tag: "the details changed", html: "<p>" + mention("0x04bb", "Alice") + " changed the group's details</p>",
+              text: "Alice changed the group's details" },
+            { tag: "a shape of another kind, word for word", html: "<p>" + mention("0x04bb", "Alice") + " joined</p>",
+              text: "Alice joined" },
             { tag: "no rendered text", html: "", unparsed: "@0x04cc joined", text: "@0x04cc joined" }
         ]
+    }
+
+    // In German the group's lines are German, the people by name without "@";
+    // the chat list's words of them too.
+    function test_groupLinesInGerman_data() {
+        function mention(key, name) { return "<a href=\"//" + key + "\" class=\"mention\">@" + name + "</a>" }
+        return [
+            { tag: "one's group made", html: "<p>" + mention("0x04aa", "Me") + " created the group Book club</p>",
+              text: "Sie haben die Gruppe Book club erstellt" },
+            { tag: "a peer's group made", html: "<p>" + mention("0x04bb", "Alice Lee") + " created the group Book club</p>",
+              text: "Alice Lee hat die Gruppe Book club erstellt" },
+            { tag: "oneself added", html: "<p>" + mention("0x04bb", "Alice Lee") + " added " + mention("0x04aa", "Me") + "</p>",
+              text: "Alice Lee hat Sie hinzugefügt" },
+            { tag: "renamed", html: "<p>" + mention("0x04aa", "Me") + " changed the group's name to Chess</p>",
+              text: "Sie haben den Namen der Gruppe in Chess geändert" },
+            { tag: "left", html: "<p>" + mention("0x04bb", "Alice Lee") + " left the group</p>",
+              text: "Alice Lee hat die Gruppe verlassen" },
+        ]
+    }
+    function test_groupLinesInGerman(data) {
+        verify(languages.use("de"))
+        try {
+            var holder = createTemporaryObject(systemHolder, testCase, {
+                row: { id: "s1", contentType: 6, messageText: data.html, unparsedText: "",
+                       senderDisplayName: "", amISender: false }
+            })
+            tryVerify(function() { return holder.item !== null })
+            compare(holder.item.text, data.text)
+            compare(holder.item.text.indexOf("@"), -1)
+        } finally {
+            languages.use("")
+        }
+    }
+
+    // The chat list's words of a group's line, as the list names people.
+    function test_theChatListsWordsOfAGroupLine_data() {
+        return [
+            { tag: "made", words: "You created the group Book club", text: "You created the group Book club",
+              de: "Sie haben die Gruppe Book club erstellt" },
+            { tag: "added", words: "Alice Lee added Bob, you", text: "Alice Lee added Bob, you",
+              de: "Alice Lee hat Bob, Sie hinzugefügt" },
+            { tag: "an admin", words: "Alice Lee made Bob an admin", text: "Alice Lee made Bob an admin",
+              de: "Alice Lee hat Bob zum Admin gemacht" },
+            { tag: "another shape", words: "Hello there", text: "", de: "" },
+        ]
+    }
+    function test_theChatListsWordsOfAGroupLine(data) {
+        compare(GroupLines.fromWords(data.words), data.text)
+        verify(languages.use("de"))
+        try {
+            compare(GroupLines.fromWords(data.words), data.de)
+        } finally {
+            languages.use("")
+        }
     }
     function test_systemLinesNamePeople(data) {
         var holder = createTemporaryObject(systemHolder, testCase, {

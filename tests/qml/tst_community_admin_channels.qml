@@ -112,7 +112,7 @@ TestCase {
         var row = findChild(pages, "request-" + key)
         verify(row.visible)
         compare(row.title, "Ann Lee")
-        compare(row.subTitle, Utils.elideText(key, 5, 3))
+        compare(row.subTitle, Utils.elideText(key, 8, 6))
         // The disc drawn: the key's colour and the name's initials.
         function disc(node) {
             if (node.identiconText !== undefined && node.identiconText.visible)

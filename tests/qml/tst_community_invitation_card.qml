@@ -3,6 +3,9 @@ import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
 
+import VelkorQ.Core.Theme 0.1
+
+import "../../platform/qml/chat"
 import "../../platform/qml/communities"
 
 // An invitation in a chat: the community's name, description and members,
@@ -156,5 +159,47 @@ TestCase {
         fakeSections.dataChanged()
         compare(shown(card, "invitationMembers").text, "4 members")
         verify(shown(card, "invitationOpenButton").visible)
+    }
+
+    // In a chat narrower than the card, at the largest text and in German,
+    // the card wraps within its message: the request's state is whole, none
+    // of it past the message's edge or below its end.
+    Component {
+        id: messageComponent
+        ChatMessage { myKey: "0x04me"; communities: fakeCommunities; main: fakeMain }
+    }
+    function test_theCardFitsItsMessage_data() {
+        return [
+            { tag: "a message as wide as the card", width: 460, language: "", size: 2,
+              state: "Request sent: an admin has to accept it." },
+            { tag: "a narrow one", width: 330, language: "", size: 2, state: "Request sent: an admin has to accept it." },
+            { tag: "German, the largest text", width: 330, language: "de", size: 5,
+              state: "Anfrage gesendet: Ein Admin muss sie annehmen." },
+        ]
+    }
+    function test_theCardFitsItsMessage(data) {
+        verify(languages.use(data.language))
+        Theme.updateFontSize(data.size)
+        try {
+            fakeModel.rows[communityId] = community({ access: 3 })
+            var m = createTemporaryObject(messageComponent, testCase, { width: data.width, row: {
+                id: "m1", senderId: "0x04peer", senderDisplayName: "Peer", amISender: false, contentType: 9,
+                communityId: communityId, messageText: "", unparsedText: "", timestamp: 1700000000000, outgoingDuduve: "" } })
+            var card = findChild(m, "communityInvitationCard")
+            waitForRendering(m)
+            mouseClick(shown(card, "invitationJoinButton"))
+            var state = shown(card, "invitationState")
+            compare(state.text, data.state)
+            waitForRendering(m)
+            var cardAt = card.mapToItem(m, 0, 0)
+            var stateAt = state.mapToItem(m, 0, 0)
+            verify(cardAt.x + card.width <= m.width, "the card within the message: " + (cardAt.x + card.width))
+            verify(stateAt.x + state.width <= cardAt.x + card.width, "the state within the card")
+            tryVerify(function () { return stateAt.y + state.implicitHeight <= m.height && state.height >= state.implicitHeight },
+                      1000, "the state whole: " + (stateAt.y + state.implicitHeight) + " of " + m.height)
+        } finally {
+            Theme.updateFontSize(2)
+            languages.use("")
+        }
     }
 }

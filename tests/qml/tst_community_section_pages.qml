@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ScreensTest 1.0
 import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
 
 import "qrc:/common"
 import "qrc:/communities"
@@ -30,7 +31,23 @@ TestCase {
         function prepareCommunitySectionModuleForCommunityId(id) {}
         function getCommunitySectionModule() { return fakeSection }
         function getContactDetailsAsJson(key, verify) { return "{}" }
-        function getChatSectionModule() { return null }
+        function getChatSectionModule() { return fakeChats }
+    }
+    // One's contacts and chats, offered to invite.
+    ListModel {
+        id: contacts
+        Component.onCompleted: {
+            append({ pubKey: "0xb1", displayName: "Bea Ray", alias: "", localNickname: "", icon: "", colorId: 2 })
+            append({ pubKey: "0xb2", displayName: "Cy", alias: "", localNickname: "", icon: "", colorId: 5 })
+        }
+    }
+    ListModel { id: noChats }
+    FakeView {
+        id: fakeChats
+        of: "main/chat_section"
+        property var model: noChats
+        property var listOfMyContacts: contacts
+        function populateMyContacts(keys) {}
     }
     FakeView {
         id: fakeSection
@@ -39,9 +56,12 @@ TestCase {
         property bool chatsLoaded: true
         property var activeItem: null
         property bool amIMember: true
+        property bool requiresTokenPermissionToJoin: false
+        property bool allTokenRequirementsMet: false
+        property var permissionsModel: null
         property var renamed: []
         notOnView: ["renamed"]
-        function editCommunityCategory(id, name, channels) { renamed.push(id + ":" + name) }
+        function editCommunityCategory(id, name, channels) { renamed.push(id + ":" + name + " " + channels) }
         function editCommunityChannel(id, name, description, emoji, color, categoryId, position) {
             renamed.push(id + ":" + name)
         }
@@ -84,6 +104,7 @@ TestCase {
             rows.append(row)
         }
     }
+    function cleanup() { Theme.updateFontSize(Theme.FontSizeM) }
     function init() {
         fakeDetails.canManageUsers = false
         fakeDetails.joined = true
@@ -141,12 +162,13 @@ TestCase {
         var editors = countNamed(page, "manageCategory-") + countNamed(page, "manageChannel-")
         verify(editors > 0)
         verify(editors < 60, editors + " editors made")
-        // The categories come first, each editor renames its own row.
+        // The categories come first, each editor renames its own row; a
+        // renamed category keeps its channels, in their order.
         var first = findChild(page, "manageCategory-Category 0")
         verify(first !== null)
         first.children[0].text = "Talk"
         first.children[1].clicked()
-        compare(fakeSection.renamed, ["k0:Talk"])
+        compare(fakeSection.renamed, ["k0:Talk [\"c0\",\"c100\",\"c200\",\"c300\",\"c400\"]"])
         // The channels come after the categories, by category and position.
         page.positionViewAtEnd()
         waitForRendering(page)
@@ -154,6 +176,53 @@ TestCase {
         verify(last !== null)
         last.children[0].text = "news"
         last.children[1].clicked()
-        compare(fakeSection.renamed, ["k0:Talk", "c499:news"])
+        compare(fakeSection.renamed, ["k0:Talk [\"c0\",\"c100\",\"c200\",\"c300\",\"c400\"]", "c499:news"])
+    }
+
+    // The settings page scrolls at every window and text size, so Invite
+    // and Leave are always in reach (at 1024x768 they lay below the edge).
+    Component {
+        id: sizedSection
+        Item {
+            property alias section: inner
+            CommunitySection {
+                id: inner
+                anchors.fill: parent
+                modules: fakeModules
+                portalModule: null
+                details: fakeDetails
+                communityId: "0xc1"
+            }
+        }
+    }
+    function test_theSettingsScrollToTheirLastButton_data() {
+        return [{ tag: "admin 1024x768", admin: true, width: 1024, height: 768, size: Theme.FontSizeM },
+                { tag: "admin 960x640 largest text", admin: true, width: 960, height: 640, size: Theme.FontSizeXXL },
+                { tag: "member 960x480 largest text", admin: false, width: 960, height: 480, size: Theme.FontSizeXXL }]
+    }
+    function test_theSettingsScrollToTheirLastButton(data) {
+        Theme.updateFontSize(data.size)
+        fakeDetails.canManageUsers = data.admin
+        var box = createTemporaryObject(sizedSection, testCase, { width: data.width, height: data.height })
+        box.section.showPage("settings")
+        var leave = findChild(box, "leaveCommunityButton")
+        verify(leave !== null)
+        waitForRendering(box)
+        var view = leave.parent
+        while (view && view.contentY === undefined)
+            view = view.parent
+        verify(view !== null)
+        // The view ends inside the window, and scrolled to its end it
+        // shows the invitation's button and the last one whole.
+        verify(view.mapToItem(box, 0, view.height).y <= box.height)
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+        waitForRendering(box)
+        var buttons = [findChild(box, "inviteButton"), leave]
+        for (var i = 0; i < buttons.length; ++i) {
+            var b = buttons[i]
+            var top = b.mapToItem(view, 0, 0).y
+            verify(top >= 0 && top + b.height <= view.height,
+                   b.objectName + " at " + top + "+" + b.height + " in a view of " + view.height)
+        }
     }
 }

@@ -7,8 +7,9 @@ import "../../platform/qml/communities"
 
 // The Discord import wizard's channels and the new community: a channel in
 // several files is listed once with them, the heading of channels without a
-// category only over such channels, and the export's server offered as the
-// community's name and picture.
+// category only over such channels, the export's server offered as the
+// community's name and picture, and a server imported before said so, with
+// a second community made only when the person ticks it.
 TestCase {
     id: testCase
     name: "DiscordImportWizard"
@@ -44,6 +45,8 @@ TestCase {
         property string discordImportCommunityId: ""
         property string discordGuildName: ""
         property string discordGuildIcon: ""
+        property string discordGuildCommunityId: ""
+        property string discordGuildCommunityName: ""
         property var sent: null
         notOnView: ["sent"]
         signal discordGuildChanged()
@@ -69,6 +72,8 @@ TestCase {
         fakePortal.sent = null
         fakePortal.discordGuildName = ""
         fakePortal.discordGuildIcon = ""
+        fakePortal.discordGuildCommunityId = ""
+        fakePortal.discordGuildCommunityName = ""
         fakePortal.discordImportCommunityId = ""
         fakePortal.discordImportProgressStopped = false
         fakePortal.discordImportErrorsCount = 0
@@ -156,5 +161,34 @@ TestCase {
         findChild(wizard.contentItem, "discordDescriptionField").text = "Lamps"
         verify(wizard.start())
         compare(fakePortal.sent.image, "")
+    }
+
+    function test_aServerImportedBeforeIsSaidAndASecondCommunityTakesATick() {
+        channel("c1", "", "general", ["/x/general.json"])
+        var wizard = opened(2)
+        var notice = findChild(wizard.contentItem, "discordImportedBefore")
+        var again = findChild(wizard.contentItem, "discordImportAgain")
+        verify(!notice.visible)
+        verify(!again.visible)
+        fakePortal.discordGuildName = "Kiln Club"
+        fakePortal.discordGuildCommunityId = "0xmade"
+        fakePortal.discordGuildCommunityName = "Kiln %1 Club"
+        fakePortal.discordGuildChanged()
+        verify(notice.visible)
+        // The name as typed, a "%1" in it too.
+        verify(notice.text.indexOf("\u201cKiln %1 Club\u201d") >= 0, notice.text)
+        compare(wizard.checkSummary.indexOf("\u201cKiln %1 Club\u201d") >= 0, true)
+        findChild(wizard.contentItem, "discordDescriptionField").text = "Pots"
+        verify(!wizard.start())
+        compare(fakePortal.sent, null)
+        // Below the fold of the step: ticked as its key would.
+        again.toggle()
+        verify(again.checked)
+        verify(wizard.start())
+        compare(fakePortal.sent.name, "Kiln Club")
+        // Another export asks again.
+        wizard.restart()
+        fakePortal.discordGuildChanged()
+        verify(!again.checked)
     }
 }

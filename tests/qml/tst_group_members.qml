@@ -7,9 +7,9 @@ import "qrc:/chat"
 import "qrc:/common"
 
 // A group's members, each with name, face and admin mark; its admins add
-// people from contacts and chats (never one already in, never past the
-// cap, which says so), remove members and make a member an admin. Others
-// only look.
+// people from contacts and chats or by chat key or profile link (never one
+// already in, never past the cap, which says so), remove members once asked
+// and make a member an admin. Others only look.
 TestCase {
     id: testCase
     name: "GroupMembers"
@@ -33,6 +33,12 @@ TestCase {
     ListModel {
         id: chats
         ListElement { itemId: "0x04ee"; name: "Eve Moss"; type: 1; icon: ""; colorId: 5 }
+    }
+    FakeView {
+        id: fakeUtils
+        of: "global/utils"
+        function isCompressedPubKey(key) { return key === "zQ3shGG" }
+        function getDecompressedPk(key) { return key === "zQ3shGG" ? "0x04gg" : "" }
     }
     FakeView {
         id: fakeProfile
@@ -60,11 +66,15 @@ TestCase {
 
     function init() {
         AppGlobals.userProfile = fakeProfile
+        AppGlobals.utils = fakeUtils
         fakeSection.calls = []
         memberRows.setProperty(0, "memberRole", 1)
         memberRows.setProperty(1, "memberRole", 0)
     }
-    function cleanup() { AppGlobals.userProfile = null }
+    function cleanup() {
+        AppGlobals.userProfile = null
+        AppGlobals.utils = null
+    }
 
     // A row of the member list (or the picker), once the list has made it.
     function row(popup, name) {
@@ -98,8 +108,64 @@ TestCase {
         // Carol is an admin already: nothing to make her.
         compare(findChild(row(popup, "groupMember-0x04cc"), "makeAdminButton").visible, false)
         mouseClick(findChild(bob, "makeAdminButton"))
+        compare(fakeSection.calls, ["admin group-1 0x04bb"])
+        // A removal reaches everyone: it is asked first, and only a yes removes.
         mouseClick(findChild(bob, "removeMemberButton"))
+        var ask = popup.confirmation
+        tryCompare(ask, "opened", true)
+        compare(ask.headerSettings.title, "Remove Bob Stone?")
+        ask.close()
+        compare(fakeSection.calls, ["admin group-1 0x04bb"])
+        mouseClick(findChild(bob, "removeMemberButton"))
+        tryCompare(ask, "opened", true)
+        ask.confirm()
         compare(fakeSection.calls, ["admin group-1 0x04bb", "remove group-1 [\"0x04bb\"]"])
+    }
+
+    // A member's row moves (its online state sorts it anew) as the model
+    // removes it and adds it back; a press on the row before the list lays
+    // out again acts on the member that row shows.
+    function test_aRowPressedAsItsMemberMovesAsksForThatMember() {
+        var popup = opened(false)
+        var bob = row(popup, "groupMember-0x04bb")
+        var moved = {}
+        for (var key in memberRows.get(1))
+            moved[key] = memberRows.get(1)[key]
+        memberRows.remove(1)
+        memberRows.append(moved)
+        try {
+            findChild(bob, "makeAdminButton").clicked()
+            findChild(bob, "removeMemberButton").clicked()
+            var ask = popup.confirmation
+            tryCompare(ask, "opened", true)
+            ask.confirm()
+            compare(fakeSection.calls, ["admin group-1 0x04bb", "remove group-1 [\"0x04bb\"]"])
+        } finally {
+            memberRows.remove(memberRows.count - 1)
+            memberRows.insert(1, moved)
+        }
+    }
+
+    // Someone outside one's contacts and chats is added by chat key or
+    // profile link, each once, none who is in already.
+    function test_anAdminAddsByChatKeyOrProfileLink() {
+        var popup = opened(true)
+        var field = findChild(popup.contentItem, "groupAddKeysField")
+        verify(field.visible)
+        field.text = "zQ3shGG, https://velkor.app/u/0x04hh 0x04bb,0x04gg"
+        mouseClick(row(popup, "pick-0x04dd"))
+        compare(findChild(popup, "addPickedButton").text, "Add 3")
+        mouseClick(findChild(popup, "addPickedButton"))
+        compare(fakeSection.calls, ["add group-1 [\"0x04dd\",\"0x04gg\",\"0x04hh\"]"])
+    }
+
+    // The group's id names its creator: an admin sees no way to remove her.
+    function test_nobodyRemovesTheCreator() {
+        var popup = createTemporaryObject(popupComponent, testCase, { chatId: "3f2a1c4e-9b7d-4e21-8a6f-0001-0x04cc" })
+        popup.openFor(false)
+        tryCompare(popup, "opened", true)
+        compare(findChild(row(popup, "groupMember-0x04cc"), "removeMemberButton").visible, false)
+        compare(findChild(row(popup, "groupMember-0x04bb"), "removeMemberButton").visible, true)
     }
 
     function test_aMemberWhoIsNoAdminOnlyLooks() {

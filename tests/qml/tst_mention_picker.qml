@@ -44,6 +44,10 @@ TestCase {
         function send(text) { sent.push(text); return true }
     }
     Component {
+        id: pickerComponent
+        MentionPicker {}
+    }
+    Component {
         id: composerComponent
         ChatComposer { y: 300; width: 700; view: fakeView }
     }
@@ -132,5 +136,26 @@ TestCase {
         compare(picker.opened, false)
         mouseClick(findChild(composer, "sendButton"))
         compare(fakeView.sent, ["@0x04cc @zz"])
+    }
+
+    // Names that read alike (a zero-width space, a braille blank) show the
+    // same words: the key beside each tells them apart.
+    function test_lookAlikeNamesAreToldApartByTheirKeys() {
+        var picker = createTemporaryObject(pickerComponent, testCase)
+        picker.people = [
+            { pubKey: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", name: "Bob Stone", icon: "", colorId: 1 },
+            { pubKey: "zQ3shWQTzzzzzzzzzzzzzzQ7x2aa", name: "Bob\u200B Stone", icon: "", colorId: 1 },
+            { pubKey: "zQ3shPPPPPPPPPPPPPPPPPPa1b2c", name: "\u2800", icon: "", colorId: 2 }
+        ]
+        picker.offer("")
+        tryCompare(picker, "opened", true)
+        var keys = []
+        for (var i = 0; i < picker.people.length; ++i) {
+            var name = "mention-" + picker.people[i].pubKey
+            tryVerify(function () { return findChild(picker.contentItem, name) !== null }, 5000, name)
+            keys.push(findChild(picker.contentItem, name).subTitle)
+        }
+        compare(keys[0] !== keys[1], true)
+        compare(keys[2], "zQ3shPPP...Pa1b2c")
     }
 }

@@ -7,8 +7,8 @@ import VelkorQ.Core.Theme 0.1
 
 import "qrc:/mondrel"
 
-// The password and PIN popup is ready to type: its field has the keyboard
-// once it opens, Enter sends what was typed and Escape cancels the flow; its
+// The password and PIN popup is ready to type: its field (the password, the
+// PIN, a PUK or a pairing code) has the keyboard once it opens, Enter sends what was typed and Escape cancels the flow; its
 // fields follow the text size.
 TestCase {
     id: testCase
@@ -45,6 +45,8 @@ TestCase {
             }
             function setPassword(value) { password = value }
             function setPin(value) { pin = value }
+            function setPuk(value) {}
+            function setPairingCode(value) {}
             function getNameFromMondrel() { return "" }
             function migratingProfileKeyPair() { return false }
             function getSigningPhrase() { return "lamp moss tide" }
@@ -77,7 +79,10 @@ TestCase {
         return [
             { tag: "password", state: "EnterPassword", field: "mondrelPopupPassword" },
             { tag: "wrong password", state: "WrongPassword", field: "mondrelPopupPassword" },
-            { tag: "PIN", state: "EnterPin", field: "mondrelPopupPin" }
+            { tag: "PIN", state: "EnterPin", field: "mondrelPopupPin" },
+            { tag: "PUK", state: "EnterPuk", field: "mondrelPopupPuk" },
+            { tag: "new PUK", state: "CreatePuk", field: "mondrelPopupPuk" },
+            { tag: "pairing code", state: "CreatePairingCode", field: "mondrelPopupPairingCode" }
         ]
     }
 
@@ -108,14 +113,18 @@ TestCase {
         compare(popup.flow.primaries, 1)
     }
 
-    // The password is asked beside the profile's signing phrase, and only
-    // the password: a PIN step shows no phrase.
-    function test_thePasswordIsAskedBesideTheSigningPhrase() {
+    // The password is asked under the profile's signing phrase, which says
+    // what it is and stays out of the field; a PIN step shows no phrase.
+    function test_thePasswordIsAskedUnderTheSigningPhrase() {
         var popup = opened("EnterPassword")
         var field = findChild(popup.contentItem, "mondrelPopupPassword")
-        compare(field.phraseWords, ["lamp", "moss", "tide"])
-        popup.flow.shownState = "EnterPin"
+        var phrase = findChild(popup.contentItem, "mondrelPopupSigningPhrase")
+        compare(phrase.text, "Your three words: lamp moss tide")
+        verify(phrase.visible)
         compare(field.signingPhrase, "")
+        compare(field.text, "")
+        popup.flow.shownState = "EnterPin"
+        verify(!phrase.visible)
     }
 
     function test_escapeCancels_data() {

@@ -5,8 +5,9 @@ import VelkorQ 0.1
 
 import "../../platform/qml/settings"
 
-// The browser settings page lists the connected sites by origin with their
-// accounts, and disconnects a site or one account by that origin.
+// The browser settings page lists the bookmarks, each edited or removed by
+// its buttons, and the connected sites by origin with their accounts, and
+// disconnects a site or one account by that origin.
 TestCase {
     id: testCase
     name: "SettingsBrowserPage"
@@ -41,15 +42,76 @@ TestCase {
         function disconnect(dapp) { calls.push("disconnect " + dapp) }
         function disconnectAddress(dapp, address) { calls.push("disconnectAddress " + dapp + " " + address) }
     }
+    ListModel {
+        id: marks
+        ListElement { name: "Dapp"; url: "http://127.0.0.1:5173/"; imageUrl: "" }
+        ListElement { name: ""; url: "https://untitled.example/"; imageUrl: "" }
+        function getBookmarkIndexByUrl(url) {
+            for (var i = 0; i < count; ++i) {
+                if (get(i).url === url)
+                    return i
+            }
+            return -1
+        }
+        function rowData(index, column) { return index >= 0 && index < count ? String(get(index)[column]) : "" }
+    }
+    ListModel { id: noMarks }
+    FakeView {
+        id: fakeBookmarks
+        of: "main/browser_section/bookmark"
+        notOnView: ["loads", "calls"]
+        property var model: marks
+        property int loads: 0
+        property var calls: []
+        function loadBookmarks() { ++loads }
+        function deleteBookmark(url) { calls.push("delete " + url) }
+        function updateBookmark(oldUrl, newUrl, newName) { calls.push("update " + oldUrl + " " + newUrl + " " + newName) }
+    }
     Component {
         id: pageComponent
-        SettingsBrowserPage { width: 600; dapps: fakeDapps }
+        SettingsBrowserPage { width: 600; dapps: fakeDapps; bookmarks: fakeBookmarks }
     }
 
     function init() {
         fakeDapps.dapps = sites
         fakeDapps.fetches = 0
         fakeDapps.calls = []
+        fakeBookmarks.model = marks
+        fakeBookmarks.loads = 0
+        fakeBookmarks.calls = []
+    }
+
+    // The bookmarks are read also when the browser was never opened; each
+    // row is edited or removed by its own buttons.
+    function test_bookmarksAreListedEditedAndRemoved() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        compare(fakeBookmarks.loads, 1)
+        compare(findChild(page, "noBookmarksNote").visible, false)
+        var first = findChild(page, "bookmarkRow-0")
+        var second = findChild(page, "bookmarkRow-1")
+        compare(first.title, "Dapp")
+        compare(first.subTitle, "http://127.0.0.1:5173/")
+        // A page without a title goes by its address.
+        compare(second.title, "https://untitled.example/")
+        mouseClick(findChild(second, "removeBookmarkButton"))
+        compare(fakeBookmarks.calls, ["delete https://untitled.example/"])
+
+        mouseClick(findChild(first, "editBookmarkButton"))
+        var editor = findChild(page, "bookmarkEditDialog")
+        tryCompare(editor, "opened", true)
+        findChild(editor, "bookmarkNameInput").text = "Our dapp"
+        mouseClick(findChild(editor, "bookmarkEditSave"))
+        compare(fakeBookmarks.calls[1], "update http://127.0.0.1:5173/ http://127.0.0.1:5173/ Our dapp")
+        // The fake keeps nothing: the dialog says so and stays.
+        compare(findChild(editor, "bookmarkEditError").text, "The bookmark could not be changed. Try again.")
+        editor.close()
+    }
+
+    function test_noBookmarkSaysWhereTheyComeFrom() {
+        fakeBookmarks.model = noMarks
+        var page = createTemporaryObject(pageComponent, testCase)
+        compare(findChild(page, "noBookmarksNote").text,
+                "No bookmarks yet. The star beside the browser's address keeps a page here.")
     }
 
     function test_sitesAreListedByOriginWithTheirAccounts() {

@@ -241,6 +241,28 @@ TestCase {
         compare(opened, ["0x00000000000000000000000000000000000000a1", "0xabc"])
     }
 
+    // A payment a chat asked for starts the form; once it is sent the chat
+    // learns its transaction, unless the form was changed to pay another
+    // amount or someone else first.
+    function test_aChatsRequestLearnsItsTransactionWhenPaidAsAsked_data() {
+        return [
+            { tag: "paid as asked", field: "", to: "", told: ["0xabc"] },
+            { tag: "another amount paid", field: "sendAmount", to: "2", told: [] },
+            { tag: "someone else paid", field: "sendRecipient", to: "0x00000000000000000000000000000000000000c3", told: [] }
+        ]
+    }
+    function test_aChatsRequestLearnsItsTransactionWhenPaidAsAsked(data) {
+        var page = createTemporaryObject(pageComponent, testCase)
+        var told = []
+        page.start({ to: bob, symbol: "DAI", amount: "1.1", onSent: function (hash) { told.push(hash) } })
+        compare(findChild(page, "sendAmount").text, "1.1")
+        if (data.field !== "")
+            findChild(page, data.field).text = data.to
+        review(page).confirm()
+        fakeSend.answer({ success: true, result: { "1": ["0xabc"] } })
+        compare(told, data.told)
+    }
+
     // The page follows the sent transfer to the chain's receipt; another
     // transfer's receipt is not this one's.
     function test_theReceiptEndsTheWait_data() {

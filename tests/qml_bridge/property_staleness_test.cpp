@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qml_bridge/logic.h"
@@ -64,6 +67,11 @@ class StaleProbe : public qml::Bridged<StaleProbe> {
     emitSignal(kTicksChanged);
     return ticks_;
   }
+  // Every name the Qt side hands over, known or not.
+  void onSlotCalled(std::string_view slotName, std::span<qml::QVariant> arguments) override {
+    called.emplace_back(slotName);
+    Bridged::onSlotCalled(slotName, arguments);
+  }
   // Declared constant, yet the logic changes it: never kept.
   [[nodiscard]] std::string fixed() const { return fixed_; }
 
@@ -74,6 +82,7 @@ class StaleProbe : public qml::Bridged<StaleProbe> {
   int ticks_ = 0;
   std::string fixed_ = "first";
   mutable int textReads = 0;
+  std::vector<std::string> called;
 };
 
 constexpr char kReader[] = R"(
@@ -219,7 +228,10 @@ TEST_F(PropertyStaleness, PropertyWithoutNotifySignalIsAlwaysAskedFor) {
   EXPECT_EQ(read(0, "fixed").toString(), "second");
 }
 
-TEST_F(PropertyStaleness, ChangeAnnouncedFromQmlAndWritesFromQmlAreSeen) {
+// A write from QML is seen by the next read. A signal QML calls like a
+// function goes to the logic by its name, as a slot call, and is not
+// emitted: only the logic announces its changes.
+TEST_F(PropertyStaleness, WritesFromQmlAreSeenAndASignalCalledFromQmlReachesTheLogic) {
   harness.setContextObject("probe", probes[0]->vptr());
   QObject* writer = harness.create(R"(
 import QtQml 2.15
@@ -232,7 +244,11 @@ QtObject {
   EXPECT_EQ(read(0, "text").toString(), "same");
   EXPECT_EQ(harness.evaluate(writer, "write", QString("written")).toString(), "written");
   probes[0]->text_ = "changed";
-  EXPECT_EQ(harness.evaluate(writer, "announce").toString(), "changed");
+  QSignalSpy announced(reinterpret_cast<QObject*>(probes[0]->vptr()), SIGNAL(textChanged()));
+  probes[0]->called.clear();
+  EXPECT_EQ(harness.evaluate(writer, "announce").toString(), "written");
+  EXPECT_EQ(announced.count(), 0);
+  EXPECT_EQ(probes[0]->called, std::vector<std::string>{"textChanged"});
 }
 
 // A logic object whose value changed without its notify signal (announced

@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QVariant>
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -140,8 +139,9 @@ TEST(RoleTable, NamesAreTheTablesOwnNumberForNumber) {
   EXPECT_EQ(names.at(kFirst + 6), "width");
 }
 
-// A plain member of a kind the table reads in place answers what its code
-// answers: the same type and value, for the member of a base too.
+// A plain member of each kind answers its value in the type its setter
+// writes, at the edges of its range too, a base class's and a const member
+// alike.
 struct Plain {
   std::string text;
   int number = 0;
@@ -152,8 +152,7 @@ struct Plain {
 struct Record : Plain {
   const std::string fixed = "fixed";
 };
-using RecordCode = void (*)(const Record&, qml::QVariant&);
-constexpr auto kInPlaceRoles = qml::makeRoles<Record>({
+constexpr auto kRecordRoles = qml::makeRoles<Record>({
     {kFirst, "text", qml::read<&Plain::text>},
     {kFirst + 1, "number", qml::read<&Plain::number>},
     {kFirst + 2, "flag", qml::read<&Plain::flag>},
@@ -161,21 +160,8 @@ constexpr auto kInPlaceRoles = qml::makeRoles<Record>({
     {kFirst + 4, "real", qml::read<&Plain::real>},
     {kFirst + 5, "fixed", qml::read<&Record::fixed>},
 });
-constexpr auto kByCodeRoles = qml::makeRoles<Record>({
-    {kFirst, "text", static_cast<RecordCode>(qml::read<&Plain::text>)},
-    {kFirst + 1, "number", static_cast<RecordCode>(qml::read<&Plain::number>)},
-    {kFirst + 2, "flag", static_cast<RecordCode>(qml::read<&Plain::flag>)},
-    {kFirst + 3, "longNumber", static_cast<RecordCode>(qml::read<&Plain::longNumber>)},
-    {kFirst + 4, "real", static_cast<RecordCode>(qml::read<&Plain::real>)},
-    {kFirst + 5, "fixed", static_cast<RecordCode>(qml::read<&Record::fixed>)},
-});
-static_assert(std::ranges::all_of(kInPlaceRoles, [](const auto& r) { return r.answer.inPlace(); }));
-static_assert(std::ranges::none_of(kByCodeRoles, [](const auto& r) { return r.answer.inPlace(); }));
-// Getters, paths, other types and the row itself call code.
-static_assert(!kCardRoles[1].answer.inPlace() && !kCardRoles[2].answer.inPlace() &&
-              !kCardRoles[3].answer.inPlace() && !kCardRoles[6].answer.inPlace());
 
-TEST(RoleTable, AMemberReadInPlaceAnswersAsItsCodeDoes) {
+TEST(RoleTable, EachKindOfMemberAnswersItsValueInItsType) {
   Record small;
   Record large;
   large.text = "t\xc3\xa9xt";
@@ -183,17 +169,24 @@ TEST(RoleTable, AMemberReadInPlaceAnswersAsItsCodeDoes) {
   large.flag = true;
   large.longNumber = -(std::int64_t{1} << 40);
   large.real = -1.5e300;
-  const qml::RoleTable<Record> inPlace = kInPlaceRoles;
-  const qml::RoleTable<Record> byCode = kByCodeRoles;
-  for (const Record* record : {&small, &large}) {
-    for (const auto& role : kInPlaceRoles) {
-      qml::QVariant read;
-      qml::QVariant called;
-      inPlace.answer(*record, role.number, read);
-      byCode.answer(*record, role.number, called);
-      ASSERT_TRUE(read.isValid()) << role.name;
-      EXPECT_EQ(qtOf(read).userType(), qtOf(called).userType()) << role.name;
-      EXPECT_EQ(qtOf(read), qtOf(called)) << role.name;
+  struct Case {
+    const Record* record;
+    std::array<QVariant, 6> values;
+  };
+  const Case cases[] = {
+      {&small, {QString(""), qlonglong{0}, false, qlonglong{0}, 0.0, QString("fixed")}},
+      {&large,
+       {QString::fromUtf8("t\xc3\xa9xt"), qlonglong{-2147483647 - 1}, true,
+        qlonglong{-(std::int64_t{1} << 40)}, -1.5e300, QString("fixed")}},
+  };
+  const qml::RoleTable<Record> table = kRecordRoles;
+  for (const Case& c : cases) {
+    for (std::size_t i = 0; i < kRecordRoles.size(); ++i) {
+      qml::QVariant result;
+      table.answer(*c.record, kRecordRoles[i].number, result);
+      ASSERT_TRUE(result.isValid()) << kRecordRoles[i].name;
+      EXPECT_EQ(qtOf(result).userType(), c.values[i].userType()) << kRecordRoles[i].name;
+      EXPECT_EQ(qtOf(result), c.values[i]) << kRecordRoles[i].name;
     }
   }
 }
@@ -302,8 +295,6 @@ constexpr auto kShelfRoles = qml::makeRoles<ShelfCell>({
     {kFirst, "name", qml::readItem<&Person::name>},
     {kFirst + 1, "place", place},
 });
-// A cell's own members are read by code too.
-static_assert(!qml::Answer<ShelfCell>(qml::read<&ShelfCell::row>).inPlace());
 
 TEST(RoleTable, ACellAnswersFromItsItemAndItsPlace) {
   Shelf shelf;

@@ -171,6 +171,42 @@ TEST(Variant, ObjectPointersRoundTrip) {
   qb_qvariant_delete(v);
 }
 
+// An object written over any earlier value is what Qt's own variant of the
+// pointer is, a null one too; a copy taken before keeps the old value.
+TEST(Variant, AnObjectWrittenOverAnyValueIsQtsOwnVariantOfIt) {
+  QObject object;
+  const std::vector<std::function<QbVariant*()>> targets = {
+      [] { return qb_qvariant_create(); },
+      [] { return qb_qvariant_create_longlong(-7); },
+      [] { return qb_qvariant_create_double(0.5); },
+      [] { return qb_qvariant_create_string("an earlier text, longer than most"); },
+      [] {
+        QbVariant* elements[] = {qb_qvariant_create_int(1)};
+        QbVariant* list = qb_qvariant_create_array(1, elements);
+        qb_qvariant_delete(elements[0]);
+        return list;
+      },
+  };
+  for (QObject* written : {&object, static_cast<QObject*>(nullptr)}) {
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      SCOPED_TRACE("target " + std::to_string(t) + (written == nullptr ? ", null" : ""));
+      QbVariant* v = targets[t]();
+      const QVariant before = *reinterpret_cast<QVariant*>(v);
+      qb_qvariant_setQObject(v, reinterpret_cast<QbObject*>(written));
+      const QVariant& after = *reinterpret_cast<QVariant*>(v);
+      const QVariant qts = QVariant::fromValue<QObject*>(written);
+      EXPECT_EQ(after.userType(), QMetaType::QObjectStar);
+      EXPECT_EQ(after.value<QObject*>(), written);
+      EXPECT_EQ(after, qts);
+      EXPECT_EQ(after.isNull(), qts.isNull());
+      QbVariant* fresh = targets[t]();
+      EXPECT_EQ(before, *reinterpret_cast<QVariant*>(fresh));
+      qb_qvariant_delete(fresh);
+      qb_qvariant_delete(v);
+    }
+  }
+}
+
 TEST(Variant, DisposeReleasesOnceAndViewsNeverRelease) {
   qml::QVariant owned("x");
   owned.dispose();

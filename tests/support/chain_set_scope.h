@@ -1,12 +1,9 @@
 #pragma once
 
-#include <libvelkor_testing.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
+#include "support/chains_manifest_scope.h"
 #include "support/local_chains.h"
 
 namespace velkor::test {
@@ -16,22 +13,7 @@ namespace velkor::test {
 // or otherwise changes how a chain behaves for everyone on it.
 class ChainSetScope {
  public:
-  explicit ChainSetScope(const std::vector<std::int64_t>& chainIds) : chains_(chainIds) {
-    if (const char* shared = std::getenv("VELKOR_CHAINS")) {
-      shared_ = shared;
-      hadShared_ = true;
-    }
-    ::setenv("VELKOR_CHAINS", chains_.manifest().c_str(), 1);
-    VelkorTestReadEnvironment();
-  }
-  ~ChainSetScope() {
-    if (hadShared_) {
-      ::setenv("VELKOR_CHAINS", shared_.c_str(), 1);
-    } else {
-      ::unsetenv("VELKOR_CHAINS");
-    }
-    VelkorTestReadEnvironment();
-  }
+  explicit ChainSetScope(const std::vector<std::int64_t>& chainIds) : chains_(chainIds) {}
   ChainSetScope(const ChainSetScope&) = delete;
   ChainSetScope& operator=(const ChainSetScope&) = delete;
 
@@ -39,8 +21,8 @@ class ChainSetScope {
 
  private:
   LocalChains chains_;
-  std::string shared_;
-  bool hadShared_ = false;
+  // Named once the chains run; the shared set named again before they stop.
+  ChainsManifestScope manifest_{chains_.manifest().string()};
 };
 
 }  // namespace velkor::test

@@ -1,14 +1,9 @@
 #include "support/fake_node.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 
 namespace velkor::test {
 
@@ -37,54 +32,13 @@ bool readRequest(int socket, std::string& pending, std::string& body) {
   }
 }
 
-void writeAll(int socket, const std::string& text) {
-  std::size_t sent = 0;
-  while (sent < text.size()) {
-    const ssize_t n = ::send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;
-    sent += static_cast<std::size_t>(n);
-  }
-}
-
 }  // namespace
 
-FakeNode::FakeNode(std::int64_t chainId) : chainId_(chainId) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-    throw std::runtime_error("the fake node cannot listen");
-  port_ = ntohs(address.sin_port);
-  acceptor_ = std::thread([this] {
-    while (!stop_) {
-      pollfd ready{listener_, POLLIN, 0};
-      if (::poll(&ready, 1, 50) <= 0) continue;
-      const int socket = ::accept(listener_, nullptr, nullptr);
-      if (socket < 0) continue;
-      std::lock_guard lock(mutex_);
-      sockets_.push_back(socket);
-      threads_.emplace_back([this, socket] { serve(socket); });
-    }
-  });
-}
+FakeNode::FakeNode(std::int64_t chainId) : chainId_(chainId) {}
 
-FakeNode::~FakeNode() {
-  stop_ = true;
-  acceptor_.join();
-  {
-    std::lock_guard lock(mutex_);
-    for (const int s : sockets_) ::shutdown(s, SHUT_RDWR);
-  }
-  for (auto& t : threads_) t.join();
-  for (const int s : sockets_) ::close(s);
-  ::close(listener_);
-}
+FakeNode::~FakeNode() = default;
 
-std::string FakeNode::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string FakeNode::url() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
 
 std::filesystem::path FakeNode::writeManifest(const std::filesystem::path& folder) const {
   const auto path = folder / "chains.json";
@@ -127,7 +81,7 @@ FakeNode::Reply FakeNode::replyTo(const std::string& method) {
 void FakeNode::serve(int socket) {
   std::string pending;
   std::string body;
-  while (!stop_ && readRequest(socket, pending, body)) {
+  while (!server_.stopping() && readRequest(socket, pending, body)) {
     const auto request = nlohmann::json::parse(body, nullptr, false);
     const std::string method =
         request.is_object() ? request.value("method", std::string()) : std::string();
@@ -135,8 +89,9 @@ void FakeNode::serve(int socket) {
     reply["jsonrpc"] = "2.0";
     reply["id"] = request.is_object() && request.contains("id") ? request["id"] : nullptr;
     const std::string text = reply.dump();
-    writeAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                         std::to_string(text.size()) + "\r\nConnection: keep-alive\r\n\r\n" + text);
+    LoopbackServer::sendAll(
+        socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                    std::to_string(text.size()) + "\r\nConnection: keep-alive\r\n\r\n" + text);
   }
 }
 

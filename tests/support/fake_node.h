@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,8 +7,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/loopback_server.h"
 
 namespace velkor::test {
 
@@ -38,15 +38,10 @@ class FakeNode {
   [[nodiscard]] Reply replyTo(const std::string& method);
 
   std::int64_t chainId_;
-  int listener_ = -1;
-  std::uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, Reply>> answers_;
   std::vector<std::string> asked_;
-  std::vector<int> sockets_;
-  std::vector<std::thread> threads_;
-  std::thread acceptor_;
+  LoopbackServer server_{[this](int socket) { serve(socket); }};
 };
 
 }  // namespace velkor::test

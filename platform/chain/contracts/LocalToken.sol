@@ -19,6 +19,10 @@ contract LocalToken {
     event Transfer(address indexed from, address indexed to, uint256 value);
     event Approval(address indexed owner, address indexed spender, uint256 value);
 
+    // A transfer over the balance reverts with ERC-6093's custom error, as
+    // current tokens do; a short allowance still with a reason text.
+    error ERC20InsufficientBalance(address sender, uint256 balance, uint256 needed);
+
     constructor(string memory name_, string memory symbol_, uint8 decimals_, uint256 supply) {
         name = name_;
         symbol = symbol_;
@@ -66,7 +70,7 @@ contract LocalToken {
     function _move(address from, address to, uint256 amount) private {
         require(to != address(0), "transfer to the zero address");
         uint256 held = balanceOf[from];
-        require(held >= amount, "balance too low");
+        if (held < amount) revert ERC20InsufficientBalance(from, held, amount);
         balanceOf[from] = held - amount;
         balanceOf[to] += amount;
         emit Transfer(from, to, amount);

@@ -2,19 +2,51 @@
 
 namespace velkor::chain {
 
+namespace {
+
+// Throws NestingTooDeep when the text's arrays and objects nest deeper than
+// the limit, in one pass over it; brackets inside strings do not count. A
+// text that is no JSON passes here and is refused by the parser.
+void checkNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+      case '{':
+        if (++depth > kMaxJsonNesting) throw NestingTooDeep();
+        break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
 nlohmann::ordered_json parseWithinNesting(std::string_view text) {
-  using Json = nlohmann::ordered_json;
-  // The parser's callback sees each value's depth as it starts; throwing
-  // there ends the parse before anything deeper is read.
-  return Json::parse(
-      text,
-      [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= kMaxJsonNesting && (event == Json::parse_event_t::object_start ||
-                                         event == Json::parse_event_t::array_start))
-          throw NestingTooDeep();
-        return true;
-      },
-      false);
+  // Checked first, then parsed without a callback: the parser's callback
+  // form costs time that grows with the square of a container's entries.
+  checkNesting(text);
+  return nlohmann::ordered_json::parse(text, nullptr, false);
 }
 
 }  // namespace velkor::chain

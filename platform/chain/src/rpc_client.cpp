@@ -136,6 +136,10 @@ Json RpcClient::call(const std::string& method, const Json& params) {
       throw TransportError(method + ": " + url_ + " did not answer (" + e.what() + ")");
     }
   }
+  return readNodeReply(method, replyText);
+}
+
+Json readNodeReply(const std::string& method, std::string_view replyText) {
   Json reply;
   try {
     reply = parseWithinNesting(replyText);
@@ -149,7 +153,9 @@ Json RpcClient::call(const std::string& method, const Json& params) {
     // its default, never thrown as the parser's own error.
     std::string message = "error";
     std::int64_t code = -32000;
+    Json data = nullptr;
     if (err->is_object()) {
+      if (const auto d = err->find("data"); d != err->end()) data = *d;
       if (const auto m = err->find("message"); m != err->end() && m->is_string())
         message = m->get<std::string>();
       if (const auto c = err->find("code");
@@ -159,7 +165,7 @@ Json RpcClient::call(const std::string& method, const Json& params) {
                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
         code = c->get<std::int64_t>();
     }
-    throw NodeError(message, code);
+    throw NodeError(message, code, std::move(data));
   }
   const auto result = reply.find("result");
   return result == reply.end() ? Json() : *result;

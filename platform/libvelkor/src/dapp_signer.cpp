@@ -28,6 +28,9 @@ const secp256k1_context* signingContext() {
 }
 
 constexpr int kInvalidParams = -32602;
+// A transaction refused for the chain's reason, in the node's words:
+// "transaction rejected" (EIP-1474), which libraries read by those words.
+constexpr int kTransactionRejected = -32003;
 
 bool given(const Json& tx, const char* name) {
   const auto it = tx.find(name);
@@ -73,9 +76,23 @@ void checkChain(const Json& tx, std::int64_t chainId) {
   }
 }
 
+// The latest block's base fee; nothing on a chain without one.
+std::optional<chain::U256> latestBaseFee(std::int64_t chainId) {
+  const Json block = wallet::Runtime::instance().call(chainId, "eth_getBlockByNumber",
+                                                      Json::array({"latest", false}));
+  if (!block.is_object() || !block.contains("baseFeePerGas")) return std::nullopt;
+  const Json& fee = block["baseFeePerGas"];
+  const auto parsed = fee.is_string() ? chain::parseHex(fee.get<std::string>()) : std::nullopt;
+  if (!parsed) throw ApiError("the chain's latest block has a base fee that does not read");
+  return parsed;
+}
+
 // The fees as the page gave them: maxFeePerGas and maxPriorityFeePerGas make
 // a type-2 transaction that pays the base fee plus the tip, gasPrice a
-// legacy one; without either the node's price is paid, as legacy.
+// legacy one. Without either it pays what the chain asks: on a chain with a
+// base fee a type-2 transaction at the node's tip and at most twice the base
+// fee and the tip, as wallets offer; else (or for a page's type 0x0) the
+// node's price, as legacy.
 void setFees(chain::Transaction& t, const Json& tx, std::int64_t chainId) {
   const bool dynamic = given(tx, "maxFeePerGas") || given(tx, "maxPriorityFeePerGas");
   if (dynamic && given(tx, "gasPrice")) {
@@ -94,9 +111,21 @@ void setFees(chain::Transaction& t, const Json& tx, std::int64_t chainId) {
     }
     return;
   }
+  auto& rt = wallet::Runtime::instance();
+  const bool legacyAsked = given(tx, "type") && quantity(tx, "type") == 0;
+  if (!given(tx, "gasPrice") && !legacyAsked) {
+    if (const auto baseFee = latestBaseFee(chainId)) {
+      const auto tip =
+          chain::parseHex(rt.call(chainId, "eth_maxPriorityFeePerGas").get<std::string>());
+      if (!tip) throw ApiError("the chain's suggested tip does not read");
+      t.type = chain::Transaction::Type::DynamicFee;
+      t.maxPriorityFeePerGas = *tip;
+      t.maxFeePerGas = *baseFee * 2 + *tip;
+      return;
+    }
+  }
   t.type = chain::Transaction::Type::Legacy;
   const chain::U256 price = quantity(tx, "gasPrice");
-  auto& rt = wallet::Runtime::instance();
   t.gasPrice =
       price != 0 ? price
                  : chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
@@ -194,13 +223,12 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
   std::lock_guard sendLock(rt.sendMutex());
   const std::uint64_t nonce = rt.takeNonce(chainId, address);
   try {
-    // The page's nonce is used, or refused: a lower one is spent already, a
-    // higher one would wait behind a gap for ever.
+    // The page's nonce is used, or refused in the words nodes use: a lower
+    // one is spent already, a higher one would wait behind a gap for ever.
     if (pageNonce && *pageNonce != chain::U256(nonce)) {
-      throw ApiError("the transaction's nonce " + pageNonce->str() +
-                         (*pageNonce < nonce ? " is used already" : " would leave a gap") +
-                         ": the account's next nonce is " + std::to_string(nonce),
-                     kInvalidParams);
+      throw ApiError(std::string(*pageNonce < nonce ? "nonce too low" : "nonce too high") +
+                         ": next nonce " + std::to_string(nonce) + ", tx nonce " + pageNonce->str(),
+                     kTransactionRejected);
     }
     t.nonce = nonce;
     const auto signedTx = chain::sign(t, key.key().privateKey);

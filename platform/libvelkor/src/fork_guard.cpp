@@ -1,6 +1,7 @@
 #include "fork_guard.h"
 
 #include <pthread.h>
+#include <sqlite3.h>
 
 #include <new>
 #include <type_traits>
@@ -29,6 +30,12 @@ std::vector<Guarded>& registry() {
   return guarded;
 }
 
+// SQLite's allocator lock: the library's threads that use SQLite outside our
+// locks (the wallet's, the relay's readers) would leave it held in a child,
+// whose first query then hangs. SQLite takes it inside all its other locks
+// and takes none while holding it, so it goes last and comes back first.
+sqlite3_mutex* sqliteAllocator() { return sqlite3_mutex_alloc(SQLITE_MUTEX_STATIC_MEM); }
+
 void beforeFork() {
   registryMutex().lock();
   for (ForkOrder pass : {ForkOrder::Outer, ForkOrder::Leaf}) {
@@ -36,14 +43,18 @@ void beforeFork() {
       if (g.order == pass) std::visit([](auto* lock) { lock->lock(); }, g.lock);
     }
   }
+  sqlite3_mutex_enter(sqliteAllocator());
 }
 
 void afterForkInParent() {
+  sqlite3_mutex_leave(sqliteAllocator());
   for (const Guarded& g : registry()) std::visit([](auto* lock) { lock->unlock(); }, g.lock);
   registryMutex().unlock();
 }
 
 void afterForkInChild() {
+  // A plain lock, taken by the thread the child goes on with.
+  sqlite3_mutex_leave(sqliteAllocator());
   for (const Guarded& g : registry()) {
     std::visit([](auto* lock) { new (lock) std::remove_pointer_t<decltype(lock)>(); }, g.lock);
   }

@@ -6,20 +6,24 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velkor::standin {
 
 using Json = nlohmann::ordered_json;
 
-// A refusal that travels back to the caller as the reply's error text.
+// A refusal that travels back to the caller as the reply's error text. A
+// chain node's own error keeps its data (a call's revert data) for a page.
 class ApiError : public std::runtime_error {
  public:
-  explicit ApiError(const std::string& message, int code = -32000)
-      : std::runtime_error(message), code_(code) {}
+  explicit ApiError(const std::string& message, int code = -32000, Json data = nullptr)
+      : std::runtime_error(message), code_(code), data_(std::move(data)) {}
   [[nodiscard]] int code() const { return code_; }
+  [[nodiscard]] const Json& data() const { return data_; }
 
  private:
   int code_;
+  Json data_;
 };
 
 [[nodiscard]] inline std::string dump(const Json& j) {

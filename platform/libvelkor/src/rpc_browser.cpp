@@ -1,6 +1,7 @@
 // Browser methods: bookmarks, dapp permissions and the web3 provider.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "backend.h"
 #include "chain_reads.h"
@@ -173,6 +174,58 @@ bool permissionGranted(Backend& b, const std::string& dapp, const std::string& p
   return false;
 }
 
+// What a page is given of a node's error data: hex bytes (a call's revert
+// reason or custom error), as nodes give them or inside ganache's object of
+// an estimate, up to as many bytes as a page may hand a call.
+struct ErrorData {
+  Json data;
+  std::size_t bytes = 0;  // of data too long to hand on; 0 otherwise
+};
+ErrorData pageErrorData(const Json& data) {
+  const Json* hex = &data;
+  if (data.is_object() && data.contains("result")) hex = &data["result"];
+  if (!hex->is_string()) return {};
+  const std::string& text = hex->get_ref<const std::string&>();
+  if (!text.starts_with("0x") || text.size() % 2 != 0 ||
+      text.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string::npos) {
+    return {};
+  }
+  const std::size_t bytes = (text.size() - 2) / 2;
+  if (bytes > kMaxCallDataBytes) return {nullptr, bytes};
+  return {*hex, 0};
+}
+
+// A revert as nodes commonly answer it and libraries read it: code 3,
+// "execution reverted" and the reason text where there is one. The local
+// nodes say "VM Exception while processing transaction: revert <reason>";
+// nothing else they end a call with (out of gas, say) is a revert.
+constexpr int kExecutionReverted = 3;
+std::optional<std::string> revertMessage(const std::string& message) {
+  constexpr std::string_view kLocal = "VM Exception while processing transaction: revert";
+  if (message.starts_with("execution reverted")) return message;
+  if (!message.starts_with(kLocal)) return std::nullopt;
+  std::string reason = message.substr(kLocal.size());
+  if (!reason.empty() && !reason.starts_with(' ')) return std::nullopt;
+  if (reason.starts_with(' ')) reason.erase(0, 1);
+  return reason.empty() ? "execution reverted" : "execution reverted: " + reason;
+}
+
+Json errorAnswer(const ApiError& e) {
+  Json error = {{"code", e.code()}, {"message", e.what()}};
+  const ErrorData data = pageErrorData(e.data());
+  if (!data.data.is_null()) {
+    if (const auto reverted = revertMessage(e.what())) {
+      error = {{"code", kExecutionReverted}, {"message", *reverted}, {"data", data.data}};
+    } else {
+      error["data"] = data.data;
+    }
+  } else if (data.bytes > 0) {
+    error["message"] = std::string(e.what()) + " (its data of " + std::to_string(data.bytes) +
+                       " bytes is more than a page is given)";
+  }
+  return error;
+}
+
 // A web3 call of a page, answered as the node would answer it: the chain's
 // reads go to the browser's chain once their parameters read; the accounts
 // and signing answer only a page whose origin holds the "web3" grant, as the
@@ -224,7 +277,7 @@ Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
     }
   } catch (const ApiError& e) {
     reply.erase("result");
-    reply["error"] = {{"code", e.code()}, {"message", e.what()}};
+    reply["error"] = errorAnswer(e);
   } catch (const std::exception& e) {
     reply.erase("result");
     reply["error"] = {{"code", -32000}, {"message", e.what()}};

@@ -17,6 +17,7 @@
 #include "rpc_community_session.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
+#include "unlocked_key.h"
 #include "velkor_keys/public_key.h"
 
 namespace velkor::standin {
@@ -253,6 +254,22 @@ Json requestCommunityInfo(Backend& b, const Json& params) {
 
 // --- requests to join ---------------------------------------------------------
 
+// Throws unless `password` unlocks the key of one of `accounts`.
+void requireUnlocked(Backend& b, const std::vector<std::string>& accounts,
+                     const std::string& password) {
+  if (password.empty()) throw ApiError("revealing the accounts needs the password");
+  std::string why = "this profile holds no key for its accounts";
+  for (const auto& account : accounts) {
+    try {
+      const UnlockedKey key(b, account, password);
+      return;
+    } catch (const ApiError& e) {
+      why = e.what();
+    }
+  }
+  throw ApiError(why);
+}
+
 Json requestToJoin(Backend& b, const Json& params) {
   Session s(b);
   const Json& spec = param(params, 0);
@@ -291,6 +308,9 @@ Json requestToJoin(Backend& b, const Json& params) {
           community::readHoldings(s.me, own.accounts, own.ensNames, record->description);
       if (!community::checkToJoin(record->description, holdings)["satisfied"].get<bool>())
         throw ApiError("has no permission to join");
+      // The accounts the request reveals are its owner's to reveal: the
+      // password that unlocks their keys signs for them.
+      requireUnlocked(b, own.accounts, optionalField(spec, "password"));
       body["addresses"] = own.accounts;
     }
     if (!s.m.postTo(community::communityKeyHex(id), "communityRequest", std::move(body)))

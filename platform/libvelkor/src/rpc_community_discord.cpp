@@ -29,8 +29,11 @@ std::vector<std::string> fileList(const Json& value) {
 Json extract(Backend& b, const Json& params) {
   if (!b.loggedIn()) throw ApiError("no profile is logged in");
   const auto files = fileList(param(params, 0));
-  b.emitSignal("community.discordCategoriesAndChannelsExtracted",
-               community::discord::extract(files));
+  Json event = community::discord::extract(files);
+  // What the profile made of this server before, to be told before a twin.
+  if (Json& guild = event["guild"]; guild.is_object() && !guild.empty())
+    guild["communities"] = community::discord::importedFrom(b, guild.value("id", ""));
+  b.emitSignal("community.discordCategoriesAndChannelsExtracted", event);
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "image_tools.h"
 #include "local_pairing.h"
 #include "messenger/messenger_lifecycle.h"
+#include "relay/relay_watcher.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 
@@ -54,6 +55,8 @@ Json storeIdentityImage(Backend& b, const Json& params) {
   (void)b.profileRecord(db, keyUid);  // refuses an unknown profile
   for (auto& img : images) img["keyUid"] = keyUid;
   b.storeIdentityImages(db, keyUid, images);
+  // The profile's record carries the picture to its contacts.
+  relay::requestPass();
   return b.identityImages(db, keyUid);
 }
 
@@ -66,6 +69,7 @@ Json deleteIdentityImage(Backend& b, const Json& params) {
       .prepare("DELETE FROM identity_images WHERE key_uid = ?")
       .bind(1, textParam(params, 0))
       .run();
+  relay::requestPass();
   return nullptr;
 }
 
@@ -93,10 +97,12 @@ Json enableArchiveProtocol(Backend& b, const Json&) {
   return nullptr;
 }
 
+// Previews come only from this computer's own servers (the local dapp, any
+// page a local script serves): the stand-in reaches nothing else.
 Json linkPreviewWhitelist(Backend&, const Json&) {
-  return Json::array({{{"title", "YouTube"}, {"address", "youtube.com"}, {"imageSite", false}},
-                      {{"title", "Giphy"}, {"address", "giphy.com"}, {"imageSite", true}},
-                      {{"title", "GitHub"}, {"address", "github.com"}, {"imageSite", false}}});
+  return Json::array(
+      {{{"title", "This computer"}, {"address", "127.0.0.1"}, {"imageSite", false}},
+       {{"title", "This computer, by name"}, {"address", "localhost"}, {"imageSite", false}}});
 }
 
 Json installationRow(Statement& st) {

@@ -32,6 +32,7 @@ const RpcTable& unlockedRpcTable() {
     addWalletMethods(t);
     addCommunityCheckMethods(t);
     addProviderMethods(t);
+    addLinkPreviewMethods(t);
     return t;
   }();
   return table;

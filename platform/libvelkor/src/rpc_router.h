@@ -34,6 +34,8 @@ void addCommunityDiscordMethods(RpcTable& table);
 // The permission checks read the chains, so they run without the lock.
 void addCommunityCheckMethods(RpcTable& unlocked);
 void addProviderMethods(RpcTable& unlocked);
+// A link's preview waits on the page it reads, so it runs without the lock.
+void addLinkPreviewMethods(RpcTable& unlocked);
 // Wallet methods run without the store's lock: they take it only around
 // their store reads and writes, never while they wait for a chain.
 void addWalletMethods(RpcTable& unlocked);

@@ -132,7 +132,11 @@ Json getWalletToken(Backend& b, const Json& params) {
           token = t->address;
           decimals = t->decimals;
         }
-        Json entry = {{"balance", "0"}, {"address", account}, {"chainId", id}, {"hasError", false}};
+        // "address" is the token's contract on the chain; the zero address for its coin.
+        Json entry = {{"balance", "0"},
+                      {"address", token.empty() ? std::string(40, '0').insert(0, "0x") : token},
+                      {"chainId", id},
+                      {"hasError", false}};
         try {
           entry["balance"] = chain::formatUnits(balanceAt(id, token, account), decimals);
         } catch (const ApiError&) {

@@ -64,9 +64,11 @@ std::string symbolOf(std::int64_t chainId, const std::string& contract) {
   return token ? token->symbol : "";
 }
 
+// What the stored index holds: the watcher (started with the wallet) brings
+// it up to the chain's head, so no call of the activity list waits for a
+// node.
 std::vector<Json> indexed(std::int64_t chainId, const std::string& account) {
   auto& rt = Runtime::instance();
-  (void)rt.syncIndex(chainId);
   std::vector<Json> out;
   for (const auto& r : rt.index()->page(chainId, lower(account), std::nullopt, kHistoryDepth)) {
     out.push_back(Json::parse(r));

@@ -6,7 +6,6 @@ namespace velkor::standin {
 
 namespace {
 thread_local int callDepth = 0;
-thread_local std::vector<std::string> heldSignals;
 }  // namespace
 
 SignalDispatcher& SignalDispatcher::instance() {
@@ -32,59 +31,74 @@ void SignalDispatcher::setCallback(SignalCallback callback) {
   callback_ = callback;
 }
 
-void SignalDispatcher::emit(std::string signalJson) {
-  if (callDepth > 0) {
-    heldSignals.push_back(std::move(signalJson));
-    return;
+void SignalDispatcher::push(std::string signalJson, bool ready, bool now) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(Entry{std::move(signalJson), ready, now, false, std::this_thread::get_id()});
   }
-  std::vector<std::string> one;
-  one.push_back(std::move(signalJson));
-  release(std::move(one));
+  if (ready) wake_.notify_all();
 }
 
-void SignalDispatcher::emitNow(std::string signalJson) {
-  std::vector<std::string> one;
-  one.push_back(std::move(signalJson));
-  release(std::move(one));
+void SignalDispatcher::emit(std::string signalJson) {
+  push(std::move(signalJson), callDepth == 0, false);
 }
+
+void SignalDispatcher::emitNow(std::string signalJson) { push(std::move(signalJson), true, true); }
 
 void SignalDispatcher::enterCall() { ++callDepth; }
 
 void SignalDispatcher::leaveCall() {
-  if (--callDepth == 0 && !heldSignals.empty()) {
-    std::vector<std::string> signals;
-    signals.swap(heldSignals);
-    release(std::move(signals));
-  }
-}
-
-void SignalDispatcher::release(std::vector<std::string> signals) {
+  if (--callDepth != 0) return;
+  bool released = false;
   {
     std::lock_guard lock(mutex_);
-    for (auto& s : signals) queue_.push_back(std::move(s));
+    const auto self = std::this_thread::get_id();
+    for (Entry& entry : queue_) {
+      if (entry.ready || entry.owner != self) continue;
+      entry.ready = true;
+      released = true;
+    }
   }
-  wake_.notify_all();
+  if (released) wake_.notify_all();
+}
+
+SignalDispatcher::Entry* SignalDispatcher::next() {
+  while (!queue_.empty() && queue_.front().done) queue_.pop_front();
+  if (queue_.empty()) return nullptr;
+  if (queue_.front().ready) return &queue_.front();
+  for (Entry& entry : queue_) {
+    if (entry.ready && entry.now && !entry.done) return &entry;
+  }
+  return nullptr;
+}
+
+bool SignalDispatcher::releasedLeft() const {
+  for (const Entry& entry : queue_) {
+    if (entry.ready && !entry.done) return true;
+  }
+  return false;
 }
 
 void SignalDispatcher::flush() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return (queue_.empty() && !delivering_) || stop_; });
+  idle_.wait(lock, [this] { return (!releasedLeft() && !delivering_) || stop_; });
 }
 
 void SignalDispatcher::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    Entry* entry = nullptr;
+    wake_.wait(lock, [&] { return stop_ || (entry = next()) != nullptr; });
     if (stop_) break;
-    std::string text = std::move(queue_.front());
-    queue_.pop_front();
+    std::string text = std::move(entry->text);
+    entry->done = true;
     const SignalCallback callback = callback_;
     delivering_ = true;
     lock.unlock();
     if (callback) callback(text.c_str());
     lock.lock();
     delivering_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    if (!releasedLeft()) idle_.notify_all();
   }
   idle_.notify_all();
 }

@@ -15,7 +15,11 @@ namespace velkor::standin {
 // Delivers signal texts to the registered callback from a thread of its own.
 // Signals raised while a library call runs are held back on that call's
 // thread and released only when the call has finished, so the callback never
-// runs inside (or before the end of) the call that caused it.
+// runs inside (or before the end of) the call that caused it. Signals go out
+// in the order they were raised, across threads: one raised by another
+// thread after a held one (the relay applying a receipt once a send's call
+// let go of the backend) waits for it, so the app never hears "delivered"
+// before the same message's "sent".
 class SignalDispatcher {
  public:
   static SignalDispatcher& instance();
@@ -29,19 +33,36 @@ class SignalDispatcher {
   // Called by the export guard around every library call.
   void enterCall();
   void leaveCall();
-  // Waits until every signal released so far has been handed over.
+  // Waits until every signal released so far has been handed over (and
+  // those that wait behind a held one with them).
   void flush();
 
  private:
   SignalDispatcher();
   ~SignalDispatcher();
+  // A raised signal in its place in the order; `ready` once the call of
+  // the thread that raised it ended, `now` when it may pass the held ones
+  // before it.
+  struct Entry {
+    std::string text;
+    bool ready = false;
+    bool now = false;
+    bool done = false;
+    std::thread::id owner;
+  };
   void run();
-  void release(std::vector<std::string> signals);
+  void push(std::string signalJson, bool ready, bool now);
+  // The next entry that may go, or null; drops the handed-over ones in front.
+  Entry* next();
+  [[nodiscard]] bool releasedLeft() const;
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<std::string> queue_;
+  // Entries stay in their place until handed over; a call's held ones are
+  // found again by the thread that raised them (a thread-local list would be
+  // gone before the static objects that still call in at exit).
+  std::deque<Entry> queue_;
   SignalCallback callback_ = nullptr;
   bool delivering_ = false;
   bool stop_ = false;

@@ -58,6 +58,11 @@ Item {
     }
 
     Component.onCompleted: {
+        // Every request of a page (frames, images, styles, fetches,
+        // WebSockets) passes the rule its navigations pass, before the
+        // first page loads.
+        if (provider)
+            provider.filterPageRequests(webProfile)
         if (section && section.homePage !== "")
             newTab(section.homePage)
     }
@@ -225,12 +230,10 @@ Item {
                         browser.openUrl(addressField.text)
                 }
             }
-            VelkorFlatRoundButton {
-                objectName: "browserAddBookmark"
-                icon.name: "star-icon-outline"
-                enabled: browser.currentView !== null && browser.bookmarks !== null
-                onClicked: browser.bookmarks.addBookmark(browser.currentView.url.toString(),
-                                                         browser.currentView.title)
+            BookmarkStar {
+                bookmarks: browser.bookmarks
+                url: browser.currentView ? browser.currentView.url.toString() : ""
+                title: browser.currentView ? browser.currentView.title : ""
             }
             BrowserAccountPicker {
                 Layout.preferredWidth: 220
@@ -265,20 +268,12 @@ Item {
             txHash: browser.outcomeHash
         }
 
-        // Bookmark names are the pages' own titles: shown as plain text.
-        Flow {
-            objectName: "browserBookmarksBar"
+        BookmarksBar {
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            spacing: 4
-            Repeater {
-                model: browser.bookmarks ? browser.bookmarks.model : null
-                delegate: VelkorFlatButton {
-                    objectName: "bookmark-" + index
-                    text: model.name !== "" ? model.name : model.url
-                    onClicked: browser.openUrl(model.url)
-                }
-            }
+            bookmarks: browser.bookmarks
+            provider: browser.provider
+            onOpenRequested: browser.openUrl(url)
         }
 
         VelkorTabBar {

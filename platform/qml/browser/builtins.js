@@ -251,6 +251,59 @@
     define(Object, "groupBy", named(methods.objectGroupBy, "groupBy", 2));
     define(Map, "groupBy", named(methods.mapGroupBy, "groupBy", 2));
     define(Promise, "withResolvers", named(methods.withResolvers, "withResolvers", 0));
+    // The cause an error is made with (ES2022: `new Error(message, { cause })`,
+    // and the same for each kind of error): the engine takes the message
+    // only and drops the cause, so a library that walks an error's causes
+    // (viem, to a revert's data) finds none. Each constructor is wrapped:
+    // the engine's makes the error, the wrapper adds the cause as the
+    // language does, and everything else stays the engine's (the
+    // prototype, `instanceof`, the stack and its limit).
+    function keepsCause(Native, optionsAt) {
+        var args = optionsAt === 1 ? [""] : [[], ""];
+        args.push({ cause: 1 });
+        try {
+            return Reflect.construct(Native, args).cause === 1;
+        } catch (e) {
+            return false;
+        }
+    }
+    function withCause(name, optionsAt, length, parent) {
+        var Native = window[name];
+        if (typeof Native !== "function" || keepsCause(Native, optionsAt))
+            return Native;
+        var Wrapped = function () {
+            var args = Array.prototype.slice.call(arguments);
+            var error = Reflect.construct(Native, args, new.target || Wrapped);
+            var options = args[optionsAt];
+            if (options !== null && typeof options === "object" && "cause" in options)
+                Object.defineProperty(error, "cause", { value: options.cause, writable: true, enumerable: false, configurable: true });
+            return error;
+        };
+        named(Wrapped, name, length);
+        Object.defineProperty(Wrapped, "prototype", { value: Native.prototype, writable: false, enumerable: false, configurable: false });
+        Object.defineProperty(Native.prototype, "constructor", { value: Wrapped, writable: true, enumerable: false, configurable: true });
+        Object.getOwnPropertyNames(Native).forEach(function (key) {
+            if (key === "length" || key === "name" || key === "prototype")
+                return;
+            var own = Object.getOwnPropertyDescriptor(Native, key);
+            // A value the engine reads from its own constructor
+            // (stackTraceLimit) stays there.
+            Object.defineProperty(Wrapped, key, "value" in own && typeof own.value !== "function"
+                ? { get: function () { return Native[key]; }, set: function (value) { Native[key] = value; },
+                    enumerable: own.enumerable, configurable: true }
+                : own);
+        });
+        if (parent)
+            Object.setPrototypeOf(Wrapped, parent);
+        Object.defineProperty(window, name, { value: Wrapped, writable: true, enumerable: false, configurable: true });
+        return Wrapped;
+    }
+    var error = withCause("Error", 1, 1, null);
+    ["EvalError", "RangeError", "ReferenceError", "SyntaxError", "TypeError", "URIError"].forEach(function (name) {
+        withCause(name, 1, 1, error);
+    });
+    withCause("AggregateError", 2, 2, error);
+
     // Array.prototype[@@unscopables] names the array methods added since ES2015.
     var unscopables = Array.prototype[Symbol.unscopables];
     if (unscopables) {

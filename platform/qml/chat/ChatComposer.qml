@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
+import VelkorQ 0.1
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -12,16 +14,20 @@ import "../common"
 import "ChatTypes.js" as ChatTypes
 import "Mentions.js" as Mentions
 
-// The open chat's composer: the reply or edit in progress above the field,
-// then the field, the emoji and sticker buttons and Send (Save while editing). Enter
-// sends, Shift+Enter starts a new line, Escape cancels a reply or an edit,
-// Up in an empty field edits the last own message. An "@" offers the
-// people it may name; one chosen is sent named by key.
+// The open chat's composer: the pictures attached and the reply or edit in
+// progress above the field, then the field, the buttons for pictures,
+// emoji, GIFs, stickers and (in a one-to-one chat) money requests, and Send
+// (Save while editing). Enter sends, Shift+Enter starts a new line, Escape
+// cancels a reply or an edit, Up in an empty field edits the last own
+// message. A picture is attached from a file dialog, by pasting it or a
+// picture file, or by dropping it on the chat. An "@" offers the people it
+// may name; one chosen is sent named by key.
 ColumnLayout {
     id: composer
     // The chat view the composer writes to.
     property var view: null
     readonly property alias field: composerField
+    readonly property alias attachments: attachmentStrip
     readonly property string replyToId: view ? view.replyToId : ""
     readonly property string replyToAuthor: view ? view.replyToAuthor : ""
     readonly property string replyToText: view ? view.replyToText : ""
@@ -68,10 +74,53 @@ ColumnLayout {
         composerField.cursorPosition = next.cursor
         composerField.forceActiveFocus()
     }
-    // Sends what is written, the people chosen named by key.
+    // A paste of a picture, or of picture files, attaches them; false for
+    // anything else, which the field pastes as text.
+    function pastePictures() {
+        if (editingId !== "")
+            return false
+        if (QClipboardProxy.hasImage)
+            return attachmentStrip.add([QClipboardProxy.imageBase64]) || true
+        var files = QClipboardProxy.hasUrls ? QClipboardProxy.urls.map(String).filter(function (u) {
+            return u.indexOf("file:") === 0
+        }) : []
+        if (files.length === 0)
+            return false
+        attachmentStrip.add(files)
+        return true
+    }
+    function openPictureDialog() {
+        pictureDialog.active = true
+        pictureDialog.item.open()
+    }
+    // Sends what is written, the people chosen named by key; with pictures
+    // attached, the pictures, what is written their caption.
     function sendWritten() {
-        if (view.send(Mentions.toKeys(composerField.text, mentioned)))
-            mentioned = []
+        var text = Mentions.toKeys(composerField.text, mentioned)
+        if (editingId !== "" || attachmentStrip.empty) {
+            if (view.send(text))
+                mentioned = []
+            return
+        }
+        if (!inputArea)
+            return
+        var failure = inputArea.sendImages(JSON.stringify(attachmentStrip.pictures), text.trim(), replyToId)
+        if (failure !== "") {
+            view.errorText = qsTr("The pictures could not be sent (%1).").arg(failure)
+            return
+        }
+        view.errorText = ""
+        attachmentStrip.clear()
+        view.cancelReply()
+        composerField.text = ""
+        mentioned = []
+    }
+
+    ChatAttachments {
+        id: attachmentStrip
+        preserved: composer.inputArea ? composer.inputArea.preservedProperties : null
+        visible: composer.editingId === "" && (!empty || refused !== "")
+        Layout.fillWidth: true
     }
 
     // Reply or edit in progress.
@@ -151,6 +200,10 @@ ColumnLayout {
                     }
                     onCursorPositionChanged: composer.updateMentions()
                     Keys.onPressed: {
+                        if (event.matches(StandardKey.Paste) && composer.pastePictures()) {
+                            event.accepted = true
+                            return
+                        }
                         if (mentionPicker.opened) {
                             event.accepted = true
                             if (event.key === Qt.Key_Up)
@@ -192,6 +245,14 @@ ColumnLayout {
                 }
             }
         }
+        VelkorButton {
+            objectName: "attachPictureButton"
+            Layout.minimumWidth: implicitWidth
+            asset.name: "image"
+            enabled: composer.editingId === "" && composer.details !== null
+            Accessible.name: qsTr("Attach pictures")
+            onClicked: composer.openPictureDialog()
+        }
         // The kit's emoji picker; an emoji goes in where the cursor is.
         VelkorButton {
             objectName: "emojiButton"
@@ -208,18 +269,51 @@ ColumnLayout {
             }
         }
         VelkorButton {
+            objectName: "gifButton"
+            Layout.minimumWidth: implicitWidth
+            asset.name: "gif"
+            enabled: composer.editingId === "" && composer.inputArea !== null
+            Accessible.name: qsTr("GIF")
+            onClicked: composer.view.openGifPicker()
+        }
+        // An icon, as the buttons beside it: the field keeps its room in a
+        // small window and at the largest text.
+        VelkorButton {
             objectName: "stickerButton"
             Layout.minimumWidth: implicitWidth
-            text: qsTr("Sticker")
+            asset.name: "stickers"
+            Accessible.name: qsTr("Sticker")
             enabled: composer.editingId === "" && composer.details !== null
             onClicked: composer.view.openStickerPicker()
+        }
+        // Money asked for from the other person of a one-to-one chat.
+        VelkorButton {
+            objectName: "paymentRequestButton"
+            visible: composer.view !== null && composer.view.payments !== null
+            Layout.minimumWidth: implicitWidth
+            asset.name: "wallet"
+            Accessible.name: qsTr("Ask for money")
+            enabled: composer.editingId === ""
+            onClicked: composer.view.openPaymentRequest()
         }
         VelkorButton {
             objectName: "sendButton"
             Layout.minimumWidth: implicitWidth
             text: composer.editingId !== "" ? qsTr("Save") : qsTr("Send")
-            enabled: composerField.text.trim() !== ""
+            enabled: composerField.text.trim() !== "" || (composer.editingId === "" && !attachmentStrip.empty)
             onClicked: composer.sendWritten()
+        }
+    }
+    // Made on first use: a file dialog is a window of its own.
+    Loader {
+        id: pictureDialog
+        active: false
+        sourceComponent: FileDialog {
+            title: qsTr("Attach pictures")
+            folder: shortcuts.pictures
+            selectMultiple: true
+            nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"), qsTr("All files (*)")]
+            onAccepted: attachmentStrip.add(fileUrls)
         }
     }
 }

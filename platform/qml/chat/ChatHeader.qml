@@ -8,6 +8,7 @@ import VelkorQ.Core.Utils 0.1
 
 import "../common"
 import "ChatTypes.js" as ChatTypes
+import "GroupMembers.js" as GroupMembers
 
 // The open chat's header: its name once, what it is (online, a group, muted)
 // under it, and icon buttons for a group's members, the message search, the
@@ -55,6 +56,13 @@ RowLayout {
             font.pixelSize: Theme.titleFontSize
             font.bold: true
             color: Theme.palette.directColor1
+            // A long name is cut to the header: the whole one on hover.
+            HoverHandler { id: nameHover }
+            VelkorToolTip {
+                objectName: "chatViewNameTip"
+                visible: nameHover.hovered && parent.truncated
+                text: parent.text
+            }
         }
         RowLayout {
             spacing: 6
@@ -88,6 +96,18 @@ RowLayout {
         readonly property var members: header.chat.content && header.chat.content.usersModule
                                        ? header.chat.content.usersModule.model : null
         readonly property int count: members ? members.count : 0
+        // Read again as members come, go or change.
+        readonly property bool iAmAdmin: {
+            var tick = count + adminTick
+            return GroupMembers.isAdmin(ModelUtils.modelToArray(members, ["pubKey", "memberRole"]), header.chat.myKey)
+        }
+        property int adminTick: 0
+        Connections {
+            target: membersButton.members
+            ignoreUnknownSignals: true
+            function onDataChanged() { membersButton.adminTick += 1 }
+            function onModelReset() { membersButton.adminTick += 1 }
+        }
         type: VelkorFlatRoundButton.Type.Secondary
         icon.name: "group"
         icon.width: 20
@@ -155,10 +175,29 @@ RowLayout {
         isChannel: header.chat.isChannel
         muted: header.muted
         confirmation: confirmDialog
+        canEditGroup: membersButton.iAmAdmin
         onMembersRequested: header.openMembers(adding)
+        onEditRequested: header.openDetails()
     }
     ConfirmationDialog {
         id: confirmDialog
+    }
+    // The group's name, colour and picture, made when first asked for.
+    function openDetails() {
+        detailsPopup.active = true
+        detailsPopup.item.openFor(header.details ? header.details.name : "", header.details ? header.details.color : "",
+                                  header.details ? header.details.icon : "")
+        return detailsPopup.item
+    }
+    Loader {
+        id: detailsPopup
+        readonly property QtObject section: header.chat.section
+        readonly property string chatId: header.details ? header.details.id : ""
+        active: false
+        sourceComponent: GroupDetailsPopup {
+            section: detailsPopup.section
+            chatId: detailsPopup.chatId
+        }
     }
     // The group's members, made when first asked for.
     function openMembers(adding) {

@@ -6,7 +6,9 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "Pictures.js" as Pictures
 import "Reactions.js" as Reactions
+import "../common/LinkPreviewSites.js" as Sites
 import "../common"
 import "../communities"
 
@@ -34,8 +36,20 @@ VelkorMessage {
     // The views a community invitation in the message acts on.
     property QtObject communities: null
     property QtObject main: null
-    readonly property bool own: !!r.amISender
+    // What a money request in the message answers through (none: it only reads).
+    property QtObject payments: null
+    // The chat's messages view, which looks link previews up, and the sites
+    // they may come from ({host: true}).
+    property QtObject messages: null
+    property var previewSites: ({})
     readonly property int appType: r.contentType !== undefined ? r.contentType : 0
+    // A money request's row says whose wallet pays, not who wrote it: the
+    // header and the actions are the writer's.
+    readonly property bool own: appType === ContentTypes.app.Transaction ? myKey !== "" && r.senderId === myKey
+                                                                         : !!r.amISender
+    // A GIF from the picker: a message that is only its address, drawn as
+    // the GIF.
+    readonly property string gif: appType === ContentTypes.app.Message ? Pictures.gifOf(r.unparsedText) : ""
 
     signal replyRequested()
     signal editRequested()
@@ -45,6 +59,7 @@ VelkorMessage {
     signal reactionPickerRequested(var mouse)
     signal jumpRequested(string messageId)
     signal resendRequested()
+    signal imageRequested(string url)
 
     // Who pinned it, in words: the key only when the name is unknown here.
     function pinnerName() {
@@ -74,9 +89,11 @@ VelkorMessage {
     function quotedText() {
         if (r.quotedMessageDeleted)
             return "<i>" + qsTr("Message deleted") + "</i>"
+        var plain = r.quotedMessageText || ""
+        if (r.quotedMessageContentType === ContentTypes.app.Message && Pictures.gifOf(plain) !== "")
+            return qsTr("GIF")
         if (r.quotedMessageParsedText)
             return r.quotedMessageParsedText
-        var plain = r.quotedMessageText || ""
         if (plain !== "")
             return ContentTypes.escapeHtml(plain)
         switch (r.quotedMessageContentType) {
@@ -112,6 +129,8 @@ VelkorMessage {
     overrideBackgroundColor: Theme.palette.primaryColor3
     transcationComponent: transactionBody
     invitationComponent: invitationBody
+    hasLinks: messages !== null && Sites.previewable(r.links, previewSites).length > 0
+    linksComponent: linkPreviewsBody
     // The delivery state's corner: the message's words end before it or
     // leave it a line of its own.
     bottomCorner: sendState.visible ? Qt.size(sendState.anchors.rightMargin + sendState.implicitWidth,
@@ -121,9 +140,10 @@ VelkorMessage {
     messageDetails: VelkorMessageDetails {
         amISender: root.own
         isEdited: !!root.r.isEdited
-        contentType: ContentTypes.toKit(root.appType)
-        messageText: root.r.messageText || ""
-        messageContent: root.appType === ContentTypes.app.Sticker ? (root.r.sticker || "")
+        contentType: root.gif !== "" ? ContentTypes.kit.Image : ContentTypes.toKit(root.appType)
+        messageText: root.gif !== "" ? "" : root.r.messageText || ""
+        messageContent: root.gif !== "" ? root.gif
+                      : root.appType === ContentTypes.app.Sticker ? (root.r.sticker || "")
                       : root.appType === ContentTypes.app.Image ? (root.r.messageImage || "") : ""
         album: (root.r.albumMessageImages || "").split(" ").filter(function (u) { return u !== "" })
         albumCount: root.r.albumImagesCount || 0
@@ -136,6 +156,9 @@ VelkorMessage {
         sender.profileImage.name: root.r.senderIcon || ""
         sender.profileImage.colorHash: ContentTypes.ringSpec(root.r.senderColorHash)
         sender.profileImage.colorId: root.colorIdOf(root.r.senderId)
+        // An imported bot's answer says it is a bot's, as the server did.
+        messageOriginInfo: root.appType === ContentTypes.app.DiscordMessage && !!root.r.senderIsBot
+                           ? qsTr("Bot") : ""
     }
     replyDetails: isAReply ? quoted : null
     VelkorMessageDetails {
@@ -158,6 +181,7 @@ VelkorMessage {
     // coordinates and goes on in this message's.
     onAddReactionClicked: root.reactionPickerRequested(mouse && sender ? sender.mapToItem(root, mouse.x, mouse.y) : mouse)
     onResendClicked: root.resendRequested()
+    onImageClicked: root.imageRequested(imageSource)
     // Web links open in the browser; mentions ("//key") and tags ("#name")
     // are no web addresses.
     onLinkActivated: if (/^https?:\/\//i.test(link)) Qt.openUrlExternally(link)
@@ -187,7 +211,7 @@ VelkorMessage {
                 }
                 ActionButton {
                     objectName: "quickEdit"
-                    visible: root.own && root.appType === ContentTypes.app.Message
+                    visible: root.own && root.appType === ContentTypes.app.Message && root.gif === ""
                     icon.name: "edit"
                     tooltip.text: qsTr("Edit")
                     onClicked: root.editRequested()
@@ -236,6 +260,17 @@ VelkorMessage {
     }
 
     Component {
+        id: linkPreviewsBody
+        LinkPreviews {
+            messages: root.messages
+            links: root.r.links || ""
+            messageId: root.r.id || ""
+            sites: root.previewSites
+            onLinkClicked: Qt.openUrlExternally(link)
+        }
+    }
+
+    Component {
         id: invitationBody
         CommunityInvitationCard {
             communityId: root.r.communityId || ""
@@ -246,16 +281,10 @@ VelkorMessage {
 
     Component {
         id: transactionBody
-        VelkorBaseText {
-            readonly property var parameters: {
-                try { return JSON.parse(root.r.transactionParameters || "{}") } catch (e) { return {} }
-            }
-            objectName: "transactionBody"
-            text: parameters.value ? Utils.fillIn(qsTr("Transaction: %1 to %2"), [parameters.value, parameters.address || ""])
-                                   : qsTr("Transaction")
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.primaryTextFontSize
-            color: Theme.palette.directColor1
+        TransactionCommandCard {
+            row: root.r
+            myKey: root.myKey
+            payments: root.payments
         }
     }
 }

@@ -10,6 +10,8 @@ import "MessageContentTypes.js" as ContentTypes
 // A chat's messages, newest at the bottom, older pages loaded as the list
 // is scrolled up; the keys act on the chosen message. The rows that are no
 // message (the beginning, markers, gaps, system lines) are the chat's own.
+// Over the list, buttons go to the first message that mentions one and one
+// has not seen, and, once scrolled up, back to the latest.
 Rectangle {
     id: area
     // The ChatView whose messages these are; its actions answer the rows.
@@ -44,11 +46,28 @@ Rectangle {
             holder.item.startMessageFoundAnimation()
         messages.jumpTargetShown(target)
     }
-    Component.onCompleted: Qt.callLater(area.showJumpTarget)
+    // The first unseen message that names one: asked again as rows come,
+    // change (are seen) or go; "" when there is none, or once landed on.
+    property string unseenMention: ""
+    function findUnseenMention() {
+        var messages = area.chat.messages
+        unseenMention = messages ? messages.firstUnseenMentionMessageId() : ""
+    }
+    ModelChangeTracker {
+        model: area.chat.messageModel
+        onRevisionChanged: Qt.callLater(area.findUnseenMention)
+    }
+    Component.onCompleted: {
+        Qt.callLater(area.showJumpTarget)
+        Qt.callLater(area.findUnseenMention)
+    }
     onVisibleChanged: Qt.callLater(area.showJumpTarget)
     Connections {
         target: area.chat
-        function onMessagesChanged() { Qt.callLater(area.showJumpTarget) }
+        function onMessagesChanged() {
+            Qt.callLater(area.showJumpTarget)
+            Qt.callLater(area.findUnseenMention)
+        }
     }
 
     Connections {
@@ -131,8 +150,12 @@ Rectangle {
                     nameOf: area.chat.nameOf
                     communities: area.chat.modules.communities
                     main: area.chat.modules.main
+                    payments: area.chat.payments
+                    messages: area.chat.messages
+                    previewSites: area.chat.previewSites
                     // The reply bar shows the words as the message reads, not its markdown.
-                    onReplyRequested: area.chat.startReply(r.id, Utils.plainText(r.messageText || r.unparsedText || ""),
+                    onReplyRequested: area.chat.startReply(r.id, gif !== "" ? qsTr("GIF")
+                                                                 : Utils.plainText(r.messageText || r.unparsedText || ""),
                                                       own ? "" : r.senderDisplayName)
                     onEditRequested: area.chat.startEdit(r.id, r.unparsedText)
                     onPinRequested: area.chat.pin(r.id, r.pinned)
@@ -141,6 +164,7 @@ Rectangle {
                     onReactionPickerRequested: area.chat.openReactionPicker(r.id, message, mouse)
                     onJumpRequested: area.chat.jumpTo(messageId)
                     onResendRequested: area.chat.messages.resendMessage(r.id)
+                    onImageRequested: area.chat.viewImage(url)
                 }
             }
         }
@@ -185,6 +209,33 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             onClicked: area.chat.messages.forgetJumpTarget()
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 8
+        VelkorButton {
+            objectName: "jumpToMentionButton"
+            anchors.right: parent.right
+            visible: area.unseenMention !== "" && area.unseenMention !== area.chat.landedMessageId
+            text: qsTr("@ Mention")
+            type: VelkorBaseButton.Type.Primary
+            size: VelkorBaseButton.Size.Small
+            Accessible.name: qsTr("Go to the first message that mentions you")
+            onClicked: area.chat.jumpTo(area.unseenMention)
+        }
+        VelkorButton {
+            objectName: "jumpToLatestButton"
+            anchors.right: parent.right
+            visible: messageList.count > 0 && !messageList.atYEnd
+            text: qsTr("Latest")
+            asset.name: "arrow-down"
+            size: VelkorBaseButton.Size.Small
+            Accessible.name: qsTr("Go to the latest message")
+            onClicked: messageList.positionViewAtBeginning()
         }
     }
 

@@ -5,6 +5,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import "../common/Counts.js" as Counts
 import "ChatTypes.js" as ChatTypes
+import "GroupLines.js" as GroupLines
 import "MessageContentTypes.js" as ContentTypes
 
 // The rows of a chat's message list that are not messages: the chat's
@@ -27,6 +28,10 @@ QtObject {
         var html = row.messageText || ""
         if (html === "")
             return row.unparsedText || ""
+        // A group's own line, in the app's language.
+        var said = row.contentType === ContentTypes.app.SystemMessageGroup ? GroupLines.fromHtml(html, myKey) : ""
+        if (said !== "")
+            return said
         var mention = /<a href="\/\/([^"]*)" class="mention">([^<]*)<\/a>/g
         var words = ""
         var from = 0

@@ -7,18 +7,21 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "../common/LinkPreviewSites.js" as Sites
 import "MessageContentTypes.js" as ContentTypes
 import "ChatTypes.js" as ChatTypes
+import "Pictures.js" as Pictures
 import "Reactions.js" as Reactions
 import "../common"
 import "../stickers"
 
 // One open chat: its messages (newest at the bottom, older pages loaded as
-// the list is scrolled up), the pinned messages, and the composer with reply
-// and edit. Every action has a button and a key: Enter sends or saves,
-// Shift+Enter starts a new line, Escape cancels a reply or an edit, Up in an
-// empty composer edits the last own message. Names and quotes written by
-// others are shown as plain text; only the message body is rendered.
+// the list is scrolled up), the pinned messages, and the composer with
+// reply and edit, pictures and GIFs. Every action has a button and a key:
+// Enter sends or saves, Shift+Enter starts a new line, Escape cancels a
+// reply or an edit, Up in an empty composer edits the last own message.
+// Names and quotes written by others are shown as plain text; only the
+// message body is rendered. A picture in a message opens larger on a click.
 Item {
     id: chat
     objectName: "chatView"
@@ -43,6 +46,11 @@ Item {
     property var online: undefined
     readonly property bool isGroup: details ? details.type === ChatTypes.PrivateGroupChat : false
     readonly property bool isChannel: details ? details.type === ChatTypes.CommunityChat : false
+    // Money asked for (one-to-one chats); a group one was added to and not joined.
+    readonly property QtObject payments: chatPayments.usable ? chatPayments : null
+    readonly property bool invited: invitationBar.invited
+    // A one-to-one chat with someone one blocked: nothing is written until unblocked.
+    readonly property bool blocked: details ? details.type === ChatTypes.OneToOne && details.blocked : false
 
     property string replyToId: ""
     property string replyToText: ""
@@ -55,6 +63,12 @@ Item {
     readonly property string landedMessageId: messages && messages.landedMessageId ? messages.landedMessageId : ""
 
     readonly property var reactionNames: Reactions.names()
+    // The sites link previews may come from and are on for, read once and
+    // again when the person turns one on or off in Settings › Privacy.
+    readonly property QtObject privacy: modules.profileSection ? modules.profileSection.privacyModule : null
+    readonly property var previewSites: Sites.allowed(
+        privacy ? privacy.getLinkPreviewWhitelist() : "",
+        AppGlobals.localAccountSensitiveSettings ? AppGlobals.localAccountSensitiveSettings.whitelistedUnfurlingSites : "")
 
     // ---- actions (the buttons and keys below use these) ----
     function send(text) {
@@ -88,6 +102,21 @@ Item {
         picker.replyToId = replyToId
         picker.open()
     }
+    function openPaymentRequest() { return chatPayments.openRequest() }
+    function openGifPicker() {
+        gifPickerPopup.active = true
+        gifPickerPopup.item.open()
+        return gifPickerPopup.item
+    }
+    // A GIF from the picker goes out as its address, a message of its own.
+    function sendGif(url) {
+        if (!composer)
+            return
+        composer.sendMessage(url, replyToId, ContentTypes.app.Message)
+        cancelReply()
+        focusComposer()
+    }
+    function viewImage(url) { imageViewer.show(url) }
     function openStickerMarket() {
         stickerMarketPopup.active = true
         stickerMarketPopup.item.open()
@@ -117,18 +146,28 @@ Item {
             messages.setEditModeOff(editingId)
         editingId = ""
     }
+    // Up in an empty composer: one's newest message, scrolled to, goes into
+    // the composer when it is words; else the newest one of words does.
     function editLastOwn() {
-        var json = ""
-        for (var i = 0; messageModel && i < messageModel.count; ++i) {
-            json = messages.getMessageByIndexAsJson(i)
-            if (json === "")
+        if (!messages)
+            return
+        messages.setEditModeOnAndScrollToLastMessage(myKey)
+        var newest = null
+        var words = null
+        for (var i = 0; messageModel && i < messageModel.count && !words; ++i) {
+            var json = messages.getMessageByIndexAsJson(i)
+            var row = json === "" ? null : JSON.parse(json)
+            if (!row || !row.amISender)
                 continue
-            var row = JSON.parse(json)
-            if (row.amISender && row.contentType === ContentTypes.app.Message) {
-                startEdit(row.id, row.unparsedText)
-                return
-            }
+            if (!newest)
+                newest = row
+            if (row.contentType === ContentTypes.app.Message && Pictures.gifOf(row.unparsedText) === "")
+                words = row
         }
+        if (newest && newest.editMode && newest !== words)
+            messages.setEditModeOff(newest.id)
+        if (words)
+            startEdit(words.id, words.unparsedText)
     }
     function react(messageId, emojiId) { messages.toggleReaction(messageId, emojiId) }
     function pin(messageId, pinned) {
@@ -233,8 +272,38 @@ Item {
             font.pixelSize: Theme.secondaryTextFontSize
         }
 
+        GroupInvitationBar {
+            id: invitationBar
+            Layout.fillWidth: true
+            view: chat
+            confirmation: confirmation
+        }
+        RowLayout {
+            objectName: "blockedBar"
+            visible: chat.blocked
+            Layout.fillWidth: true
+            spacing: 8
+            VelkorBaseText {
+                objectName: "blockedWords"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTr("You blocked %1: you do not get their messages. Unblock them to write to each other again.")
+                      .arg(chat.details ? Utils.isolatedName(chat.details.name) : "")
+                font.pixelSize: Theme.secondaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
+            VelkorButton {
+                objectName: "unblockButton"
+                Layout.minimumWidth: implicitWidth
+                text: qsTr("Unblock")
+                onClicked: chat.content.unblockChat()
+            }
+        }
+
         ChatComposer {
             id: composerBox
+            visible: !chat.invited && !chat.blocked
             view: chat
             Layout.fillWidth: true
         }
@@ -251,6 +320,52 @@ Item {
             y: Math.max(0, chat.height - height - 60)
             onStickerSent: chat.cancelReply()
             onMarketRequested: chat.openStickerMarket()
+        }
+    }
+    ChatPayments { id: chatPayments; anchors.fill: parent; view: chat }
+    Loader {
+        id: gifPickerPopup
+        objectName: "gifPickerLoader"
+        anchors.fill: parent
+        active: false
+        sourceComponent: GifPicker {
+            inputArea: chat.composer
+            width: Math.min(440, chat.width - 16)
+            height: Math.min(420, chat.height - 120)
+            x: Math.max(0, chat.width - width - 8)
+            y: Math.max(0, chat.height - height - 60)
+            onChosen: chat.sendGif(url)
+        }
+    }
+    ImageViewer {
+        id: imageViewer
+    }
+    // Pictures dropped on the chat are attached to the message being written.
+    DropArea {
+        id: pictureDrop
+        anchors.fill: parent
+        onEntered: drag.accepted = drag.hasUrls && chat.editingId === "" && chat.composer !== null
+        onDropped: {
+            if (drop.hasUrls) {
+                composerBox.attachments.add(drop.urls)
+                drop.acceptProposedAction()
+            }
+        }
+        Rectangle {
+            objectName: "pictureDropHint"
+            anchors.fill: parent
+            visible: pictureDrop.containsDrag
+            color: Theme.palette.primaryColor3
+            opacity: 0.9
+            radius: 8
+            border.width: 2
+            border.color: Theme.palette.primaryColor1
+            VelkorBaseText {
+                anchors.centerIn: parent
+                text: qsTr("Drop pictures here to attach them")
+                font.pixelSize: Theme.primaryTextFontSize
+                color: Theme.palette.primaryColor1
+            }
         }
     }
     Loader {

@@ -10,12 +10,14 @@ import VelkorQ.Popups 0.1
 
 import "../common"
 import "../common/Counts.js" as Counts
+import "ChatKeys.js" as ChatKeys
 import "GroupMembers.js" as GroupMembers
 
 // A group's members, from its header or menu: each with name, face and an
-// admin mark. Its admins add people from their contacts and chats, remove
-// members and make a member an admin. Every change reaches the members as
-// a line in the chat, and the list follows when the change is in.
+// admin mark. Its admins add people from their contacts and chats or by chat
+// key or profile link, remove members (asked first) and make a member an
+// admin. Every change reaches the members as a line in the chat, and the list
+// follows when the change is in; a change the group refuses is said in a toast.
 VelkorModal {
     id: popup
     objectName: "groupMembersPopup"
@@ -39,13 +41,37 @@ VelkorModal {
     function startAdding() {
         picker.excluded = rows.map(function (row) { return row.pubKey })
         picker.refresh()
+        keysField.text = ""
         adding = true
+    }
+    // The people picked and those typed by key or link, each once, none in
+    // the group already.
+    function toAdd() {
+        var inGroup = rows.map(function (row) { return row.pubKey })
+        var keys = picker.picked.slice()
+        keysField.text.split(/[\s,]+/).forEach(function (typed) {
+            if (typed === "")
+                return
+            var key = ChatKeys.fromPasted(typed, AppGlobals.utils)
+            if (keys.indexOf(key) < 0 && inGroup.indexOf(key) < 0 && key !== popup.myKey)
+                keys.push(key)
+        })
+        return keys
     }
     function addPicked() {
         if (!addButton.enabled)
             return
-        section.addGroupMembers(chatId, JSON.stringify(picker.picked))
+        section.addGroupMembers(chatId, JSON.stringify(toAdd()))
         adding = false
+    }
+    // A removal reaches everyone: it is asked first.
+    function askToRemove(key, name) {
+        var section = popup.section
+        var chatId = popup.chatId
+        confirmation.ask(qsTr("Remove %1?").arg(name),
+                         Utils.fillIn(qsTr("%1 leaves %2 and no longer gets its messages. An admin can add them back."),
+                                      [name, popup.chatName]),
+                         qsTr("Remove"), function() { section.removeMembersFromGroupChat("", chatId, JSON.stringify([key])) })
     }
     // How many members there are, and whether `more` can still join.
     function roomWords(more) {
@@ -87,10 +113,10 @@ VelkorModal {
             Layout.fillWidth: true
             Layout.margins: 16
             Layout.bottomMargin: 0
-            text: popup.roomWords(popup.adding ? picker.picked.length : 0)
+            text: popup.roomWords(popup.adding ? popup.toAdd().length : 0)
             wrapMode: Text.Wrap
             font.pixelSize: Theme.secondaryTextFontSize
-            color: popup.room < (popup.adding ? picker.picked.length : 0) ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+            color: popup.room < (popup.adding ? popup.toAdd().length : 0) ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
         }
 
         ListView {
@@ -141,27 +167,41 @@ VelkorModal {
                         visible: popup.iAmAdmin && !member.mine && !member.admin
                         text: qsTr("Make admin")
                         size: VelkorBaseButton.Size.Small
-                        onClicked: popup.section.makeAdmin("", popup.chatId, model.pubKey)
+                        // The row's own key: a row pressed while the model
+                        // moves its member no longer reads it from the model.
+                        onClicked: popup.section.makeAdmin("", popup.chatId, member.pubKey)
                     },
                     VelkorButton {
                         objectName: "removeMemberButton"
-                        visible: popup.iAmAdmin && !member.mine
+                        // Nobody removes the group's creator.
+                        visible: popup.iAmAdmin && !member.mine && !GroupMembers.isCreator(popup.chatId, model.pubKey)
                         text: qsTr("Remove")
                         size: VelkorBaseButton.Size.Small
                         type: VelkorBaseButton.Type.Danger
-                        onClicked: popup.section.removeMembersFromGroupChat("", popup.chatId, JSON.stringify([model.pubKey]))
+                        onClicked: popup.askToRemove(member.pubKey, member.title)
                     }
                 ]
             }
         }
 
+        VelkorInput {
+            id: keysField
+            objectName: "groupAddKeysField"
+            visible: popup.adding
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            label: qsTr("Chat keys or profile links")
+            placeholderText: qsTr("Separated by commas")
+            onKeyPressed: if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) popup.addPicked()
+        }
         VelkorBaseText {
             objectName: "nobodyToAdd"
             visible: popup.adding && picker.count === 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            text: qsTr("Everyone in your contacts and chats is in the group already.")
+            text: qsTr("Everyone in your contacts and chats is in the group already: add others by their chat key.")
             wrapMode: Text.Wrap
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
@@ -177,6 +217,11 @@ VelkorModal {
         }
         Item { Layout.preferredHeight: 4 }
     }
+
+    ConfirmationDialog {
+        id: confirmation
+    }
+    readonly property alias confirmation: confirmation
 
     rightButtons: [
         VelkorButton {
@@ -197,9 +242,10 @@ VelkorModal {
             id: addButton
             objectName: "addPickedButton"
             visible: popup.adding
-            enabled: picker.picked.length > 0 && picker.picked.length <= popup.room
+            readonly property int count: popup.adding ? popup.toAdd().length : 0
+            enabled: count > 0 && count <= popup.room
             type: VelkorBaseButton.Type.Primary
-            text: picker.picked.length > 1 ? qsTr("Add %1").arg(picker.picked.length) : qsTr("Add")
+            text: count > 1 ? qsTr("Add %1").arg(count) : qsTr("Add")
             onClicked: popup.addPicked()
         }
     ]

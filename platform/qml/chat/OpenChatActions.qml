@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import VelkorQ.Popups 0.1
 
-// The open chat's menu: a group's members, mark it read, mute or unmute it,
+// The open chat's menu: a group's members and, for its admins, its name,
+// colour and picture; mark it read, mute or unmute it,
 // and, after a confirmation, clear its history or leave it (a group) or
 // close it (a one-to-one chat, whose messages go with it). A channel is only
 // marked read or muted here: it is left with its community.
@@ -16,12 +17,15 @@ VelkorMenu {
     property bool isGroup: false
     property bool isChannel: false
     property bool muted: false
+    // One of the group's admins (its creator among them).
+    property bool canEditGroup: false
     // Where clearing and leaving ask first (a dialog outside the menu,
     // which closes as the item is chosen).
     property var confirmation: null
 
     // A group's members: listed, and for its admins to change.
     signal membersRequested(bool adding)
+    signal editRequested()
 
     VelkorAction {
         objectName: "groupMembersAction"
@@ -29,6 +33,13 @@ VelkorMenu {
         text: qsTr("Members")
         assetSettings.name: "group"
         onTriggered: actions.membersRequested(false)
+    }
+    VelkorAction {
+        objectName: "editGroupAction"
+        enabled: actions.isGroup && actions.canEditGroup
+        text: qsTr("Edit the group")
+        assetSettings.name: "edit"
+        onTriggered: actions.editRequested()
     }
     VelkorMenuSeparator { visible: actions.isGroup }
     VelkorAction {

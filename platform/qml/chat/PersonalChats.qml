@@ -10,6 +10,8 @@ import VelkorQ.Core.Utils 0.1
 import "../common"
 import "ChatTypes.js" as ChatTypes
 import "MessageContentTypes.js" as ContentTypes
+import "GroupLines.js" as GroupLines
+import "Pictures.js" as Pictures
 
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
@@ -219,7 +221,12 @@ Item {
                         notificationsCount: model.muted ? model.notificationsCount
                                                         : Math.max(model.notificationsCount, model.unviewedMessagesCount || 0)
                         hasMention: model.notificationsCount > 0
-                        lastMessageText: model.lastMessageText
+                        // A GIF from the picker is its address: said as what it is;
+                        // a group's own line in the app's language.
+                        lastMessageText: Pictures.gifOf(model.lastMessageText) !== "" ? qsTr("GIF")
+                                       : model.lastMessageContentType === ContentTypes.app.SystemMessageGroup
+                                         ? (GroupLines.fromWords(model.lastMessageText) || model.lastMessageText)
+                                         : model.lastMessageText
                         lastMessageContentType: ContentTypes.toKit(model.lastMessageContentType)
                         lastMessageSenderName: model.lastMessageSenderName
                         lastMessageFromMe: model.lastMessageFromMe
@@ -241,12 +248,15 @@ Item {
                             value: model.onlineDuduve === 1
                             when: model.active
                         }
+                        // On the line of the last message, under the time,
+                        // which grows with the text size.
                         VelkorBaseText {
                             objectName: "blockedLabel"
                             visible: model.blocked
                             anchors.right: parent.right
-                            anchors.rightMargin: 40
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.rightMargin: 12
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 8
                             text: qsTr("Blocked")
                             font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.dangerColor1

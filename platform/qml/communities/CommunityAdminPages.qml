@@ -9,8 +9,10 @@ import "../common"
 
 // A community's admin pages beside its channel list (see CommunitySection):
 // channels and categories (create, rename, delete, move), members (remove,
-// ban, unban), requests to join (accept, decline) and settings (edit, mute,
-// export the key, invite, leave). Each page is made when it is shown.
+// ban, unban), requests to join (accept, decline), settings (edit, mute,
+// export the key, invite, leave), tokens and token permissions. A plain
+// member sees the members and the settings only. Each page is made when it
+// is shown and scrolls.
 Item {
     id: pages
     objectName: "communityAdminPages"
@@ -41,7 +43,8 @@ Item {
                   : pages.shown === "members" ? qsTr("Members")
                   : pages.shown === "requests" ? qsTr("Requests to join")
                   : pages.shown === "settings" ? qsTr("Community settings")
-                  : pages.shown === "tokens" ? qsTr("Tokens") : ""
+                  : pages.shown === "tokens" ? qsTr("Tokens")
+                  : pages.shown === "permissions" ? qsTr("Token permissions") : ""
             font.pixelSize: Theme.largeTitleFontSize
             font.bold: true
             color: Theme.palette.directColor1
@@ -70,7 +73,9 @@ Item {
     Flickable {
         anchors { top: heading.bottom; topMargin: 10; bottom: parent.bottom; left: parent.left; right: parent.right }
         visible: pages.shown !== "channels"
-        contentHeight: shownPage.height
+        // The page's own height: the Loader's stays at the page's first
+        // height, before a list on the page (the people to invite) filled.
+        contentHeight: shownPage.item ? shownPage.item.height : 0
         clip: true
         ScrollBar.vertical: VelkorScrollBar {}
         Loader {
@@ -79,7 +84,8 @@ Item {
             sourceComponent: pages.shown === "members" ? membersPage
                              : pages.shown === "requests" ? requestsPage
                              : pages.shown === "settings" ? settingsPage
-                             : pages.shown === "tokens" ? tokensPage : null
+                             : pages.shown === "tokens" ? tokensPage
+                             : pages.shown === "permissions" ? permissionsPage : null
         }
     }
 
@@ -101,6 +107,11 @@ Item {
             host: pages.host
             modules: pages.host.modules
         }
+    }
+
+    Component {
+        id: permissionsPage
+        CommunityPermissionsPage { admin: pages }
     }
 
     ConfirmationDialog {

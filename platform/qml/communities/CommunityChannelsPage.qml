@@ -21,6 +21,13 @@ ListView {
     readonly property QtObject sectionModule: admin ? admin.section : null
     property string chosenCategory: ""
     readonly property int categoryCount: categoryList.count
+    // A category's channels in their order: a renamed category keeps them.
+    function channelsOf(categoryId) {
+        return ModelUtils.modelToArray(host ? host.chats : null, ["itemId", "categoryId", "isCategory", "position"])
+            .filter(function (c) { return !c.isCategory && c.categoryId === categoryId })
+            .sort(function (a, b) { return a.position - b.position })
+            .map(function (c) { return c.itemId })
+    }
 
     clip: true
     spacing: 8
@@ -149,7 +156,8 @@ ListView {
             enabled: rename.text.trim() !== "" && rename.text.trim() !== model.name
             onClicked: {
                 if (row.isCategory)
-                    list.sectionModule.editCommunityCategory(model.itemId, rename.text.trim(), "[]")
+                    list.sectionModule.editCommunityCategory(model.itemId, rename.text.trim(),
+                                                             JSON.stringify(list.channelsOf(model.itemId)))
                 else
                     list.sectionModule.editCommunityChannel(model.itemId, rename.text.trim(), model.description,
                                                       model.emoji, model.color, model.categoryId, model.position)

@@ -7,8 +7,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
 
-// A community's members, each to remove or ban, and the banned ones, each
-// to unban; a button leads to the invitations.
+// A community's members; for its owner and admins each to remove or ban,
+// and the banned ones, each to unban. A button leads to the invitations.
 ColumnLayout {
     id: pages
     // The admin pages this page is one of.
@@ -16,6 +16,7 @@ ColumnLayout {
     readonly property var host: admin ? admin.host : null
     readonly property QtObject section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
+    readonly property bool manages: host ? !!host.canManage : false
     spacing: 6
     // Inviting is on the settings page; the members' list leads there too.
     VelkorButton {
@@ -42,13 +43,15 @@ ColumnLayout {
             sensor.enabled: false
             components: [
                 VelkorButton {
-                    visible: model.pubKey !== AppGlobals.userProfile.pubKey
+                    objectName: "removeMemberButton"
+                    visible: pages.manages && model.pubKey !== AppGlobals.userProfile.pubKey
                     text: qsTr("Remove")
                     size: VelkorBaseButton.Size.Small
                     onClicked: pages.section.removeUserFromCommunity(model.pubKey)
                 },
                 VelkorButton {
-                    visible: model.pubKey !== AppGlobals.userProfile.pubKey
+                    objectName: "banMemberButton"
+                    visible: pages.manages && model.pubKey !== AppGlobals.userProfile.pubKey
                     text: qsTr("Ban")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Danger
@@ -58,14 +61,14 @@ ColumnLayout {
         }
     }
     VelkorBaseText {
-        visible: pages.details && pages.details.bannedMembers && pages.details.bannedMembers.count > 0
+        visible: pages.manages && pages.details && pages.details.bannedMembers && pages.details.bannedMembers.count > 0
         text: qsTr("Banned")
         font.pixelSize: Theme.primaryTextFontSize
         font.weight: Font.Medium
         color: Theme.palette.directColor1
     }
     Repeater {
-        model: pages.details ? pages.details.bannedMembers : null
+        model: pages.manages && pages.details ? pages.details.bannedMembers : null
         delegate: VelkorMemberListItem {
             Layout.fillWidth: true
             nickName: model.localNickname || ""

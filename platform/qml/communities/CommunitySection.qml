@@ -13,9 +13,10 @@ import "../common"
 
 // One community's section on its chat section view: the categories and
 // channels (locked ones marked), joining for someone who only previews it
-// (with the request's pending state), the open channel, and for admins the
-// pages for channels and categories, members, requests to join and
-// settings.
+// (with the request's pending state and what its token permissions ask),
+// the open channel, for every member its members and settings, and for
+// admins the pages for channels and categories, members, requests to join,
+// settings, tokens and token permissions.
 Item {
     id: page
     objectName: "communitySection"
@@ -47,7 +48,8 @@ Item {
         var tick = refreshTick
         return (section ? section.amIMember : false) || (details ? details.joined : false)
     }
-    // "chat", "channels", "members", "requests", "settings" or "tokens".
+    // "chat", "channels", "members", "requests", "settings", "tokens" or
+    // "permissions".
     property string shownPage: "chat"
     property int stateTick: 0
     readonly property bool requestPending: {
@@ -105,6 +107,13 @@ Item {
         target: page.section
         ignoreUnknownSignals: true
         function onActiveItemChanged() { page.refreshActive() }
+        // An admin accepted someone who does not hold what the community asks.
+        function onOpenNoPermissionsToJoinPopup(communityName, userName, communityId, requestId) {
+            if (communityId !== page.communityId)
+                return
+            page.pageError = Utils.fillIn(qsTr("%1 does not hold the tokens %2 asks of its members: the request stays unanswered."),
+                                          [Utils.isolatedName(userName), Utils.isolatedName(communityName)])
+        }
     }
     Connections {
         target: page.details
@@ -175,44 +184,10 @@ Item {
                 }
 
                 // Someone who only previews the community.
-                ColumnLayout {
+                CommunityJoinPanel {
                     visible: !page.member
                     Layout.fillWidth: true
-                    spacing: 6
-                    VelkorButton {
-                        objectName: "requestToJoinButton"
-                        visible: !page.requestPending
-                        Layout.fillWidth: true
-                        text: qsTr("Request to join")
-                        enabled: !page.requestSent || !page.requestPending
-                        onClicked: page.requestToJoin()
-                    }
-                    RowLayout {
-                        visible: page.requestPending
-                        Layout.fillWidth: true
-                        spacing: 6
-                        VelkorLoadingIndicator {}
-                        VelkorBaseText {
-                            objectName: "requestPendingLabel"
-                            Layout.fillWidth: true
-                            wrapMode: Text.Wrap
-                            text: qsTr("Request pending: an admin has to accept it.")
-                            font.pixelSize: Theme.tertiaryTextFontSize
-                            color: Theme.palette.baseColor1
-                        }
-                    }
-                    VelkorButton {
-                        objectName: "cancelJoinRequestButton"
-                        visible: page.requestPending
-                        text: qsTr("Cancel request")
-                        size: VelkorBaseButton.Size.Small
-                        type: VelkorBaseButton.Type.Normal
-                        onClicked: {
-                            page.portalModule.cancelRequestToJoinCommunity(page.communityId)
-                            page.requestSent = false
-                            page.stateTick += 1
-                        }
-                    }
+                    page: page
                 }
 
                 // The admin's pages.
@@ -222,7 +197,8 @@ Item {
                     spacing: 4
                     Repeater {
                         model: [["chat", qsTr("Chat")], ["channels", qsTr("Channels")], ["members", qsTr("Members")],
-                                ["requests", qsTr("Requests")], ["settings", qsTr("Settings")], ["tokens", qsTr("Tokens")]]
+                                ["requests", qsTr("Requests")], ["settings", qsTr("Settings")], ["tokens", qsTr("Tokens")],
+                                ["permissions", qsTr("Permissions")]]
                         delegate: VelkorButton {
                             objectName: "page-" + modelData[0]
                             size: VelkorBaseButton.Size.Small
@@ -234,12 +210,22 @@ Item {
                         }
                     }
                 }
-                VelkorButton {
+                // A member's pages: who is in, and the settings.
+                Flow {
                     visible: !page.canManage && page.member
-                    text: qsTr("Community settings")
-                    size: VelkorBaseButton.Size.Small
-                    type: VelkorBaseButton.Type.Normal
-                    onClicked: page.showPage(page.shownPage === "settings" ? "chat" : "settings")
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: [["members", qsTr("Members")], ["settings", qsTr("Community settings")]]
+                        delegate: VelkorButton {
+                            objectName: "memberPage-" + modelData[0]
+                            size: VelkorBaseButton.Size.Small
+                            type: page.shownPage === modelData[0] ? VelkorBaseButton.Type.Primary
+                                                                   : VelkorBaseButton.Type.Normal
+                            text: modelData[1]
+                            onClicked: page.showPage(page.shownPage === modelData[0] ? "chat" : modelData[0])
+                        }
+                    }
                 }
 
                 Rectangle {
@@ -319,8 +305,8 @@ Item {
                 objectName: "communityPages"
                 anchors.fill: parent
                 anchors.margins: 20
-                active: page.shownPage === "settings" ? page.member
-                                                      : page.shownPage !== "chat" && page.canManage
+                active: page.shownPage === "settings" || page.shownPage === "members"
+                        ? page.member : page.shownPage !== "chat" && page.canManage
                 visible: active
                 sourceComponent: CommunityAdminPages {
                     host: page

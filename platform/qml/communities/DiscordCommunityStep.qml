@@ -15,6 +15,7 @@ ColumnLayout {
     readonly property alias nameField: nameField
     readonly property alias descriptionField: descriptionField
     readonly property alias requestAccess: requestAccess
+    readonly property alias importAgain: importAgain
     // The picture the community gets: the server's icon, unless left out.
     readonly property string image: icon !== "" && useIcon.checked ? icon : ""
     readonly property string icon: wizard.portalModule ? wizard.portalModule.discordGuildIcon : ""
@@ -94,5 +95,31 @@ ColumnLayout {
         }
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
+    }
+    // Said before the import: an import makes a community of its own and
+    // cannot add to the one there, so a second is made only when ticked.
+    VelkorBaseText {
+        objectName: "discordImportedBefore"
+        visible: wizard.importedBefore
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: wizard.importedBeforeText + " "
+              + qsTr("An import cannot add to it: importing this export makes a second community, with every message again.")
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.secondaryTextFontSize
+        color: Theme.palette.warningColor1
+    }
+    VelkorCheckBox {
+        id: importAgain
+        objectName: "discordImportAgain"
+        visible: wizard.importedBefore
+        checked: false
+        text: qsTr("Make a second community of it")
+    }
+    VelkorBaseText {
+        visible: wizard.submitted && wizard.importedBefore && !importAgain.checked
+        text: qsTr("Tick the box to make a second community, or close the wizard.")
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: Theme.palette.dangerColor1
     }
 }

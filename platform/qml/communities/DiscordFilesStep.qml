@@ -113,6 +113,12 @@ ColumnLayout {
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
+        VelkorButton {
+            objectName: "discordStopCheckButton"
+            text: qsTr("Stop")
+            size: VelkorBaseButton.Size.Small
+            onClicked: wizard.stopChecking()
+        }
     }
     VelkorBaseText {
         objectName: "discordCheckSummary"

@@ -25,6 +25,12 @@ VelkorModal {
     readonly property bool extracting: portalModule ? portalModule.discordDataExtractionInProgress : false
     readonly property bool importing: portalModule ? portalModule.discordImportInProgress : false
     readonly property int percent: portalModule ? portalModule.discordImportProgress : 0
+    // A community made of this server before: an import cannot add to it, so
+    // another is made only when the person says so.
+    readonly property bool importedBefore: portalModule ? portalModule.discordGuildCommunityId !== "" : false
+    readonly property string importedBeforeName: portalModule ? portalModule.discordGuildCommunityName : ""
+    readonly property string importedBeforeText: importedBefore
+        ? qsTr("A community was made from this server before: \u201c%1\u201d.").arg(importedBeforeName) : ""
 
     // 0 files, 1 channels, 2 the community, 3 the import.
     property int step: 0
@@ -51,6 +57,7 @@ VelkorModal {
                             : Counts.of(found, qsTr("Found %1 channel."), qsTr("Found %1 channels.")))
                + (bad > 0 ? " " + Counts.of(bad, qsTr("%1 file has a problem, shown above."),
                                             qsTr("%1 files have a problem, shown above.")) : "")
+               + (importedBefore ? " " + importedBeforeText : "")
     }
     readonly property string outcome: {
         if (!started || importing)
@@ -134,12 +141,17 @@ VelkorModal {
         portalModule.requestExtractDiscordChannelsAndCategories()
         return true
     }
+    // The files' check goes on in the backend; its answer is not waited for.
+    function stopChecking() {
+        portalModule.cancelExtractDiscordChannelsAndCategories()
+    }
     function removeFile(path) {
         portalModule.removeFileListItem(path)
     }
     function start() {
         submitted = true
-        if (nameError !== "" || descriptionError !== "" || !channels || !channels.hasSelectedItems)
+        if (nameError !== "" || descriptionError !== "" || !channels || !channels.hasSelectedItems
+                || (importedBefore && !communityStep.importAgain.checked))
             return false
         importedName = communityStep.nameField.text.trim()
         importedId = ""
@@ -209,6 +221,8 @@ VelkorModal {
         }
         // The server's name is offered where the name is not one typed.
         function onDiscordGuildChanged() {
+            // Asked anew for each export.
+            communityStep.importAgain.checked = false
             var offer = wizard.portalModule.discordGuildName
             if (offer === "")
                 return
@@ -226,6 +240,10 @@ VelkorModal {
     Item {
         implicitWidth: 640
         implicitHeight: 520
+        // What the window leaves the wizard: a smaller window scrolls the
+        // step rather than letting it run out of the wizard.
+        width: wizard.availableWidth
+        height: wizard.availableHeight
         Flickable {
             id: stepFlick
             anchors.fill: parent

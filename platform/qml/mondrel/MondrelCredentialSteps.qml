@@ -78,6 +78,14 @@ ColumnLayout {
             popup.wrapper.doSecondaryAction()
     }
 
+    // The step's field takes the keyboard, as the popup's own fields do.
+    function focusField() {
+        if (pukInput.visible)
+            pukInput.forceActiveFocus()
+        else if (pairingCodeInput.visible)
+            pairingCodeInput.forceActiveFocus()
+    }
+
     function submit() {
         if (popup)
             popup.submit(layout && layout.primary !== undefined && layout.secondary === undefined ? "primary" : "secondary")

@@ -199,9 +199,11 @@ ColumnLayout {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Account name")
                 text: account.name.indexOf("MONDREL-ACCOUNT-NAME-OF-UNKNOWN-WALLET-ACCOUNT") === 0 ? "" : account.name
+                // Counted once the row's own reading of the field has followed:
+                // a name pasted in one go would otherwise still count as none.
                 onTextChanged: {
                     account.name = text
-                    keySteps.recountUnnamed()
+                    Qt.callLater(keySteps.recountUnnamed)
                 }
             }
             Row {

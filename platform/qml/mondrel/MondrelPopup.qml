@@ -24,6 +24,21 @@ VelkorModal {
     readonly property var layout: layoutOf(stateType)
     // Read afresh at each step: the choice has no change signal.
     property bool usingBiometrics: false
+    // Where the PIN step's other action leads to a factory reset of the card
+    // (in the flow itself, or the reset flow a refused PIN starts); elsewhere
+    // it does nothing, and no button offers it.
+    readonly property bool resetFromPin: {
+        if (["FactoryReset", "SetupNewMondrel", "SetupNewMondrelNewSeedPhrase", "SetupNewMondrelOldSeedPhrase",
+             "ImportFromMondrel", "DisplayMondrelContent"].indexOf(flowType) >= 0)
+            return true
+        if (flowType === "CreateCopyOfAMondrel")
+            return (flags & 256) !== 0
+        return stateType === "WrongPin"
+                && ["RenameMondrel", "ChangeMondrelPin", "ChangeMondrelPuk", "ChangePairingCode"].indexOf(flowType) >= 0
+    }
+    // The name the card holds, read at each step that shows what it holds
+    // (the card's answer comes after the flow starts).
+    readonly property string cardName: layout.metadata === true && flow ? flow.getNameFromMondrel() : ""
 
     // The flags of the popup's mondrelData, in words.
     readonly property var flagTexts: [
@@ -55,8 +70,10 @@ VelkorModal {
         "MaxPinRetriesReached": { title: qsTr("Card blocked"), text: qsTr("The card has no PIN attempt left."), primary: qsTr("Unlock or reset") },
         "MaxPukRetriesReached": { title: qsTr("Card blocked"), text: qsTr("The card has no PUK attempt left."), primary: qsTr("Continue") },
         "MaxPairingSlotsReached": { title: qsTr("Card blocked"), text: qsTr("The card has no free pairing slot."), primary: qsTr("Continue") },
-        "EnterPin": { title: qsTr("Enter PIN"), text: qsTr("Enter the card's 6-digit PIN."), input: "pin", secondary: qsTr("Use this PIN"), primary: qsTr("Continue") },
-        "WrongPin": { title: qsTr("Wrong PIN"), text: qsTr("The card refused the PIN."), input: "pin", secondary: qsTr("Use this PIN"), primary: qsTr("Continue") },
+        "EnterPin": { title: qsTr("Enter PIN"), text: qsTr("Enter the card's 6-digit PIN."), input: "pin", secondary: qsTr("Use this PIN"),
+                      primary: root.resetFromPin ? qsTr("Factory reset…") : undefined, danger: true },
+        "WrongPin": { title: qsTr("Wrong PIN"), text: qsTr("The card refused the PIN."), input: "pin", secondary: qsTr("Use this PIN"),
+                      primary: root.resetFromPin ? qsTr("Factory reset…") : undefined, danger: true },
         "WrongKeychainPin": { title: qsTr("Wrong PIN"), text: qsTr("The PIN in the keychain was refused. Type it."), input: "pin", primary: qsTr("Use this PIN") },
         "CreatePin": { title: qsTr("Create PIN"), text: qsTr("Choose a 6-digit PIN."), input: "pin", secondary: qsTr("Next") },
         "RepeatPin": { title: qsTr("Repeat PIN"), text: qsTr("Type the PIN again."), input: "repeatPin", secondary: qsTr("Next") },
@@ -140,8 +157,13 @@ VelkorModal {
     // Ready to type: the step's field holds the keyboard once it is shown.
     function focusInput() {
         var input = inputOf(layoutOf(stateType).input)
-        if (!opened || !input)
+        if (!opened)
             return
+        // A PUK or a pairing code: the credential steps' own field.
+        if (!input) {
+            credentialSteps.focusField()
+            return
+        }
         // The PIN's circles hand the keyboard to the field under them.
         if (input === pinField)
             pinField.forceFocus()
@@ -229,7 +251,10 @@ VelkorModal {
 
     Item {
         implicitWidth: 480
-        implicitHeight: column.implicitHeight + 32
+        // The column's height, not its implicit height: the layout works that
+        // out anew when it is read after a change, which this binding would see
+        // as a change of its own.
+        implicitHeight: column.height + 32
         // Escape from any field leaves as Cancel does, telling the card flow.
         Keys.onEscapePressed: root.cancel()
         ColumnLayout {
@@ -258,8 +283,8 @@ VelkorModal {
             }
             VelkorBaseText {
                 objectName: "mondrelPopupCardName"
-                visible: root.layout.metadata === true && root.flow !== null && root.flow.getNameFromMondrel() !== ""
-                text: qsTr("Card name: %1").arg(root.flow ? root.flow.getNameFromMondrel() : "")
+                visible: root.cardName !== ""
+                text: qsTr("Card name: %1").arg(root.cardName)
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.directColor1
@@ -290,15 +315,34 @@ VelkorModal {
                 Keys.onReturnPressed: accept()
                 Keys.onEnterPressed: accept()
             }
+            // The profile's own three words, above the field and named: a
+            // prompt that lacks them is not this app's.
+            VelkorBaseText {
+                objectName: "mondrelPopupSigningPhrase"
+                readonly property string phrase: passwordInput.visible && root.flow ? root.flow.getSigningPhrase() : ""
+                visible: phrase !== ""
+                Layout.fillWidth: true
+                text: qsTr("Your three words: %1").arg(phrase)
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.secondaryTextFontSize
+                color: Theme.palette.directColor1
+            }
+            VelkorBaseText {
+                visible: passwordInput.visible && root.flow !== null && root.flow.getSigningPhrase() !== ""
+                Layout.fillWidth: true
+                text: qsTr("Only this app shows them. Type your password if they are yours.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
             VelkorPasswordInput {
                 id: passwordInput
                 objectName: "mondrelPopupPassword"
                 visible: root.layout.input === "password"
-                // The profile's own three words: a prompt that lacks them is not this app's.
-                signingPhrase: visible && root.flow ? root.flow.getSigningPhrase() : ""
                 placeholderText: qsTr("Password")
-                // The phrase's words take room of their own beside the typing.
-                Layout.preferredWidth: 300 + rightPadding - leftPadding
+                Layout.preferredWidth: 300
                 Layout.maximumWidth: parent.width
                 onAccepted: root.submit("primary")
             }
@@ -338,8 +382,11 @@ VelkorModal {
                 model: root.flagTexts
                 delegate: VelkorBaseText {
                     objectName: "mondrelPopupFlag" + modelData.bit
+                    // The key pair waits for the unlock: not said again in the unlock itself.
                     visible: (root.flags & modelData.bit) !== 0 && modelData.bit !== 16
-                    text: modelData.text
+                             && !(modelData.bit === 2 && root.flowType === "UnlockMondrel")
+                    text: modelData.bit === 2 && root.stateType === "MaxPinRetriesReached"
+                          ? qsTr("Until the card is unlocked, its key pair cannot be used here.") : modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.secondaryTextFontSize

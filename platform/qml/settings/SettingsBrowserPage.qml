@@ -5,23 +5,75 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../browser"
 
-// The browser page on the dapp permissions view: each site connected to the
-// wallet, named by its origin (scheme, host and port), with the accounts it
-// may see; a site or one of its accounts can be disconnected.
+// The browser page: the bookmarks, each renamed, moved or removed here as
+// from its menu in the browser; and, on the dapp permissions view, each site
+// connected to the wallet, named by its origin (scheme, host and port), with
+// the accounts it may see; a site or one of its accounts can be disconnected.
 ColumnLayout {
     id: page
     objectName: "settingsBrowserPage"
     spacing: 12
 
     required property QtObject dapps
+    required property QtObject bookmarks
+    // Says which addresses a bookmark may take.
+    property QtObject provider: null
     readonly property var sites: dapps ? dapps.dapps : null
+    readonly property var marks: bookmarks ? bookmarks.model : null
 
     // Read again each time the page is shown: the browser grants meanwhile.
-    onVisibleChanged: if (visible && dapps) dapps.fetchDapps()
-    Component.onCompleted: if (visible && dapps) dapps.fetchDapps()
+    // The bookmarks are read once, also when the browser was not opened yet.
+    function refresh() {
+        if (dapps)
+            dapps.fetchDapps()
+        if (bookmarks)
+            bookmarks.loadBookmarks()
+    }
+    onVisibleChanged: if (visible) refresh()
+    Component.onCompleted: if (visible) refresh()
 
-    SettingsHeading { text: qsTr("Connected sites"); large: true }
+    SettingsHeading { text: qsTr("Bookmarks"); large: true }
+    VelkorNote {
+        Layout.fillWidth: true
+        objectName: "noBookmarksNote"
+        text: page.marks && page.marks.count === 0
+              ? qsTr("No bookmarks yet. The star beside the browser's address keeps a page here.") : ""
+    }
+    Repeater {
+        model: page.marks
+        delegate: VelkorListItem {
+            objectName: "bookmarkRow-" + index
+            Layout.fillWidth: true
+            // Names are the pages' own titles: plain text.
+            title: model.name !== "" ? model.name : model.url
+            subTitle: model.url
+            sensor.enabled: false
+            components: [
+                VelkorButton {
+                    objectName: "editBookmarkButton"
+                    text: qsTr("Edit")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: bookmarkEditor.edit(model.url, model.name)
+                },
+                VelkorButton {
+                    objectName: "removeBookmarkButton"
+                    text: qsTr("Remove")
+                    size: VelkorBaseButton.Size.Small
+                    type: VelkorBaseButton.Type.Danger
+                    onClicked: page.bookmarks.deleteBookmark(model.url)
+                }
+            ]
+        }
+    }
+    BookmarkEditDialog {
+        id: bookmarkEditor
+        bookmarks: page.bookmarks
+        provider: page.provider
+    }
+
+    SettingsHeading { text: qsTr("Connected sites"); large: true; Layout.topMargin: 12 }
     VelkorNote {
         Layout.fillWidth: true
         text: qsTr("A site is its scheme, host and port: the same host on another port, or over http instead of https, is another site and asks again.")

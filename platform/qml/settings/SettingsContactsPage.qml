@@ -8,10 +8,11 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Popups.Dialog 0.1
 
-// The contacts page: four tabs (contacts, requests received with the
-// identity-verification requests, requests sent, blocked), sending a contact
-// request, and per person: chat, nickname, identity verification, trust
-// mark, removal and blocking. Names are peers' texts: shown as plain text.
+// The contacts page: four tabs (contacts, with the others one chats with
+// under them; requests received with the identity-verification requests;
+// requests sent; blocked), sending a contact request, and per person: chat,
+// nickname, identity verification, trust mark, removal and blocking. Names
+// are peers' texts: shown as plain text.
 ColumnLayout {
     id: page
     objectName: "settingsContactsPage"
@@ -91,6 +92,7 @@ ColumnLayout {
     VelkorNote {
         Layout.fillWidth: true
         visible: page.lists.length > 0 && page.lists[tabs.currentIndex].count === 0
+                 && (tabs.currentIndex !== 0 || chatPartners.shown === 0)
         text: [qsTr("No contacts yet."), qsTr("No requests waiting for you."),
         qsTr("No requests waiting for others."), qsTr("Nobody is blocked.")][tabs.currentIndex]
     }
@@ -202,6 +204,20 @@ ColumnLayout {
                     onClicked: page.contacts.unblockContact(key)
                 }
             }
+        }
+    }
+
+    SettingsChatPartners {
+        id: chatPartners
+        visible: tabs.currentIndex === 0
+        Layout.fillWidth: true
+        contacts: page.contacts
+        chats: page.main ? page.main.getChatSectionModule() : null
+        onSaid: page.say(text, isError)
+        onBlockAsked: {
+            var contacts = page.contacts
+            confirmDialog.ask(qsTr("Block %1? You will not get their messages.").arg(name),
+                              function() { contacts.blockContact(key) })
         }
     }
 

@@ -37,12 +37,22 @@ ColumnLayout {
         chosenName = name
         cards.prepareMondrelDetailsModel(keyUid)
     }
-    function run(name, keyUid) {
+    function run(name) {
         busy = false
-        if (keyUid === undefined)
-            cards[name]()
-        else
-            cards[name](keyUid)
+        cards[name]()
+    }
+    // An operation on the key pair of a card, each through its own flow of
+    // the card popup.
+    function runOnKeyPair(operation, keyUid) {
+        busy = false
+        switch (operation) {
+        case "unlock": cards.runUnlockMondrelPopupForMondrelWithUid(keyUid); break
+        case "rename": cards.runRenameMondrelPopup(keyUid); break
+        case "changePin": cards.runChangePinPopup(keyUid); break
+        case "changePuk": cards.runCreatePukPopup(keyUid); break
+        case "pairingCode": cards.runCreateNewPairingCodePopup(keyUid); break
+        case "backup": cards.runCreateBackupCopyOfAMondrelPopup(keyUid); break
+        }
     }
 
     Connections {
@@ -209,20 +219,20 @@ ColumnLayout {
                     spacing: 6
                     Repeater {
                         model: [
-                            { slot: "runUnlockMondrelPopupForMondrelWithUid", text: qsTr("Unlock") },
-                            { slot: "runRenameMondrelPopup", text: qsTr("Rename") },
-                            { slot: "runChangePinPopup", text: qsTr("Change PIN") },
-                            { slot: "runCreatePukPopup", text: qsTr("Change PUK") },
-                            { slot: "runCreateNewPairingCodePopup", text: qsTr("New pairing code") },
-                            { slot: "runCreateBackupCopyOfAMondrelPopup", text: qsTr("Make a backup copy") }
+                            { operation: "unlock", text: qsTr("Unlock") },
+                            { operation: "rename", text: qsTr("Rename") },
+                            { operation: "changePin", text: qsTr("Change PIN") },
+                            { operation: "changePuk", text: qsTr("Change PUK") },
+                            { operation: "pairingCode", text: qsTr("New pairing code") },
+                            { operation: "backup", text: qsTr("Make a backup copy") }
                         ]
                         delegate: VelkorButton {
-                            objectName: "mondrelCardRun-" + modelData.slot
+                            objectName: "mondrelCardRun-" + modelData.operation
                             text: modelData.text
                             size: VelkorBaseButton.Size.Small
-                            type: modelData.slot === "runUnlockMondrelPopupForMondrelWithUid" && card && card.locked
+                            type: modelData.operation === "unlock" && card && card.locked
                                   ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
-                            onClicked: page.run(modelData.slot, card.keyUid)
+                            onClicked: page.runOnKeyPair(modelData.operation, card.keyUid)
                         }
                     }
                 }

@@ -73,6 +73,7 @@ ColumnLayout {
                 anchors.margins: 8
                 spacing: 6
                 RowLayout {
+                    Layout.fillWidth: true
                     spacing: 8
                     VelkorBaseText {
                         Layout.fillWidth: true
@@ -90,11 +91,32 @@ ColumnLayout {
                         onToggled: row.save(checked, model.personalMentions, model.globalMentions, model.otherMessages)
                     }
                 }
-                RowLayout {
+                // A level a line: three pickers side by side ran past the
+                // page's edge at the default window.
+                GridLayout {
+                    Layout.fillWidth: true
                     visible: !model.muteAllMessages
-                    spacing: 8
-                    VelkorNote { text: qsTr("Mentions of me"); color: Theme.palette.directColor1 }
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 6
+                    Repeater {
+                        model: [
+                            { name: "personalMentionsLevel", label: qsTr("Mentions of me") },
+                            { name: "globalMentionsLevel", label: qsTr("@everyone") },
+                            { name: "otherMessagesLevel", label: qsTr("Other messages") }
+                        ]
+                        delegate: VelkorNote {
+                            Layout.row: index
+                            Layout.column: 0
+                            text: modelData.label
+                            color: Theme.palette.directColor1
+                        }
+                    }
                     VelkorComboBox {
+                        Layout.row: 0
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 320
                         size: VelkorComboBox.Size.Small
                         objectName: "personalMentionsLevel"
                         model: page.levels
@@ -102,8 +124,11 @@ ColumnLayout {
                         currentIndex: page.levelIndex(row.personalLevel)
                         onActivated: row.save(false, page.levels[index].value, row.globalLevel, row.otherLevel)
                     }
-                    VelkorNote { text: qsTr("@everyone"); color: Theme.palette.directColor1 }
                     VelkorComboBox {
+                        Layout.row: 1
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 320
                         size: VelkorComboBox.Size.Small
                         objectName: "globalMentionsLevel"
                         model: page.levels
@@ -111,8 +136,11 @@ ColumnLayout {
                         currentIndex: page.levelIndex(row.globalLevel)
                         onActivated: row.save(false, row.personalLevel, page.levels[index].value, row.otherLevel)
                     }
-                    VelkorNote { text: qsTr("Other messages"); color: Theme.palette.directColor1 }
                     VelkorComboBox {
+                        Layout.row: 2
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 320
                         size: VelkorComboBox.Size.Small
                         objectName: "otherMessagesLevel"
                         model: page.levels

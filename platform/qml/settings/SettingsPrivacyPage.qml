@@ -11,8 +11,8 @@ import "../mondrel"
 // The privacy and security page: changing the password (with its
 // strength), the seed phrase's backup (SeedPhraseBackup), the password (a
 // card profile's PIN) kept in the keychain after the user confirms it in the
-// shared smart-card popup, messages from contacts only
-// and a backup of the profile.
+// shared smart-card popup, messages from contacts only, the sites link
+// previews may come from, and a backup of the profile.
 ColumnLayout {
     id: page
     objectName: "settingsPrivacyPage"
@@ -211,6 +211,12 @@ ColumnLayout {
             page.privacy.messagesFromContactsOnly = checked
             checked = Qt.binding(function() { return page.privacy !== null && page.privacy.messagesFromContactsOnly })
         }
+    }
+
+    LinkPreviewSettings {
+        Layout.fillWidth: true
+        privacy: page.privacy
+        settings: AppGlobals.localAccountSensitiveSettings
     }
 
     // ---- backup ----

@@ -233,6 +233,7 @@ Item {
                         sourceComponent: SettingsWalletPage {
                             accounts: section.settings ? section.settings.walletAccountsModule : null
                             networks: section.settings ? section.settings.walletNetworksModule : null
+                            wallet: section.modules.wallet
                         }
                     }
                     Loader {
@@ -289,6 +290,8 @@ Item {
                         active: pageStack.currentIndex === 15 || status === Loader.Ready
                         sourceComponent: SettingsBrowserPage {
                             dapps: section.modules.dappPermissions
+                            bookmarks: section.modules.bookmarks
+                            provider: section.modules.provider
                         }
                     }
                 }

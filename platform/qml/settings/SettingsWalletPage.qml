@@ -11,9 +11,9 @@ import "../common/Counts.js" as Counts
 import "../common/AccountRules.js" as AccountRules
 
 // The wallet page: the accounts ("walletAccountsModule": rename, colour,
-// emoji, delete after a confirmation) and the networks
-// ("walletNetworksModule": the chains of the current mode and the switch to
-// test networks).
+// emoji, delete after a confirmation), the networks ("walletNetworksModule":
+// the chains of the current mode and the switch to test networks) and the
+// currency the wallet shows amounts in (the wallet section's view).
 ColumnLayout {
     id: page
     objectName: "settingsWalletPage"
@@ -21,6 +21,7 @@ ColumnLayout {
 
     required property QtObject accounts
     required property QtObject networks
+    property QtObject wallet: null
     property int tab: 0
     property string editAddress: ""
     property string deleteAddress: ""
@@ -49,6 +50,17 @@ ColumnLayout {
             type: page.tab === 1 ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
             onClicked: page.tab = 1
         }
+        VelkorButton {
+            objectName: "walletCurrencyTab"
+            text: qsTr("Currency")
+            type: page.tab === 2 ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
+            onClicked: page.tab = 2
+        }
+    }
+    SettingsCurrencyList {
+        visible: page.tab === 2
+        Layout.fillWidth: true
+        wallet: page.wallet
     }
 
     // ---- accounts ----

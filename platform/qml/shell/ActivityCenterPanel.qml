@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Internal 0.1 as Internal
 import "../common"
 
 // The activity centre on its view: the notification groups
@@ -151,6 +152,16 @@ Popup {
             panel.ac.loadMoreNotifications()
         panel.refreshMore()
     }
+    // Tab walks the rows as they are shown, newest first: a row made for a
+    // notification that came later is put before the older ones' rows.
+    function keepTabOrder(item, index) {
+        var next = list.itemAtIndex(index + 1)
+        if (next && next !== item)
+            Internal.ItemOrder.placeBefore(item, next)
+        var previous = index > 0 ? list.itemAtIndex(index - 1) : null
+        if (previous && previous !== item)
+            Internal.ItemOrder.placeBefore(previous, item)
+    }
     // The day heading, in the app's language.
     function dayOf(ts) { return ts > 0 ? LocaleUtils.formatDate(ts) : "" }
 
@@ -286,6 +297,7 @@ Popup {
                 }
             }
             delegate: ActivityRow {
+                id: rowItem
                 objectName: "notification-" + model.id
                 width: list.width
                 item: model
@@ -295,6 +307,8 @@ Popup {
                 communities: panel.modules.communities
                 showDay: index === 0 || panel.dayOf(sorted.get(index - 1, "timestamp")) !== panel.dayOf(model.timestamp)
                 day: panel.dayOf(model.timestamp)
+                Component.onCompleted: panel.keepTabOrder(rowItem, index)
+                onYChanged: Qt.callLater(function () { panel.keepTabOrder(rowItem, index) })
             }
         }
     }

@@ -5,9 +5,12 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "../common"
 import "../communities"
 import "ActivityWords.js" as ActivityWords
 import "../chat/ChatTypes.js" as ChatTypes
+import "../chat/GroupLines.js" as GroupLines
+import "../chat/MessageContentTypes.js" as ContentTypes
 
 // One notification of the activity centre: who did what where, in words,
 // the message it is about, and the actions of its kind (answer a contact
@@ -87,15 +90,26 @@ Column {
         color: Theme.palette.baseColor1
     }
 
-    // A control, so the wrapped message sizes the row without a loop.
+    // A control, so the wrapped message sizes the row without a loop. Tab
+    // reaches it, with a ring, and Return or Enter opens what it is about.
     Control {
+        id: body
+        objectName: "notificationBody"
         width: row.width
         leftPadding: 16
         rightPadding: 16
         topPadding: 10
         bottomPadding: 10
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: row.words
+        Keys.onReturnPressed: row.host.openNotification(row.notificationId)
+        Keys.onEnterPressed: row.host.openNotification(row.notificationId)
         background: Rectangle {
             color: row.r.read ? "transparent" : Theme.palette.primaryColor3
+            border.width: body.activeFocus ? 2 : 0
+            border.color: Theme.palette.primaryColor1
+            radius: 4
             MouseArea {
                 objectName: "openNotificationArea"
                 anchors.fill: parent
@@ -125,14 +139,21 @@ Column {
             }
             VelkorBaseText {
                 objectName: "notificationMessage"
+                // A group's own line is words, its people named without "@".
+                readonly property string groupLine: row.message && row.message.contentType === ContentTypes.app.SystemMessageGroup
+                                                    ? GroupLines.fromHtml(row.message.messageText || "",
+                                                                          AppGlobals.userProfile ? AppGlobals.userProfile.pubKey : "")
+                                                    : ""
                 visible: row.message !== null && row.message.messageText !== ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
                 // A message body: rich, but only as the sanitiser lets it through,
                 // its links and mentions in the palette's colours as in the chat.
-                text: row.message ? Utils.getMessageWithStyle(Emoji.parse(Utils.filterXSS(row.message.messageText),
-                                                                          Emoji.size.verySmall)) : ""
-                textFormat: Text.RichText
+                // Three lines at most: the start of a long message is all it lays out.
+                text: groupLine !== "" ? groupLine
+                      : row.message ? Utils.getMessageWithStyle(Emoji.parse(Utils.richTextStart(Utils.filterXSS(row.message.messageText), 400),
+                                                                            Emoji.size.verySmall)) : ""
+                textFormat: groupLine !== "" ? Text.PlainText : Text.RichText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -144,8 +165,8 @@ Column {
                 visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === ActivityWords.Type.Reply
                 Layout.fillWidth: true
                 // The words replied to as they read, not their markdown.
-                text: row.r.repliedMessage ? Utils.emojiText("↪ " + Utils.plainText(row.r.repliedMessage.messageText
-                                                                                    || row.r.repliedMessage.unparsedText)) : ""
+                text: row.r.repliedMessage ? Utils.emojiText("↪ " + Utils.textStart(Utils.plainText(row.r.repliedMessage.messageText
+                                                                                                      || row.r.repliedMessage.unparsedText), 400)) : ""
                 textFormat: Text.StyledText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.tertiaryTextFontSize

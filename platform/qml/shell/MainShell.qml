@@ -73,6 +73,12 @@ Item {
             main.setActiveSectionById("wallet")
         pages.showTransaction(address, txHash)
     }
+    // A payment asked for elsewhere opens the wallet's send page with it.
+    function showSend(request) {
+        if (main)
+            main.setActiveSectionById("wallet")
+        pages.showSend(request)
+    }
 
     // Community history archives import slower while the window is in
     // front, and faster behind it.
@@ -92,8 +98,12 @@ Item {
         refreshActive()
         paceImports()
         WalletLinks.setOpener(showTransaction)
+        WalletLinks.setSendOpener(showSend)
     }
-    Component.onDestruction: WalletLinks.setOpener(null)
+    Component.onDestruction: {
+        WalletLinks.setOpener(null)
+        WalletLinks.setSendOpener(null)
+    }
 
     Connections {
         target: shell.main
@@ -233,6 +243,12 @@ Item {
         statusColor: shell.ownStatusColor
     }
 
+    // Transfers into the wallet's accounts say they came, as toasts.
+    TransferArrivals {
+        transactions: shell.modules.walletTransactions
+        main: shell.main
+        networks: shell.modules.networks ? shell.modules.networks.all : null
+    }
     ToastList {
         main: shell.main
         anchors.right: parent.right

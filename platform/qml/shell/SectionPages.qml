@@ -5,16 +5,14 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Layout 0.1
-import "../chat"
 import "../common"
-import "../communities"
-import "../settings"
-import "../wallet"
+import "../chat"
 import "SectionTypes.js" as SectionTypes
 
 // The active section's page under the shell's bar. Each page is made the
 // first time it is shown and kept from then on: a profile's first screen
-// needs only its own.
+// needs only its own. The pages a profile does not open on are read from
+// their files only then (PageLoader).
 Item {
     id: sectionPages
     required property Modules modules
@@ -30,6 +28,11 @@ Item {
     function showTransaction(address, txHash) {
         walletSectionPage.active = true
         walletSectionPage.item.showTransaction(address, txHash)
+    }
+    // The wallet's send page filled in (WalletLinks.showSend).
+    function showSend(request) {
+        walletSectionPage.active = true
+        walletSectionPage.item.openSend(request)
     }
 
     // Every line the app logs from login on, for the node console whenever
@@ -57,76 +60,76 @@ Item {
         }
     }
 
-    Loader {
+    PageLoader {
         id: settingsSection
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.ProfileSettings
-        active: visible || status === Loader.Ready
-        sourceComponent: SettingsSection {
-            modules: sectionPages.modules
-            settings: sectionPages.modules.profileSection
-            about: sectionPages.modules.about
-        }
+        page: "qrc:/settings/SettingsSection.qml"
+        pageProperties: ({
+            modules: Qt.binding(function () { return sectionPages.modules }),
+            settings: Qt.binding(function () { return sectionPages.modules.profileSection }),
+            about: Qt.binding(function () { return sectionPages.modules.about })
+        })
     }
 
-    Loader {
+    PageLoader {
         id: communitiesPortal
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.CommunitiesPortal
-        active: visible || status === Loader.Ready
-        sourceComponent: CommunitiesPortal {
-            main: sectionPages.main
-            portalModule: sectionPages.modules.communities
-        }
+        page: "qrc:/communities/CommunitiesPortal.qml"
+        pageProperties: ({
+            main: Qt.binding(function () { return sectionPages.main }),
+            portalModule: Qt.binding(function () { return sectionPages.modules.communities })
+        })
     }
 
     // Made when a community is first shown; the page finds the
     // community's section module itself, and shows only once it has one.
-    Loader {
+    PageLoader {
         id: communitySection
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.Community && item !== null && item.section !== null
         active: sectionPages.activeSectionType === SectionTypes.Community || status === Loader.Ready
-        sourceComponent: CommunitySection {
-            modules: sectionPages.modules
-            portalModule: sectionPages.modules.communities
-            details: sectionPages.activeSectionType === SectionTypes.Community ? sectionPages.active : null
-            communityId: sectionPages.activeSectionType === SectionTypes.Community ? sectionPages.activeId : ""
-        }
+        page: "qrc:/communities/CommunitySection.qml"
+        pageProperties: ({
+            modules: Qt.binding(function () { return sectionPages.modules }),
+            portalModule: Qt.binding(function () { return sectionPages.modules.communities }),
+            details: Qt.binding(function () {
+                return sectionPages.activeSectionType === SectionTypes.Community ? sectionPages.active : null
+            }),
+            communityId: Qt.binding(function () {
+                return sectionPages.activeSectionType === SectionTypes.Community ? sectionPages.activeId : ""
+            })
+        })
     }
 
-    Loader {
+    PageLoader {
         id: walletSectionPage
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.Wallet
-        active: visible || status === Loader.Ready
-        sourceComponent: WalletSection { modules: sectionPages.modules }
+        page: "qrc:/wallet/WalletSection.qml"
+        pageProperties: ({ modules: Qt.binding(function () { return sectionPages.modules }) })
     }
 
     // The browser and its web engine load when first shown.
-    Loader {
+    PageLoader {
         id: browserPage
         objectName: "browserPage"
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.Browser
-        active: visible || status === Loader.Ready
-        function load() {
-            if (active && source.toString() === "")
-                setSource("qrc:/browser/BrowserSection.qml", { modules: sectionPages.modules })
-        }
-        onActiveChanged: load()
-        Component.onCompleted: load()
+        page: "qrc:/browser/BrowserSection.qml"
+        pageProperties: ({ modules: Qt.binding(function () { return sectionPages.modules }) })
     }
 
-    Loader {
+    PageLoader {
         id: nodeConsole
         anchors.fill: parent
         visible: sectionPages.activeSectionType === SectionTypes.NodeManagement
-        active: visible || status === Loader.Ready
-        sourceComponent: NodeConsole {
-            node: sectionPages.modules.node
+        page: "qrc:/shell/NodeConsole.qml"
+        pageProperties: ({
+            node: Qt.binding(function () { return sectionPages.modules.node }),
             logLines: nodeLogLines
-        }
+        })
     }
 
     // The sections without screens yet: their name in the tool

@@ -26,6 +26,9 @@ VelkorScrollView {
     // A new password is refused below this length.
     readonly property int minimumPasswordLength: 10
     readonly property bool creatingPassword: stateType === "UserProfileCreatePassword"
+    // From a press that opens the profile until the next screen or an error.
+    property bool working: false
+    property string workingAction: ""
 
     function hasInput(name) {
         return (screen.inputs || []).indexOf(name) >= 0
@@ -81,6 +84,22 @@ VelkorScrollView {
         return true
     }
 
+    // The sign of the wait is drawn before the work starts, which may hold
+    // the window for a moment.
+    function actShowingTheWait(action) {
+        if (working)
+            return
+        working = true
+        workingAction = action
+        workStart.start()
+    }
+    Timer {
+        id: workStart
+        objectName: "startupWorkStart"
+        interval: 20
+        onTriggered: page.act(page.workingAction)
+    }
+
     function act(action) {
         if (!stateWrapper)
             return
@@ -98,8 +117,10 @@ VelkorScrollView {
         }
     }
 
+    onLastErrorChanged: if (lastError !== "") working = false
     // Typed secrets leave the fields as soon as their screen is left.
     onStateTypeChanged: {
+        working = false
         if (seedLoader.item)
             seedLoader.item.text = ""
         passwordFields.password.text = ""
@@ -285,10 +306,26 @@ VelkorScrollView {
                 delegate: VelkorButton {
                     objectName: modelData + "Button"
                     visible: page.screen[modelData] !== undefined
+                    enabled: !page.working
                     type: modelData === "primary" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
                     text: page.screen[modelData] || modelData
-                    onClicked: page.act(modelData)
+                    onClicked: {
+                        if (page.screen.opensProfile && (modelData === "primary" || modelData === "secondary"))
+                            page.actShowingTheWait(modelData)
+                        else
+                            page.act(modelData)
+                    }
                 }
+            }
+        }
+        RowLayout {
+            objectName: "startupWorking"
+            visible: page.working
+            spacing: 8
+            VelkorLoadingIndicator { color: Theme.palette.primaryColor1 }
+            VelkorBaseText {
+                text: qsTr("Opening your profile…")
+                color: Theme.palette.baseColor1
             }
         }
 

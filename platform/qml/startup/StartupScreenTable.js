@@ -1,7 +1,8 @@
 .pragma library
 
 // What each startup screen is called and what its buttons mean, by state
-// type; states not listed get generic labels.
+// type; states not listed get generic labels. `opensProfile`: its primary
+// and secondary buttons make and open the profile, which takes a while.
 var screens = {
     "AllowNotifications": { title: qsTr("Allow notifications"), primary: qsTr("Allow") },
     "Welcome": { title: qsTr("Welcome"), primary: qsTr("I am new to Velkor"), secondary: qsTr("I already use Velkor") },
@@ -16,7 +17,7 @@ var screens = {
     "UserProfileImportSeedPhrase": { title: qsTr("Import a seed phrase"), primary: qsTr("Type my seed phrase"), secondary: qsTr("Load it into a smart card") },
     "UserProfileEnterSeedPhrase": { title: qsTr("Enter your seed phrase"), primary: qsTr("Import"), inputs: ["seedPhrase"] },
     "UserProfileWrongSeedPhrase": { title: qsTr("This seed phrase belongs to another profile"), primary: qsTr("Try again") },
-    "Biometrics": { title: qsTr("Keep the password in the keychain?"), primary: qsTr("Yes, keep it"), secondary: qsTr("No, thanks") },
+    "Biometrics": { title: qsTr("Keep the password in the keychain?"), primary: qsTr("Yes, keep it"), secondary: qsTr("No, thanks"), opensProfile: true },
     "MondrelNoPCSCService": { title: qsTr("The smart-card service is not running"), primary: qsTr("Retry") },
     "MondrelPluginReader": { title: qsTr("Plug in a card reader") },
     "MondrelInsertMondrel": { title: qsTr("Insert your smart card") },

@@ -60,6 +60,16 @@ VelkorModal {
             allTokens.fetchHistoricalBalanceForTokenAsJson(address, symbol, currency, range)
     }
     onRangeChanged: askBalance()
+    // Another currency chosen while it is open: its prices and values are asked anew.
+    onCurrencyChanged: {
+        if (!opened || symbol === "")
+            return
+        prices = {}
+        balances = {}
+        if (allTokens)
+            allTokens.getHistoricalDataForToken(symbol, currency)
+        askBalance()
+    }
 
     readonly property var shown: graph === 0 ? prices[range] : balances[range]
     readonly property bool loading: shown === undefined
@@ -117,7 +127,7 @@ VelkorModal {
                      ticks: Object.assign({ callback: function(v) {
                          var digits = spread >= 20 ? 0 : spread >= 2 ? 1 : spread > 0 ? Math.min(6, 2 - Math.floor(Math.log(spread) / Math.LN10)) : 2
                          return graph === 0 ? dialog.currencyText(v, Math.max(0, digits))
-                                            : Number(v).toLocaleString(Qt.locale(), "f", Math.max(0, digits))
+                                            : Number(v).toLocaleString(LocaleUtils.appLocale(), "f", Math.max(0, digits))
                      } }, axisText) }
             },
             onHover: function(event, index) {
@@ -146,7 +156,8 @@ VelkorModal {
         function onTokenBalanceHistoryDataReady(balanceHistoryJson) {
             var answer
             try { answer = JSON.parse(balanceHistoryJson) } catch (e) { return }
-            if (answer.tokenSymbol !== dialog.symbol || String(answer.address).toLowerCase() !== dialog.address.toLowerCase())
+            if (answer.tokenSymbol !== dialog.symbol || String(answer.address).toLowerCase() !== dialog.address.toLowerCase()
+                    || (answer.currencySymbol !== undefined && answer.currencySymbol !== dialog.currency))
                 return
             var next = Object.assign({}, dialog.balances)
             next[answer.timeInterval] = answer.error ? { error: answer.error } : (answer.historicalData || [])

@@ -9,9 +9,10 @@ import "../common"
 import "../common/AccountRules.js" as AccountRules
 import "accountColours.js" as AccountColours
 
-// The wallet's accounts: add one (or a watch-only one), show, receive into,
-// rename, recolour or edit one, and delete one after confirming. Each
-// address can be selected and copied.
+// The wallet's accounts as a list: each row its colour, name, balance and
+// address, and under them what can be done with it: show it in the header, send from
+// it, receive into it, edit its name, colour and emoji in the edit dialog,
+// or delete it after confirming. Accounts are added above the list.
 ColumnLayout {
     id: page
     // The wallet section whose accounts these are.
@@ -38,66 +39,81 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
-        spacing: 8
+        spacing: 4
         model: page.accounts ? page.accounts.accounts : null
-        // Two lines: the name, balance and actions, then the address.
-        delegate: ColumnLayout {
+        delegate: Rectangle {
+            objectName: "accountRow-" + model.address
             width: ListView.view.width
-            spacing: 4
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                AccountMark {
-                    objectName: "accountColour-" + model.address
-                    width: 24
-                    height: 24
-                    color: AccountColours.colourOf(Theme.palette, model.colorId)
-                    emoji: model.emoji || ""
-                }
-                VelkorInput {
-                    id: nameField
-                    Layout.preferredWidth: 200
-                    text: model.name
-                }
-                VelkorBaseText {
-                    visible: model.walletType === "watch"
-                    text: qsTr("watch-only")
-                    color: Theme.palette.baseColor1
-                }
-                // In the header's words while chains or prices cannot be reached.
-                VelkorBaseText {
-                    objectName: "accountBalance"
-                    text: page.wallet ? page.wallet.totalText(model.currencyBalance, true, true) : ""
-                }
-                // The actions take more lines where the row is too narrow
-                // for them (long words, a large text size).
-                Flow {
+            height: row.implicitHeight + 16
+            radius: 8
+            color: index % 2 === 0 ? Theme.palette.baseColor4 : "transparent"
+            // The name and balance, the address, then the actions, each on a
+            // line of its own: at a large text in a small window nothing is
+            // pushed off the row.
+            ColumnLayout {
+                id: row
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 4
+                RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
+                    AccountMark {
+                        objectName: "accountColour-" + model.address
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        color: AccountColours.colourOf(Theme.palette, model.colorId)
+                        emoji: model.emoji || ""
+                    }
+                    VelkorBaseText {
+                        objectName: "accountName"
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        text: model.name
+                        textFormat: Text.PlainText
+                        font.weight: Font.Medium
+                    }
+                    VelkorBaseText {
+                        visible: model.walletType === "watch"
+                        text: qsTr("watch-only")
+                        color: Theme.palette.baseColor1
+                    }
+                    // In the header's words while chains or prices cannot be reached.
+                    VelkorBaseText {
+                        objectName: "accountBalance"
+                        text: page.wallet ? page.wallet.totalText(model.currencyBalance, true, true) : ""
+                    }
+                }
+                CopyableText {
+                    objectName: "accountAddress-" + model.address
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 32
+                    Layout.maximumWidth: 560
+                    wrap: false
+                    text: model.address
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 32
+                    spacing: 8
                     VelkorButton {
+                        objectName: "showAccount-" + model.address
                         text: qsTr("Show")
                         size: VelkorBaseButton.Size.Small
                         onClicked: page.section.setFilterAddress(model.address)
+                    }
+                    VelkorButton {
+                        objectName: "sendFrom-" + model.address
+                        visible: model.walletType !== "watch"
+                        text: qsTr("Send")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: page.wallet.openSend({ from: model.address })
                     }
                     VelkorButton {
                         objectName: "receiveButton-" + model.address
                         text: qsTr("Receive")
                         size: VelkorBaseButton.Size.Small
                         onClicked: receiveDialog.show(model.name, model.address, model.walletType === "watch")
-                    }
-                    VelkorButton {
-                        text: qsTr("Save name")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
-                    }
-                    VelkorButton {
-                        text: qsTr("Recolour")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: {
-                            var colours = AccountColours.ids
-                            var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
-                            page.accounts.updateAccount(model.address, model.name, next, model.emoji)
-                        }
                     }
                     VelkorButton {
                         objectName: "editAccount-" + model.address
@@ -119,14 +135,6 @@ ColumnLayout {
                         }
                     }
                 }
-            }
-            CopyableText {
-                objectName: "accountAddress-" + model.address
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.maximumWidth: 520
-                wrap: false
-                text: model.address
             }
         }
     }

@@ -30,6 +30,12 @@ Item {
     // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
     // 5 send, 6 history, 7 activity.
     function showTab(index) { tabs.currentIndex = index }
+    // The send page, filled in as asked (WalletSendPage.start); the page is
+    // made when first shown.
+    function openSend(request) {
+        showTab(5)
+        sendPage.item.form.start(request || {})
+    }
     // One account's history, at a transaction a flow sent.
     function showTransaction(address, txHash) {
         if (section && address !== "")
@@ -199,55 +205,9 @@ Item {
             Layout.fillHeight: true
             currentIndex: tabs.currentIndex
 
-            // Assets: the total of each token and its amount chain by chain.
-            ListView {
-                objectName: "assetsList"
-                clip: true
-                spacing: 8
-                model: wallet.assets ? wallet.assets.assets : null
-                delegate: ColumnLayout {
-                    width: ListView.view.width
-                    // A click opens the token's price and balance history.
-                    TapHandler {
-                        enabled: !model.loading
-                        onTapped: wallet.showTokenHistory(model.symbol, model.name, wallet.historyAddress())
-                    }
-                    RowLayout {
-                        VelkorBaseText {
-                            text: model.loading ? qsTr("Loading…") : model.name + " (" + model.symbol + ")"
-                            textFormat: Text.PlainText
-                            font.weight: Font.Medium
-                        }
-                        Item { Layout.fillWidth: true }
-                        VelkorBaseText {
-                            objectName: "assetBalance"
-                            text: wallet.heldText(model.enabledNetworkBalance, wallet.allDown(model.balances),
-                                                  qsTr("not known: its chains cannot be reached"))
-                        }
-                        VelkorBaseText {
-                            objectName: "assetCurrencyBalance"
-                            // Nothing more where the balance already says why it is not known.
-                            text: wallet.heldText(model.enabledNetworkCurrencyBalance,
-                                                  providers.marketDown || wallet.allDown(model.balances),
-                                                  wallet.allDown(model.balances) ? "" : qsTr("value not known"))
-                            color: Theme.palette.baseColor1
-                        }
-                    }
-                    Repeater {
-                        model: balances
-                        VelkorBaseText {
-                            objectName: "chainBalance"
-                            Layout.leftMargin: 16
-                            readonly property bool down: providers.chainDown(model.chainId)
-                            text: (wallet.networks ? wallet.networks.all.getNetworkFullName(model.chainId) : model.chainId)
-                                  + ": " + (!down ? wallet.balanceText(model.balance)
-                                            : wallet.isZero(model.balance) ? qsTr("cannot be reached")
-                                            : qsTr("cannot be reached, last known %1").arg(wallet.balanceText(model.balance)))
-                            textFormat: Text.PlainText
-                            color: Theme.palette.baseColor1
-                        }
-                    }
-                }
+            WalletAssetsPage {
+                wallet: wallet
+                providers: providers
             }
 
             Loader {
@@ -295,9 +255,11 @@ Item {
             // the route and its fees, confirmed with the password. Scrolls
             // when the route's legs and the outcome outgrow the window.
             Loader {
+                id: sendPage
                 active: pageStack.currentIndex === 5 || status === Loader.Ready
                 sourceComponent: ScrollView {
                     id: sendScroll
+                    readonly property Item form: sendForm
                     clip: true
                     contentWidth: availableWidth
                     // The form opens at its top, wherever the last send left it.
@@ -309,6 +271,7 @@ Item {
                         }
                     }
                     WalletSendPage {
+                        id: sendForm
                         objectName: "walletSendPage"
                         width: sendScroll.availableWidth
                         modules: wallet.modules

@@ -34,7 +34,13 @@ ColumnLayout {
     readonly property var networks: modules.networks ? modules.networks.all : null
 
     property string symbol: "ETH"
-    property int decimals: 18
+    // The token's own, from the paying account's row of it.
+    readonly property int decimals: {
+        void holdings.assetsRevision
+        var assets = sender ? sender.assets : null
+        var row = assets ? ModelUtils.indexOf(assets, "symbol", symbol) : -1
+        return row >= 0 ? Number(ModelUtils.get(assets, row, "decimals")) || 18 : 18
+    }
     property var legs: []
     property var routeTotals: null
     property string uuid: ""
@@ -59,7 +65,37 @@ ColumnLayout {
     // From the review's confirm until the transfer's answer.
     property bool busy: false
 
+    // The account the form sends from: the header's, or the one picked in
+    // the form since; the review, the password and the transfer use it.
     readonly property var sender: send ? send.selectedSenderAccount : null
+    // Its place in the form's list of accounts, -1 while there is none.
+    readonly property int senderIndex: {
+        var accounts = send ? send.senderAccounts : null
+        void (accounts ? accounts.count : 0)
+        return sender && accounts ? ModelUtils.indexOf(accounts, "address", sender.address) : -1
+    }
+
+    // A send asked for from elsewhere (an account's or a token's row, a
+    // request in a chat): { from, to, symbol, chainId, amount }, each
+    // optional; what is not given stays as it is.
+    function start(request) {
+        var accounts = send ? send.senderAccounts : null
+        var from = request.from && accounts ? ModelUtils.indexOf(accounts, "address", request.from) : -1
+        if (from >= 0)
+            send.switchSenderAccount(from)
+        if (request.symbol)
+            symbol = request.symbol
+        if (request.chainId)
+            chainId = Number(request.chainId)
+        if (request.to !== undefined)
+            recipientField.text = request.to
+        if (request.amount !== undefined)
+            amountInput.text = String(request.amount)
+        startAnew()
+        asked.expect(request)
+    }
+    // A chat's request learns the transaction that pays it.
+    PaymentAsked { id: asked; page: page; amountField: amountInput }
     readonly property string amountError: {
         if (amountInput.text === "")
             return ""
@@ -76,6 +112,7 @@ ColumnLayout {
     readonly property string recipient: recipientField.recipient
 
     function chainName(id) { return holdings.chainName(id) }
+    readonly property alias holdings: holdings
     SendBalances {
         id: holdings
         modules: page.modules
@@ -200,6 +237,13 @@ ColumnLayout {
     onSenderChanged: if (routeAskedFor !== routeInputs) dropRoute()
     onRecipientChanged: dropRoute()
 
+    // A route's fees are priced in the currency it was found in.
+    Connections {
+        target: page.modules.wallet
+        ignoreUnknownSignals: true
+        function onCurrentCurrencyChanged() { page.dropRoute() }
+    }
+
     AddressNames {
         id: names
         accounts: page.send ? page.send.accounts : null
@@ -239,6 +283,7 @@ ColumnLayout {
             if (result.success) {
                 page.sentFrom = page.sender ? page.sender.address : ""
                 sent.follow(result.result || {})
+                asked.sent(page.sentHash)
                 if (sent.transfers.length === 0)
                     page.outcome = States.waiting()
                 amountInput.text = ""
@@ -253,54 +298,9 @@ ColumnLayout {
         }
     }
 
-    VelkorBaseText { text: qsTr("From") }
-    VelkorComboBox {
-        size: VelkorComboBox.Size.Small
-        objectName: "sendFromAccount"
+    SendSourceFields {
         Layout.fillWidth: true
-        model: page.send ? page.send.senderAccounts : null
-        textRole: "name"
-        onActivated: page.send.switchSenderAccount(index)
-    }
-
-    VelkorBaseText { text: qsTr("Token") }
-    VelkorComboBox {
-        size: VelkorComboBox.Size.Small
-        objectName: "sendToken"
-        Layout.fillWidth: true
-        model: page.sender && page.sender.assets ? page.sender.assets : null
-        textRole: "symbol"
-        valueRole: "decimals"
-        onActivated: {
-            page.decimals = Number(currentValue) || 18
-            page.symbol = currentText
-        }
-    }
-    VelkorBaseText {
-        text: qsTr("Chain")
-        visible: holdings.tokenChains.length > 1
-    }
-    VelkorComboBox {
-        id: chainBox
-        objectName: "sendChain"
-        size: VelkorComboBox.Size.Small
-        Layout.fillWidth: true
-        visible: holdings.tokenChains.length > 1
-        model: holdings.choices
-        textRole: "name"
-        valueRole: "chainId"
-        // The chosen chain, also when the choices are made anew.
-        currentIndex: Math.max(0, holdings.choices.map(function (c) { return c.chainId }).indexOf(page.chainId))
-        // A token on one chain only is paid there.
-        onVisibleChanged: if (!visible) page.chainId = 0
-        onActivated: page.chainId = Number(currentValue) || 0
-    }
-    VelkorBaseText {
-        objectName: "sendBalance"
-        Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        text: holdings.text
+        form: page
     }
 
     RowLayout {

@@ -57,6 +57,15 @@ char* qb_plain_text(const char* html);
 // <, >, & and " as HTML entities.
 char* qb_escape_html(const char* text);
 
+// ---- web pages -----------------------------------------------------------------------------
+
+// Every request the pages of `profile` (the browser's QML WebEngineProfile)
+// make, documents, frames, images, styles, scripts, fetches and WebSockets
+// alike, first passes `rule` (the URL as UTF-8; zero refuses it, and it is
+// blocked). Loads the web module on first use. Answers non-zero when the
+// filter is in place.
+int32_t qb_web_profile_filter_requests(QbObject* profile, int32_t (*rule)(const char* url));
+
 // ---- pixmaps (offered) ---------------------------------------------------------------------
 
 QbPixmap* qb_qpixmap_create(void);

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "isolated_name.h"
+#include "qml_bridge/text/text_start.h"
 
 namespace Velkor {
 namespace {
@@ -95,8 +96,10 @@ void OSNotification::showNotification(const QString& title, const QString& messa
 
 void OSNotification::deliver(const QString& title, const QString& message,
                              const QString& identifier, bool bodyMarkup) {
-  // Message texts come from peers: a markup-reading server gets them escaped.
-  const QString body = bodyMarkup ? message.toHtmlEscaped() : message;
+  // Message texts come from peers: a markup-reading server gets them escaped,
+  // and no server is handed more than a notification shows.
+  const QString shown = textStart(message, velkor::text::kMostLineLetters);
+  const QString body = bodyMarkup ? shown.toHtmlEscaped() : shown;
   const QVariantMap hints{
       {QStringLiteral("desktop-entry"), kDesktopEntry},
       {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
@@ -105,9 +108,10 @@ void OSNotification::deliver(const QString& title, const QString& message,
   const QStringList actions{kDefaultAction, QString()};
   // The title names a peer or a chat as the screens name it: on one line,
   // nothing in it turned around or hidden.
-  auto* call =
-      callServer(QStringLiteral("Notify"),
-                 {kApplicationName, 0U, QString(), isolatedName(title), body, actions, hints, -1});
+  auto* call = callServer(
+      QStringLiteral("Notify"),
+      {kApplicationName, 0U, QString(),
+       isolatedName(textStart(title, velkor::text::kMostTitleLetters)), body, actions, hints, -1});
   connect(call, &QDBusPendingCallWatcher::finished, this,
           [this, identifier](QDBusPendingCallWatcher* answered) {
             answered->deleteLater();

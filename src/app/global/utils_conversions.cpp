@@ -24,6 +24,30 @@ bool hasHexPrefix(std::string_view text) {
 
 std::string fromUInt256(const UInt256& value) { return codecs::toDecimal(value); }
 
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits, an optional point with more digits, an optional exponent with one
+// sign at most; no blanks. The sign before it is the caller's.
+bool isUnsignedDecimal(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && isDecimalDigit(text[i])) ++i;
+    return i > start;
+  };
+  if (!digits()) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    (void)digits();
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
 }  // namespace
 
 UInt256 parseHexInput(std::string_view text) {
@@ -56,13 +80,15 @@ std::string toHexOutput(const UInt256& value) {
 }
 
 std::string eth2Wei(std::string_view eth, std::int64_t decimals) {
-  if (eth.starts_with('+')) eth.remove_prefix(1);
-  if (eth.starts_with('-')) {
-    // Still a number? Then it is a negative amount, which is none at all.
-    (void)common::eth2Wei(eth.substr(1), decimals);
-    return "0";
+  const bool negative = eth.starts_with('-');
+  std::string_view amount = eth;
+  if (negative || eth.starts_with('+')) amount.remove_prefix(1);
+  if (!isUnsignedDecimal(amount)) {
+    throw std::invalid_argument("not a decimal amount: \"" + std::string(eth) + "\"");
   }
-  return fromUInt256(common::eth2Wei(eth, decimals));
+  // A negative amount is none at all, once it reads as one.
+  const UInt256 wei = common::eth2Wei(amount, decimals);
+  return negative ? "0" : fromUInt256(wei);
 }
 
 std::string eth2Hex(double eth) { return toHexOutput(common::eth2Wei(eth, 18)); }

@@ -36,12 +36,15 @@ std::int64_t portOrZero(const EnvironmentLookup& environment, const std::string&
     return 0;
   }
   std::string_view text = *value;
-  if (text.starts_with('+')) {
+  // One sign at most: from_chars takes a minus, not a plus.
+  const bool plus = text.starts_with('+');
+  if (plus) {
     text.remove_prefix(1);
   }
   std::int64_t port = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+  if (text.empty() || (plus && text.starts_with('-')) || error != std::errc() ||
+      end != text.data() + text.size()) {
     throw std::invalid_argument("invalid integer: \"" + *value + "\" in " + name);
   }
   return port;

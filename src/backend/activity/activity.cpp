@@ -16,8 +16,13 @@ RpcResponse filterActivityAsync(const std::vector<std::string>& addresses,
                                 const std::vector<std::int64_t>& chainIds,
                                 const ActivityFilter& filter, std::int64_t offset,
                                 std::int64_t limit) {
-  return rpc("wallet_filterActivityAsync", addresses, chainIds, codecs::toJson(filter), offset,
-             limit);
+  return filterActivityAsync(addresses, chainIds, codecs::toJson(filter), offset, limit);
+}
+
+RpcResponse filterActivityAsync(const std::vector<std::string>& addresses,
+                                const std::vector<std::int64_t>& chainIds, const Json& filter,
+                                std::int64_t offset, std::int64_t limit) {
+  return rpc("wallet_filterActivityAsync", addresses, chainIds, filter, offset, limit);
 }
 
 RpcResponse getAllRecipients(std::int64_t offset, std::int64_t limit) {

@@ -25,6 +25,11 @@ using DateTime = std::chrono::system_clock::time_point;
                                               const std::vector<std::int64_t>& chainIds,
                                               const ActivityFilter& filter, std::int64_t offset,
                                               std::int64_t limit);
+// The same with the filter already in its JSON form (a task's argument).
+[[nodiscard]] RpcResponse filterActivityAsync(const std::vector<std::string>& addresses,
+                                              const std::vector<std::int64_t>& chainIds,
+                                              const Json& filter, std::int64_t offset,
+                                              std::int64_t limit);
 // A page of recent counterparty addresses with a has-more flag.
 [[nodiscard]] RpcResponse getAllRecipients(std::int64_t offset, std::int64_t limit);
 

@@ -149,6 +149,17 @@ std::vector<Case> cases() {
          EXPECT_EQ(r.channels[0].filePaths, (std::vector<std::string>{"/a", "/b"}));
          EXPECT_EQ(r.guildName, "Lamp Makers");
          EXPECT_EQ(r.guildIcon, "file:///i.png");
+         EXPECT_EQ(r.guildCommunityId, "");
+       }},
+      {"extracted names the last community made of the server that reads",
+       extractedText(std::string(kLists) + R"(,"errors":{},"guild":{"id":"9","name":"Kiln Club",
+           "communities":[{"id":"0xold","name":"Kiln"},{"id":"0xnew","name":"Kiln Club"},
+                          "0xtext",{"name":"no id"},{"id":7,"name":"a number"}]})"),
+       [](const Signal& s) {
+         const auto& r = as<DiscordCategoriesAndChannelsExtractedSignal>(
+             s, T::DiscordCategoriesAndChannelsExtracted);
+         EXPECT_EQ(r.guildCommunityId, "0xnew");
+         EXPECT_EQ(r.guildCommunityName, "Kiln Club");
        }},
       {"extracted with a guild that is no object names no server",
        extractedText(std::string(kLists) + R"(,"errors":{},"guild":"Lamp Makers")"),

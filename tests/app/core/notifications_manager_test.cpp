@@ -337,6 +337,46 @@ TEST_F(NotificationsManagerTest, PreviewSettingChangesOnlyWhatTheOsShows) {
   }
 }
 
+// A stranger's message of 16,380 emoji (65,520 bytes, within the cap): the
+// banner, the centre's entry and the desktop each get its start, cut
+// between two emoji, never the whole line to lay out.
+TEST_F(NotificationsManagerTest, LongTextsAreCutBeforeAnythingIsMade) {
+  std::string emoji;
+  for (int i = 0; i < 16380; ++i) emoji += "\U0001F600";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  std::string families;
+  for (int i = 0; i < 500; ++i) families += family;
+  settings.allMessages = "SendAlerts";
+  for (const bool windowActive : {true, false}) {
+    desktop.windowActive = windowActive;
+    manager->onShowMessageNotification(families, emoji, "s", false, false, "c", false, "m",
+                                       static_cast<int>(kPersonal), true, false);
+  }
+  ASSERT_EQ(published.banners.size(), 1U);
+  ASSERT_EQ(published.activityCenter.size(), 2U);
+  ASSERT_EQ(desktop.shown.size(), 1U);
+  const std::string ellipsis = "\u2026";
+  for (const auto& [title, message] :
+       {std::pair{published.banners[0].title, published.banners[0].message},
+        std::pair{published.activityCenter[1].title, published.activityCenter[1].message},
+        std::pair{desktop.shown[0].title, desktop.shown[0].message}}) {
+    // Whole emoji and whole families only, the ellipsis the last letter.
+    ASSERT_LT(message.size(), 4 * 400U + 1);
+    EXPECT_EQ(message.substr(message.size() - ellipsis.size()), ellipsis);
+    EXPECT_EQ((message.size() - ellipsis.size()) % 4, 0U);
+    ASSERT_LT(title.size(), family.size() * 120 + 1);
+    EXPECT_EQ((title.size() - ellipsis.size()) % family.size(), 0U);
+    EXPECT_EQ(title.substr(title.size() - ellipsis.size()), ellipsis);
+  }
+  // What fits passes unchanged.
+  published.banners.clear();
+  desktop.windowActive = true;
+  message(kPersonal)(*manager);
+  ASSERT_EQ(published.banners.size(), 1U);
+  EXPECT_EQ(published.banners[0].title, "Alice");
+  EXPECT_EQ(published.banners[0].message, "hi");
+}
+
 TEST_F(NotificationsManagerTest, OsNotificationCarriesTheDetailsAsItsIdentifier) {
   settings.allMessages = "SendAlerts";
   message(kPersonal, true, false, false, true, false)(*manager);

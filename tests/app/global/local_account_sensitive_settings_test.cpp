@@ -149,6 +149,24 @@ TEST_F(SensitiveSettingsTest, QmlReadsTheNewFilesValuesAfterAnotherFileIsOpened)
   EXPECT_EQ(qmlValue("localAccountSensitiveSettings.activeSection").value.toString(), "wallet");
 }
 
+// An empty name names no account: the open file is closed and none is
+// opened (not the settings folder itself), so reads give the defaults again,
+// QML's among them, and writes are dropped.
+TEST_F(SensitiveSettingsTest, AnEmptyNameClosesTheOpenFileAndOpensNone) {
+  settings_->setFileName("0x04abc");
+  (void)callSlot("setfontSize", {qml::QVariant(std::int64_t{4})});
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.fontSize").value.toInt(), 4);
+  settings_->setFileName("");
+  EXPECT_EQ(qmlValue("localAccountSensitiveSettings.fontSize").value.toInt(), 2);
+  auto recorder = test::SignalRecorder::watch(*settings_, "showOnlineUsersChanged()");
+  (void)callSlot("setShowOnlineUsers", {qml::QVariant(false)});
+  EXPECT_EQ(recorder->count, 0);
+  EXPECT_TRUE(callSlot("getShowOnlineUsers").boolVal());
+  settings_->setFileName("0x04abc");
+  EXPECT_EQ(callSlot("getfontSize").intVal(), 4);
+  EXPECT_TRUE(callSlot("getShowOnlineUsers").boolVal());
+}
+
 TEST_F(SensitiveSettingsTest, UnknownSlotChangesNothing) {
   settings_->setFileName("0x04abc");
   const auto result = callSlot("setNoSuchSetting", {qml::QVariant(true)});

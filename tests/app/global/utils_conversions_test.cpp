@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"eth2Wei token decimals", [] { return eth2Wei("12.345678", 6); }, "12345678"},
         TextCase{"eth2Wei leading plus", [] { return eth2Wei("+2", 2); }, "200"},
         TextCase{"eth2Wei negative", [] { return eth2Wei("-1", 18); }, "0"},
+        TextCase{"eth2Wei point without a fraction", [] { return eth2Wei("7.", 2); }, "700"},
+        TextCase{"eth2Wei negative exponent", [] { return eth2Wei("-5e-1", 1); }, "0"},
         TextCase{"eth2Hex one", [] { return eth2Hex(1.0); }, "0xde0b6b3a7640000"},
         // The double 0.1 is taken at its shortest decimal form: exactly 10^17 wei.
         TextCase{"eth2Hex 0.1", [] { return eth2Hex(0.1); }, "0x16345785d8a0000"},
@@ -103,6 +105,20 @@ TEST(UtilsConversion, RefusesInputItCannotRead) {
       {"hex2Ascii foreign character", [] { (void)hex2Ascii("0x6z"); }},
       {"eth2Wei not a number", [] { (void)eth2Wei("one", 18); }},
       {"eth2Wei negative garbage", [] { (void)eth2Wei("-one", 18); }},
+      // Only an optional sign, digits, a point and an exponent.
+      {"eth2Wei two signs", [] { (void)eth2Wei("+-1", 18); }},
+      {"eth2Wei two minus signs", [] { (void)eth2Wei("--1", 18); }},
+      {"eth2Wei a minus then a plus", [] { (void)eth2Wei("-+1", 18); }},
+      {"eth2Wei two signs in the exponent", [] { (void)eth2Wei("1e+-3", 18); }},
+      {"eth2Wei leading blank", [] { (void)eth2Wei(" 1", 18); }},
+      {"eth2Wei trailing blank", [] { (void)eth2Wei("1 ", 18); }},
+      {"eth2Wei blank after the sign", [] { (void)eth2Wei("- 1", 18); }},
+      {"eth2Wei leading point", [] { (void)eth2Wei(".5", 18); }},
+      {"eth2Wei leading point, negative", [] { (void)eth2Wei("-.5", 18); }},
+      {"eth2Wei a word", [] { (void)eth2Wei("inf", 18); }},
+      {"eth2Wei not a number word", [] { (void)eth2Wei("nan", 18); }},
+      {"eth2Wei beyond 256 bits", [] { (void)eth2Wei("1e80", 18); }},
+      {"eth2Wei negative beyond 256 bits", [] { (void)eth2Wei("-1e80", 18); }},
       {"eth2Hex infinity", [] { (void)eth2Hex(std::numeric_limits<double>::infinity()); }},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,55 @@ TEST(UtilsFromQml, InputItCannotReadGivesAnEmptyResultAndALogLine) {
       test::evaluateQml("globalUtils.hex2Ascii('0x616')", {{"globalUtils", &variant}});
   EXPECT_EQ(result.value.toString().toStdString(), "");
   EXPECT_TRUE(capture.contains("hex string must have even length"));
+}
+
+// Key operations handed in by the app controller, answering by the key.
+class NamingKeys final : public KeyOperations {
+ public:
+  bool isAlias(const std::string& value) const override { return value == "Keen Amber Dolphin"; }
+  std::string generateAlias(const std::string& key) const override { return "alias of " + key; }
+  std::string compressPk(const std::string& key) const override { return "z" + key; }
+  std::string decompressPk(const std::string& key) const override { return "0x" + key; }
+  std::string compressCommunityKey(const std::string& key) const override { return "c" + key; }
+  std::string decompressCommunityKey(const std::string& key) const override { return "d" + key; }
+  std::string changeCommunityKeyCompression(const std::string& key) const override {
+    return "x" + key;
+  }
+  std::string emojiHashAsJson(const std::string&) const override { return "[\"🙂\"]"; }
+  std::string colorHashAsJson(const std::string&) const override { return "[[1,2]]"; }
+  std::int64_t colorId(const std::string&) const override { return 7; }
+};
+
+// The key operations come from the services above this floor: until the app
+// controller hands them in, QML gets false, "" or 0 from each; after, the
+// answer of the services.
+TEST(UtilsFromQml, KeyOperationsAnswerEmptyUntilTheServicesAreHandedIn) {
+  auto utils = Utils::newUtils();
+  const qml::QVariant variant(*utils);
+  struct Case {
+    std::string expression, before, after;
+  };
+  const std::vector<Case> cases{
+      {"globalUtils.isAlias('Keen Amber Dolphin')", "false", "true"},
+      {"globalUtils.generateAlias('0x04ab')", "", "alias of 0x04ab"},
+      {"globalUtils.getCompressedPk('04ab')", "", "z04ab"},
+      {"globalUtils.getDecompressedPk('zab')", "", "0xzab"},
+      {"globalUtils.compressCommunityKey('k')", "", "ck"},
+      {"globalUtils.decompressCommunityKey('k')", "", "dk"},
+      {"globalUtils.changeCommunityKeyCompression('k')", "", "xk"},
+      {"globalUtils.getEmojiHashAsJson('0x04ab')", "", "[\"🙂\"]"},
+      {"globalUtils.getColorHashAsJson('0x04ab')", "", "[[1,2]]"},
+      {"globalUtils.getColorId('0x04ab')", "0", "7"},
+  };
+  for (const bool handedIn : {false, true}) {
+    if (handedIn) utils->setKeyOperations(std::make_shared<NamingKeys>());
+    for (const auto& c : cases) {
+      const auto result = test::evaluateQml(c.expression, {{"globalUtils", &variant}});
+      EXPECT_EQ(result.error, "") << c.expression;
+      EXPECT_EQ(result.value.toString().toStdString(), handedIn ? c.after : c.before)
+          << c.expression;
+    }
+  }
 }
 
 }  // namespace

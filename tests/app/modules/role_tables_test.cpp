@@ -189,7 +189,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<shared_models::MemberModel>("MemberModel",
                                           shared_models::MemberModel::RequestToJoinLoading),
       entryOf<shared_models::MessageModel>("MessageModel",
-                                           shared_models::MessageModel::AlbumImagesCount),
+                                           shared_models::MessageModel::SenderIsBot),
       entryOf<shared_models::MessageReactionModel>(
           "MessageReactionModel",
           shared_models::MessageReactionModel::JsonArrayOfUsersReactedWithThisEmoji),
@@ -198,7 +198,7 @@ TEST(RoleTables, EveryModelsRolesRunFromTheFirstUserRoleToItsLastDeclaredRole) {
       entryOf<shared_models::SocialLinksModel>("SocialLinksModel",
                                                shared_models::SocialLinksModel::Icon),
       entryOf<shared_models::TokenCriteriaModel>("TokenCriteriaModel",
-                                                 shared_models::TokenCriteriaModel::Available),
+                                                 shared_models::TokenCriteriaModel::AmountText),
       entryOf<shared_models::TokenListModel>("TokenListModel",
                                              shared_models::TokenListModel::Category),
       entryOf<shared_models::WalletTokenModel>("WalletTokenModel",

@@ -80,7 +80,11 @@ TEST(NetworkConstants, PortsComeFromTheEnvironmentAndBadOnesStopTheStart) {
   EXPECT_EQ(c.defaultNodeConfig["ZuvoV2Config"]["Port"], 30303);
   EXPECT_EQ(c.defaultNodeConfig["ZuvoV2Config"]["UDPPort"], 30303);
   EXPECT_EQ(c.defaultNodeConfig["TorrentConfig"]["Port"], -7);
-  for (const char* bad : {"", "12a", "abc", " 1"}) {
+  EXPECT_EQ(makeNetworkConstants(environmentOf({{"TORRENT_PORT", "+7"}}), "/d")
+                .defaultNodeConfig["TorrentConfig"]["Port"],
+            7);
+  for (const char* bad : {"", "12a", "abc", " 1", "1 ", "+-7", "-+7", "--7", "++7", "+", "-", "1.5",
+                          "1e3", "0x10", "99999999999999999999"}) {
     try {
       (void)makeNetworkConstants(environmentOf({{"TORRENT_PORT", bad}}), "/d");
       ADD_FAILURE() << "accepted \"" << bad << "\"";

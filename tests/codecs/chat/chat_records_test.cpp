@@ -98,11 +98,14 @@ TEST(ChatRecordsTest, CommunityVariantCarriesTheIdOnceInFront) {
 }
 
 TEST(ChatRecordsTest, MembersByTheShapeOfTheirList) {
+  // A list's entry is joined unless it says it was added and has not joined.
   const ChatDto group = chat(R"({"members":[{"id":"0xa","admin":true},{"id":"0xb","admin":false},
-      {"admin":"yes"}]})");
+      {"admin":"yes"},{"id":"0xc","admin":false,"joined":false},{"id":"0xd","admin":false,"joined":true}]})");
   EXPECT_EQ(group.members, (std::vector<ChatMember>{{"0xa", true, MemberRole::Owner},
                                                     {"0xb", true, MemberRole::None},
-                                                    {"", true, MemberRole::None}}));
+                                                    {"", true, MemberRole::None},
+                                                    {"0xc", false, MemberRole::None},
+                                                    {"0xd", true, MemberRole::None}}));
   const ChatDto keyed = chat(R"({"members":{"0xk":{"joined":false,"role":4},"0xl":{}}})");
   EXPECT_EQ(keyed.members, (std::vector<ChatMember>{{"0xk", false, MemberRole::Admin},
                                                     {"0xl", false, MemberRole::None}}));

@@ -39,7 +39,7 @@ TEST(MessageRecordsTest, EveryKeyFillsItsField) {
                        "parsedText":[{"type":"paragraph"}],"discordMessage":{"id":"d"}},
       "discordMessage":{"id":"dm","type":"Default","timestamp":"2020","timestampEdited":"2021",
           "content":"c","author":{"id":"au","name":"n","nickname":"nk","avatarUrl":"av",
-          "localUrl":"lu"},"attachments":[{"id":"at","url":"f","fileUrl":"x","fileName":"fn",
+          "localUrl":"lu","isBot":true},"attachments":[{"id":"at","url":"f","fileUrl":"x","fileName":"fn",
           "localUrl":"l","contentType":"image/png"}]},
       "commandParameters":{"id":"cp","from":"0xfrom","address":"0xto","contract":"0xc",
           "value":"100000000000000000001","transactionHash":"0xh","commandState":3,
@@ -58,6 +58,8 @@ TEST(MessageRecordsTest, EveryKeyFillsItsField) {
   EXPECT_EQ(m.quotedMessage.discordMessage.id, "d");
   EXPECT_EQ(m.discordMessage.timestampEdited, "2021");
   EXPECT_EQ(m.discordMessage.author.localUrl, "lu");
+  EXPECT_TRUE(m.discordMessage.author.isBot);
+  EXPECT_FALSE(m.quotedMessage.discordMessage.author.isBot);
   ASSERT_EQ(m.discordMessage.attachments.size(), 1U);
   EXPECT_EQ(m.discordMessage.attachments[0].fileUrl, "f");  // "url", not "fileUrl"
   EXPECT_EQ(m.discordMessage.attachments[0].contentType, "image/png");

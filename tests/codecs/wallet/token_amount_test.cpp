@@ -47,6 +47,13 @@ TEST(TokenAmountTest, ReadsDecimalAndScientificTextsExactly) {
       {"inf", std::nullopt},
       {"1e", std::nullopt},
       {"0x10", std::nullopt},
+      // One sign at most in the exponent.
+      {"1e+-5", std::nullopt},
+      {"1e-+5", std::nullopt},
+      {"1e--5", std::nullopt},
+      {"1e++5", std::nullopt},
+      {"1e+", std::nullopt},
+      {"1e-", std::nullopt},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.text);

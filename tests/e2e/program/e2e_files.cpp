@@ -1,8 +1,11 @@
 #include "e2e_files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
 namespace velkor::e2e {
 namespace {
@@ -40,7 +43,8 @@ const qml::BridgedType<E2eFiles>& E2eFiles::bridgedType() {
                       qml::QObject::staticMetaObject(),
                       {},
                       {B::slot("read", &E2eFiles::read, {"path"}),
-                       B::slot("write", &E2eFiles::write, {"path", "text"})},
+                       B::slot("write", &E2eFiles::write, {"path", "text"}),
+                       B::slot("readFolder", &E2eFiles::readFolder, {"path"})},
                       {}};
   return type;
 }
@@ -52,9 +56,29 @@ std::string E2eFiles::read(std::string_view path) const {
 }
 
 bool E2eFiles::write(std::string_view path, std::string_view text) const {
-  std::ofstream out(localPath(path), std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
+  const std::filesystem::path target(localPath(path));
+  std::filesystem::path written = target;
+  written.replace_filename("." + target.filename().string() + ".new");
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(written, target, error);
+  return !error;
+}
+
+std::string E2eFiles::readFolder(std::string_view path) const {
+  nlohmann::json files = nlohmann::json::object();
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(localPath(path), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(".") || !name.ends_with(".json")) continue;
+    files[name] = read(it->path().string());
+  }
+  return files.dump();
 }
 
 }  // namespace velkor::e2e

@@ -18,8 +18,12 @@ class E2eFiles : public qml::Bridged<E2eFiles> {
 
   // The file's text, "" when it is missing or unreadable.
   [[nodiscard]] std::string read(std::string_view path) const;
-  // Replaces the file's text; false when it cannot be written.
+  // Replaces the file's text at once (through a file beside it, so a reader
+  // never finds it half written); false when it cannot be written.
   bool write(std::string_view path, std::string_view text) const;
+  // The ".json" files of a folder as one JSON object, file name to text;
+  // "{}" when the folder is missing.
+  [[nodiscard]] std::string readFolder(std::string_view path) const;
 };
 
 }  // namespace velkor::e2e

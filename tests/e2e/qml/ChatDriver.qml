@@ -51,6 +51,53 @@ Item {
     }
 
     function where() { return "chat step " + step }
+    // What the step waits for, in words: the failure of a stalled walk says it.
+    function waiting() {
+        var v = view()
+        function state(text, mine) {
+            var row = v ? chat.byText(v, text, mine) : null
+            return row ? "it reads \"" + row.outgoing + "\"" : "not in the list"
+        }
+        switch (step) {
+        case 0: return "the personal chats' button"
+        case 1: return "the new chat form"
+        case 2: case 52: case 73: return "our chat's row in the list"
+        case 3: case 74: return "our chat open with its messages"
+        case 11: return "my \"Hello from A\" in the list"
+        case 50: return "another section's button"
+        case 51: return "the reply's notification and the bell"
+        case 53: return "our chat open and the reply's notification read"
+        case 12: return "\"Reply from B\" quoting my message"
+        case 13: return "the reaction button of \"Reply from B\""
+        case 14: return "\"Edited by B\" marked edited"
+        case 15: return "the pin button of \"Edited by B\""
+        case 16: return "\"Bye from B\" and my \"Hello from A\" delivered (" + state("Hello from A", true) + ")"
+        case 60: return "the new group form"
+        case 61: case 62: return "the group's row, then the group open"
+        case 63: return "my group message in the group's row"
+        case 64: return "the other's \"" + chatDriver.backText + "\" in our chat's row"
+        case 65: return "my second group message in the group"
+        case 17: return "the seeded chat's row"
+        case 18: return "the seeded chat scrolled to its start (" + (v && v.messageModel ? v.messageModel.count : 0) + " rows)"
+        case 30: return "\"Hello from A\""
+        case 31: return "the reply button of \"Hello from A\""
+        case 32: return "the reply's composer"
+        case 33: return "my \"Reply from B\" with the other's reaction"
+        case 34: return "my \"Edit me\" and its edit button"
+        case 35: return "the composer's Save"
+        case 36: return "my \"Edited by B\" pinned by the other"
+        case 37: return "my \"Delete me\" and its delete button"
+        case 38: return "the delete's confirmation"
+        case 39: return "\"Delete me\" gone"
+        case 42: return "the links of my link message"
+        case 40: return "my \"Bye from B\", and my \"Reply from B\" delivered (" + state("Reply from B", true) + ")"
+        case 70: return "the group's row with its line and badge"
+        case 72: return "the group open and its badge gone"
+        case 75: return "the group's second message with its badge"
+        case 76: return "the group opened again and read"
+        }
+        return ""
+    }
     readonly property var activity: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
     // The reply's notification as the activity centre's model holds it.
     function replyNotice() {

@@ -63,6 +63,100 @@ Item {
                + ", portal shown " + (find("communitiesPortal") !== null) + ", rows " + driver.allShown(shell, "community-").length
                + ", " + searchDriver.where() + ", " + activityDriver.where()
     }
+    // What the step waits for, in words, with what the side sees so far:
+    // the failure of a stalled walk says it.
+    function waiting() {
+        var s = section()
+        var members = s && s.details && s.details.members ? s.details.members.count : 0
+        // The invitation's notification, where the activity centre is there.
+        function notified(id) { return activityDriver.module ? invitationNotice(id) : null }
+        function mine(text) {
+            var row = chat.byText(channelView(), text, true)
+            return row ? "it reads \"" + row.outgoing + "\"" : "not in the list"
+        }
+        if (plan.role === "joiner" && driver.shownIn(null, "communityIntro"))
+            return "the community's greeting closed"
+        switch (step) {
+        case 1: return "the settings' contacts page in the list"
+        case 2: return "the contacts page and its Send button"
+        case 3: return "the contact request to the joiner pending"
+        case 5: return "the communities portal"
+        case 6: return "the portal's Create button"
+        case 7: return "the form's Create button"
+        case 8: return "the empty form's name error"
+        case 9:
+            return "the form closed and \"" + plan.name + "\" on the portal ("
+                   + (driver.shownIn(null, "createCommunityForm") ? "the form still open" : "not listed yet") + ")"
+        case 90: return "the new community open, or its row's Open button on the portal"
+        case 10: return "the community's channels loaded and its Channels page"
+        case 11: return "the category's name field and its Create button"
+        case 12: return "the category \"Talk\" and its choice on the form"
+        case 13: return "the channel \"lounge\", then No category on the form"
+        case 14:
+            return "the channel \"news\" (" + chatRows().map(function(r) { return r.name }).join(", ") + ")"
+        case 70:
+            return inviteeKey === "" ? "the joiner's key in its file" : "the community's Settings page"
+        case 71: return "the invite field on the Settings page"
+        case 72:
+            return "the invitation out: the invite field emptied and who it went to ("
+                   + (driver.textOf("inviteKeysField", shell) !== "" ? "field holds the key" : "field empty") + ", "
+                   + (driver.textOf("invitedNote", shell) !== "" ? "note shown" : "no note") + ")"
+        case 16: return "the joiner's request on the Requests page"
+        case 17:
+            return "the joiner's request accepted in the activity centre's Admin group ("
+                   + activityDriver.where() + ", bell " + activityDriver.badgeCount() + ")"
+        case 18: return "the request's Accept button"
+        case 19: return "the joiner among the members (members: " + members + ")"
+        case 20: case 46: return "the lounge in the channel list"
+        case 21: return "the lounge open with its messages"
+        case 22:
+            return "the joiner's \"Hello from the joiner\" in the lounge"
+                   + (plan.mentionWord ? ", then its reply button" : "")
+        case 23: return "the reply's composer"
+        case 24: return "my \"Welcome to the lounge\" in the lounge"
+        case 25:
+            var mention = chat.messages(channelView()).filter(function(r) {
+                return r.mine && r.text.indexOf(plan.mentionWord) >= 0
+            })[0]
+            return "my mention sent (" + (mention ? "it reads \"" + mention.outgoing + "\"" : "not in the list") + ")"
+        case 40:
+            return plan.contactPeer ? "the owner's contact request accepted in the activity centre ("
+                                      + activityDriver.where() + ", bell " + activityDriver.badgeCount() + ")" : ""
+        case 41: return "the shell's Show button for a community not joined"
+        case 42: return "the community's preview with its lounge"
+        case 43: return "the Request to join button"
+        case 44: return "the request shown pending"
+        case 45: return "the owner's answer: the profile among the members (members: " + members + ")"
+        case 69: return "the community open with the profile a member (members: " + members + ")"
+        case 47: return "the lounge open with the owner's \"Hello from the owner\""
+        case 48: return "my \"Hello from the joiner\" in the lounge (" + mine("Hello from the joiner") + ")"
+        case 49:
+            return "the mention opened from the activity centre (" + activityDriver.where()
+                   + ", bell " + activityDriver.badgeCount() + ")"
+        case 50: return "the owner's message found and opened (" + searchDriver.where() + ")"
+        case 60: return "the profile button"
+        case 61: return "the profile menu's full key and its Copy button"
+        case 62: return "the personal chats' button"
+        case 63: return "the chat with the owner its invitation opened"
+        case 64:
+            var card = invitationCard()
+            return "the invitation's card with its Join button, and its notification ("
+                   + (card ? "card shown" : "no card") + ", "
+                   + (card && notified(card.communityId) ? "notified" : "no notification") + ")"
+        case 65: return "the card's Join button"
+        case 66: return "the card saying the request went out"
+        case 80:
+            var notice = notified(communityId)
+            return "the invitation's notification read (" + (!notice ? "none" : notice.read ? "read" : "unread")
+                   + ", bell " + activityDriver.badgeCount() + ")"
+        case 67:
+            var joined = invitationCard()
+            return "the card's Open button once accepted, with \"2 members\" ("
+                   + (joined ? "it reads \"" + driver.textOf("invitationMembers", joined) + "\"" : "no card") + ")"
+        case 68: return "the card's Open button"
+        }
+        return ""
+    }
     function record(key, value) { driver.record("community", key, value) }
     function find(name) { return driver.shownIn(shell, name) }
     function section() { return find("communitySection") }

@@ -6,7 +6,8 @@ import QtQuick 2.15
 // import, "pauseMs": a pause on each shown step, so that the screen can be
 // pictured (xwd under Xvfb), "open": a channel to open after the import,
 // "openMessages": how many messages it holds, "screenshots": a folder for
-// pictures of it}. On the portal's wizard it types the folder and lists its
+// pictures of it, "again": true to make a second community of a server
+// imported before}. On the portal's wizard it types the folder and lists its
 // files, checks them, leaves one channel out, names the community and
 // starts the import (cancelling it with "cancel"); with "open" it then
 // opens the community from the wizard, and the channel, and reads its
@@ -150,6 +151,16 @@ Item {
             if (!driver.type("discordNameField", plan.name)
                     || !driver.type("discordDescriptionField", "Imported from a Discord export"))
                 return false
+            // A server imported before is said so; "again" ticks that a
+            // second community is made of it.
+            var before = driver.shownIn(null, "discordImportedBefore")
+            record("importedBefore", before ? before.text : "")
+            if (before && plan.again) {
+                var again = driver.shownIn(null, "discordImportAgain")
+                if (!again)
+                    return false
+                driver.toggle(again)
+            }
             hold(10)
             return false
         case 10:

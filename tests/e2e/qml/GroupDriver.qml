@@ -6,9 +6,11 @@ import QtQuick 2.15
 // "pictures": a folder for pictures}. The creator opens a chat with the
 // newcomer, makes a group with the member, then from the group's members
 // adds the newcomer and makes the member an admin, and mentions the member
-// by name from the composer's suggestions. The member waits elsewhere
-// until the mention comes (the section's badge, the bell's notification),
-// then reads it in the group; the newcomer finds the group in its list. Each
+// by name from the composer's suggestions. The member and the newcomer,
+// added, each join the group from its invitation first. The member waits
+// elsewhere until the mention comes (the section's badge, the bell's
+// notification), then reads it in the group; the newcomer finds the group in
+// its list. Each
 // records "group.members" (name and admin mark as the member list shows
 // them), "group.lines" (the group's system lines, oldest first) and what it
 // saw of the mention; each says "Done" in the group once through, and the
@@ -33,6 +35,29 @@ Item {
     }
 
     function where() { return "group step " + step + " as " + (plan ? plan.role : "") }
+    // What the step waits for, in words, with what it sees so far: the
+    // failure of a stalled walk says it.
+    function waiting() {
+        var v = view()
+        function roster() {
+            return members(v).map(function(m) {
+                return (m.displayName || m.pubKey.slice(0, 8)) + (m.memberRole !== 0 ? " (admin)" : "")
+                       + (m.joined ? "" : " (not joined)")
+            }).join(", ")
+        }
+        switch (step) {
+        case 13: case 16: return "three members, the member's row (" + roster() + ")"
+        case 17: return "the member shown as admin and both names (" + JSON.stringify(shownMembers()) + ")"
+        case 19: return "the member's \"" + awayWord + "\""
+        case 23: return "both \"Done\""
+        case 31: return "joined, three members and me an admin (" + (v && v.invited ? "invited; " : "") + roster() + ")"
+        case 32: return "the mention's badge on the chats' section"
+        case 34: return "the mention in the group"
+        case 51: return "joined, three members and the admin line with the member's name (" + roster() + "; " + JSON.stringify(lines(v)) + ")"
+        case 37: case 53: return "my \"Done\" in the group"
+        }
+        return ""
+    }
     function view() { return driver.shownIn(shell, "chatView") }
     function personal() {
         return driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType === 0 })[0]
@@ -43,6 +68,20 @@ Item {
     }
     function members(v) {
         return v && v.content && v.content.usersModule ? driver.rowsOf(v.content.usersModule.model) : []
+    }
+    // The row the member list shows for that key once it has laid out what
+    // its model changed, as it does before a person sees it: a member's row
+    // moves as their online state sorts it anew.
+    function memberRow(key) {
+        var list = driver.shownIn(null, "groupMemberList")
+        if (list)
+            list.forceLayout()
+        for (var i = 0; list && i < list.count; ++i) {
+            var row = list.itemAtIndex(i)
+            if (row && row.pubKey === key)
+                return row
+        }
+        return null
     }
     // The member list as the popup shows it: each row's name and mark.
     function shownMembers() {
@@ -138,7 +177,7 @@ Item {
             step = 16
             return false
         case 16:
-            var bob = driver.shownIn(null, "groupMember-" + plan.member)
+            var bob = memberRow(plan.member)
             if (members(v).length < 3 || !bob || !driver.press("makeAdminButton", bob))
                 return false
             step = 17
@@ -209,6 +248,17 @@ Item {
         return false
     }
 
+    // Added to the group, one joins it from the invitation before writing.
+    function joined(v) {
+        if (!chat.ready(v, groupId))
+            return false
+        if (v.invited) {
+            driver.press("joinGroupButton", v)
+            return false
+        }
+        return true
+    }
+
     function memberStep(v) {
         switch (step) {
         case 30:
@@ -221,7 +271,7 @@ Item {
             return false
         case 31:
             var mine = members(v).filter(function(m) { return m.pubKey === plan.member })
-            if (!chat.ready(v, groupId) || members(v).length < 3 || mine.length === 0 || mine[0].memberRole === 0)
+            if (!joined(v) || members(v).length < 3 || mine.length === 0 || mine[0].memberRole === 0)
                 return false
             driver.record(topic, "admin", true)
             // The creator mentions the member only once told it is away:
@@ -298,7 +348,9 @@ Item {
             step = 51
             return false
         case 51:
-            if (!chat.ready(v, groupId) || members(v).length < 3 || lines(v).length < 2)
+            // The admin line, with the member's name once it came.
+            var admin = lines(v).filter(function(l) { return l.indexOf(" made " + plan.memberName + " an admin") >= 0 })
+            if (!joined(v) || members(v).length < 3 || admin.length === 0)
                 return false
             driver.record(topic, "lines", lines(v))
             driver.record(topic, "memberCount", members(v).length)

@@ -4,8 +4,8 @@ import QtQuick 2.15
 // navigation shows every section the result holds them in their order
 // ("shell.sections": id and whether active) and the profile. Then, by the
 // script: one feature's walk ("chat", "community" with or without "tokens",
-// "stickers", "discord", "advanced", "devices", "wallet", "peerText",
-// "seedPhrase", and
+// "receipts", "stickers", "discord", "advanced", "devices", "wallet", "peerText",
+// "seedPhrase", "preview", "card", "media", and
 // for the benchmarks "memory" and "idle": see their drivers), or
 // "chooseSection" (a section id: its button is pressed), "settingsPages"
 // (page keys, each shown in turn and pictured), "mondrel" (the smart-card
@@ -33,7 +33,7 @@ Item {
     function shell() { return driver.findIn(driver.screens.contentItem, "mainShell") }
     function deadlineFor(s) {
         var plan = s.tokens || s.chat || s.group || s.community || s.stickers || s.discord || s.devices || s.wallet
-                   || s.peerText || s.memory
+                   || s.peerText || s.memory || s.receipts || s.media || s.money || s.groupDetails
         if (!plan)
             return 0
         return plan.deadlineMs || (s.tokens ? 600000 : s.devices || s.peerText ? 180000 : 300000)
@@ -41,6 +41,15 @@ Item {
     // The memory benchmark's login-screen stage: true once it is marked.
     function loginScreenMarked() { return memoryDriver.loginScreen(driver, script.memory) }
     function where() { return "(shell step " + step + (feature ? ", " + feature.where() : "") + ")" }
+    // What the feature's step waits for, in words, where it says; a wait
+    // that cannot be told must not stop the step it describes.
+    function waiting() {
+        try {
+            return feature && feature.waiting ? feature.waiting() : ""
+        } catch (e) {
+            return "(what it waits for could not be told: " + e + ")"
+        }
+    }
 
     // The navigation's section buttons from the top of the bar down.
     function sectionButtons(sh) {
@@ -92,11 +101,15 @@ Item {
                 return false
             }
             feature = script.tokens || script.community ? communityDriver
-                    : script.chat ? chatDriver : script.group ? groupDriver : script.stickers ? stickersDriver
+                    : script.chat ? chatDriver : script.group ? groupDriver : script.receipts ? receiptsDriver
+                    : script.stickers ? stickersDriver
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
                     : script.devices ? devicesDriver : script.wallet ? walletDriver
+                    : script.money ? moneyDriver : script.groupDetails ? groupDetailsDriver
                     : script.peerText ? peerTextDriver : script.memory ? memoryDriver
-                    : script.idle ? idleDriver : script.seedPhrase ? seedPhraseDriver : null
+                    : script.idle ? idleDriver : script.seedPhrase ? seedPhraseDriver
+                    : script.preview ? previewDriver : script.card ? cardDriver
+                    : script.media ? mediaDriver : null
             if (feature) {
                 feature.start(driver, sh, feature === communityDriver ? script.community : script[feature.topic])
                 step = 20
@@ -311,6 +324,7 @@ Item {
 
     ChatDriver { id: chatDriver }
     GroupDriver { id: groupDriver }
+    ReceiptsDriver { id: receiptsDriver }
     CommunityDriver { id: communityDriver }
     StickersDriver { id: stickersDriver }
     DiscordDriver { id: discordDriver }
@@ -318,8 +332,13 @@ Item {
     AdvancedDriver { id: advancedDriver }
     DevicesDriver { id: devicesDriver }
     WalletDriver { id: walletDriver }
+    MoneyDriver { id: moneyDriver }
+    GroupDetailsDriver { id: groupDetailsDriver }
     PeerTextDriver { id: peerTextDriver }
     MemoryDriver { id: memoryDriver }
     IdleDriver { id: idleDriver }
     SeedPhraseDriver { id: seedPhraseDriver }
+    MediaDriver { id: mediaDriver }
+    PreviewDriver { id: previewDriver }
+    CardDriver { id: cardDriver }
 }

@@ -48,6 +48,45 @@ Item {
         return field ? [driver.textOf("reviewValue", field), driver.textOf("reviewDetail", field)] : null
     }
     function where() { return "stickers " + plan.role + " step " + step }
+    // What the step waits for, in words, with what the side sees so far:
+    // the failure of a stalled walk says it. Not the balance: the view asks
+    // the chain for it.
+    function waiting() {
+        function packState() {
+            var p = module ? pack() : null
+            return !p ? "not in the market's model"
+                      : (p.bought ? "bought" : "not bought") + ", " + (p.installed ? "installed" : "not installed")
+                        + (p.pending ? ", pending" : "")
+        }
+        switch (step) {
+        case 0: return "the personal chats' button"
+        case 1: return "the new chat form"
+        case 2: return "our chat's row in the list"
+        case 3: return "our chat open with its messages"
+        case 10: return "the wallet funded by the test, then the picker's button"
+        case 11: case 25: case 26: return "the picker's Get stickers button"
+        case 12: return "the market's packs loaded"
+        case 14: return "the pack's details and its Buy button"
+        case 15: return "the buy panel's fee and its Confirm enabled"
+        case 16: return reviewed ? "the password popup" : "the purchase's review"
+        case 17: return "the wrong password refused in the popup"
+        case 18: return "the password field and its confirm button"
+        case 19: return "the buy panel saying the purchase went out (" + packState() + ")"
+        case 20: return "the pack installed, no longer pending (" + packState() + ")"
+        case 21: return "the market closed and the picker's button"
+        case 22: return "the pack's tab in the picker"
+        case 23: return "the pack's stickers in the picker"
+        case 24:
+            var mine = stickerMessages().filter(function(m) { return m.mine })
+            return "my sticker sent ("
+                   + (mine.length > 0 ? "it reads \"" + mine[0].outgoing + "\"" : "not in the list") + ")"
+        case 27: return "the pack in the market's list"
+        case 28: return "the pack's details and its Uninstall button"
+        case 29: return "the pack uninstalled (" + packState() + ")"
+        case 40: return "the buyer's sticker in our chat (sticker messages: " + stickerMessages().length + ")"
+        }
+        return ""
+    }
     function record(key, value) { driver.record("stickers", key, value) }
     function view() { return driver.shownIn(shell, "chatView") }
     function packs() {

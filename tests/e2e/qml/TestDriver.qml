@@ -238,6 +238,8 @@ Item {
         if (finished)
             return
         finished = true
+        // The others' failure then says this side is done, not what it last waited for.
+        walkProgress.note("the end of its walk (" + outcome + ")", "")
         writeResult(outcome, failure)
         quitTimer.code = code
         // "holdMs" keeps the last screen up for a look before quitting.
@@ -401,7 +403,13 @@ Item {
             }
             if (driver.script.manual)
                 return
-            deadline.interval = shellWalks.deadlineFor(driver.script) || 90000
+            // With "walk" ({"folder", "name"}) the programs of one test share
+            // how far each is; without, the walk follows only its own steps.
+            var walk = driver.script.walk || {}
+            walkProgress.folder = walk.folder || ""
+            walkProgress.name = walk.name || driver.script.displayName || "this program"
+            walkProgress.stallMs = shellWalks.deadlineFor(driver.script) || 90000
+            walkProgress.resume()
             stepTimer.start()
             deadline.start()
         })
@@ -422,6 +430,7 @@ Item {
             var s = driver.screens
             if (driver.finished)
                 return
+            walkProgress.note((driver.stateType ? driver.stateType + " " : "") + shellWalks.where(), shellWalks.waiting())
             if (s.mainReached && !s.startup) {
                 if (driver.script.shell && !shellWalks.tick())
                     return
@@ -459,15 +468,26 @@ Item {
         }
     }
 
+    WalkProgress {
+        id: walkProgress
+        files: e2eFiles
+    }
+    // Gives up once no program of the test has moved for the walk's limit.
     Timer {
         id: deadline
-        interval: 90000
-        onTriggered: driver.fail("timed out in state " + driver.stateType + " " + shellWalks.where())
+        interval: 1000
+        repeat: true
+        onTriggered: {
+            walkProgress.poll()
+            if (walkProgress.stalled())
+                driver.fail("timed out: " + walkProgress.describe())
+        }
     }
 
     Timer {
         id: restTimer
         onTriggered: {
+            walkProgress.resume()
             stepTimer.start()
             deadline.start()
         }

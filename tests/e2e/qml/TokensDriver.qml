@@ -37,6 +37,50 @@ Item {
     readonly property string tokenSymbol: "WLK"
 
     function where() { return "tokens " + plan.role + " step " + step }
+    // What the step waits for, in words, with what the page shows so far:
+    // the failure of a stalled walk says it.
+    function waiting() {
+        function line() { return " (it reads \"" + textOf("tokensProgress") + "\")" }
+        switch (step) {
+        case 0: return "the community's tokens page"
+        case 1: return "the deploy form's account"
+        case 2: return "the deployment's fee"
+        case 3:
+            // Not the short fee's figures: a fee asked again is no step.
+            var shown = fee("deployFee")
+            return "the funds from the test: a fee without the shortfall ("
+                   + (shown.indexOf(words("Not enough ETH")) >= 0 ? "still short" : "it reads \"" + shown + "\"") + ")"
+        case 5: return "the deployment in progress or done" + line()
+        case 6: return "the deployment done" + line()
+        case 7:
+            var t = token()
+            return "the collectible deployed and its Choose button ("
+                   + (t ? "deploy state " + t.deployState : "not in the community's tokens") + ")"
+        case 8:
+            return textOf("tokenChoose-" + tokenSymbol) !== words("Chosen") ? "the collectible chosen"
+                                                                             : "the member's address in its file"
+        case 9: return "the airdrop's fee"
+        case 10: return "the airdrop done" + line()
+        case 11: return "the member holding one token (it holds " + heldBy(memberAddress) + ")"
+        case 12: return "the test's answer about the chain in its file"
+        case 13: return "the burn's fee"
+        case 14: return "the password popup and its Cancel"
+        case 15: case 52: return "the password popup closed"
+        case 16: return "the burn done" + line()
+        case 17:
+            var burnt = token()
+            return "two left to mint and the member's Destruct button (" + (burnt ? burnt.remaining + " left, holders: "
+                   + burnt.holders.length : "not in the community's tokens") + ")"
+        case 18: return "the remote destruct's fee"
+        case 19: return "the remote destruct done" + line()
+        case 20: return "the member's token gone (it holds " + heldBy(memberAddress) + ")"
+        case 50: return "the password popup"
+        case 51: return "the popup's confirm button"
+        case 70: return "the wallet's default address"
+        case 71: return "the owner's end of the walk in its file"
+        }
+        return ""
+    }
     function record(key, value) { driver.record("tokens", key, value) }
     function press(name) { return driver.press(name, shell) }
     // Presses an action's button and confirms its review, which comes

@@ -7,9 +7,10 @@ import QtQuick 2.15
 // "screenshots": a folder for pictures}. The sender types the amount and the
 // address on the send page, presses "Next" once, confirms the review and in
 // the password popup, waits for "Confirmed" and follows the answer's link
-// to the history; the receiver
-// opens its activity again until the transfer arrives. The result's "wallet"
-// holds what the review, the answer and the rows said.
+// to the history; the receiver ("amount" too) opens its activity once and
+// waits, without opening it again, until the transfer shows there and its
+// toast says it came. The result's "wallet" holds what the review, the
+// answer, the rows and the toast said.
 Item {
     id: walletDriver
     readonly property string topic: "wallet"
@@ -24,6 +25,43 @@ Item {
     property double lastLook: 0
 
     function where() { return "wallet " + plan.role + " step " + step }
+    // What the step waits for, in words, with what the side sees so far:
+    // the failure of a stalled walk says it.
+    function waiting() {
+        function shown(within, name) {
+            var page = driver.shownIn(shell, within)
+            return page ? driver.allShown(page, name).length : 0
+        }
+        switch (step) {
+        case 0: return "the wallet's section button"
+        case 1: return "the wallet section and its accounts"
+        case 10: return "the receiver's address from the test, once this wallet is funded"
+        case 11: return "the send tab"
+        case 12:
+            return "a balance above 0 ETH on the send page, then Next (it reads \""
+                   + driver.textOf("sendBalance", shell) + "\")"
+        case 14: return "the send's review"
+        case 15: return "the review's Confirm"
+        case 16: return "the password popup"
+        case 17: return "the send's answer on the page"
+        case 18:
+            var told = driver.textOf("outcomeText", driver.shownIn(shell, "sendOutcome"))
+            return "the chain's receipt (it reads \"" + inSource(told) + "\")"
+        case 19:
+            return "the transfer in the history (rows shown: " + shown("walletHistoryPage", "historyRow") + ")"
+        case 40: return "the activity tab"
+        case 41:
+            return "the transfer of +" + plan.amount + " in the activity, without opening it again ("
+                   + "rows shown: " + shown("walletActivityPage", "activityRow") + ")"
+        case 42:
+            var toasts = driver.allShown(shell, "toast").filter(function(t) {
+                return t.children.length > 0 && t.children[0].primaryText !== undefined
+            }).map(function(t) { return "\"" + String(t.children[0].primaryText) + "\"" })
+            return "the toast of the amount (" + (toasts.length > 0 ? "shown: " + toasts.join(", ") : "none shown")
+                   + ")"
+        }
+        return ""
+    }
     function record(key, value) { driver.record("wallet", key, value) }
     // The send page's sentence in its source words, whatever language the
     // screens run in, so that every walk's result reads alike.
@@ -193,27 +231,45 @@ Item {
         return false
     }
 
+    // Every toast of the amount, each once, seen while the receiver waits.
+    property var toastsSeen: []
+    function lookAtToasts() {
+        driver.allShown(shell, "toast").forEach(function(t) {
+            // The kit's message is the slot's one child.
+            var text = t.children.length > 0 ? String(t.children[0].primaryText) : ""
+            var id = t.toastId + " " + text
+            if (text.indexOf(plan.amount + " ") >= 0 && toastsSeen.indexOf(id) < 0)
+                toastsSeen = toastsSeen.concat([id])
+        })
+    }
+
     function receiverStep() {
+        if (step >= 41)
+            lookAtToasts()
         switch (step) {
         case 40:
-            // Activity asks for its entries each time it is opened: look again
-            // every few seconds until the transfer is there.
-            if (Date.now() - lastLook < 3000)
+            if (!showTab("activity"))
                 return false
-            lastLook = Date.now()
-            var received = rows("walletActivityPage", "activityRow").filter(function(r) {
-                return r.transferAmount.indexOf("+") === 0
-            })
-            if (received.length > 0) {
-                record("activity", received)
-                snapshot("received")
-                step = 41
-                return false
-            }
-            showTab("assets")
-            showTab("activity")
+            step = 41
             return false
         case 41:
+            // The page is not opened again: the transfer's news brings it.
+            var received = rows("walletActivityPage", "activityRow").filter(function(r) {
+                return r.transferAmount.indexOf("+" + plan.amount + " ") === 0
+            })
+            if (received.length === 0)
+                return false
+            record("activity", received)
+            snapshot("received")
+            step = 42
+            return false
+        case 42:
+            if (toastsSeen.length === 0)
+                return false
+            record("toast", toastsSeen.map(function(seen) { return seen.substring(seen.indexOf(" ") + 1) }))
+            step = 43
+            return false
+        case 43:
             return true
         }
         return false

@@ -2,7 +2,12 @@
 // check, as a logged-in profile calls them.
 #include <sys/stat.h>
 
+#include <QImageReader>
+#include <QSize>
+#include <QString>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "libvelkor_fixture.h"
 #include "support/test_paths.h"
@@ -150,18 +155,48 @@ TEST_F(AuxiliaryRpcTest, ProviderSignsOnlyWithTheProfilePassword) {
 TEST_F(AuxiliaryRpcTest, GifSearchNeedsAKeyAndAnswersInTheProviderShape) {
   EXPECT_EQ(rpc("gif_fetchGifs", {"trending?"})["error"]["message"],
             "GIF provider API key is not set");
-  EXPECT_TRUE(rpc("gif_setTenorAPIKey", {""}).contains("error"));
-  rpcResult("gif_setTenorAPIKey", {"KEY"});
-  const Json text = rpcResult("gif_fetchGifs", {"search?q=funny+cat%21"});
+  // The app's key is empty unless one is configured: the catalogue opens.
+  rpcResult("gif_setTenorAPIKey", {""});
+  const Json text = rpcResult("gif_fetchGifs", {"trending?"});
   ASSERT_TRUE(text.is_string());
-  const Json response = Json::parse(text.get<std::string>());
-  ASSERT_EQ(response["results"].size(), 2u);
-  const Json& media = response["results"][0]["media"][0];
-  EXPECT_TRUE(media["gif"]["url"].is_string());
-  EXPECT_EQ(media["gif"]["dims"].size(), 2u);
-  EXPECT_TRUE(media["tinygif"]["url"].is_string());
-  EXPECT_TRUE(
-      Json::parse(rpcResult("gif_fetchGifs", {"search?q="}).get<std::string>())["results"].empty());
+  const Json trending = Json::parse(text.get<std::string>())["results"];
+  ASSERT_EQ(trending.size(), 12u);
+  // Each GIF and its preview is one of the library's own resources, which
+  // decodes as an animation of the size the answer gives.
+  for (const Json& result : trending) {
+    SCOPED_TRACE(result.dump());
+    const Json& media = result["media"][0];
+    for (const char* kind : {"gif", "tinygif"}) {
+      const std::string url = media[kind]["url"];
+      ASSERT_EQ(url.rfind("qrc:/velkor-gifs/", 0), 0u);
+      QImageReader reader(QString::fromStdString(url.substr(3)));
+      EXPECT_GT(reader.imageCount(), 1) << url;
+      EXPECT_EQ(reader.size(), QSize(media[kind]["dims"][0], media[kind]["dims"][1])) << url;
+    }
+    EXPECT_FALSE(result["title"].get<std::string>().empty());
+  }
+}
+
+// A search finds the GIFs each of whose words begins a word of the title or
+// the tags, as the service encodes the words; nothing for no words.
+TEST_F(AuxiliaryRpcTest, GifSearchFindsTheCatalogueByWordBeginnings) {
+  rpcResult("gif_setTenorAPIKey", {"KEY"});
+  auto found = [&](const char* query) {
+    std::vector<std::string> ids;
+    const Json response = Json::parse(rpcResult("gif_fetchGifs", {query}).get<std::string>());
+    for (const Json& r : response["results"]) ids.push_back(r["id"]);
+    return ids;
+  };
+  using Ids = std::vector<std::string>;
+  EXPECT_EQ(found("search?q=party"), (Ids{"party-confetti", "fireworks"}));
+  EXPECT_EQ(found("search?q=HAP"), (Ids{"bouncing-ball", "blinking-smile"}));
+  EXPECT_EQ(found("search?q=new+year"), (Ids{"fireworks"}));
+  EXPECT_EQ(found("search?q=%20rain%21"), (Ids{"rainbow-wave", "rain-drops"}));
+  EXPECT_EQ(found("search?q=rain+sad"), (Ids{"rain-drops"}));
+  EXPECT_EQ(found("search?q=funny+cat%21"), Ids{});
+  EXPECT_EQ(found("search?q="), Ids{});
+  EXPECT_EQ(found("search?q=%2B%2B"), Ids{});
+  EXPECT_TRUE(rpc("gif_fetchGifs", {"categories?"}).contains("error"));
 }
 
 TEST_F(AuxiliaryRpcTest, GifListsAreStoredInTheSettingsRecord) {

@@ -137,13 +137,15 @@ TEST_F(ChatIdsRelayTest, OnlyItsCreatorMakesAGroupThatIsNotKnownYet) {
   }
 }
 
+// Joined from an invitation, a group is one its admin added this profile to:
+// no group is made up here under a one-to-one chat's id, or at all.
 TEST_F(ChatIdsRelayTest, AGroupFromAnInvitationNeedsTheFormAGroupIdHas) {
   const std::string bob = peerKey("Bob");
   EXPECT_EQ(rpc("chat_createGroupChatFromInvitation", {"Bob", bob, bob})["error"]["message"],
             "malformed group id");
   const std::string id = std::string(kUuid) + "-" + bob;
-  EXPECT_EQ(rpcResult("chat_createGroupChatFromInvitation", {"Club", id, bob})["chat"]["chatType"],
-            3);
+  EXPECT_EQ(rpc("chat_createGroupChatFromInvitation", {"Club", id, bob})["error"]["message"],
+            "only a member an admin added can join this group");
   // Bob's one-to-one chat is still his to open.
   EXPECT_EQ(rpcResult("chat_createOneToOneChat", {"", bob})["chat"]["chatType"], 1);
 }

@@ -289,10 +289,16 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
                                 .fromState = 4,
                                 .toState = 5,
                                 .removesRequest = true},
+                               // A payment takes the place of what it pays: a
+                               // request, or an address shared for it.
                                {.method = "zuvoext_acceptRequestTransaction",
                                 .fromState = 4,
                                 .toState = 6,
-                                .removesRequest = false}};
+                                .removesRequest = true},
+                               {.method = "zuvoext_acceptRequestTransaction",
+                                .fromState = 3,
+                                .toState = 6,
+                                .removesRequest = true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method);
     const Json request = peerAct({{"peer", "Carol"},
@@ -327,14 +333,15 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
   }
 }
 
-TEST_F(ChatRpcTest, LinkPreviewsComeFromTheLocalCatalogueOnly) {
-  const Json preview =
-      rpcResult("zuvoext_getLinkPreviewData", {"https://github.com/velkor/desktop"});
-  EXPECT_EQ(preview["site"], "GitHub");
-  EXPECT_EQ(preview["contentType"], "text/html");
-  EXPECT_EQ(rpc("zuvoext_getLinkPreviewData", {"https://example.org/"})["error"]["message"],
-            "no preview for this link");
-  EXPECT_TRUE(rpc("zuvoext_getLinkPreviewData", {"ftp://github.com/x"}).contains("error"));
+// Previews are read from this computer's pages only (link_preview_test.cpp):
+// a site elsewhere gets none, and nothing is made up for it.
+TEST_F(ChatRpcTest, LinkPreviewsComeFromThisComputerOnly) {
+  for (const char* link :
+       {"https://github.com/velkor/desktop", "https://example.org/", "ftp://github.com/x"}) {
+    EXPECT_EQ(rpc("zuvoext_getLinkPreviewData", {link})["error"]["message"],
+              "previews come only from pages on this computer")
+        << link;
+  }
 }
 
 TEST_F(ChatRpcTest, ContactsAreThePeersWithTheNameTheySent) {

@@ -195,6 +195,16 @@ TEST_F(CommunityChangesTest, PermissionsGateJoiningAndPostingByHoldings) {
                                   Json::array({{{"communityId", id}}}));
   EXPECT_EQ(yes["satisfied"], true);
   ASSERT_EQ(yes["validCombinations"].size(), 1u);
+  // The request reveals Bob's accounts: only the password that unlocks them
+  // lets it go.
+  for (const auto& [password, why] :
+       {std::pair{"", "revealing the accounts needs the password"},
+        std::pair{"not bob's", "could not decrypt key with given password"}}) {
+    EXPECT_EQ(errorOf(bob->rpc(
+                  "zuvoext_requestToJoinCommunity",
+                  Json::array({{{"communityId", id}, {"ensName", ""}, {"password", password}}}))),
+              why);
+  }
   (void)bobJoins(id);
 
   // A channel for badge holders only.

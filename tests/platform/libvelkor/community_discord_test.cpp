@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <thread>
 
 #include "libvelkor_testing.h"
 #include "messenger_fixture.h"
+#include "support/hostile_pictures.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {
@@ -389,7 +391,8 @@ TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunityOfImportedMessages)
                                                {"name", "ada"},
                                                {"nickname", "Ada"},
                                                {"avatarUrl", "https://cdn.example/avatars/1.png"},
-                                               {"localUrl", ""}}},
+                                               {"localUrl", ""},
+                                               {"isBot", false}}},
                                              {"attachments", Json::array()}}));
   // The edited one: written at 00:01 UTC (01:01 at +01:00), edited at 00:05.
   const Json& edited = general[1];
@@ -478,7 +481,8 @@ TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldIn
 
 TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromDisk) {
   fs::create_directories(folder / "media");
-  std::ofstream(folder / "media" / "cat picture.png") << "not really a png";
+  const std::string picture = blackPng(3, 2);
+  std::ofstream(folder / "media" / "cat picture.png", std::ios::binary) << picture;
   std::ofstream(exports.path() / "outside.png") << "outside the export";
   // A folder of the export that is a link out of it (to the system's
   // password file, say).
@@ -507,8 +511,10 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
   const Json page = pageOf(channelNamed(id, "pictures"));
   ASSERT_EQ(page.size(), 1u);
   const Json& record = page[0]["discordMessage"];
-  const std::string local = fileUrl((folder / "media" / "cat picture.png").string());
-  EXPECT_EQ(record["author"]["localUrl"], local);
+  // Shown from the app's own copy of the export's file, once.
+  const std::string local = record["author"]["localUrl"];
+  std::ifstream kept(localPathOf(local), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), picture) << local;
   std::vector<std::string> localUrls;
   for (const auto& a : record["attachments"]) {
     localUrls.push_back(a.value("localUrl", ""));
@@ -517,6 +523,57 @@ TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromD
   EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", "", ""}));
   // The pictures the screens cannot show from disk are named below the words.
   EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png\n📎 secret.png");
+}
+
+// Pictures beside the export are offered only when their header reads and
+// announces no more pixels than a picture may have: a 20,000 × 20,000 icon
+// or attachment is refused in words before anything shows it.
+TEST_F(CommunityDiscordTest, PicturesPastThePixelCapAreRefusedInWords) {
+  fs::create_directories(folder / "media");
+  std::ofstream(folder / "media" / "icon.png") << velkor::test::pngHeader(20000, 20000);
+  std::ofstream(folder / "media" / "huge.png") << velkor::test::pngHeader(20000, 20000);
+  std::ofstream(folder / "media" / "fine.png", std::ios::binary) << blackPng(64, 48);
+  std::ofstream(folder / "media" / "words.png") << "no picture at all";
+  const auto attachment = [](const std::string& name) {
+    return Json{{"id", name}, {"url", "media/" + name}, {"fileName", name}};
+  };
+  const Json doc = {
+      {"guild", {{"id", "9"}, {"name", "Server"}, {"iconUrl", "media/icon.png"}}},
+      {"channel", {{"id", "8"}, {"name", "pictures"}}},
+      {"messages",
+       {{{"id", "1"},
+         {"timestamp", "2023-06-01T12:00:00Z"},
+         {"content", "look"},
+         {"author", {{"id", "1"}, {"name", "ada"}}},
+         {"attachments",
+          {attachment("huge.png"), attachment("fine.png"), attachment("words.png")}}}}}};
+  const std::string file = write("pictures.json", doc.dump());
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
+                  Json::array({Json::array({file})}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  EXPECT_EQ(found["guild"].value("localUrl", "x"), "");
+  EXPECT_EQ(found["errors"][file]["message"],
+            "the server's icon is 20000 × 20000 pixels, more than a picture may have (50000000): "
+            "it is not shown")
+      << found["errors"].dump();
+  ASSERT_EQ(found["discordChannels"].size(), 1u);
+
+  const std::string id = importRequest({file})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  const Json page = pageOf(channelNamed(id, "pictures"));
+  ASSERT_EQ(page.size(), 1u);
+  std::vector<std::string> localUrls;
+  for (const auto& a : page[0]["discordMessage"]["attachments"])
+    localUrls.push_back(a.value("localUrl", ""));
+  // Only the picture within the cap is shown (from the profile's copy of it).
+  ASSERT_EQ(localUrls.size(), 3u);
+  EXPECT_EQ(localUrls[0], "");
+  EXPECT_TRUE(localUrls[1].starts_with("file://") && localUrls[1].ends_with(".png"))
+      << localUrls[1];
+  EXPECT_EQ(localUrls[2], "");
+  EXPECT_EQ(page[0]["text"], "look\n📎 huge.png\n📎 words.png");
 }
 
 // A fixture written as DiscordChatExporter writes a channel: one message
@@ -626,6 +683,43 @@ TEST_F(CommunityDiscordTest, ATextOverTheMessageCapIsCutToItAndSaidSo) {
       << ::testing::PrintToString(lines);
 }
 
+// A message whose embeds, fields and attachment names hold megabytes (more
+// of each than Discord allows, each longer than a message) is
+// stored within the message cap whole, and counted once as cut.
+TEST_F(CommunityDiscordTest, AMessageIsBoundedWholeNotOnlyItsContent) {
+  constexpr std::size_t kCap = 64 * 1024;
+  Json m = exported("1", "Default", 0, std::string(60 * 1024, 'c'));
+  Json fields = Json::array();
+  for (int i = 0; i < 30; ++i)
+    fields.push_back({{"name", std::string(1000, 'n')}, {"value", std::string(10 * 1024, 'v')}});
+  m["embeds"] = Json::array();
+  for (int i = 0; i < 12; ++i)
+    m["embeds"].push_back(
+        {{"title", "t"}, {"description", std::string(200 * 1024, 'd')}, {"fields", fields}});
+  m["attachments"] = Json::array();
+  for (int i = 0; i < 20; ++i)
+    m["attachments"].push_back({{"id", std::to_string(i)},
+                                {"url", "https://cdn.example/" + std::to_string(i)},
+                                {"fileName", std::string(1000, 'f') + ".zip"}});
+  const Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+                    {"channel", {{"id", "1"}, {"name", "huge"}}},
+                    {"messages", Json::array({m})}};
+  const std::string id = importRequest({write("huge.json", doc.dump())})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportProgress",
+                   progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  const auto shown = texts(channelNamed(id, "huge"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_LE(shown[0].size(), kCap);
+  EXPECT_TRUE(shown[0].starts_with(std::string(60 * 1024, 'c')));
+  EXPECT_TRUE(shown[0].ends_with("…"));
+  const auto lines = reportedLines(id, "import.messages");
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "1 message was longer than a message may be (65536 bytes): it was cut to "
+                      "that length."),
+            lines.end())
+      << ::testing::PrintToString(lines);
+}
+
 // One channel exported a year at a time: the two files fill one channel,
 // the message both hold is there once, and a reply finds its message in the
 // other file.
@@ -652,6 +746,73 @@ TEST_F(CommunityDiscordTest, FilesOfOneChannelFillOneChannel) {
   EXPECT_EQ(byDiscordId["2400000000000000002"]["responseTo"],
             byDiscordId["2300000000000000001"]["id"]);
   EXPECT_TRUE(reportedLines(id, "import.messages").empty());
+}
+
+// One channel in three parts that overlap: a message two parts hold is
+// there once, as it was edited last, and what it left out (its text over
+// the cap, its reactions) counts once in the summary.
+TEST_F(CommunityDiscordTest, PartsOfAChannelKeepTheLastEditAndCountAMessageOnce) {
+  const std::string longText(70 * 1024, 'x');
+  auto part = [&](int n, const char* editedText, const char* editedAt) {
+    Json edited = exported("20", "Default", 2, editedText);
+    edited["timestampEdited"] = editedAt;
+    Json shared = exported("21", "Default", 3, longText);
+    shared["reactions"] = Json::array({{{"emoji", {{"name", "x"}}}, {"count", 2}}});
+    const Json doc = {{"guild", {{"id", "9"}, {"name", "Server"}}},
+                      {"channel", {{"id", "1"}, {"name", "general"}}},
+                      {"messages", Json::array({exported("1" + std::to_string(n), "Default", 10 * n,
+                                                         "own " + std::to_string(n)),
+                                                edited, shared})}};
+    return write("general part " + std::to_string(n) + ".json", doc.dump());
+  };
+  const std::string id = importRequest(
+      {part(1, "as written", "2023-11-14T22:14:00+00:00"),
+       part(2, "edited last", "2023-11-14T22:20:00+00:00"),
+       part(3, "edited before", "2023-11-14T22:16:00+00:00")})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportProgress",
+                   progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  const auto shown = texts(channelNamed(id, "general"));
+  ASSERT_EQ(shown.size(), 5u) << ::testing::PrintToString(shown);
+  EXPECT_EQ(shown[0], "edited last");
+  const auto lines = reportedLines(id, "import.messages");
+  const auto told = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(
+      told("1 message was longer than a message may be (65536 bytes): it was cut to that "
+           "length."))
+      << ::testing::PrintToString(lines);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("2 reactions");
+  })) << ::testing::PrintToString(lines);
+}
+
+// A file of 100,000 empty objects is read in one pass and refused as no
+// export; one nested past the limit is told so; files past the sum a look
+// reads are named and not read.
+TEST_F(CommunityDiscordTest, ExtractionReadsWithinItsBoundsAndSaysSo) {
+  std::string objects = "[";
+  for (int i = 0; i < 100000; ++i) objects += i == 0 ? "{}" : ",{}";
+  objects += "]";
+  const std::string flat = write("objects.json", objects);
+  const std::string deep = write("deep.json", std::string(300, '[') + std::string(300, ']'));
+  // Sparse: their sizes count, nothing is written.
+  std::vector<std::string> large;
+  for (int i = 0; i < 2; ++i) {
+    large.push_back((folder / ("large " + std::to_string(i) + ".json")).string());
+    fs::resize_file((std::ofstream(large.back()), large.back()), 200ull * 1024 * 1024);
+  }
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
+                  Json::array({Json::array({flat, deep, large[0], large[1]})}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  const Json& errors = found["errors"];
+  EXPECT_EQ(errors[flat]["message"], "not a JSON export file");
+  EXPECT_EQ(errors[deep]["message"], "the file nests deeper than 256 levels");
+  EXPECT_NE(errors[large[0]]["message"].get<std::string>().find("too large"), std::string::npos)
+      << errors.dump();
+  EXPECT_EQ(errors[large[1]]["message"],
+            "not read: the files chosen hold more than 256 MiB together");
 }
 
 // A server as DiscordChatExporter writes it: #general in two parts, a
@@ -725,7 +886,7 @@ TEST_F(CommunityDiscordTest, AnExportInPartsWithAThreadComesInWhole) {
                 "Show yours in #showcase, not in #deleted-channel.",
                 "Ask @Moderators or @deleted-role.",
                 "Lit! :lamp: :spin:",
-                "The twist: ||the bulb was off||",
+                "The twist: [spoiler: the bulb was off]",
                 "> Light is the first of painters.\n> There is no object so foul\nthat intense "
                 "light will not make it beautiful.",
                 "Code stays: `<@3400000000000000001>`",
@@ -772,6 +933,146 @@ TEST_F(CommunityDiscordTest, AnExportInPartsWithAThreadComesInWhole) {
                 "2 reactions were left out: the people who gave them have no profile here."}));
 }
 
+// Two exports of one server a day apart, as DiscordChatExporter writes them
+// with its media: a channel in three parts, a thread, and every kind of
+// markup and picture the server showed. The parts come in in the order of
+// their messages whatever order they are named in; the words read as the
+// server showed them, in the markup the app speaks; the pictures the export
+// holds show from copies within the image caps, one that is no picture by
+// its name; a nickname and a bot are the record's; the thread's notice names
+// it. The second export is told it comes from a server imported before.
+TEST_F(CommunityDiscordTest, TwoExportsOfOneServerReadAsTheServerShowedThem) {
+  const fs::path kiln =
+      velkor::test::sourceDir() / "tests/platform/libvelkor/discord-export/kiln-club";
+  const fs::path day1 = kiln / "2024-03-01";
+  const auto file = [&](const std::string& name) {
+    return (day1 / ("Kiln Club - Studio - " + name + ".json")).string();
+  };
+  const std::string part1 = file("firings [4200000000000000001] [part 1]");
+  const std::string part2 = file("firings [4200000000000000001] [part 2]");
+  const std::string part3 = file("firings [4200000000000000001] [part 3]");
+  const std::string glazes = file("glazes [4200000000000000002]");
+  const std::string thread = file("glazes - celadon tests [4200000000000000003]");
+  const std::vector<std::string> given = {part3, glazes, part1, thread, part2};
+
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories", Json::array({Json(given)}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  EXPECT_TRUE(found["errors"].empty()) << found["errors"].dump();
+  std::map<std::string, Json> listed;
+  for (const auto& c : found["discordChannels"]) listed[c.value("name", "")] = c;
+  EXPECT_EQ(listed["firings"]["filePaths"], Json::array({part1, part2, part3}));
+  EXPECT_EQ(listed["firings"]["filePath"], part1);
+  EXPECT_EQ(listed["glazes › celadon tests"]["categoryId"], "4100000000000000001");
+  EXPECT_EQ(found["guild"]["name"], "Kiln Club");
+  EXPECT_EQ(found["guild"]["communities"], Json::array());
+
+  const std::string id = importRequest(given)["communities"][0]["id"];
+  const Json done =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  EXPECT_EQ(done["importProgress"]["errorsCount"], 0);
+
+  std::vector<std::string> firings;
+  for (const auto& m : pageOf(channelNamed(id, "firings"))) firings.push_back(m.value("text", ""));
+  EXPECT_EQ(firings,
+            (std::vector<std::string>{"Bisque firing on Thursday.", "I'll load the shelves.",
+                                      "Glaze firing next.", "Cone 10 it is.", "Kiln is cooling.",
+                                      "Unloading tomorrow."}));
+
+  const Json page = pageOf(channelNamed(id, "glazes"));
+  std::vector<std::string> shown;
+  std::map<std::string, Json> byDiscordId;
+  for (const auto& m : page) {
+    shown.push_back(std::to_string(m["contentType"].get<int>()) + " " + m.value("text", ""));
+    if (m["contentType"] == 12) byDiscordId[m["discordMessage"].value("id", "")] = m;
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{
+                // Times in words, in UTC; a heading as a plain line.
+                "12 Glaze night\nFirst firing Friday, 1 March 2024, 12:00 UTC, doors at 12:00 UTC. "
+                "Back 2 March 2024, 12:00 UTC, on 2 March 2024.",
+                // A masked link as its words and address, a bare one, small print.
+                "12 Recipes: the glaze book (https://example.org/glazes) and "
+                "https://example.org/cones\nposted by the kiln's bot",
+                // A quote of every line to the end.
+                "12 > Celadon needs reduction.\n> Keep the damper low.\n> Cone 10",
+                // An underline as its words, a spoiler marked, code as written.
+                "12 The secret is [spoiler: iron oxide], see docs (https://example.org/iron); "
+                "`__init__` stays.",
+                "12 Fired! :kiln: :flame: 🔥",
+                // A Lottie sticker is no picture: named.
+                "12 📎 Dancing",
+                "12 **Kiln log**\nhttps://example.org/log\nPeak 1285 °C",
+                // No picture though named so: named.
+                "12 Tiles from last night.\n📎 glaze.png",
+                "6 Mira started a thread: celadon tests",
+            }));
+  const auto record = [&](const char* n) {
+    return byDiscordId[std::string("42200000000000000") + n]["discordMessage"];
+  };
+  // The name the server showed, and who is a bot.
+  EXPECT_EQ(record("01")["author"]["nickname"], "Mira");
+  EXPECT_EQ(record("01")["author"]["name"], "mira.k");
+  EXPECT_EQ(record("01")["author"]["isBot"], false);
+  EXPECT_EQ(record("02")["author"]["isBot"], true);
+  // The words as exported.
+  EXPECT_EQ(record("04")["content"],
+            "The __secret__ is ||iron oxide||, see [docs](<https://example.org/iron>); `__init__` "
+            "stays.");
+  // Each picture from a copy of the export's file in the data folder.
+  const fs::path media = day1 / "Kiln Club - Studio - glazes [4200000000000000002].json_Files";
+  const auto keptCopyOf = [&](const Json& url, const std::string& name) {
+    const std::string kept = localPathOf(url.get<std::string>());
+    EXPECT_NE(kept.find("/messages/images/"), std::string::npos) << url;
+    std::ifstream a(kept, std::ios::binary), b(media / name, std::ios::binary);
+    const std::string keptBytes{std::istreambuf_iterator<char>(a), {}};
+    const std::string original{std::istreambuf_iterator<char>(b), {}};
+    return !original.empty() && keptBytes == original;
+  };
+  EXPECT_TRUE(keptCopyOf(record("01")["author"]["localUrl"], "mira-0a1b2c3d.png"));
+  struct Pictures {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> files;  // name, content type; "" not shown
+  };
+  const Pictures pictures[] = {
+      {"05",
+       {{"kiln-4300000000000000001-5B8A.png", "image/png"},
+        {"flame-4300000000000000002-C0FE.gif", "image/gif"}}},
+      {"06", {{"pot-4500000000000000001-77AA.png", "image/png"}}},
+      {"07", {{"kiln-log-1F2E.png", "image/png"}, {"kiln-log-thumb-3D4C.png", "image/png"}}},
+      {"08", {{"tile-6E7F.png", "image/png"}, {"", "image/png"}}},
+  };
+  for (const Pictures& p : pictures) {
+    SCOPED_TRACE(p.message);
+    const Json attachments = record(p.message)["attachments"];
+    ASSERT_EQ(attachments.size(), p.files.size()) << attachments.dump();
+    for (std::size_t i = 0; i < p.files.size(); ++i) {
+      EXPECT_EQ(attachments[i]["contentType"], p.files[i].second);
+      if (p.files[i].first.empty()) {
+        EXPECT_EQ(attachments[i]["localUrl"], "") << "an SVG named .png is no picture";
+      } else {
+        EXPECT_TRUE(keptCopyOf(attachments[i]["localUrl"], p.files[i].first)) << p.files[i].first;
+      }
+    }
+  }
+  std::vector<std::string> inThread;
+  for (const auto& m : pageOf(channelNamed(id, "glazes › celadon tests")))
+    inThread.push_back(m.value("text", ""));
+  EXPECT_EQ(inThread,
+            (std::vector<std::string>{"Tile 1: glossy, a little runny.", "Tile 2: matte."}));
+
+  // The next day's export of the server names the community made of it.
+  (void)rpcResult(
+      "zuvoext_requestExtractDiscordChannelsAndCategories",
+      Json::array({Json::array(
+          {(kiln / "2024-03-02" / "Kiln Club - Studio - firings [4200000000000000001].json")
+               .string()})}));
+  const Json again = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json& e) { return e["discordChannels"].size() == 1; });
+  EXPECT_EQ(again["guild"]["communities"], (Json::array({{{"id", id}, {"name", "From Discord"}}})));
+}
+
 // Discord's markup as the reader takes it, at its edges.
 TEST_F(CommunityDiscordTest, DiscordMarkupReadsAsDiscordShowedIt) {
   struct Case {
@@ -789,7 +1090,30 @@ TEST_F(CommunityDiscordTest, DiscordMarkupReadsAsDiscordShowedIt) {
       {"<@> <@x1> <#> <:lamp:> <a::7> <@1 <@&", "<@> <@x1> <#> <:lamp:> <a::7> <@1 <@&"},
       {"`<@1>` and ```\n<#1>\n``` then <#1>", "`<@1>` and ```\n<#1>\n``` then #markup"},
       {"`unclosed <@2>", "`unclosed @Brook"},
-      {"||<@2> did it||", "||@Brook did it||"},
+      {"||<@2> did it||", "[spoiler: @Brook did it]"},
+      {"||a\nb|| ||open", "[spoiler: a\nb] ||open"},
+      // Times in words, in UTC, in each of Discord's styles.
+      {"<t:1709294400> <t:1709294400:f> <t:1709294400:R>",
+       "1 March 2024, 12:00 UTC 1 March 2024, 12:00 UTC 1 March 2024, 12:00 UTC"},
+      {"<t:1709294430:t> <t:1709294430:T> <t:0:d> <t:1709294400:D> <t:1709294400:F>",
+       "12:00 UTC 12:00:30 UTC 1 January 1970 1 March 2024 Friday, 1 March 2024, 12:00 UTC"},
+      {"<t:> <t:17x> <t:1:q> <t:1234567890123>", "<t:> <t:17x> <t:1:q> <t:1234567890123>"},
+      // Masked links and links kept from a preview.
+      {"[site](https://x.example/a) [**b**](<https://x.example/b>) "
+       "[https://x.example/c](https://x.example/c)",
+       "site (https://x.example/a) **b** (https://x.example/b) https://x.example/c"},
+      {"[no](ftp://x.example) [](https://x.example) [a b](https://x.example/a b) [x](y",
+       "[no](ftp://x.example) [](https://x.example) [a b](https://x.example/a b) [x](y"},
+      {"<https://x.example/p?q=1> <http://x.example> <ftp://x.example> <https://>",
+       "https://x.example/p?q=1 http://x.example <ftp://x.example> <https://>"},
+      // Underline as its words; bold and italics as written.
+      {"__under__ **bold** *it* ___both___ __ a__b__ c__", "under **bold** *it* _both_  ab c"},
+      // Headings and small print as plain lines; a quote of every line on.
+      {"# One\n## Two\n### Three\n#### Four\n-# small\n#tag",
+       "One\nTwo\nThree\n#### Four\nsmall\n#tag"},
+      {"> # quoted head\nafter", "> quoted head\nafter"},
+      {"before\n>>> all\n# of\nthis", "before\n> all\n> of\n> this"},
+      {"```\n# kept\n>>> kept\n__kept__\n```\n## out", "```\n# kept\n>>> kept\n__kept__\n```\nout"},
   };
   const Json brook = {{"id", "2"}, {"name", "brook"}, {"nickname", "Brook"}};
   Json messages = Json::array();

@@ -8,6 +8,7 @@
 
 #include "messenger_fixture.h"
 #include "new_community_params.h"
+#include "standin_profile.h"
 
 namespace velkor::test {
 
@@ -71,10 +72,12 @@ class CommunityRelayTest : public MessengerWithBobTest {
              ok(e["communities"][0]);
     };
   }
+  // With Bob's password, which a community gated by tokens asks for.
   std::string bobAsks(const std::string& id) {
-    const Json asked =
-        bob->rpcResult("zuvoext_requestToJoinCommunity",
-                       Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+    const Json asked = bob->rpcResult(
+        "zuvoext_requestToJoinCommunity",
+        Json::array(
+            {{{"communityId", id}, {"ensName", ""}, {"password", hashPassword("peer pw")}}}));
     EXPECT_EQ(asked["requestsToJoinCommunity"][0]["state"], 1) << asked.dump();
     return asked["requestsToJoinCommunity"][0]["id"];
   }

@@ -1,9 +1,15 @@
 // Contacts over the relay with B in a standin_peer process: B's presence
 // while its messenger runs, the profile B publishes, and a decision on the
 // notification of B's contact request.
+#include <QImage>
+#include <QString>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "messenger_fixture.h"
 #include "velkor_keys/bytes.h"
@@ -11,6 +17,22 @@
 
 namespace velkor::test {
 namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The width and height a PNG's header gives; (0, 0) for anything else.
+std::pair<int, int> pngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto at = [&](std::size_t i) {
+    int v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[i + k]);
+    return v;
+  };
+  return {at(16), at(20)};
+}
 
 bool eventually(const std::function<bool()>& done) {
   return waitUntil(done, std::chrono::seconds(20), std::chrono::milliseconds(100));
@@ -123,6 +145,61 @@ TEST_F(ContactsRelayTest, AChatOpenedByKeyNamesThePeerAsItsRecordSays) {
   (void)bob->command({{"cmd", "flushRelay"}});
   const Json later = aSees("messages.new", newsUpdateOf(bob->chatKey, 3, "away"));
   EXPECT_FALSE(later.contains("contacts")) << later.dump();
+}
+
+// The picture B sets reaches A, who follows B, as files A keeps: a
+// thumbnail and a large picture that decode as PNGs of their sizes; a new
+// picture replaces them, and a removed one takes them away.
+TEST_F(ContactsRelayTest, APictureThePeerSetsReachesItsContactsAsFilesOfTheirOwn) {
+  (void)rpcResult("chat_createOneToOneChat", Json::array({"", bob->chatKey, ""}));
+  auto picture = [&](const char* name, int side, Qt::GlobalColor colour) {
+    const auto path = dir->path() / name;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    (void)bob->rpcResult("multiaccounts_storeIdentityImage",
+                         Json::array({bob->keyUid, path.string(), 0, 0, side, side}));
+    (void)bob->command({{"cmd", "flushRelay"}});
+  };
+  // The contact B's record makes known to A, once its images are there.
+  auto imagesOfBob = [&](const std::function<bool(const Json&)>& match) {
+    const Json news = aSees("messages.new", [&](const Json& event) {
+      if (!event.contains("contacts")) return false;
+      for (const auto& c : event["contacts"])
+        if (c.value("id", "") == bob->chatKey && match(c.value("images", Json::object())))
+          return true;
+      return false;
+    });
+    for (const auto& c : news.value("contacts", Json::array()))
+      if (c.value("id", "") == bob->chatKey) return c.value("images", Json::object());
+    return Json::object();
+  };
+  auto fileOf = [](const Json& images, const char* kind) {
+    const std::string url = images[kind].value("localUrl", "");
+    EXPECT_EQ(url.rfind("file://", 0), 0u) << url;
+    return std::filesystem::path(url.substr(7));
+  };
+
+  picture("first.png", 300, Qt::red);
+  const Json first = imagesOfBob([](const Json& images) { return images.contains("large"); });
+  const auto thumbnail = fileOf(first, "thumbnail");
+  const auto large = fileOf(first, "large");
+  EXPECT_EQ(pngSize(readFile(thumbnail)), std::make_pair(80, 80));
+  EXPECT_EQ(pngSize(readFile(large)), std::make_pair(240, 240));
+
+  SignalRecorder::instance().clear();
+  picture("second.png", 500, Qt::blue);
+  const Json second = imagesOfBob([&](const Json& images) {
+    return images.contains("large") && fileOf(images, "large") != large;
+  });
+  EXPECT_FALSE(std::filesystem::exists(large));
+  EXPECT_TRUE(std::filesystem::exists(fileOf(second, "large")));
+
+  SignalRecorder::instance().clear();
+  (void)bob->rpcResult("multiaccounts_deleteIdentityImage", Json::array({bob->keyUid}));
+  (void)bob->command({{"cmd", "flushRelay"}});
+  EXPECT_EQ(imagesOfBob([](const Json& images) { return images.empty(); }), Json::object());
+  EXPECT_FALSE(std::filesystem::exists(fileOf(second, "thumbnail")));
 }
 
 TEST_F(ContactsRelayTest, ContactInfoIsWhatThePeerPublished) {

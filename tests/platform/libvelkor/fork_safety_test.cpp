@@ -1,6 +1,7 @@
 // A process forking while another thread is inside the library (as a death
 // test or a spawned helper does) must give the child a library it can call.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,15 +26,27 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
   // The library's parts are made by its first call, as in a program that
   // has been running.
   Free(settingsCall());
-  // Inside the backend's lock most of the time; stopped however the test ends.
+  ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
+  // One thread inside the backend's lock most of the time, one inside SQLite
+  // on a database of its own, outside the library's locks, as the wallet's
+  // and the relay's readers are; stopped however the test ends.
   struct Busy {
     std::atomic<bool> stop{false};
     std::thread thread{[this] {
       while (!stop) Free(settingsCall());
     }};
+    std::thread queries{[this] {
+      sqlite3* db = nullptr;
+      sqlite3_open(":memory:", &db);
+      while (!stop)
+        sqlite3_exec(db, "SELECT group_concat(value) FROM json_each('[1,2,3]')", nullptr, nullptr,
+                     nullptr);
+      sqlite3_close(db);
+    }};
     ~Busy() {
       stop = true;
       thread.join();
+      queries.join();
     }
   } busy;
   for (int i = 0; i < 400; ++i) {
@@ -42,7 +55,11 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
     if (child == 0) {
       alarm(5);  // a child left with a held lock ends by this signal
       Free(settingsCall());
-      _exit(0);
+      sqlite3* db = nullptr;
+      const bool queried = sqlite3_open(":memory:", &db) == SQLITE_OK &&
+                           sqlite3_exec(db, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+      sqlite3_close(db);
+      _exit(queried ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

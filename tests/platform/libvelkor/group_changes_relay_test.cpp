@@ -111,6 +111,52 @@ TEST_F(GroupChangesRelayTest, ALineSaysWhatTheChangeDidNotWhatItsSenderWrote) {
   EXPECT_EQ(newest(id)["text"], "@" + pat + " left the group");
 }
 
+// Added to a group, this profile has not joined it until it answers the
+// invitation: joining tells the others with a line, once; the invitation
+// must name an admin of the group this profile is in.
+TEST_F(GroupChangesRelayTest, OneAddedJoinsFromTheInvitationAndTheOthersReadTheLine) {
+  const std::string olga = peerKey("Olga");
+  const std::string pat = peerKey("Pat");
+  const std::string id = groupIdOf(olga);
+  post("Olga", create(id, "Olga", {pat}));
+  const auto joinedOf = [&](const std::string& key) {
+    const Json chat = group(id);
+    for (const auto& m : chat["members"])
+      if (m["id"] == key) return m["joined"].get<bool>();
+    ADD_FAILURE() << key << " is no member";
+    return false;
+  };
+  EXPECT_FALSE(joinedOf(me.chatPublicKey));
+  EXPECT_TRUE(joinedOf(olga));
+  EXPECT_TRUE(joinedOf(pat));
+
+  const std::string elsewhere = groupIdOf(pat);
+  EXPECT_EQ(rpc("chat_createGroupChatFromInvitation", {"Club", elsewhere, pat})["error"]["message"],
+            "only a member an admin added can join this group");
+  EXPECT_EQ(rpc("chat_createGroupChatFromInvitation", {"Club", id, pat})["error"]["message"],
+            "the invitation names no admin of this group");
+  EXPECT_FALSE(joinedOf(me.chatPublicKey));
+
+  (void)peerAct({{"peer", "Olga"}, {"act", "inbox"}});
+  const Json joined = rpcResult("chat_createGroupChatFromInvitation", {"Club", id, olga});
+  EXPECT_TRUE(joinedOf(me.chatPublicKey));
+  EXPECT_EQ(joined["chat"]["id"], id);
+  EXPECT_EQ(newest(id)["text"], "@" + me.chatPublicKey + " joined the group");
+  const Json told = peerAct({{"peer", "Olga"}, {"act", "inbox"}})["envelopes"];
+  ASSERT_EQ(told.size(), 1u) << told.dump();
+  EXPECT_EQ(told[0]["body"]["action"], "join");
+  // Joined once: a second answer tells nobody again.
+  (void)rpcResult("chat_createGroupChatFromInvitation", {"Club", id, olga});
+  EXPECT_TRUE(peerAct({{"peer", "Olga"}, {"act", "inbox"}})["envelopes"].empty());
+
+  // Another member's answer is its line; a stranger's is refused.
+  post("Pat", {{"action", "join"}, {"chat", {{"id", id}}}, {"message", line("joined")}});
+  EXPECT_EQ(newest(id)["text"], "@" + pat + " joined the group");
+  const std::string quinn = peerKey("Quinn");
+  post("Quinn", {{"action", "join"}, {"chat", {{"id", id}}}, {"message", line("joined")}});
+  EXPECT_EQ(newest(id)["text"], "@" + pat + " joined the group");
+}
+
 TEST_F(GroupChangesRelayTest, AGroupHoldsAtMost256Members) {
   std::vector<std::string> keys;
   for (int i = 0; i < 256; ++i) keys.push_back(peerKey("Member " + std::to_string(i)));
@@ -223,6 +269,57 @@ TEST_F(GroupChangesRelayTest, AnAdminMadeByARemovedAdminBringsNobodyIn) {
             "only the group's creator, or an admin it made, can bring in new members")
       << second.dump();
   EXPECT_EQ(group(id)["members"].size(), 3u);  // Olga, this profile and Rita, not Sam
+}
+
+// Olga made the group with Pat and Quinn her admins; she removed Pat. A
+// change Quinn makes by hand that names Pat an admin again, with the grants
+// through Pat, is checked against the group's own members here and refused.
+TEST_F(GroupChangesRelayTest, AChangeWithAGrantThroughARemovedAdminIsRefused) {
+  const std::string olga = peerKey("Olga");
+  const std::string pat = peerKey("Pat");
+  const std::string quinn = peerKey("Quinn");
+  const std::string id = groupIdOf(olga);
+  Json made = create(id, "Olga", {pat, quinn});
+  made["chat"]["members"][2]["admin"] = true;
+  made["chat"]["members"][3]["admin"] = true;
+  post("Olga", made);
+  ASSERT_TRUE(group(id).is_object());
+  post("Olga", {{"action", "removeMember"},
+                {"chat", {{"id", id}}},
+                {"member", pat},
+                {"message", line("removed Pat")}});
+  ASSERT_EQ(group(id)["members"].size(), 3u);
+
+  Json again = create(id, "Quinn", {olga, pat});
+  again["chat"]["members"][3]["admin"] = true;
+  again["grants"] = Json::array({grant("Olga", id, "Pat"), grant("Pat", id, "Quinn")});
+  post("Quinn", again);
+  EXPECT_EQ(group(id)["members"].size(), 3u) << group(id)["members"].dump();
+  EXPECT_EQ(newest(id)["text"], "@" + olga + " removed @" + pat);
+}
+
+// Nobody removes the group's creator: not this profile as an admin, not
+// another admin's change.
+TEST_F(GroupChangesRelayTest, TheCreatorIsRemovedByNobody) {
+  const std::string olga = peerKey("Olga");
+  const std::string pat = peerKey("Pat");
+  const std::string id = groupIdOf(olga);
+  Json made = create(id, "Olga", {pat});
+  made["chat"]["members"][1]["admin"] = true;
+  made["chat"]["members"][2]["admin"] = true;
+  post("Olga", made);
+  ASSERT_TRUE(group(id).is_object());
+  const Json mine = rpc("chat_removeMember", {"", id, olga});
+  EXPECT_EQ(mine["error"].value("message", ""), "the group's creator cannot be removed")
+      << mine.dump();
+  post("Pat", {{"action", "removeMember"},
+               {"chat", {{"id", id}}},
+               {"member", olga},
+               {"message", line("removed Olga")}});
+  EXPECT_EQ(group(id)["members"].size(), 3u);
+  // Another member still goes.
+  const Json other = rpc("chat_removeMember", {"", id, pat});
+  EXPECT_FALSE(other.contains("error")) << other.dump();
 }
 
 // A member's message dated before the group began here is shown from the start.

@@ -123,5 +123,33 @@ TEST_F(MailboxTurnsRelayTest, FilesThatOnlyNameAContactDoNotHoldUpItsOwnMessage)
   for (const auto& text : texts) EXPECT_EQ(text.find("dressed up"), std::string::npos) << text;
 }
 
+// Forged files that a running messenger reads as they come, over many
+// passes of its relay thread, are told in a handful of lines, not one for
+// each pass that dropped some.
+TEST_F(MailboxTurnsRelayTest, AFloodOfForgedFilesIsToldInAFewLines) {
+  befriend("Friend");
+  ::testing::internal::CaptureStderr();
+  (void)rpcResult("zuvoext_startMessenger");
+  constexpr int kForged = 3000;
+  for (int i = 0; i < kForged; ++i) say("Friend", "forged " + std::to_string(i), "signature");
+  say("Friend", "the friend's own word");
+  const auto texts = textsArrived(1);
+  // What the thread left untold is told once the mailbox is read through.
+  VelkorTestFlushRelay();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "the friend's own word"), texts.end());
+  std::size_t lines = 0;
+  std::size_t told = 0;
+  const std::string line = "WARN relay: dropped an envelope: envelope signature does not match";
+  for (std::size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) {
+    ++lines;
+    const std::string rest = err.substr(at, err.find('\n', at) - at);
+    const auto more = rest.find("(and ");
+    told += more == std::string::npos ? 1 : 1 + std::stoul(rest.substr(more + 5));
+  }
+  EXPECT_LE(lines, 4u) << err.substr(0, 3000);
+  EXPECT_EQ(told, static_cast<std::size_t>(kForged)) << err.substr(0, 3000);
+}
+
 }  // namespace
 }  // namespace velkor::test

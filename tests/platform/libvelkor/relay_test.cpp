@@ -175,9 +175,15 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   EXPECT_EQ(ev["activityCenterNotifications"][0]["type"], 2);
   EXPECT_EQ(ev["chats"][0]["id"], group);
   EXPECT_EQ(ev["chats"][0]["name"], "Friends");
+  // Added, B has not joined yet: that is B's own to know.
   EXPECT_EQ(ev["chats"][0]["members"],
             (Json{{{"id", me.chatPublicKey}, {"admin", true}, {"joined", true}},
-                  {{"id", bob->chatKey}, {"admin", false}, {"joined", true}}}));
+                  {{"id", bob->chatKey}, {"admin", false}, {"joined", false}}}));
+  const auto asBobHasIt = [&](Json members) {
+    for (auto& m : members)
+      if (m["id"] == bob->chatKey) m["joined"] = false;
+    return members;
+  };
   EXPECT_EQ(ev["messages"][0]["contentType"], 6);
   EXPECT_EQ(ev["messages"][0]["chatId"], group);
 
@@ -209,7 +215,7 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
     ev = newsOfB(++seen);
     EXPECT_EQ(ev["chats"][0]["id"], group);
     EXPECT_EQ(ev["messages"][0]["contentType"], 6);
-    EXPECT_EQ(ev["chats"][0]["members"], reply["chats"][0]["members"]);
+    EXPECT_EQ(ev["chats"][0]["members"], asBobHasIt(reply["chats"][0]["members"]));
     EXPECT_EQ(ev["chats"][0]["name"], reply["chats"][0]["name"]);
   }
   // Carol was told she was added (with the whole group), then what changed
@@ -456,15 +462,25 @@ TEST_F(RelayTest, AFloodOfRefusedFilesIsToldInOneLineAPass) {
   for (int pass = 0; pass < 10 && waiting() > 0; ++pass)
     (void)bob->command({{"cmd", "flushRelay"}});
   EXPECT_EQ(waiting(), 0);
-  const std::string log = bob->standardError();
+  // The drops held back are told by the first pass that drops nothing.
+  (void)bob->command({{"cmd", "flushRelay"}});
   const std::string line = "WARN relay: dropped an envelope: envelope is not JSON";
+  std::string log;
   std::size_t lines = 0;
   std::size_t told = 0;
-  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
-    ++lines;
-    const std::string rest = log.substr(at + line.size(), log.find('\n', at) - at - line.size());
-    told += rest.empty() ? 1 : 1 + std::stoul(rest.substr(rest.find("and ") + 4));
-  }
+  const auto count = [&] {
+    log = bob->standardError();
+    lines = 0;
+    told = 0;
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+      ++lines;
+      const std::string rest = log.substr(at + line.size(), log.find('\n', at) - at - line.size());
+      told += rest.empty() ? 1 : 1 + std::stoul(rest.substr(rest.find("and ") + 4));
+    }
+    return told >= static_cast<std::size_t>(kFiles);
+  };
+  // Its words reach the pipe a moment after its answer.
+  (void)waitUntil(count, std::chrono::seconds(30), std::chrono::milliseconds(20));
   EXPECT_EQ(told, static_cast<std::size_t>(kFiles)) << log;
   EXPECT_GE(lines, 1u);
   EXPECT_LE(lines, 3u) << log;  // 50 strangers' files a pass

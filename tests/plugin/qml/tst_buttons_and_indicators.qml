@@ -83,6 +83,60 @@ TestCase {
         tryCompare(tip, "visible", true)
     }
 
+    // Each line of the chat header is cut on the right at its room and shows
+    // its whole text in a tool tip below, half a second after the pointer
+    // came, only while it is cut.
+    Component {
+        id: chatHeader
+        VelkorChatInfoButton { x: 20; y: 20; muted: false; pinnedMessagesCount: 2 }
+    }
+    function test_chatHeaderLinesShowTheirWholeTextWhenCut_data() {
+        var words = "A very long name of a chat that goes on well past the room the header gives it"
+        return [
+            { tag: "cut title", line: "velkorChatInfoButtonNameText", props: { title: words + words }, whole: words + words },
+            { tag: "cut subtitle", line: "velkorChatInfoButtonSubTitleText", props: { title: "general", subTitle: words },
+              whole: words },
+            { tag: "whole title", line: "velkorChatInfoButtonNameText", props: { title: "general" }, whole: "" },
+            { tag: "whole subtitle", line: "velkorChatInfoButtonSubTitleText", props: { title: "general", subTitle: "Plans" },
+              whole: "" },
+            { tag: "pinned count", line: "VelkorChatInfo_pinText", props: { title: "general" }, whole: "" }
+        ]
+    }
+    function test_chatHeaderLinesShowTheirWholeTextWhenCut(data) {
+        var b = createTemporaryObject(chatHeader, testCase, data.props)
+        var line = findChild(b, data.line)
+        verify(line && line.tip)
+        compare(line.elide, Text.ElideRight)
+        compare(line.tip.orientation, VelkorToolTip.Orientation.Bottom)
+        compare(line.tip.delay, 500)
+        waitForRendering(b)
+        compare(line.truncated, data.whole !== "")
+        mouseMove(line, 5, line.height / 2)
+        if (data.whole === "") {
+            verify(!line.tip.shown)
+            compare(line.tip.visible, false)
+            return
+        }
+        tryCompare(line.tip, "shown", true)
+        compare(line.tip.text, data.whole)
+        tryCompare(line.tip, "opened", true, 10000)
+        verify(line.tip.y >= line.height, "below the line")
+        mouseMove(testCase, 5, 5)
+        tryCompare(line.tip, "visible", false)
+    }
+    // Shown at once, the tool tip would cover the header the pointer only
+    // crosses: it waits its delay.
+    function test_chatHeaderTipWaitsItsDelay() {
+        var b = createTemporaryObject(chatHeader, testCase, { title: "general", subTitle: "word ".repeat(80) })
+        var line = findChild(b, "velkorChatInfoButtonSubTitleText")
+        waitForRendering(b)
+        mouseMove(line, 5, line.height / 2)
+        tryCompare(line.tip, "shown", true)
+        var shownAt = Date.now()
+        tryCompare(line.tip, "opened", true, 10000)
+        verify(Date.now() - shownAt >= 400, "opened after " + (Date.now() - shownAt) + " ms")
+    }
+
     Component {
         id: emojiButton
         VelkorButton { size: VelkorBaseButton.Size.Small }

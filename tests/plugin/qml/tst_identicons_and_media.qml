@@ -22,6 +22,7 @@ TestCase {
     Component { id: imageMessage; Private.VelkorImageMessage { imageWidth: 350 } }
     Component { id: assetSettings; VelkorAssetSettings {} }
     Component { id: ringSettings; VelkorIdenticonRingSettings {} }
+    Component { id: profileImageSettings; VelkorProfileImageSettings { width: 40; height: 40 } }
     Component {
         id: flow
         VelkorCenteredFlow {
@@ -148,6 +149,33 @@ TestCase {
         compare(r.normalizedRingSpecModel, undefined)
     }
 
+    // A profile's colour is its colour id's in the palette; an id past the
+    // palette's end (a newer peer's) wraps round rather than drawing no
+    // colour, and one below 0 takes the first.
+    function test_profileColourWrapsRoundThePalette_data() {
+        var n = Theme.palette.userCustomizationColors.length
+        return [
+            { tag: "first", colorId: 0, index: 0 },
+            { tag: "last", colorId: n - 1, index: n - 1 },
+            { tag: "one past the end", colorId: n, index: 0 },
+            { tag: "far past the end", colorId: 2 * n + 3, index: 3 },
+            { tag: "below zero", colorId: -4, index: 0 }
+        ]
+    }
+    function test_profileColourWrapsRoundThePalette(data) {
+        var p = createTemporaryObject(profileImageSettings, testCase, { colorId: data.colorId, name: "" })
+        verify(Qt.colorEqual(p.assetSettings.color, Theme.palette.userCustomizationColors[data.index]))
+        verify(p.assetSettings.isLetterIdenticon)
+        compare(p.assetSettings.charactersLen, 2)
+    }
+
+    // A ring made without a size draws at the asset's smallest ring width.
+    function test_ringSettingsStartAtTheSmallestRingWidth() {
+        var r = createTemporaryObject(ringSettings, testCase)
+        compare(r.ringPxSize, 1.5)
+        compare(r.initalAngleRad, 0)
+    }
+
     function test_iconNamesAndSources_data() {
         return [
             { tag: "set icon", icon: "send", source: "qrc:/assets/img/icons/send.svg", name: "send-icon" },
@@ -163,8 +191,23 @@ TestCase {
         compare(i.objectName, data.name)
         // A transparent colour keeps the icon's own colours.
         compare(String(i.source), data.source)
+        // The empty text changes nothing: neither the name nor the picture.
         i.icon = ""
         compare(i.objectName, data.name)
+        compare(String(i.source), data.source)
+        i.icon = data.icon
+        i.color = "#336699"
+        var tinted = String(i.source)
+        i.icon = ""
+        compare(String(i.source), tinted)
+        compare(i.objectName, data.name)
+    }
+
+    // Made without an icon, the image has no source and no name of its own.
+    function test_anIconMadeEmptyShowsNothing() {
+        var i = createTemporaryObject(icon, testCase, { icon: "" })
+        compare(String(i.source), "")
+        compare(i.objectName, "")
     }
 
     // Every name of the table loads: vector icons by name, the pictures drawn
@@ -239,6 +282,26 @@ TestCase {
         tryCompare(m.d, "source", "")
         verify(m.d.isFallback)
         compare(m.d.errorCounter, 3)
+    }
+
+    // Without shaders (the tests' software scene graph) the painter's disc
+    // shows a picture it reads itself, round, in place of the square image;
+    // one from the web stays the image.
+    function test_withoutShadersAPictureShowsOnADisc_data() {
+        return [
+            { tag: "a file", source: function () { return pictures.blackPng(120, 90) }, disc: true },
+            { tag: "the app's own", source: function () { return testCase.good }, disc: true },
+        ]
+    }
+    function test_withoutShadersAPictureShowsOnADisc(data) {
+        compare(GraphicsInfo.api, GraphicsInfo.Software)
+        var r = createTemporaryObject(roundedImage, testCase)
+        r.image.source = data.source()
+        tryCompare(r.image, "status", Image.Ready, 10000)
+        var disc = findChild(r, "roundPicture")
+        tryCompare(disc, "visible", data.disc)
+        compare(r.image.opacity, data.disc ? 0 : 1)
+        compare(String(disc.source), String(r.image.source))
     }
 
     // A peer's picture, small on disk and huge once decoded, is decoded at

@@ -287,4 +287,30 @@ TestCase {
         typeInto(input, "x")
         compare(input.text, "kept")
     }
+
+    // The clear button shows only while there is text to clear, the field
+    // asks for one, is a single line and has the focus.
+    function test_clearButtonOnlyWithTextClearableSingleLineAndFocused_data() {
+        return [
+            { tag: "all four", text: "abc", clearable: true, multiline: false, focused: true, shown: true },
+            { tag: "no text", text: "", clearable: true, multiline: false, focused: true, shown: false },
+            { tag: "not clearable", text: "abc", clearable: false, multiline: false, focused: true, shown: false },
+            { tag: "several lines", text: "abc", clearable: true, multiline: true, focused: true, shown: false },
+            { tag: "without focus", text: "abc", clearable: true, multiline: false, focused: false, shown: false }
+        ]
+    }
+    function test_clearButtonOnlyWithTextClearableSingleLineAndFocused(data) {
+        var input = createTemporaryObject(plain, testCase, { text: data.text })
+        input.input.clearable = data.clearable
+        input.input.multiline = data.multiline
+        if (data.focused)
+            input.input.edit.forceActiveFocus()
+        var button = findChild(input, "clearButton")
+        compare(!!button && button.visible, data.shown)
+        if (!data.shown)
+            return
+        mouseClick(button)
+        compare(input.text, "")
+        verify(!button.visible)
+    }
 }

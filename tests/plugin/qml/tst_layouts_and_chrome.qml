@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Layout 0.1
 import VelkorQ.Platform 0.1
@@ -28,6 +29,17 @@ TestCase {
     Component { id: trafficLights; VelkorMacTrafficLights {} }
     Component { id: mainLayout; VelkorMainLayout { width: 900; height: 600 } }
     Component { id: toolBar; VelkorToolBar { width: 518 } }
+    Component {
+        id: animatedStack
+        VelkorAnimatedStack {
+            width: 300
+            height: 200
+            duration: 50
+            Rectangle { objectName: "first" }
+            Rectangle { objectName: "second" }
+            Rectangle { objectName: "third" }
+        }
+    }
 
     function test_sectionSlotsFollowTheirPanels() {
         var s = createTemporaryObject(section, testCase)
@@ -124,5 +136,39 @@ TestCase {
         spy.target = t
         mouseClick(back)
         compare(spy.count, 1)
+    }
+
+    // The stack starts from its first item whatever index it is made with:
+    // the others are transparent and the first switch leaves the first.
+    function test_animatedStackStartsFromItsFirstItem_data() {
+        return [
+            { tag: "made at 0, to 2", start: 0, to: 2, fades: true, slide: -300 },
+            { tag: "made at 1, to 2", start: 1, to: 2, fades: true, slide: -300 },
+            { tag: "made at 2, back to 0", start: 2, to: 0, fades: false, slide: 0 }
+        ]
+    }
+
+    function test_animatedStackStartsFromItsFirstItem(data) {
+        var s = createTemporaryObject(animatedStack, testCase, { currentIndex: data.start })
+        compare(s.previousIndex, 0)
+        compare(s.previousItem, s.items[0])
+        compare(s.items[0].opacity, 1)
+        compare(s.items[1].opacity, 0)
+        compare(s.items[2].opacity, 0)
+        s.currentIndex = data.to
+        compare(s.previousIndex, data.to)
+        compare(s.currentItem, s.items[data.to])
+        if (data.fades) {
+            // Both shown while the old one slides out and the new one in.
+            verify(s.items[0].visible && s.items[data.to].visible)
+            tryCompare(s.items[data.to], "opacity", 1)
+            compare(s.items[data.to].x, 0)
+            tryCompare(s.items[0], "visible", false)
+            compare(s.items[0].x, data.slide)
+            compare(s.items[0].opacity, 0)
+        } else {
+            compare(s.items[0].opacity, 1)
+            compare(s.items[0].x, 0)
+        }
     }
 }

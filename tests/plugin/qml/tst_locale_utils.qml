@@ -261,18 +261,41 @@ TestCase {
         compare(LocaleUtils.getDayMonth(moment), LocaleUtils.is24hTimeFormatDefault() ? "7 May" : "May 7")
     }
 
-    // Dates in words follow the app's language, also where the system's
-    // is another; dates in digits keep the system's.
-    function test_datesInWordsFollowTheAppsLanguage() {
+    // Dates and numbers follow the app's language, also where the system's
+    // is another (the system here is en_US); where the system speaks the
+    // app's language, its own region's conventions hold.
+    function test_datesAndNumbersFollowTheAppsLanguage_data() {
+        return [
+            { tag: "German", language: "de", day: "Mittwoch", monthYear: "Dez. 2026",
+              long: "Mittwoch, 30. Dezember 2026", short: "30.12.2026", dateTime: "30.12.2026 15:04",
+              money: "11.490,60 $", number: "1.234,5" },
+            { tag: "German of Germany", language: "de_DE", day: "Mittwoch", monthYear: "Dez. 2026",
+              long: "Mittwoch, 30. Dezember 2026", short: "30.12.2026", dateTime: "30.12.2026 15:04",
+              money: "11.490,60 $", number: "1.234,5" },
+            { tag: "English, the system's language", language: "en", day: "Wednesday", monthYear: "Dec 2026",
+              long: "Wednesday, December 30, 2026", short: "12/30/2026", dateTime: "12/30/2026 3:04 PM",
+              money: "11,490.60 $", number: "1,234.5" },
+            { tag: "none chosen", language: "", day: "Wednesday", monthYear: "Dec 2026",
+              long: "Wednesday, December 30, 2026", short: "12/30/2026", dateTime: "12/30/2026 3:04 PM",
+              money: "11,490.60 $", number: "1,234.5" }
+        ]
+    }
+    function test_datesAndNumbersFollowTheAppsLanguage(data) {
         var moment = new Date(2026, 11, 30, 15, 4, 5)
         var before = Qt.uiLanguage
-        Qt.uiLanguage = "de_DE"
-        compare(LocaleUtils.getDayName(moment), "Mittwoch")
-        compare(LocaleUtils.getMonthYear(moment), "Dez. 2026")
-        compare(LocaleUtils.formatDate(moment), "Mittwoch, 30. Dezember 2026")
-        compare(LocaleUtils.formatDate(moment, Locale.ShortFormat), "12/30/2026")
+        var defaults = LocaleUtils.settings.timeFormatUsesDefaults
+        LocaleUtils.settings.timeFormatUsesDefaults = true
+        Qt.uiLanguage = data.language
+        compare(LocaleUtils.getDayName(moment), data.day)
+        compare(LocaleUtils.getMonthYear(moment), data.monthYear)
+        compare(LocaleUtils.formatDate(moment), data.long)
+        compare(LocaleUtils.formatDate(moment, Locale.ShortFormat), data.short)
+        compare(LocaleUtils.formatDateTime(moment, Locale.ShortFormat), data.dateTime)
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("11490.6", 2, "$"),
+                                                         { rounding: LocaleUtils.roundHalfUp }), data.money)
+        compare(LocaleUtils.numberToLocaleString(1234.5), data.number)
         Qt.uiLanguage = before
-        compare(LocaleUtils.formatDate(moment), "Wednesday, December 30, 2026")
+        LocaleUtils.settings.timeFormatUsesDefaults = defaults
     }
 
     // Without an organisation name Qt's default store keeps nothing, so the

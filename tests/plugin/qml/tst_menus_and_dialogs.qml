@@ -55,6 +55,7 @@ TestCase {
     }
     Component { id: searchPopup; VelkorSearchPopup {} }
     Component { id: colorDialog; VelkorColorDialog {} }
+    Component { id: titleSubtitle; VelkorTitleSubtitle { width: 120 } }
     Component {
         id: select
         VelkorSelect {
@@ -385,5 +386,21 @@ TestCase {
         var lastBottom = last.mapToItem(testCase, 0, last.height).y
         verify(lastBottom <= top + m.background.height, "the last row cannot be reached: " + lastBottom)
         m.close()
+    }
+
+    // A dialog's heading: the title cut in the middle, the subtitle shown
+    // only when there is one.
+    function test_titleSubtitleShowsASubtitleOnlyWhenThereIsOne_data() {
+        return [
+            { tag: "no subtitle", subtitle: "", shown: false },
+            { tag: "a subtitle", subtitle: "Choose an account", shown: true }
+        ]
+    }
+    function test_titleSubtitleShowsASubtitleOnlyWhenThereIsOne(data) {
+        var heading = createTemporaryObject(titleSubtitle, testCase,
+                                            { title: "A title far too long for its room", subtitle: data.subtitle })
+        var texts = heading.children
+        compare(texts[0].elide, Text.ElideMiddle)
+        compare(texts[1].visible, data.shown)
     }
 }

@@ -458,6 +458,20 @@ TestCase {
         compare(loading, 2)
     }
 
+    // A GIF of a message plays while the window is in front, as a GIF
+    // alone does.
+    function test_aGifOfAnAlbumPlaysInTheWindowInFront() {
+        var a = createTemporaryObject(album, testCase, { album: [pictures.canvasGif(120, 90)], albumCount: 1 })
+        var image = a.children[0].item
+        verify(image && image.objectName === "albumImage")
+        var animation = findChild(image, "messageAnimation")
+        tryCompare(animation, "status", Image.Ready, 10000)
+        // The test's window is the one in front.
+        compare(Qt.application.state, Qt.ApplicationActive)
+        verify(animation.visible)
+        verify(animation.playing)
+    }
+
     function test_imageMessageShowsTheAlbum() {
         var m = createTemporaryObject(message, testCase)
         m.messageDetails.contentType = VelkorMessage.ContentType.Image
@@ -1018,8 +1032,8 @@ TestCase {
     }
 
     // A peer's one word of 64 KiB, the relay's cap: the message shows its
-    // start with "show more" at once, and the whole word when expanded, laid
-    // out with breaks it may wrap at.
+    // start with "show more" at once, and when expanded as much as a screen
+    // holds (20,000 letters), laid out with breaks it may wrap at.
     function test_aWordOfTheCapShowsItsStartUntilExpanded() {
         var word = new Array(64 * 1024 + 1).join("a")
         var m = createTemporaryObject(message, testCase)
@@ -1034,7 +1048,8 @@ TestCase {
         var more = findChild(body, "showMoreButton")
         verify(more !== null)
         mouseClick(more)
-        verify(shown.text.length > 64 * 1024)
+        verify(shown.text.length > 20000, shown.text.length + " characters shown")
+        verify(shown.text.length < 22000, shown.text.length + " characters shown")
         verify(shown.contentHeight > 1000)
         verify(shown.contentWidth <= shown.width)
         mouseClick(more)

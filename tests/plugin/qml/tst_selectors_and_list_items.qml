@@ -192,10 +192,40 @@ TestCase {
         compare(text.text, data.shown)
     }
 
+    // The balance is cut at half the selector's width and shows its whole
+    // text in a tool tip while the pointer is on it, only when cut.
+    function test_accountBalanceShowsItsWholeTextWhenCut_data() {
+        return [
+            { tag: "cut", balance: "123456789012345678901234567890.123456789012345678", cut: true },
+            { tag: "whole", balance: "4", cut: false }
+        ]
+    }
+    function test_accountBalanceShowsItsWholeTextWhenCut(data) {
+        var assets = createTemporaryObject(assetList, testCase, { balance: data.balance, exact: data.balance })
+        var s = createTemporaryObject(accountSelector, testCase, { chainId: 1, showBalanceForAssetSymbol: "VLK", width: 300 })
+        s.selectedAccount = { address: "0x1", name: "Main", color: "", assets: assets, currencyBalance: null }
+        var text = findChild(s, "assetBalance")
+        waitForRendering(s)
+        compare(text.elide, Text.ElideRight)
+        compare(text.truncated, data.cut)
+        var tip = null
+        for (var r = 0; r < text.resources.length; ++r)
+            if (text.resources[r].text !== undefined && text.resources[r].delay !== undefined)
+                tip = text.resources[r]
+        verify(tip)
+        mouseMove(text, text.width / 2, text.height / 2)
+        if (data.cut) {
+            tryCompare(tip, "visible", true)
+            compare(tip.text, text.text)
+        } else {
+            verify(!tip.visible)
+        }
+    }
+
     function test_memberTexts_data() {
         return [
-            { tag: "nickname, name and key", nick: "Ally", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "Ally", sub: "(alice) • zQ3sh...9gT" },
-            { tag: "name and key", nick: "", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "alice", sub: "zQ3sh...9gT" },
+            { tag: "nickname, name and key", nick: "Ally", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "Ally", sub: "(alice) • zQ3shWQT...M1y9gT" },
+            { tag: "name and key", nick: "", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "alice", sub: "zQ3shWQT...M1y9gT" },
             { tag: "name only", nick: "", user: "alice", key: "", title: "alice", sub: "" }
         ]
     }

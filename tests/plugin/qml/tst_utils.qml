@@ -428,4 +428,24 @@ TestCase {
     function test_richTextStart(data) {
         compare(Utils.richTextStart(data.html, data.letters), data.expected)
     }
+
+    // The same table as the app's cut (os_notification_test.cpp, TextStart).
+    function test_textStart_data() {
+        return [
+            { tag: "fits", text: "hello", letters: 5, expected: "hello" },
+            { tag: "one letter over", text: "hello!", letters: 5, expected: "hell\u2026" },
+            { tag: "marks stay on their letter", text: "e\u0301e\u0301e\u0301e\u0301", letters: 3, expected: "e\u0301e\u0301\u2026" },
+            { tag: "a family is one letter", text: "\ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67\ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67x",
+              letters: 2, expected: "\ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67\u2026" },
+            { tag: "a flag is one letter", text: "\ud83c\udde9\ud83c\uddea\ud83c\uddeb\ud83c\uddf7ab", letters: 2, expected: "\ud83c\udde9\ud83c\uddea\u2026" },
+            { tag: "a keycap is one letter", text: "1\ufe0f\u20e32\ufe0f\u20e33", letters: 2, expected: "1\ufe0f\u20e3\u2026" },
+            { tag: "many units, few letters", text: "\ud83d\ude00\ud83d\ude00", letters: 2, expected: "\ud83d\ude00\ud83d\ude00" },
+            { tag: "one letter left is the ellipsis", text: "abc", letters: 1, expected: "\u2026" },
+            { tag: "none", text: "abc", letters: 0, expected: "" },
+        ]
+    }
+
+    function test_textStart(data) {
+        compare(Utils.textStart(data.text, data.letters), data.expected)
+    }
 }

@@ -1,9 +1,14 @@
 // Qt Quick Test runner for libVelkorQ's QML singletons and helpers. The
 // library's modules resolve under "qrc:/" once a test imports VelkorQ, as in
 // the app.
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHostAddress>
+#include <QImage>
+#include <QMimeData>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QResource>
@@ -11,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QtQuickTest>
 
@@ -84,10 +90,56 @@ class Pictures : public QObject {
     }
     return QUrl::fromLocalFile(path).toString();
   }
+  // The file URL of a file `name` holding `text` (no picture, whatever its name).
+  Q_INVOKABLE QString textFile(const QString& name, const QString& text) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text.toUtf8());
+    return QUrl::fromLocalFile(path).toString();
+  }
+  // What the system's clipboard holds, as another program leaves it: a
+  // picture, files, or text.
+  Q_INVOKABLE void clipPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(image);
+  }
+  Q_INVOKABLE void clipFiles(const QStringList& urls) {
+    auto* data = new QMimeData;
+    QList<QUrl> list;
+    for (const QString& url : urls) list.append(QUrl(url));
+    data->setUrls(list);
+    QGuiApplication::clipboard()->setMimeData(data);
+  }
+  Q_INVOKABLE void clipText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
  private:
   QTemporaryDir dir_;
 };
+
+#ifdef VELKOR_I18N_DIR
+// The screens in another of the app's languages, for a test that reads
+// what they say there: the catalogue the build made, and back.
+class Languages : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Languages(QQmlEngine* engine) : QObject(engine), engine_(engine) {}
+  // "de", or "" for the sources' English; false when there is no catalogue.
+  Q_INVOKABLE bool use(const QString& code) {
+    QCoreApplication::removeTranslator(&translator_);
+    const bool loaded =
+        code.isEmpty() || translator_.load(QStringLiteral(VELKOR_I18N_DIR "/qml_") + code);
+    if (!code.isEmpty() && loaded) QCoreApplication::installTranslator(&translator_);
+    engine_->retranslate();
+    return loaded;
+  }
+
+ private:
+  QQmlEngine* engine_;
+  QTranslator translator_;
+};
+#endif
 
 class Setup : public QObject {
   Q_OBJECT
@@ -102,6 +154,9 @@ class Setup : public QObject {
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
     engine->rootContext()->setContextProperty(QStringLiteral("peerTrap"), new PeerTrap(engine));
     engine->rootContext()->setContextProperty(QStringLiteral("pictures"), new Pictures(engine));
+#ifdef VELKOR_I18N_DIR
+    engine->rootContext()->setContextProperty(QStringLiteral("languages"), new Languages(engine));
+#endif
 #ifdef VELKOR_VIEW_TABLES
     // The views' slot tables, for the screens' fake views.
     if (!FakeView::loadTables(QStringLiteral(VELKOR_VIEW_TABLES)))

@@ -180,6 +180,43 @@ TEST(IsolatedName, TakesWhatUtilsIsolatedNameTakes) {
   }
 }
 
+// Letters as a reader counts them: an emoji sequence or a letter with its
+// marks is never split, and the ellipsis is the last letter kept.
+TEST(TextStart, CutsAtALetterBoundaryWithAnEllipsis) {
+  const struct {
+    const char* name;
+    std::u16string_view input;
+    std::size_t letters;
+    std::u16string_view expected;
+  } cases[] = {
+      {"fits", u"hello", 5, u"hello"},
+      {"one letter over", u"hello!", 5, u"hell\u2026"},
+      {"marks stay on their letter", u"e\u0301e\u0301e\u0301e\u0301", 3, u"e\u0301e\u0301\u2026"},
+      {"a family is one letter",
+       u"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F468\u200D\U0001F469\u200D\U0001F467x", 2,
+       u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u2026"},
+      {"a flag is one letter", u"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7ab", 2,
+       u"\U0001F1E9\U0001F1EA\u2026"},
+      {"a keycap is one letter", u"1\uFE0F\u20E32\uFE0F\u20E33", 2, u"1\uFE0F\u20E3\u2026"},
+      {"many bytes, few letters", u"\U0001F600\U0001F600", 2, u"\U0001F600\U0001F600"},
+      {"one letter left is the ellipsis", u"abc", 1, u"\u2026"},
+      {"none", u"abc", 0, u""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Velkor::textStart(utf16(c.input), c.letters), utf16(c.expected)) << c.name;
+  }
+}
+
+// A body of 16,380 emoji reaches the server as its first 399 and "…".
+TEST_F(OSNotificationTest, ALongBodyReachesTheServerCut) {
+  QString emoji;
+  for (int i = 0; i < 16380; ++i) emoji += utf16(u"\U0001F600");
+  show(emoji, emoji, QStringLiteral("id"));
+  const QString body = server.adaptor().received.back().body;
+  EXPECT_EQ(body, emoji.left(2 * 399) + utf16(u"\u2026"));
+  EXPECT_EQ(server.adaptor().received.back().summary, emoji.left(2 * 119) + utf16(u"\u2026"));
+}
+
 TEST(DockBadge, LabelFollowsTheCount) {
   const struct {
     int count;

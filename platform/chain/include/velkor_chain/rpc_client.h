@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // A JSON-RPC client for one local chain node, over HTTP on loopback only.
 namespace velkor::chain {
@@ -18,19 +20,28 @@ class TransportError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-// The node answered with a JSON-RPC error.
+// The node answered with a JSON-RPC error: its code, message and data (a
+// call's revert data, say), null when it gave none.
 class NodeError : public std::runtime_error {
  public:
-  NodeError(const std::string& message, std::int64_t code)
-      : std::runtime_error(message), code_(code) {}
+  NodeError(const std::string& message, std::int64_t code, Json data = nullptr)
+      : std::runtime_error(message), code_(code), data_(std::move(data)) {}
   [[nodiscard]] std::int64_t code() const { return code_; }
+  [[nodiscard]] const Json& data() const { return data_; }
 
  private:
   std::int64_t code_;
+  Json data_;
 };
 
 // True for "http://" + a loopback host (127.0.0.0/8, localhost, [::1]) + a port.
 [[nodiscard]] bool isLoopbackUrl(const std::string& url);
+
+// A node's reply text to `method` read: its "result" member (null when it
+// has none); throws TransportError for a text that is no reply object or
+// nests too deep, NodeError for the node's error. Each member is read by its
+// type.
+[[nodiscard]] Json readNodeReply(const std::string& method, std::string_view replyText);
 
 // Owned by the chain set; one connection, reused while the node keeps it open;
 // calls from several threads take turns.

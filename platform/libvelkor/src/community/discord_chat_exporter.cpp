@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "community/discord_message_kinds.h"
 #include "community/discord_summary.h"
+#include "picture_data.h"
 
 namespace velkor::standin::community::discord {
 
@@ -74,6 +78,59 @@ std::string localCopy(const std::string& url, const fs::path& folder) {
   return fileUrl(file);
 }
 
+// The width and height a GIF or WebP announces (PNG and JPEG are read by
+// readPictureHeader); nullopt when its header does not read.
+std::optional<std::pair<std::int64_t, std::int64_t>> gifOrWebPSize(std::string_view b) {
+  const auto byte = [&b](std::size_t i) -> std::int64_t {
+    return static_cast<unsigned char>(b[i]);
+  };
+  if (b.size() >= 10 && b.substr(0, 3) == "GIF")
+    return std::pair{byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+  if (b.size() < 30 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WEBP") return std::nullopt;
+  const std::string_view chunk = b.substr(12, 4);
+  if (chunk == "VP8X")
+    return std::pair{1 + (byte(24) | byte(25) << 8 | byte(26) << 16),
+                     1 + (byte(27) | byte(28) << 8 | byte(29) << 16)};
+  if (chunk == "VP8L") {
+    const std::int64_t bits = byte(21) | byte(22) << 8 | byte(23) << 16 | byte(24) << 24;
+    return std::pair{1 + (bits & 0x3fff), 1 + ((bits >> 14) & 0x3fff)};
+  }
+  if (chunk == "VP8 ")
+    return std::pair{(byte(26) | byte(27) << 8) & 0x3fff, (byte(28) | byte(29) << 8) & 0x3fff};
+  return std::nullopt;
+}
+
+// A picture's local copy, as localCopy finds it, offered only when its
+// header reads and announces no more pixels than a picture may have: a
+// small file can announce a huge picture, and showing it would allocate all
+// of it. One past the cap is refused in words on the channel (`what` names
+// it); nothing of the file beyond its header is read.
+std::string localPicture(const std::string& url, const fs::path& folder, Channel& c,
+                         const std::string& what) {
+  std::string copy = localCopy(url, folder);
+  if (copy.empty()) return copy;
+  constexpr std::size_t kHeaderBytes = 256 * 1024;
+  std::string head(kHeaderBytes, '\0');
+  std::ifstream in(localPath(copy), std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  std::optional<std::pair<std::int64_t, std::int64_t>> size;
+  if (const auto header = readPictureHeader(head)) {
+    size = std::pair{header->width, header->height};
+  } else {
+    size = gifOrWebPSize(head);
+  }
+  if (!size || size->first <= 0 || size->second <= 0) return "";
+  if (size->first > kMaxPicturePixels / size->second) {
+    worse(c, kWarning,
+          what + " is " + std::to_string(size->first) + " × " + std::to_string(size->second) +
+              " pixels, more than a picture may have (" + std::to_string(kMaxPicturePixels) +
+              "): it is not shown");
+    return "";
+  }
+  return copy;
+}
+
 // An ISO 8601 text; a plain number is taken as seconds.
 bool readTime(const Json& value, std::int64_t& seconds) {
   std::optional<std::int64_t> read;
@@ -120,7 +177,8 @@ Author readAuthor(const Json& author, const fs::path& folder, Channel& c) {
   a.name = textOf(author, "name");
   a.nickname = textOf(author, "nickname");
   a.avatarUrl = textOf(author, "avatarUrl");
-  a.localUrl = localCopy(a.avatarUrl, folder);
+  a.localUrl = localPicture(a.avatarUrl, folder, c, "an avatar");
+  a.bot = author.value("isBot", Json()).is_boolean() && author["isBot"].get<bool>();
   if (!a.id.empty()) c.people.emplace(a.id, shownName(author));
   for (const auto& role : objectsIn(author, "roles"))
     if (!textOf(role, "id").empty() && !textOf(role, "name").empty())
@@ -148,6 +206,60 @@ std::vector<std::pair<std::string, std::string>> readFields(const Json& embed) {
   return fields;
 }
 
+// A picture the export names by `url` (a file's, an emoji's, a sticker's),
+// with the name it goes by.
+// A picture's copy is offered only once its header has been read
+// (localPicture); any other file keeps its link.
+Attachment picture(const std::string& id, const std::string& url, const std::string& name,
+                   const fs::path& folder, Channel& c) {
+  Attachment a;
+  a.id = id;
+  a.url = url;
+  a.fileName = name;
+  // By the file the exporter saved, whose name has the suffix the name may lack.
+  a.contentType = contentTypeOf(std::filesystem::path(localPath(url)).filename().string());
+  a.localUrl = a.contentType.starts_with("image/")
+                   ? localPicture(url, folder, c, "the picture \u201c" + name + "\u201d")
+                   : localCopy(url, folder);
+  return a;
+}
+
+// The most pictures one message shows besides its attachments: more than
+// Discord puts in one (its embeds' images and the emoji its words use).
+constexpr std::size_t kMostPictures = 50;
+
+void addPicture(std::vector<Attachment>& pictures, Attachment a) {
+  if (a.localUrl.empty() || !a.contentType.starts_with("image/")) return;
+  if (pictures.size() >= kMostPictures) return;
+  for (const auto& held : pictures)
+    if (held.localUrl == a.localUrl) return;
+  pictures.push_back(std::move(a));
+}
+
+// The server's own emoji the words use ("<:lamp:77>"), as pictures; the
+// exporter lists every emoji, Unicode's without an id.
+void readEmojiPictures(const Json& m, const fs::path& folder, Message& one, Channel& c) {
+  for (const auto& emoji : objectsIn(m, "inlineEmojis")) {
+    const std::string id = textOf(emoji, "id");
+    if (id.empty()) continue;
+    addPicture(one.pictures, picture(id, textOf(emoji, "imageUrl"),
+                                     ":" + textOf(emoji, "name") + ":", folder, c));
+  }
+}
+
+// An embed's image, its images and its thumbnail, as pictures.
+void readEmbedPictures(const Json& e, const fs::path& folder, Message& one, Channel& c) {
+  std::vector<Json> images = objectsIn(e, "images");
+  for (const char* key : {"image", "thumbnail"})
+    if (const auto it = e.find(key); it != e.end() && it->is_object()) images.push_back(*it);
+  for (const auto& image : images) {
+    const std::string url = textOf(image, "url");
+    addPicture(
+        one.pictures,
+        picture("", url, std::filesystem::path(localPath(url)).filename().string(), folder, c));
+  }
+}
+
 // An embed, when it has anything to show.
 std::optional<Embed> readEmbed(const Json& e) {
   Embed embed;
@@ -173,14 +285,61 @@ std::int64_t reactionCount(const Json& reaction) {
                                                       : 1;
 }
 
+// What a message left out, filed when its reading ends, however it ends.
+struct LeftOutOfMessage {
+  Channel& c;
+  const std::string& id;
+  LeftOut counts;
+  ~LeftOutOfMessage() { countLeftOut(c, id, counts); }
+};
+
+// Discord's own limits on one message: no export from it holds more.
+constexpr std::size_t kMostEmbeds = 10;
+constexpr std::size_t kMostEmbedFields = 25;
+constexpr std::size_t kMostAttachments = 10;
+constexpr std::size_t kMostStickers = 3;
+constexpr std::size_t kMostFileNameBytes = 255;
+
+// A name within a file name's bytes, not cutting a character.
+std::string cutName(const std::string& name) {
+  constexpr std::string_view kEllipsis = "…";
+  if (name.size() <= kMostFileNameBytes) return name;
+  std::size_t end = kMostFileNameBytes - kEllipsis.size();
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end) + std::string(kEllipsis);
+}
+
+// Every text of the embeds within the message cap, and no more embeds or
+// fields than Discord allows; true when anything was cut.
+bool boundEmbeds(std::vector<Embed>& embeds) {
+  bool cut = embeds.size() > kMostEmbeds;
+  if (cut) embeds.resize(kMostEmbeds);
+  LeftOut counted;
+  for (Embed& e : embeds) {
+    for (std::string* text : {&e.title, &e.url, &e.description, &e.author, &e.footer})
+      *text = cutToMessageCap(std::move(*text), counted);
+    if (e.fields.size() > kMostEmbedFields) {
+      e.fields.resize(kMostEmbedFields);
+      cut = true;
+    }
+    for (auto& [name, value] : e.fields) {
+      name = cutToMessageCap(std::move(name), counted);
+      value = cutToMessageCap(std::move(value), counted);
+    }
+  }
+  return cut || counted.cutTexts > 0;
+}
+
 // The rest of one exported message (its time is read); false when it is
-// left out, which `leftOut` then counts.
+// left out, which `leftOut` then counts. Every text it shows is bounded:
+// each part within the message cap, the shown whole cut to it when stored.
 bool readMessage(const Json& m, const fs::path& folder, Message& one, Channel& c) {
-  LeftOut& leftOut = c.leftOut;
   // An edit time that does not read leaves the message as written.
   if (const auto edited = m.find("timestampEdited"); edited != m.end())
     if (!readTime(*edited, one.editedTimestamp)) one.editedTimestamp = 0;
   one.id = textOf(m, "id");
+  LeftOutOfMessage filed{c, one.id, {}};
+  LeftOut& leftOut = filed.counts;
   one.type = textOf(m, "type");
   one.pinned = m.value("isPinned", Json()).is_boolean() && m["isPinned"].get<bool>();
   const Json author = m.value("author", Json::object());
@@ -199,43 +358,78 @@ bool readMessage(const Json& m, const fs::path& folder, Message& one, Channel& c
     leftOut.reactions += reactionCount(reaction);
   if (kind == Kind::kNotice) {
     one.notice = noticeWords(one.type, m, shownName(author), one.timestamp);
+    // Discord points a thread's notice at the thread: its name is the
+    // import's to tell, where the notice's own words do not.
+    if (one.type == "ThreadCreated")
+      one.thread = textOf(m.value("reference", Json::object()), "channelId");
     return true;
   }
-  one.content = cutToMessageCap(textOf(m, "content"), leftOut);
+  LeftOut contentCut;
+  one.content = cutToMessageCap(textOf(m, "content"), contentCut);
   one.mentions = readMentions(m, c);
   if (kind == Kind::kReply) {
     one.reply = true;
     one.replyTo = textOf(m.value("reference", Json::object()), "messageId");
   }
+  bool partsCut = false;
   for (const auto& f : objectsIn(m, "attachments")) {
     if (textOf(f, "fileName").empty()) continue;
+    if (one.attachments.size() == kMostAttachments) {
+      partsCut = true;
+      break;
+    }
     Attachment a;
     a.id = textOf(f, "id");
     a.url = textOf(f, "url");
     a.fileName = textOf(f, "fileName");
+    if (a.fileName.size() > kMostFileNameBytes) {
+      a.fileName = cutName(a.fileName);
+      partsCut = true;
+    }
     a.contentType = contentTypeOf(a.fileName);
-    a.localUrl = localCopy(a.url, folder);
+    // Only a picture is shown from its copy; any other file keeps its link.
+    a.localUrl = a.contentType.starts_with("image/")
+                     ? localPicture(a.url, folder, c, "the picture \u201c" + a.fileName + "\u201d")
+                     : localCopy(a.url, folder);
     one.attachments.push_back(std::move(a));
   }
-  for (const auto& sticker : objectsIn(m, "stickers"))
-    if (!textOf(sticker, "name").empty()) one.stickers.push_back(textOf(sticker, "name"));
-  for (const auto& e : objectsIn(m, "embeds"))
+  for (const auto& sticker : objectsIn(m, "stickers")) {
+    const std::string name = textOf(sticker, "name");
+    if (name.empty()) continue;
+    if (one.stickers.size() == kMostStickers) {
+      partsCut = true;
+      break;
+    }
+    Sticker s{cutName(name),
+              picture(textOf(sticker, "id"), textOf(sticker, "sourceUrl"), name, folder, c)};
+    // A Lottie sticker is a JSON animation, no picture.
+    if (!s.picture.contentType.starts_with("image/")) s.picture.localUrl.clear();
+    one.stickers.push_back(std::move(s));
+  }
+  readEmojiPictures(m, folder, one, c);
+  for (const auto& e : objectsIn(m, "embeds")) {
+    readEmbedPictures(e, folder, one, c);
     if (auto embed = readEmbed(e)) one.embeds.push_back(std::move(*embed));
+    if (one.embeds.size() > kMostEmbeds) break;
+  }
+  partsCut = boundEmbeds(one.embeds) || partsCut;
+  // A message cut anywhere counts once.
+  if (contentCut.cutTexts > 0 || partsCut) ++leftOut.cutTexts;
   if (one.content.empty() && one.attachments.empty() && one.stickers.empty() &&
-      one.embeds.empty()) {
+      one.embeds.empty() && one.pictures.empty()) {
     ++leftOut.emptyMessages;
     return false;
   }
   return true;
 }
 
-Guild readGuild(const Json& guild, const fs::path& folder) {
+Guild readGuild(const Json& guild, const fs::path& folder, Channel& c) {
   Guild g;
   if (!guild.is_object()) return g;
   g.id = textOf(guild, "id");
   g.name = textOf(guild, "name");
   g.iconUrl = textOf(guild, "iconUrl");
-  g.localIconUrl = localCopy(g.iconUrl, folder);
+  g.localIconUrl = localPicture(g.iconUrl, folder, c, "the server's icon");
   return g;
 }
 
@@ -291,8 +485,9 @@ void readChatExporterChannel(const Json& doc, const fs::path& folder, Channel& c
   c.id = textOf(*channel, "id");
   c.type = textOf(*channel, "type");
   c.name = textOf(*channel, "name");
+  c.ownName = c.name;
   c.topic = textOf(*channel, "topic");
-  c.guild = readGuild(doc.value("guild", Json::object()), folder);
+  c.guild = readGuild(doc.value("guild", Json::object()), folder, c);
   // A category needs both its id and its name; a thread's parent, its id.
   c.categoryId = textOf(*channel, "categoryId");
   c.categoryName = textOf(*channel, "category");

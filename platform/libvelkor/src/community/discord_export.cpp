@@ -1,10 +1,13 @@
 #include "community/discord_export.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
+#include <system_error>
+#include <unordered_map>
 
 #include "community/discord_chat_exporter.h"
 #include "community/discord_summary.h"
@@ -17,6 +20,8 @@ namespace {
 
 // An export file larger than this is refused whole.
 constexpr std::size_t kMaxFileBytes = 32 * 1024 * 1024;
+// What one look at a set of files reads at most, all of them together.
+constexpr std::uintmax_t kMaxExtractBytes = 256ULL * 1024 * 1024;
 
 std::string textOf(const Json& o, const char* key) {
   const auto it = o.find(key);
@@ -70,7 +75,8 @@ void readOwnChannel(const Json& doc, Channel& c) {
       one.author.id = textOf(*author, "id");
       one.author.name = textOf(*author, "name");
     }
-    one.content = cutToMessageCap(textOf(m, "content"), c.leftOut);
+    LeftOut counts;
+    one.content = cutToMessageCap(textOf(m, "content"), counts);
     if (const auto files = m.find("attachments"); files != m.end() && files->is_array()) {
       for (const auto& f : *files) {
         if (!f.is_object() || textOf(f, "fileName").empty()) continue;
@@ -79,16 +85,23 @@ void readOwnChannel(const Json& doc, Channel& c) {
         one.attachments.push_back(std::move(named));
       }
     }
-    if (one.content.empty() && one.attachments.empty()) {
-      ++c.leftOut.emptyMessages;
-      continue;
-    }
+    if (one.content.empty() && one.attachments.empty()) ++counts.emptyMessages;
+    countLeftOut(c, one.id, counts);
+    if (counts.emptyMessages > 0) continue;
     c.messages.push_back(std::move(one));
   }
   if (badTimes) worse(c, kWarning, "messages with bad timestamps were left out");
 }
 
 }  // namespace
+
+void countLeftOut(Channel& c, const std::string& messageId, const LeftOut& counts) {
+  if (messageId.empty()) {
+    addLeftOut(c.leftOut, counts);
+  } else {
+    c.leftOutById[messageId] = counts;
+  }
+}
 
 void worse(Channel& c, int code, const std::string& message) {
   if (!c.problem || c.problem->code < code) c.problem = Problem{code, message};
@@ -152,20 +165,53 @@ bool Channel::isThread() const {
 
 namespace {
 
-// A later file of the channel: its messages that the channel does not hold
-// yet, what it left out and the names it knows.
-void joinFile(Channel& channel, Channel& file) {
-  channel.files.push_back(file.file);
-  std::set<std::string> held;
-  for (const Message& m : channel.messages)
-    if (!m.id.empty()) held.insert(m.id);
-  for (Message& m : file.messages)
-    if (m.id.empty() || !held.contains(m.id)) channel.messages.push_back(std::move(m));
-  inTimeOrder(channel.messages);
-  addLeftOut(channel.leftOut, file.leftOut);
-  channel.roles.merge(file.roles);
-  channel.people.merge(file.people);
-  if (channel.guild.name.empty()) channel.guild = file.guild;
+// The later files of a channel joined to its first, all at once: each
+// message once (of copies with one id, the one edited last), sorted once;
+// what the files left out adds up, a message several hold counted once (as
+// its kept copy's file counted it).
+void joinFiles(Channel& channel, std::vector<Channel>& later) {
+  std::unordered_map<std::string, std::size_t> at;      // message id → its place
+  std::unordered_map<std::string, std::size_t> keptIn;  // message id → file of its copy
+  for (std::size_t i = 0; i < channel.messages.size(); ++i) {
+    if (const std::string& id = channel.messages[i].id; !id.empty()) {
+      at.emplace(id, i);
+      keptIn.emplace(id, 0);
+    }
+  }
+  for (std::size_t f = 0; f < later.size(); ++f) {
+    Channel& file = later[f];
+    channel.files.push_back(file.file);
+    for (Message& m : file.messages) {
+      if (m.id.empty()) {
+        channel.messages.push_back(std::move(m));
+        continue;
+      }
+      const auto [found, added] = at.emplace(m.id, channel.messages.size());
+      if (added) {
+        keptIn[m.id] = f + 1;
+        channel.messages.push_back(std::move(m));
+      } else if (m.editedTimestamp > channel.messages[found->second].editedTimestamp) {
+        keptIn[m.id] = f + 1;
+        channel.messages[found->second] = std::move(m);
+      }
+    }
+    addLeftOut(channel.leftOut, file.leftOut);
+    channel.roles.merge(file.roles);
+    channel.people.merge(file.people);
+    if (channel.guild.name.empty()) channel.guild = file.guild;
+  }
+  // A message left out by every file holding it counts as its first did.
+  for (std::size_t f = 0; f < later.size(); ++f) {
+    for (auto& [id, counts] : later[f].leftOutById) {
+      const auto kept = keptIn.find(id);
+      if (kept != keptIn.end() && kept->second == f + 1) {
+        channel.leftOutById[id] = counts;
+      } else if (kept == keptIn.end()) {
+        channel.leftOutById.emplace(id, counts);
+      }
+    }
+  }
+  if (!later.empty()) inTimeOrder(channel.messages);
 }
 
 // A thread goes under its parent's category, named after the parent and
@@ -189,18 +235,52 @@ void placeThreads(std::vector<Channel>& channels) {
   }
 }
 
+// The files of each channel in the order of their messages (the oldest part
+// first, whatever the files are called: "general [part 10].json" sorts
+// before "general [part 2].json"), each channel where its first file was;
+// files without messages after those with.
+void inPartOrder(std::vector<Channel>& files) {
+  std::map<std::string, std::vector<Channel>> byChannel;
+  std::vector<std::string> order;
+  for (Channel& file : files) {
+    auto& parts = byChannel[file.id];
+    if (parts.empty()) order.push_back(file.id);
+    parts.push_back(std::move(file));
+  }
+  files.clear();
+  for (const std::string& id : order) {
+    auto& parts = byChannel[id];
+    std::stable_sort(parts.begin(), parts.end(), [](const Channel& a, const Channel& b) {
+      if (a.messages.empty() || b.messages.empty())
+        return !a.messages.empty() && b.messages.empty();
+      return a.messages.front().timestamp < b.messages.front().timestamp;
+    });
+    for (Channel& part : parts) files.push_back(std::move(part));
+  }
+}
+
 }  // namespace
 
 std::vector<Channel> joinChannels(std::vector<Channel> files) {
+  inPartOrder(files);
   std::vector<Channel> channels;
+  std::vector<std::vector<Channel>> later;
   std::map<std::string, std::size_t> indexOf;
   for (Channel& file : files) {
     if (file.problem && file.problem->code >= kFatal) continue;
     const auto [it, first] = indexOf.emplace(file.id, channels.size());
-    if (first)
+    if (first) {
       channels.push_back(std::move(file));
-    else
-      joinFile(channels[it->second], file);
+      later.emplace_back();
+    } else {
+      later[it->second].push_back(std::move(file));
+    }
+  }
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    Channel& channel = channels[i];
+    joinFiles(channel, later[i]);
+    for (const auto& [id, counts] : channel.leftOutById) addLeftOut(channel.leftOut, counts);
+    channel.leftOutById.clear();
   }
   placeThreads(channels);
   return channels;
@@ -222,7 +302,24 @@ std::vector<std::pair<std::string, Problem>> fileProblems(const std::vector<Chan
 Json extract(const std::vector<std::string>& files) {
   std::vector<Channel> read;
   read.reserve(files.size());
-  for (const auto& file : files) read.push_back(readChannel(file));
+  // The files are read up to a set sum of bytes; those past it are named.
+  std::uintmax_t bytes = 0;
+  for (const auto& file : files) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(localPath(file), error);
+    if (!error && size > kMaxExtractBytes - std::min(bytes, kMaxExtractBytes)) {
+      Channel skipped;
+      skipped.file = file;
+      skipped.files = {file};
+      worse(skipped, kFatal,
+            "not read: the files chosen hold more than " +
+                std::to_string(kMaxExtractBytes / (1024 * 1024)) + " MiB together");
+      read.push_back(std::move(skipped));
+      continue;
+    }
+    if (!error) bytes += size;
+    read.push_back(readChannel(file));
+  }
   const auto problems = fileProblems(read);
   const std::vector<Channel> channels = joinChannels(std::move(read));
   Json categories = Json::array();

@@ -52,6 +52,7 @@ struct Author {
   std::string nickname;
   std::string avatarUrl;
   std::string localUrl;  // a file:// URL of a copy beside the export, or ""
+  bool bot = false;
 };
 
 struct Attachment {
@@ -60,6 +61,12 @@ struct Attachment {
   std::string fileName;
   std::string localUrl;     // a file:// URL of a copy beside the export, or ""
   std::string contentType;  // from the file name's suffix, "" when unknown
+};
+
+// A sticker, and its picture where the export holds one.
+struct Sticker {
+  std::string name;
+  Attachment picture;
 };
 
 struct Embed {
@@ -83,9 +90,14 @@ struct Message {
   std::string shownContent;
   std::vector<Person> mentions;  // those the content names by id
   std::vector<Attachment> attachments;
-  std::vector<std::string> stickers;  // their names
-  std::vector<Embed> embeds;          // those with anything to show
-  std::string notice;                 // the words of a server notice; "" for a written message
+  std::vector<Sticker> stickers;
+  std::vector<Embed> embeds;  // those with anything to show
+  // The pictures the server showed with the words: its custom emoji and its
+  // embeds' images, where the export holds them.
+  std::vector<Attachment> pictures;
+  std::string notice;  // the words of a server notice; "" for a written message
+  // A thread's notice: the thread it started, by its channel id.
+  std::string thread;
   bool reply = false;  // a reply, to the message of id `replyTo` ("" when it names none)
   std::string replyTo;
   // Set by the import: the stored message's id, and the stored id of the
@@ -117,6 +129,9 @@ struct Channel {
   std::string id;
   std::string type;
   std::string name;
+  // The name the export gives it: a thread keeps its own here once `name`
+  // says its parent's too.
+  std::string ownName;
   std::string topic;
   // A thread's: its parent channel's id and name until its place is found.
   std::string categoryId;
@@ -125,7 +140,10 @@ struct Channel {
   std::map<std::string, std::string> roles;   // id to name, from the authors
   std::map<std::string, std::string> people;  // id to shown name: authors and those named
   std::vector<Message> messages;
-  LeftOut leftOut;
+  LeftOut leftOut;  // of the messages without an id; with the others' once joined
+  // What each message with an id left out, until the files are joined: a
+  // message several files hold counts once.
+  std::map<std::string, LeftOut> leftOutById;
   std::optional<Problem> problem;  // the worst found; messages are read only without an error
   bool fromChatExporter = false;
 
@@ -135,6 +153,10 @@ struct Channel {
 // The local path a file text names ("file://" removed, escapes decoded).
 [[nodiscard]] std::string localPath(const std::string& fileText);
 
+// Files what one message left out: under its id, or with the channel's
+// messages without one.
+void countLeftOut(Channel& c, const std::string& messageId, const LeftOut& counts);
+
 // Raises a problem on the channel unless a worse one is there already.
 void worse(Channel& c, int code, const std::string& message);
 
@@ -143,9 +165,10 @@ void worse(Channel& c, int code, const std::string& message);
 
 // One channel per channel id: files of the same channel (an export split by
 // date range or into parts) join the first of them, which keeps its name,
-// topic and category; their messages go together in time order, a message
-// two files hold is kept once, and what each left out, and the names each
-// knows, add up. Files with an error are left out. Then each thread takes
+// topic and category; their messages go together in time order, sorted
+// once, a message several files hold is kept once (the copy edited last),
+// and what each left out (a message several files hold counted once) and
+// the names each knows add up. Files with an error are left out. Then each thread takes
 // its place: under its parent's category, named after the parent and
 // itself ("showcase › lamp build log").
 [[nodiscard]] std::vector<Channel> joinChannels(std::vector<Channel> files);

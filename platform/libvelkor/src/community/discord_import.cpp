@@ -20,6 +20,7 @@
 #include "community/discord_summary.h"
 #include "key_manager.h"
 #include "messenger/chat_store.h"
+#include "messenger/message_images.h"
 #include "messenger/messenger.h"
 
 namespace velkor::standin::community::discord {
@@ -243,15 +244,24 @@ bool shownAsImage(const Attachment& a) {
   return !a.localUrl.empty() && a.contentType.starts_with("image/");
 }
 
-// The message as it stood on Discord, read back with the message.
+Json attachmentJson(const Attachment& a) {
+  return Json{{"id", a.id},
+              {"url", a.url},
+              {"fileName", a.fileName},
+              {"localUrl", a.localUrl},
+              {"contentType", a.contentType}};
+}
+
+// The message as it stood on Discord, read back with the message. Its
+// stickers' and custom emoji's pictures, and its embeds' images, follow its
+// attachments: the screens show a record's pictures from there.
 Json discordRecord(const Message& d) {
   Json attachments = Json::array();
-  for (const auto& a : d.attachments)
-    attachments.push_back({{"id", a.id},
-                           {"url", a.url},
-                           {"fileName", a.fileName},
-                           {"localUrl", a.localUrl},
-                           {"contentType", a.contentType}});
+  for (const auto& a : d.attachments) attachments.push_back(attachmentJson(a));
+  for (const auto& sticker : d.stickers)
+    if (shownAsImage(sticker.picture)) attachments.push_back(attachmentJson(sticker.picture));
+  for (const auto& picture : d.pictures)
+    if (shownAsImage(picture)) attachments.push_back(attachmentJson(picture));
   return Json{{"id", d.id},
               {"type", d.type},
               {"timestamp", std::to_string(d.timestamp)},
@@ -262,7 +272,8 @@ Json discordRecord(const Message& d) {
                 {"name", d.author.name},
                 {"nickname", d.author.nickname},
                 {"avatarUrl", d.author.avatarUrl},
-                {"localUrl", d.author.localUrl}}},
+                {"localUrl", d.author.localUrl},
+                {"isBot", d.author.bot}}},
               {"attachments", std::move(attachments)}};
 }
 
@@ -285,13 +296,21 @@ std::string shownText(const Message& d) {
   std::string named;
   for (const auto& a : d.attachments)
     if (!shownAsImage(a)) addLine(named, "📎 " + a.fileName);
-  for (const auto& sticker : d.stickers) addLine(named, "📎 " + sticker);
+  for (const auto& sticker : d.stickers)
+    if (!shownAsImage(sticker.picture)) addLine(named, "📎 " + sticker.name);
   if (named.empty()) return text;
   if (d.embeds.empty())
     addLine(text, named);
   else
     addParagraph(named);
   return text;
+}
+
+// A stored message's text within the message cap, whatever it was made of:
+// each of its parts was counted when cut as the file was read.
+std::string withinCap(std::string text) {
+  LeftOut counted;
+  return cutToMessageCap(std::move(text), counted);
 }
 
 void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, std::size_t begin,
@@ -316,7 +335,7 @@ void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, s
       msg.text = d.notice;
       msg.contentType = messenger::kSystemMessageGroup;
     } else if (channel.fromChatExporter) {
-      msg.text = shownText(d);
+      msg.text = withinCap(shownText(d));
       msg.responseTo = d.responseTo;
       msg.contentType = messenger::kDiscordMessage;
       msg.editedAt = d.editedTimestamp * 1000;
@@ -328,7 +347,7 @@ void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, s
       std::string text = d.author.name.empty() ? d.content : d.author.name + ": " + d.content;
       for (const auto& a : d.attachments)
         text += (text.empty() ? "" : "\n") + std::string("📎 ") + a.fileName;
-      msg.text = text;
+      msg.text = withinCap(std::move(text));
       msg.contentType = messenger::kText;
     }
     store.insertMessage(msg);
@@ -370,6 +389,51 @@ std::string fileName(const std::string& fileText) {
   return "\u201c" + std::filesystem::path(localPath(fileText)).filename().string() + "\u201d";
 }
 
+// The pictures the screens show of the messages (avatars, image attachments,
+// stickers, custom emoji, embeds' images), each from the export's folder as
+// reading found it, within the app's image caps (a PNG, JPEG, GIF or WebP
+// that decodes, of at most 5 MiB and 50 megapixels), kept in the data
+// folder. A picture refused so is told by its name instead.
+void keepPictures(std::vector<Channel>& channels, const std::filesystem::path& dataDir) {
+  std::map<std::string, std::string> kept;  // the export's file URL: the kept one, or ""
+  const auto keep = [&](std::string& localUrl) {
+    if (localUrl.empty()) return;
+    const auto [it, fresh] = kept.try_emplace(localUrl);
+    if (fresh) {
+      try {
+        it->second = messenger::keepImageFile(dataDir, localPath(localUrl));
+      } catch (const std::exception&) {
+        it->second.clear();
+      }
+    }
+    localUrl = it->second;
+  };
+  for (Channel& c : channels) {
+    for (Message& m : c.messages) {
+      keep(m.author.localUrl);
+      for (Attachment& a : m.attachments)
+        if (a.contentType.starts_with("image/")) keep(a.localUrl);
+      for (Sticker& sticker : m.stickers) keep(sticker.picture.localUrl);
+      for (Attachment& picture : m.pictures) keep(picture.localUrl);
+    }
+  }
+}
+
+// Which communities of the profile were made from which server: a later
+// export of it is told so before it is imported again.
+constexpr const char* kImportedGuilds = "discord/imported-guilds";
+
+void noteImportedGuild(Backend& b, const std::string& guildId, const std::string& communityId) {
+  if (guildId.empty()) return;
+  const std::string& owner = b.session().keyUid;
+  Json guilds = b.data(b.db(), owner, kImportedGuilds).value_or(Json::object());
+  if (!guilds.is_object()) guilds = Json::object();
+  Json& ids = guilds[guildId];
+  if (!ids.is_array()) ids = Json::array();
+  ids.push_back(communityId);
+  b.putData(b.db(), owner, kImportedGuilds, guilds);
+}
+
 // The channels of the job's files, each file read once; a file that cannot
 // be read is left out, and the summary names it and why, as it names every
 // other file's problem.
@@ -408,6 +472,16 @@ void run(std::shared_ptr<Job> job) {
     refuse(b, *job, create, "no file of the export could be read");
     return;
   }
+  std::filesystem::path dataDir;
+  {
+    const auto lock = lockFor(b, *job);
+    if (!lock) {
+      job->done = true;
+      return;
+    }
+    dataDir = b.dataDir();
+  }
+  keepPictures(channels, dataDir);
   for (const auto& c : channels)
     job->totalChunks +=
         static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
@@ -422,6 +496,7 @@ void run(std::shared_ptr<Job> job) {
     LeftOut leftOut;
     for (const auto& c : channels) addLeftOut(leftOut, c.leftOut);
     for (const auto& line : leftOutLines(leftOut, unlinked)) note(import, {kWarning, line}, "");
+    if (!channels.empty()) noteImportedGuild(b, channels.front().guild.id, job->communityId);
     chatOf = makeChannels(b, channels, job->communityId);
     create.progress = 1.0;
     create.state = "completed";
@@ -477,6 +552,23 @@ void run(std::shared_ptr<Job> job) {
 }
 
 }  // namespace
+
+Json importedFrom(Backend& b, const std::string& guildId) {
+  Json made = Json::array();
+  if (guildId.empty()) return made;
+  const Json guilds = b.data(b.db(), b.session().keyUid, kImportedGuilds).value_or(Json::object());
+  const auto ids = guilds.is_object() ? guilds.find(guildId) : guilds.end();
+  if (ids == guilds.end() || !ids->is_array()) return made;
+  CommunityStore store(b.db(), b.session().keyUid);
+  for (const auto& id : *ids) {
+    if (!id.is_string()) continue;
+    // Only one still here: a refused import took its community with it.
+    const auto record = store.find(id.get<std::string>());
+    if (!record || !record->controlNode || record->left) continue;
+    made.push_back({{"id", record->id}, {"name", record->description.value("name", "")}});
+  }
+  return made;
+}
 
 void startImport(const std::string& keyUid, const std::string& communityId,
                  const std::string& communityName, const std::vector<std::string>& files,

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "json_util.h"
+
+namespace velkor::standin {
+class Backend;
+}
+
 // Imports of Discord exports into a community this profile just created:
 // its categories and channels first, then the messages in chunks, each step
 // reported as "community.discordCommunityImportProgress"; the end as
@@ -20,5 +26,9 @@ void startImport(const std::string& keyUid, const std::string& communityId,
                  std::int64_t fromSeconds);
 // False when no import of that community is running.
 bool cancelImport(const std::string& communityId);
+
+// The communities of the logged-in profile made from the server of
+// `guildId` and still here, oldest first: [{"id", "name"}]. Backend lock held.
+[[nodiscard]] Json importedFrom(Backend& b, const std::string& guildId);
 
 }  // namespace velkor::standin::community::discord

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,10 +8,14 @@
 
 #include "community/discord_export.h"
 
-// Discord's own markup in exported words, read as Discord showed it: a
-// person, channel or role named by id becomes its name, a custom emoji its
-// ":name:". Spoilers, quotes and the rest of the markdown stay as written,
-// and so does anything inside code.
+// Discord's own markup in exported words, read as Discord showed it, in
+// the markup the app speaks: a person, channel or role named by id becomes
+// its name, a custom emoji its ":name:", a time ("<t:…>") a date in words
+// (UTC), a masked link "text (url)", a "<url>" the bare url, a ">>>" quote a
+// quote on every line, headers and "-#" lines plain lines, "__underline__"
+// its words and a "||spoiler||" words marked as one. Bold, italics, strikes,
+// code and "> " quotes stay as written (the app reads them), and so does
+// anything inside code.
 namespace velkor::standin::community::discord {
 
 // What ids name across an import.
@@ -22,14 +27,18 @@ struct Names {
 
 [[nodiscard]] Names namesIn(const std::vector<Channel>& channels);
 
-// `text` with "<@id>", "<@!id>", "<#id>", "<@&id>", "<:name:id>" and
-// "<a:name:id>" read; `mentions` are those the message names, which
-// come before what `names` knows.
+// `text` read so; `mentions` are those the message names, which come
+// before what `names` knows.
 [[nodiscard]] std::string readMarkup(std::string_view text, const std::vector<Person>& mentions,
                                      const Names& names);
 
-// Every message's shownContent, and its embeds' words, read so.
+// Every message's shownContent, and its embeds' words, read so; a thread's
+// notice names the thread where the import holds it.
 void readMarkup(std::vector<Channel>& channels);
+
+// A "<t:seconds>" or "<t:seconds:style>" time in words, in UTC, as Discord's
+// styles show it (t, T, d, D, f, F; R, which counts from now, as f).
+[[nodiscard]] std::string timeInWords(std::int64_t seconds, char style);
 
 // An embed as a paragraph: its author, its title in bold, its link unless
 // `content` shows it already, its description, a "name: value" line per

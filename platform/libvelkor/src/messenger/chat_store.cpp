@@ -150,6 +150,11 @@ void ChatStore::ensureSchema(Database& db) {
     hasCommunityId = hasCommunityId || st.text(1) == "community_id";
   if (!hasCommunityId)
     db.exec("ALTER TABLE chat_messages ADD COLUMN community_id TEXT NOT NULL DEFAULT ''");
+  // Members stored before invitations were answered count as joined.
+  bool hasJoined = false;
+  for (auto st = db.prepare("PRAGMA table_info(chat_members)"); st.step();)
+    hasJoined = hasJoined || st.text(1) == "joined";
+  if (!hasJoined) db.exec("ALTER TABLE chat_members ADD COLUMN joined INTEGER NOT NULL DEFAULT 1");
 }
 
 ChatStore::ChatStore(Database& db, std::string owner, std::string me)
@@ -193,9 +198,10 @@ Chat ChatStore::requireChat(const std::string& id) {
 std::vector<Member> ChatStore::members(const std::string& chatId) {
   std::vector<Member> out;
   auto st = db_.prepare(
-      "SELECT member, admin FROM chat_members WHERE owner = ? AND chat_id = ? ORDER BY position");
+      "SELECT member, admin, joined FROM chat_members WHERE owner = ? AND chat_id = ? "
+      "ORDER BY position");
   st.bind(1, owner_).bind(2, chatId);
-  while (st.step()) out.push_back({st.text(0), st.integer(1) != 0});
+  while (st.step()) out.push_back({st.text(0), st.integer(1) != 0, st.integer(2) != 0});
   return out;
 }
 
@@ -261,13 +267,14 @@ void ChatStore::saveChat(const Chat& c) {
   std::int64_t position = 0;
   for (const auto& m : c.members) {
     db_.prepare(
-           "INSERT OR REPLACE INTO chat_members(owner, chat_id, member, admin, position) "
-           "VALUES(?,?,?,?,?)")
+           "INSERT OR REPLACE INTO chat_members(owner, chat_id, member, admin, position, joined) "
+           "VALUES(?,?,?,?,?,?)")
         .bind(1, owner_)
         .bind(2, c.id)
         .bind(3, m.id)
         .bind(4, static_cast<std::int64_t>(m.admin))
         .bind(5, position++)
+        .bind(6, static_cast<std::int64_t>(m.joined))
         .run();
   }
 }
@@ -506,7 +513,10 @@ std::vector<Reaction> ChatStore::reactionsOfPage(const std::string& chatId,
 }
 
 void ChatStore::setOutgoing(const std::string& id, const std::string& state) {
-  db_.prepare("UPDATE chat_messages SET outgoing = ? WHERE owner = ? AND id = ?")
+  // Delivered is where a send ends: a resend of it changes nothing.
+  db_.prepare(
+         "UPDATE chat_messages SET outgoing = ? WHERE owner = ? AND id = ? AND "
+         "outgoing <> 'delivered'")
       .bind(1, state)
       .bind(2, owner_)
       .bind(3, id)
@@ -645,7 +655,7 @@ Json ChatStore::chatJsonWithoutCommunity(const Chat& c) {
   if (c.type == kPrivateGroupChat) {
     Json members = Json::array();
     for (const auto& m : c.members)
-      members.push_back({{"id", m.id}, {"admin", m.admin}, {"joined", true}});
+      members.push_back({{"id", m.id}, {"admin", m.admin}, {"joined", m.joined}});
     j["members"] = std::move(members);
     j["image"] = c.image;
   }

@@ -33,6 +33,9 @@ enum ContentType : int {
 struct Member {
   std::string id;
   bool admin = false;
+  // This profile's own entry only: added by an admin, it joins from the
+  // invitation or declines it. Every other member counts as joined.
+  bool joined = true;
 };
 
 struct Chat {

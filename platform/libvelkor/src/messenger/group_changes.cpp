@@ -41,6 +41,7 @@ std::string groupLine(std::string_view action, const std::string& actor, const C
   if (action == "makeAdmin") return who + " made " + mentionOf(one) + " an admin";
   if (action == "edit") return who + " changed the group's details";
   if (action == "leave") return who + " left the group";
+  if (action == "join") return who + " joined the group";
   return who + " changed the group";
 }
 

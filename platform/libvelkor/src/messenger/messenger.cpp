@@ -58,8 +58,9 @@ std::string key(const std::string& text) {
 
 bool isPendingRequest(const Message& m) {
   if (m.contentType != kTransactionCommand || !m.command.is_object()) return false;
+  // An address shared (3) waits for the payment as a request waits for its answer.
   const auto state = m.command.value("commandState", 0);
-  return state == 1 || state == 4;
+  return state == 1 || state == 3 || state == 4;
 }
 
 }  // namespace
@@ -713,10 +714,12 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
       throw Refusal("the sender may not change this group");
     // Only its creator, or an admin the creator's grants lead to, can make a
     // group unknown here: a member who knows the id would otherwise take the
-    // group for somebody not yet added.
+    // group for somebody not yet added. A group known here is checked
+    // against its own member list, not the one the sender writes: that one
+    // could name an admin removed since, whose old grant would still lead.
     const auto grants = e.body.find("grants");
-    if (!local &&
-        !grantsLeadTo(id, grants != e.body.end() ? *grants : Json::array(), e.from, members))
+    const Json carried = grants != e.body.end() ? *grants : Json::array();
+    if (!grantsLeadTo(id, carried, e.from, local ? local->members : members))
       throw Refusal("a group is made only by its creator or an admin it made");
     if (std::none_of(members.begin(), members.end(), isMe))
       throw Refusal("this profile is not a member of this group");
@@ -733,6 +736,16 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
     chat.image = optionalText(state, "image");
     checkImage(chat.image);
     chat.members = members;
+    // Added here, this profile joins from the invitation or declines it;
+    // whether it joined is its own to know.
+    if (!wasMember) {
+      for (auto& m : chat.members)
+        if (m.id == profile_.chatKey) m.joined = false;
+    } else {
+      for (auto& m : chat.members)
+        for (const auto& before : local->members)
+          if (m.id == before.id) m.joined = before.joined;
+    }
     chat.active = true;
   } else {
     if (!local) throw Refusal("envelope names an unknown group");
@@ -740,6 +753,12 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
     if (action == "leave") {
       if (!store_.isMember(chat, e.from)) throw Refusal("the sender is not a member of this group");
       std::erase_if(chat.members, [&](const Member& m) { return m.id == e.from; });
+    } else if (action == "join") {
+      // Only a member answers their own invitation.
+      auto it = std::find_if(chat.members.begin(), chat.members.end(),
+                             [&](const Member& m) { return m.id == e.from; });
+      if (it == chat.members.end()) throw Refusal("the sender is not a member of this group");
+      it->joined = true;
     } else {
       if (!store_.isAdmin(chat, e.from)) throw Refusal("the sender may not change this group");
       if (action == "addMembers") {
@@ -749,6 +768,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
         checkMemberCount(chat.members.size());
       } else if (action == "removeMember") {
         const std::string removed = key(text(e.body, "member"));
+        if (removed == groupCreator(id)) throw Refusal("nobody removes a group's creator");
         std::erase_if(chat.members, [&](const Member& m) { return m.id == removed; });
         named = {removed};
       } else if (action == "rename") {

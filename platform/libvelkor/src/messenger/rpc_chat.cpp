@@ -283,28 +283,31 @@ Json createGroupChat(Backend& b, const Json& params) {
   return Json{{"chat", reply["chats"][0]}, {"messages", reply["messages"]}};
 }
 
+// Joins a group an admin added this profile to. A group nobody added it to
+// is refused: made up here, its messages would reach no member.
 Json createGroupChatFromInvitation(Backend& b, const Json& params) {
   Messenger m(b);
-  const std::string name = textParam(params, 0);
   const std::string chatId = textParam(params, 1);
   const std::string admin = memberKey(textParam(params, 2));
   if (!messenger::isGroupChatId(chatId)) throw ApiError("malformed group id", rpc::kInvalidParams);
   auto chat = m.store().chat(chatId);
   if (chat && chat->type != messenger::kPrivateGroupChat)
     throw ApiError("chat is not a group chat");
-  if (!chat) {
-    chat = Chat{};
-    chat->id = chatId;
-    chat->type = messenger::kPrivateGroupChat;
-    chat->name = name;
-    chat->color = "#887af9";
-    chat->timestamp = messenger::nowMillis();
-    chat->joined = chat->timestamp;
-    chat->members = {{admin, true}, {m.profile().chatKey, false}};
-  }
+  const std::string& me = m.profile().chatKey;
+  if (!chat || !m.store().isMember(*chat, me))
+    throw ApiError("only a member an admin added can join this group");
+  if (!m.store().isAdmin(*chat, admin))
+    throw ApiError("the invitation names no admin of this group");
+  auto mine = std::find_if(chat->members.begin(), chat->members.end(),
+                           [&](const Member& mb) { return mb.id == me; });
   chat->active = true;
-  m.store().saveChat(*chat);
-  return Json{{"chat", m.store().chatJson(*chat)}};
+  if (mine->joined) {
+    m.store().saveChat(*chat);
+    return Json{{"chat", m.store().chatJson(*chat)}};
+  }
+  mine->joined = true;
+  Json reply = changeGroup(m, *chat, "join", Json::object());
+  return Json{{"chat", reply["chats"][0]}, {"messages", reply["messages"]}};
 }
 
 Json addMembers(Backend& b, const Json& params) {
@@ -328,6 +331,8 @@ Json removeMember(Backend& b, const Json& params) {
   const std::string key = memberKey(textParam(params, 2));
   if (!m.store().isMember(chat, key)) throw ApiError("not a member of this group");
   if (key == m.profile().chatKey) throw ApiError("an admin leaves the group instead");
+  if (key == messenger::groupCreator(chat.id))
+    throw ApiError("the group's creator cannot be removed");
   std::erase_if(chat.members, [&](const Member& mb) { return mb.id == key; });
   // The removed member hears of it too.
   return changeGroup(m, chat, "removeMember", {{"member", key}}, {key}, {}, {key});
@@ -581,47 +586,13 @@ Json acceptRequestTransaction(Backend& b, const Json& params) {
   c["commandState"] = 6;
   c["transactionHash"] = textParam(params, 0);
   c["signature"] = textParam(params, 2);
-  // The request stays in the chat, answered: it cannot be paid twice.
-  Message answered = original;
-  answered.command = c;
-  m.store().updateMessage(answered);
-  return m.send(chat, {commandDraft(c)});
-}
-
-// ---- link previews ----
-
-struct CatalogueEntry {
-  const char* host;
-  const char* site;
-};
-// The local catalogue: sites the previews know, without going online.
-constexpr CatalogueEntry kCatalogue[] = {
-    {"github.com", "GitHub"},       {"www.github.com", "GitHub"}, {"youtube.com", "YouTube"},
-    {"www.youtube.com", "YouTube"}, {"youtu.be", "YouTube"},      {"giphy.com", "GIPHY"},
-    {"www.giphy.com", "GIPHY"},
-};
-
-Json getLinkPreviewData(Backend&, const Json& params) {
-  const std::string link = textParam(params, 0);
-  std::string rest;
-  for (const char* scheme : {"https://", "http://"})
-    if (link.starts_with(scheme)) rest = link.substr(std::string_view(scheme).size());
-  std::string host = rest.substr(0, rest.find_first_of("/?#"));
-  std::transform(host.begin(), host.end(), host.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  for (const auto& entry : kCatalogue) {
-    if (host != entry.host) continue;
-    const std::string path = rest.substr(host.size());
-    return Json{
-        {"site", entry.site},
-        {"title", path.size() > 1 ? std::string(entry.site) + ": " + path.substr(1) : entry.site},
-        {"description", ""},
-        {"thumbnailUrl", ""},
-        {"contentType", "text/html"},
-        {"height", 0},
-        {"width", 0}};
-  }
-  throw ApiError("no preview for this link");
+  // The payment takes the request's place on both sides, as the other
+  // answers do, so it cannot be paid twice.
+  Json reply = m.send(chat, {commandDraft(c)}, {original.id});
+  // The app reads no removal from this reply: its screens learn it as news.
+  m.backend().emitSignal(
+      "messages.new", {{"removedMessages", reply["removedMessages"]}, {"chats", reply["chats"]}});
+  return reply;
 }
 
 }  // namespace
@@ -651,7 +622,6 @@ void addChatMethods(RpcTable& t) {
   t["zuvoext_acceptRequestAddressForTransaction"] = answer(1, 3, true);
   t["zuvoext_declineRequestTransaction"] = answer(4, 5, false);
   t["zuvoext_acceptRequestTransaction"] = acceptRequestTransaction;
-  t["zuvoext_getLinkPreviewData"] = getLinkPreviewData;
 }
 
 }  // namespace velkor::standin

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 #include "backend.h"
 #include "messenger/contact_store.h"
+#include "messenger/message_images.h"
 #include "messenger/messenger.h"
+#include "picture_data.h"
 #include "relay/envelope.h"
 #include "relay/relay_folder.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/hashes.h"
 
 namespace velkor::standin::presence {
 
@@ -20,6 +26,9 @@ constexpr std::int64_t kDefaultTimeoutMillis = 30000;
 constexpr std::int64_t kInactive = 4;
 constexpr std::size_t kMaxName = 256;
 constexpr std::size_t kMaxBio = 1024;
+// A picture's data URI in a record: the group image's cap (checkGroupImage).
+constexpr std::size_t kMaxPictureUri = 2u * messenger::kMaxGroupImageBytes;
+constexpr const char* kPictureKinds[] = {"thumbnail", "large"};
 
 // What this process published and last reported, for one profile.
 struct Tracker {
@@ -71,13 +80,76 @@ Json ownRecord(messenger::Messenger& m, bool online) {
   if (!duduve.is_object()) duduve = Json::object();
   const Json bio = b.setting(b.db(), s.keyUid, "bio", s.dataKey).value_or(Json(""));
   Json links = b.data(b.db(), s.keyUid, "social-links").value_or(Json::array());
+  // The profile picture goes with the record, as its contacts show it.
+  Json images = Json::object();
+  for (const auto& image : b.identityImages(b.db(), s.keyUid)) {
+    const std::string type = textOf(image, "type");
+    const std::string uri = textOf(image, "uri");
+    if (!type.empty() && uri.starts_with("data:image/") && uri.size() <= kMaxPictureUri)
+      images[type] = uri;
+  }
   return Json{{"displayName", m.profile().displayName},
               {"bio", bio.is_string() ? bio.get<std::string>() : std::string()},
               {"socialLinks", links.is_array() ? links : Json::array()},
+              {"images", images},
               {"duduveType", numberOf(duduve, "duduveType", 1)},
               {"clock", numberOf(duduve, "clock", 0)},
               {"text", textOf(duduve, "text")},
               {"online", online}};
+}
+
+// What identifies a picture's source among its stored files.
+std::string sourceOf(const std::string& uri) { return keys::toHex(keys::keccak256(uri)); }
+
+// Takes the peer's published picture over as files in the data folder when
+// it differs from the one kept: the files of a picture that checks, none for
+// one that does not or for none. Answers whether the kept picture changed.
+bool takePicture(messenger::Messenger& m, const Published& p) {
+  messenger::ContactStore contacts(m.store().db(), m.profile().keyUid);
+  messenger::ContactFlags f = contacts.flags(p.key);
+  const Json kept = f.images.is_object() ? f.images : Json::object();
+  Json next = Json::object();
+  bool changed = false;
+  for (const char* kind : kPictureKinds) {
+    const auto published = p.images.find(kind);
+    const Json* old = kept.contains(kind) && kept[kind].is_object() ? &kept[kind] : nullptr;
+    const std::string oldSource = old != nullptr ? textOf(*old, "source") : std::string();
+    if (published == p.images.end()) {
+      changed = changed || old != nullptr;
+      continue;
+    }
+    const std::string source = sourceOf(published->second);
+    if (old != nullptr && oldSource == source) {
+      next[kind] = *old;
+      continue;
+    }
+    changed = true;
+    try {
+      messenger::checkGroupImage(published->second);
+      std::string bytes;
+      const auto comma = published->second.find(',');
+      if (comma == std::string::npos || !fromBase64(published->second.substr(comma + 1), bytes))
+        throw ApiError("not base64");
+      next[kind] =
+          Json{{"localUrl", messenger::keepImageBytes(m.dataDir(), bytes)}, {"source", source}};
+    } catch (const std::exception& e) {
+      messenger::warnOnce(p.key, std::string("ignored a published profile picture: ") + e.what());
+    }
+  }
+  if (!changed) return false;
+  // The files of the pictures replaced go.
+  for (const auto& [kind, old] : kept.items()) {
+    if (!old.is_object()) continue;
+    const std::string url = textOf(old, "localUrl");
+    if (url.empty() || (next.contains(kind) && textOf(next[kind], "localUrl") == url)) continue;
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(url.starts_with("file://") ? url.substr(7) : url),
+                            ec);
+  }
+  f.key = p.key;
+  f.images = std::move(next);
+  contacts.save(std::move(f));
+  return true;
 }
 
 void publishRecord(messenger::Messenger& m, const Json& record) {
@@ -144,6 +216,12 @@ std::optional<Published> read(const std::string& key) {
   if (p.duduveType < 0 || p.duduveType > 4) p.duduveType = 0;
   p.clock = numberOf(e.body, "clock", 0);
   p.text = cut(textOf(e.body, "text"), kMaxName);
+  if (const auto it = e.body.find("images"); it != e.body.end() && it->is_object()) {
+    for (const char* kind : kPictureKinds) {
+      const std::string uri = textOf(*it, kind);
+      if (uri.starts_with("data:image/") && uri.size() <= kMaxPictureUri) p.images[kind] = uri;
+    }
+  }
   const auto online = e.body.find("online");
   p.online = online != e.body.end() && online->is_boolean() && online->get<bool>();
   p.publishedAt = e.sentAt;
@@ -195,7 +273,8 @@ void step(messenger::Messenger& m) {
       // A peer who has not written yet is named as it names itself.
       bool renamed = false;
       if (!p->displayName.empty()) m.store().notePeer(key, p->displayName, &renamed);
-      if (renamed) contacts.push_back(m.store().contactJson(key, true));
+      const bool repictured = takePicture(m, *p);
+      if (renamed || repictured) contacts.push_back(m.store().contactJson(key, true));
       Json u = update(key, p->duduveType, p->clock, p->text);
       if (seen == t.online.end() || seen->second != u) {
         t.online[key] = u;

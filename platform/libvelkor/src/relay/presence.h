@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ struct Published {
   std::int64_t duduveType = 1;
   std::int64_t clock = 0;
   std::string text;
+  // The profile picture, as data:image URIs by kind ("thumbnail", "large");
+  // unchecked until a pass takes it over.
+  std::map<std::string, std::string> images;
   bool online = false;           // false once the profile logged out
   std::int64_t publishedAt = 0;  // milliseconds
 };

@@ -49,24 +49,73 @@ std::mutex& scanMutex() {
   return m;
 }
 
-// The files a pass drops, told in one line when the pass ends: a mailbox
-// flooded with refused files would otherwise write a line for each of them.
+// Files dropped, told in few lines: a flood of refused files is read over
+// many passes of the relay thread (one as each file arrives, a budget's
+// worth each), and each would otherwise write its own line. The thread's
+// first drop after a quiet spell is told at once; the drops after it are
+// counted and told in one line by the first pass kTellDropsEvery after the
+// last line (the thread passes at least every kExpiryEvery). A flush tells
+// its drops, and what the thread left untold, when it has read the mailbox
+// through.
+constexpr auto kTellDropsEvery = std::chrono::seconds(10);
+
+class DropTally {
+ public:
+  void passEnded(std::size_t count, std::string first, bool filesLeft, bool flushing) {
+    std::lock_guard lock(mutex_);
+    const auto now = Clock::now();
+    if (count > 0) {
+      if (untold_ == 0) first_ = std::move(first);
+      untold_ += count;
+      ++passes_;
+    }
+    if (untold_ == 0) return;
+    const bool due = flushing ? !filesLeft : !toldOnce_ || now - lastTold_ >= kTellDropsEvery;
+    if (due) tell(now);
+  }
+
+ private:
+  void tell(Clock::time_point now) {
+    if (untold_ == 1) {
+      messenger::warn(first_);
+    } else {
+      messenger::warn(first_ + " (and " + std::to_string(untold_ - 1) + " more envelopes dropped " +
+                      (passes_ == 1 ? "in this pass)" : "since)"));
+    }
+    untold_ = 0;
+    passes_ = 0;
+    toldOnce_ = true;
+    lastTold_ = now;
+  }
+
+  std::mutex mutex_;
+  std::size_t untold_ = 0;
+  std::size_t passes_ = 0;
+  std::string first_;
+  bool toldOnce_ = false;
+  Clock::time_point lastTold_{};
+};
+
+DropTally& dropTally() {
+  static DropTally tally;
+  return tally;
+}
+
+// The files one pass drops, handed to the tally when the pass ends, with
+// whether it left files for the next pass and whether it is a flush's.
 class DroppedFiles {
  public:
-  DroppedFiles() = default;
+  DroppedFiles(const bool& filesLeft, bool flushing) : filesLeft_(filesLeft), flushing_(flushing) {}
   DroppedFiles(const DroppedFiles&) = delete;
   DroppedFiles& operator=(const DroppedFiles&) = delete;
-  ~DroppedFiles() {
-    if (count_ == 1) messenger::warn(first_);
-    if (count_ > 1)
-      messenger::warn(first_ + " (and " + std::to_string(count_ - 1) +
-                      " more envelopes dropped in this pass)");
-  }
+  ~DroppedFiles() { dropTally().passEnded(count_, std::move(first_), filesLeft_, flushing_); }
   void add(std::string why) {
     if (count_++ == 0) first_ = std::move(why);
   }
 
  private:
+  const bool& filesLeft_;
+  bool flushing_;
   std::size_t count_ = 0;
   std::string first_;
 };
@@ -80,9 +129,9 @@ bool stillLoggedIn(Backend& backend, const std::string& keyUid) {
 // presence (only a running messenger takes part in presence). Envelopes are
 // read and checked without the backend lock, which is taken for each one
 // alone. Answers whether envelopes over a sender's budget were left for
-// another pass.
-bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll,
-          bool running) {
+// another pass. `flushing`: a pass of a flush, not of the relay thread.
+bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll, bool running,
+          bool flushing) {
   std::lock_guard scan(scanMutex());
   std::string chatKey;
   std::vector<std::pair<std::string, std::string>> communities;  // id, key
@@ -103,8 +152,8 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
     return false;
   }
   relay::PassBudget budget(std::move(contacts));
-  DroppedFiles dropped;
   bool left = false;
+  DroppedFiles dropped(left, flushing);
   // Applies each file of one mailbox that the budget lets in; false once
   // the profile is no longer logged in.
   const auto readMailbox = [&](const std::string& mailboxKey, const auto& apply) {
@@ -314,7 +363,7 @@ class Watcher {
       }
       const bool expireDue = Clock::now() >= nextExpiry;
       if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
-      const bool left = pass(backend_, keyUid_, expireDue, false, true);
+      const bool left = pass(backend_, keyUid_, expireDue, false, true, false);
       passesOfTheThread.fetch_add(1);
       if (stop_) break;
       reportPeers();
@@ -449,7 +498,7 @@ void scanNow(Backend& backend, bool expireAll) {
   }
   // Every pass reads each sender's share; a flush reads until nothing is left.
   constexpr int kMaxPasses = 10000;
-  for (int i = 0; i < kMaxPasses && pass(backend, keyUid, false, expireAll, running); ++i) {
+  for (int i = 0; i < kMaxPasses && pass(backend, keyUid, false, expireAll, running, true); ++i) {
   }
 }
 

@@ -237,7 +237,7 @@ Json Runtime::pageCall(std::int64_t chainId, const std::string& method, const Js
     throw ApiError("chain " + std::to_string(chainId) + " did not answer the read: " + e.what());
   } catch (const chain::NodeError& e) {
     ended();
-    throw ApiError(e.what(), static_cast<int>(e.code()));
+    throw ApiError(e.what(), static_cast<int>(e.code()), e.data());
   } catch (...) {
     ended();
     throw;
@@ -327,7 +327,7 @@ Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& 
   try {
     return ask(chainId, method, params);
   } catch (const chain::NodeError& e) {
-    throw ApiError(e.what(), static_cast<int>(e.code()));
+    throw ApiError(e.what(), static_cast<int>(e.code()), e.data());
   }
 }
 

@@ -19,7 +19,10 @@ VelkorListItem {
     // The colour id of the member's key: their avatar's colour.
     property int colorId: 0
 
-    readonly property string shortKey: pubKey !== "" ? Utils.elideText(pubKey, 5, 3) : ""
+    // What tells apart two people whose names read alike: enough of the key
+    // past its fixed start ("zQ3sh", "0x04") that a look-alike cannot be
+    // made to match it by trying keys.
+    readonly property string shortKey: pubKey !== "" ? Utils.elideText(pubKey, 8, 6) : ""
 
     implicitWidth: 256
     implicitHeight: Math.max(56, velkorListItemTitleArea.height + 8)

@@ -5,6 +5,7 @@ import QtGraphicalEffects 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // A toast that slides in at its parent's right edge and out again.
 Control {
@@ -127,9 +128,11 @@ Control {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.width - 16 - (root.d.hasDisc ? 44 : 0) - 40
+                // One line each: what a toast cannot show it does not lay out
+                // (the app cuts a toast's texts to as many letters).
                 VelkorBaseText {
                     width: parent.width
-                    text: root.primaryText
+                    text: Utils.textStart(root.primaryText, 80)
                     elide: Text.ElideRight
                     font.pixelSize: Theme.additionalTextFontSize
                     color: Theme.palette.directColor1
@@ -137,7 +140,7 @@ Control {
                 VelkorBaseText {
                     width: parent.width
                     visible: root.secondaryText !== "" && root.linkUrl === ""
-                    text: root.secondaryText
+                    text: Utils.textStart(root.secondaryText, 80)
                     elide: Text.ElideRight
                     font.pixelSize: Theme.additionalTextFontSize
                     color: Theme.palette.baseColor1

@@ -37,7 +37,32 @@ Button {
         distinctiveColors: Theme.palette.identiconRingColors
     }
     property int type: VelkorChatInfoButton.Type.Unknown0
-    property alias tooltip: titleTip
+    property alias tooltip: titleText.tip
+
+    // A line of the button: cut on the right at its room, its whole text in
+    // a tool tip below while the pointer is on it.
+    component ElidedText: Text {
+        id: line
+
+        property int maxWidth
+        readonly property VelkorToolTip tip: lineTip
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, maxWidth)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.palette.baseFont.name
+        font.preferShaping: !Utils.contextualFormsChange(text)
+
+        HoverHandler { id: lineHover }
+        VelkorToolTip {
+            id: lineTip
+            orientation: VelkorToolTip.Orientation.Bottom
+            delay: 500
+            shown: lineHover.hovered && line.truncated
+            text: line.text
+        }
+    }
 
     signal pinnedMessagesCountClicked()
     signal unmute()
@@ -85,28 +110,14 @@ Button {
                     icon: root.typeIcon
                     color: root.muted ? Theme.palette.baseColor1 : Theme.palette.directColor1
                 }
-                Text {
-                    font.preferShaping: !Utils.contextualFormsChange(text)
+                ElidedText {
                     id: titleText
                     objectName: "velkorChatInfoButtonNameText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, 400)
+                    maxWidth: 400
                     text: Utils.isolatedName(root.title)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: Theme.primaryTextFontSize
                     font.weight: Font.Medium
                     color: root.muted ? Theme.palette.directColor5 : Theme.palette.directColor1
-
-                    HoverHandler { id: titleHover }
-                    VelkorToolTip {
-                        id: titleTip
-                        orientation: VelkorToolTip.Orientation.Bottom
-                        delay: 500
-                        visible: titleHover.hovered && titleText.truncated
-                        text: Utils.isolatedName(root.title)
-                    }
                 }
                 VelkorIcon {
                     id: mutedIcon
@@ -141,16 +152,12 @@ Button {
                 spacing: 4
                 visible: root.subTitle !== "" || root.pinnedMessagesCount > 0
 
-                Text {
-                    font.preferShaping: !Utils.contextualFormsChange(text)
+                ElidedText {
                     id: subTitleText
-                    anchors.verticalCenter: parent.verticalCenter
+                    objectName: "velkorChatInfoButtonSubTitleText"
                     visible: root.subTitle !== ""
-                    width: Math.min(implicitWidth, 300)
+                    maxWidth: 300
                     text: root.subTitle
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                     onLinkActivated: root.linkActivated(link)
@@ -170,14 +177,11 @@ Button {
                     icon: "pin"
                     color: Theme.palette.baseColor1
                 }
-                Text {
-                    font.preferShaping: !Utils.contextualFormsChange(text)
+                ElidedText {
                     objectName: "VelkorChatInfo_pinText"
-                    anchors.verticalCenter: parent.verticalCenter
                     visible: root.pinnedMessagesCount > 0
+                    maxWidth: 300
                     text: qsTr("%Ln pinned message(s)", "", root.pinnedMessagesCount)
-                    textFormat: Text.PlainText
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: Theme.tertiaryTextFontSize
                     font.underline: pinTap.hovered
                     color: pinTap.hovered ? Theme.palette.directColor1 : Theme.palette.baseColor1

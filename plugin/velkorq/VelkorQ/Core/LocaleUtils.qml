@@ -62,19 +62,19 @@ QtObject {
         // The relative text of `value` as seen at `now`.
         function relativeTimestamp(value, now) {
             var days = root.daysBetween(value, now)
-            var time = value.toLocaleTimeString(Qt.locale(), fixupTimeFormatString(Qt.locale().timeFormat(Locale.ShortFormat)))
+            var time = value.toLocaleTimeString(root.appLocale(), fixupTimeFormatString(root.appLocale().timeFormat(Locale.ShortFormat)))
             if (days < 1)
                 return qsTr("Today %1").arg(time)
             if (days < 2)
                 return qsTr("Yesterday %1").arg(time)
             if (days < 7)
                 return qsTr("%1 %2").arg(root.wordsLocale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
-            var pattern = fixupTimeFormatString(Qt.locale().dateTimeFormat(Locale.ShortFormat))
+            var pattern = fixupTimeFormatString(root.appLocale().dateTimeFormat(Locale.ShortFormat))
             if (value.getFullYear() === now.getFullYear())
                 pattern = pattern.replace(/([.\s])?\b(y+)\b/g, "")
             else
                 pattern = withLongYear(pattern)
-            return value.toLocaleString(Qt.locale(), pattern)
+            return value.toLocaleString(root.appLocale(), pattern)
         }
 
         function hasAmPm(format) {
@@ -269,14 +269,14 @@ QtObject {
     }
 
     function numberToLocaleString(num, precision = -1, locale = null) {
-        locale = locale || Qt.locale()
+        locale = locale || root.appLocale()
         if (precision === -1)
             precision = fractionalPartLength(num)
         return num.toLocaleString(locale, "f", precision)
     }
 
     function numberFromLocaleString(num, locale = null) {
-        locale = locale || Qt.locale()
+        locale = locale || root.appLocale()
         try {
             return Number.fromLocaleString(locale, num)
         } catch (e) {
@@ -287,7 +287,7 @@ QtObject {
     function getLocalizedDigitsCount(str, locale = null) {
         if (!str)
             return 0
-        locale = locale || Qt.locale()
+        locale = locale || root.appLocale()
         if (d.nonDigitsRegex === null || d.nonDigitsLocale !== locale.name) {
             var digits = ""
             for (var i = 0; i < 10; ++i)
@@ -302,7 +302,7 @@ QtObject {
     // fraction digits, rounded once in the given direction, in the locale's
     // notation and never in exponent form. "" for a text that is no number.
     function decimalToLocaleString(text, decimals, rounding, locale = null) {
-        locale = locale || Qt.locale()
+        locale = locale || root.appLocale()
         if (!d.decimalPattern.test(String(text).trim()))
             return ""
         return d.partsToLocaleString(d.roundParts(d.textToParts(text), Math.max(0, decimals), rounding), locale)
@@ -318,7 +318,7 @@ QtObject {
         }
         if (currencyAmount.amount === undefined)
             return qsTr("N/A")
-        locale = locale || Qt.locale()
+        locale = locale || root.appLocale()
 
         var rounding = options && options.rounding
         if (rounding !== roundDown && rounding !== roundUp && rounding !== roundHalfUp) {
@@ -367,7 +367,7 @@ QtObject {
     // --- dates and times ---
 
     function is24hTimeFormatDefault() {
-        return !d.hasAmPm(Qt.locale().timeFormat(Locale.LongFormat))
+        return !d.hasAmPm(root.appLocale().timeFormat(Locale.LongFormat))
     }
 
     // Whole days between the two dates' calendar days. Works on copies: the
@@ -380,11 +380,20 @@ QtObject {
         return Math.round(Math.abs(second - first) / d.msInADay)
     }
 
-    // The locale of dates in words (weekdays, months): that of the app's
-    // language, which may not be the system's; digits-only dates and times
-    // keep the system's.
+    // The locale of every number, date and time shown: that of the app's
+    // language, which may not be the system's ("11.490,60" and "30.12.2000"
+    // in German); where the system speaks that language, the system's own,
+    // whose region's conventions the person chose.
+    function appLocale() {
+        var system = Qt.locale()
+        if (Qt.uiLanguage === "")
+            return system
+        var language = Qt.uiLanguage.split(/[_-]/)[0]
+        return system.name.split(/[_-]/)[0] === language ? system : Qt.locale(Qt.uiLanguage)
+    }
+    // Dates in words (weekdays, months) in that locale too.
     function wordsLocale() {
-        return Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale()
+        return appLocale()
     }
 
     function formatDate(value, format = Locale.LongFormat) {
@@ -392,19 +401,19 @@ QtObject {
         if (typeof format === "string")
             return date.toLocaleDateString(wordsLocale(), format)
         if (format === Locale.ShortFormat)
-            return date.toLocaleDateString(Qt.locale(), d.withLongYear(Qt.locale().dateFormat(Locale.ShortFormat)))
+            return date.toLocaleDateString(root.appLocale(), d.withLongYear(root.appLocale().dateFormat(Locale.ShortFormat)))
         return date.toLocaleDateString(wordsLocale(), format)
     }
 
     function formatTime(value, format = Locale.LongFormat) {
-        return d.toDate(value).toLocaleTimeString(Qt.locale(), d.fixupTimeFormatString(Qt.locale().timeFormat(format)))
+        return d.toDate(value).toLocaleTimeString(root.appLocale(), d.fixupTimeFormatString(root.appLocale().timeFormat(format)))
     }
 
     function formatDateTime(value, format = Locale.LongFormat) {
-        var pattern = Qt.locale().dateTimeFormat(format)
+        var pattern = root.appLocale().dateTimeFormat(format)
         if (format === Locale.ShortFormat)
             pattern = d.withLongYear(pattern)
-        return d.toDate(value).toLocaleString(Qt.locale(), d.fixupTimeFormatString(pattern))
+        return d.toDate(value).toLocaleString(root.appLocale(), d.fixupTimeFormatString(pattern))
     }
 
     // Every message header asks for its time: the text is kept per moment,
@@ -412,7 +421,7 @@ QtObject {
     function formatRelativeTimestamp(timestamp) {
         var nowMs = Date.now()
         var value = d.toDate(timestamp)
-        var k = value.getTime() + "|" + d.dayOf(nowMs) + "|" + Qt.locale().name + "|" + Qt.uiLanguage + "|"
+        var k = value.getTime() + "|" + d.dayOf(nowMs) + "|" + root.appLocale().name + "|" + Qt.uiLanguage + "|"
                 + root.settings.timeFormatUsesDefaults + "|" + root.settings.timeFormatUses24Hours
         var kept = d.relativeTimes
         var found = kept.entries[k]

@@ -14,7 +14,6 @@ StackLayout {
     Component.onCompleted: {
         for (var i = 1; i < children.length; ++i)
             children[i].opacity = 0
-        previousIndex = currentIndex
     }
 
     onCurrentIndexChanged: {

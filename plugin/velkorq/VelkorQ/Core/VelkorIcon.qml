@@ -14,8 +14,9 @@ Image {
     property color color: "transparent"
 
     // Looked up once per name and colour and shared: icons are made by the
-    // hundred (every message and list row has some).
-    readonly property var d: IconTint.look(icon, color)
+    // hundred (every message and list row has some). The empty text changes
+    // nothing: the last icon set stays.
+    readonly property var d: IconTint.look(icon !== "" ? icon : shown.icon, color)
 
     width: 24
     height: 24
@@ -25,8 +26,18 @@ Image {
     sourceSize.height: height
     source: d.source
 
-    onIconChanged: if (icon !== "") objectName = IconTint.nameOf(icon)
-    Component.onCompleted: if (icon !== "") objectName = IconTint.nameOf(icon)
+    onIconChanged: if (icon !== "") shown.take(icon)
+    Component.onCompleted: if (icon !== "") shown.take(icon)
+
+    // The last icon set.
+    QtObject {
+        id: shown
+        property string icon
+        function take(name) {
+            icon = name
+            root.objectName = IconTint.nameOf(name)
+        }
+    }
 
     layer.enabled: d.overlay && root.GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: ColorOverlay {

@@ -66,6 +66,9 @@ class QVariant {
   void setBoolVal(bool value) { qb_qvariant_setBool(writable(), value); }
   [[nodiscard]] double floatVal() const;
   void setFloatVal(double value) { qb_qvariant_setDouble(writable(), value); }
+  // Holds the object's Qt pointer (as QVariant(const QObject&) does); the
+  // variant does not own the object.
+  void setObjectVal(const QObject& object);
   // Makes this variant a copy of `other` (value and type).
   void assign(const QVariant& other) { qb_qvariant_assign(writable(), other.vptr_); }
   // Makes this variant invalid.

@@ -18,7 +18,6 @@
 #include "qml_bridge/logic/q_abstract_item_model.h"
 #include "qml_bridge/logic/q_object.h"
 #include "qml_bridge/logic/q_variant.h"
-#include "qml_bridge/logic/role_answer.h"
 #include "qml_bridge/logic/role_values.h"
 
 namespace velkor::qml {
@@ -30,9 +29,21 @@ template <class Row>
 struct Role {
   int number = 0;
   std::string_view name;
-  Answer<Row> answer;
+  void (*answer)(const Row& row, QVariant& result) = nullptr;
   void (*write)(Row& row, const QVariant& value) = nullptr;  // null: QML only reads it
 };
+
+// The answer that reads a data member or calls a const getter of the row (or
+// of a class the row derives from), or follows several of them, and writes
+// the value with setValue. A step may also be a function of the value before
+// it, for a value shown as something else:
+//   {Name, "name", qml::read<&LanguageItem::name>}
+//   {Version, "version", qml::read<&DevicesItem::installation, &InstallationDto::version>}
+//   {TokenId, "tokenId", qml::read<&CollectiblesItem::getTokenId, &codecs::toDecimal>}
+template <auto... path, class Row>
+void read(const Row& row, QVariant& result) {
+  detail::readPath<detail::SetValue, path...>(row, result);
+}
 
 namespace detail {
 template <class Setter>
@@ -168,8 +179,12 @@ class RoleTable {
   // Writes the row's answer to `role` into `result`; a role not in the
   // table leaves it untouched.
   void answer(const Row& row, int role, QVariant& result) const {
-    // A role without an answer (a null one) answers nothing.
-    if (const Role<Row>* found = find(role); found != nullptr) found->answer(row, result);
+    // A role without an answer (a null one) answers nothing. It is not
+    // refused when the table is built: under the sanitizers a function's
+    // address is not known to be non-null at compile time.
+    if (const Role<Row>* found = find(role); found != nullptr && found->answer != nullptr) {
+      found->answer(row, result);
+    }
   }
 
   // Gives `value` to the row through `role`'s write; false for a role not in

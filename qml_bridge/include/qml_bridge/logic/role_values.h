@@ -42,10 +42,10 @@ void setValue(QVariant& result, const T& value) {
   } else if constexpr (std::same_as<T, QVariant>) {
     result.assign(value);
   } else if constexpr (std::derived_from<T, QObject>) {
-    result.assign(QVariant(value));
+    result.setObjectVal(value);
   } else if constexpr (detail::isObjectPointer<T>) {
     // An empty pointer answers no value.
-    if (value != nullptr) result.assign(QVariant(*value));
+    if (value != nullptr) result.setObjectVal(*value);
   } else {
     static_assert(std::derived_from<T, QObject>, "no setter for this type of value");
   }

@@ -4,6 +4,7 @@
 
 #include "app/core/notifications/notification_args.h"
 #include "logging/logger.h"
+#include "qml_bridge/text/text_start.h"
 
 namespace velkor::core {
 
@@ -276,11 +277,16 @@ void NotificationsManager::onMeMentionedIconBadgeNotification(int allMentions) {
   }
 }
 
-void NotificationsManager::processNotification(const std::string& title, const std::string& message,
+void NotificationsManager::processNotification(const std::string& fullTitle,
+                                               const std::string& fullMessage,
                                                const NotificationDetails& details) {
   if (!settings_.getNotifSettingAllowNotifications()) {
     return;
   }
+  // Peers write these: no toast, entry or desktop notification made of them
+  // holds more than it can show.
+  const std::string title = text::textStart(fullTitle, text::kMostTitleLetters);
+  const std::string message = text::textStart(fullMessage, text::kMostLineLetters);
   const NotificationType type = details.notificationType;
   auto deliverUnlessOff = [&](const std::string& way) {
     if (way != kTurnOff) {

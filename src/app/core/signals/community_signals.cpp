@@ -92,6 +92,16 @@ DiscordCategoriesAndChannelsExtractedSignal::fromEvent(const SignalJson& signal)
   if (const SignalJson* guild = sj::optional(event, "guild"); guild && guild->is_object()) {
     record->guildName = sj::text(sj::optional(*guild, "name"));
     record->guildIcon = sj::text(sj::optional(*guild, "localUrl"));
+    // The last one that reads: each entry names its id and name.
+    if (const SignalJson* made = sj::optional(*guild, "communities"); made && made->is_array()) {
+      for (const SignalJson& community : *made) {
+        if (!community.is_object()) continue;
+        const std::string id = sj::text(sj::optional(community, "id"));
+        if (id.empty()) continue;
+        record->guildCommunityId = id;
+        record->guildCommunityName = sj::text(sj::optional(community, "name"));
+      }
+    }
   }
   return record;
 }

@@ -83,6 +83,9 @@ struct DiscordCategoriesAndChannelsExtractedSignal : Signal {
   // the export holds a copy ("" otherwise).
   std::string guildName;
   std::string guildIcon;
+  // The community this profile made of that server last, while it is here.
+  std::string guildCommunityId;
+  std::string guildCommunityName;
 
   [[nodiscard]] static std::shared_ptr<DiscordCategoriesAndChannelsExtractedSignal> fromEvent(
       const SignalJson& signal);

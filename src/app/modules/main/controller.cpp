@@ -35,6 +35,34 @@ const logging::Logger& log() {
 
 constexpr std::string_view kProfileSettingsSectionId = "profileSettings";
 
+// The toast's title for a group change that did not happen.
+std::string groupChangeFailedTitle(std::string_view change) {
+  if (change == "addMembers") return "The members were not added";
+  if (change == "removeMember") return "The member was not removed";
+  if (change == "rename") return "The group was not renamed";
+  if (change == "edit") return "The group's details were not changed";
+  if (change == "makeAdmin") return "No admin was made";
+  if (change == "join") return "The group was not joined";
+  return "The group was not changed";
+}
+
+// The backend's words as a sentence: a capital first letter.
+std::string sentence(std::string text) {
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+    text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  return text;
+}
+
+// Why a request to join did not go out, in words for the one who asked.
+std::string requestRefusal(const std::string& error) {
+  if (error.find("has no permission to join") != std::string::npos)
+    return "Your accounts do not hold the tokens this community asks of its members";
+  // Asked without the password, from an invitation in a chat.
+  if (error.find("needs the password") != std::string::npos)
+    return "Open the community to ask to join: it asks for tokens and your password";
+  return sentence(error);
+}
+
 }  // namespace
 
 Controller::Controller(MainInterface& delegate, const ControllerServices& services)
@@ -81,6 +109,13 @@ void Controller::listenToChats() {
   events_.on(chat::kEventChannelGroupsLoadingFailed, [&d] { d.onChatsLoadingFailed(); });
   events_.on(chat::kEventChannelLeft,
              [&d](const chat::ChatArgs& payload) { d.onChatLeft(payload.chatId); });
+  // A group change the backend refused is said on the screen, with why.
+  events_.on(chat::kEventGroupChatChangeFailed,
+             [&d](const chat::GroupChatChangeFailedArgs& payload) {
+               d.displayEphemeralNotification(groupChangeFailedTitle(payload.change),
+                                              sentence(payload.error), "", false, 0, "",
+                                              core::NotificationDetails{});
+             });
 }
 
 // The communities: loaded, joined, spectated, created, imported, left, edited, muted, and the
@@ -102,6 +137,12 @@ void Controller::listenToCommunities() {
              [&d](const community::CommunityArgs& payload) {
                d.displayEphemeralNotification("The community could not be shown", payload.error, "",
                                               false, 0, "", core::NotificationDetails{});
+             });
+  events_.on(community::kEventCommunityRequestToJoinFailed,
+             [&d](const community::CommunityArgs& payload) {
+               d.displayEphemeralNotification("The request to join was not sent",
+                                              requestRefusal(payload.error), "", false, 0, "",
+                                              core::NotificationDetails{});
              });
   events_.on(community::kEventCommunityCreated,
              [this, &d](const community::CommunityArgs& payload) {

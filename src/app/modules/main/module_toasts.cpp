@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/modules/main/module.h"
+#include "qml_bridge/text/text_start.h"
 
 namespace velkor::main_module {
 namespace {
@@ -53,8 +54,10 @@ void Module::displayEphemeralNotification(const std::string& title, const std::s
                                           const core::NotificationDetails& details) {
   const EphemeralNotificationType type =
       ephNotifType == 1 ? EphemeralNotificationType::Success : EphemeralNotificationType::Default;
+  // A toast is one line each: what it cannot show it does not lay out.
   view_->ephemeralNotificationModel().addItem(EphemeralNotificationItem::initItem(
-      nextToastId(), title, kToastDurationInMs, subTitle, icon, loading, type, url, details));
+      nextToastId(), text::textStart(title, text::kMostToastLetters), kToastDurationInMs,
+      text::textStart(subTitle, text::kMostToastLetters), icon, loading, type, url, details));
 }
 
 void Module::removeEphemeralNotification(std::int64_t id) {

@@ -1,6 +1,8 @@
 #include "app/modules/shared_models/message_item.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -124,6 +126,7 @@ MessageModelItemPtr MessageModelItem::initItem(
   r.setRare(&Rare::resendError, std::move(resendError));
   r.setRare(&Rare::albumId, std::move(albumId));
   r.setRare(&Rare::albumMessageImages, std::move(albumMessageImages));
+  r.setRare(&Rare::albumMessageClocks, std::vector<std::int64_t>(albumMessageIds.size(), clock));
   r.setRare(&Rare::albumMessageIds, std::move(albumMessageIds));
   r.setRare(&Rare::albumImagesCount, albumImagesCount);
 
@@ -139,7 +142,7 @@ MessageModelItemPtr MessageModelItem::initItem(
     quote.authorDetails = std::move(quotedMessageAuthorDetails);
     if (quote.contentType == ContentType::DiscordMessage) {
       const auto& author = quotedMessageDiscordMessage.author;
-      quote.authorDisplayName = author.name;
+      quote.authorDisplayName = author.nickname.empty() ? author.name : author.nickname;
       quote.authorAvatar = author.localUrl.empty() ? author.avatarUrl : author.localUrl;
     } else {
       quote.authorDisplayName = contacts::userDefaultDisplayName(quote.authorDetails.dto);
@@ -151,6 +154,28 @@ MessageModelItemPtr MessageModelItem::initItem(
   return row;
 }
 
+bool MessageModelItem::addAlbumMember(std::string id, std::string image, std::int64_t clock) {
+  const auto& ids = rare().albumMessageIds;
+  if (std::find(ids.begin(), ids.end(), id) != ids.end()) return false;
+  Rare& album = editRare();
+  // A row whose clocks were not kept beside its ids takes new images last.
+  std::size_t at = album.albumMessageIds.size();
+  if (album.albumMessageClocks.size() == at) {
+    const auto& clocks = album.albumMessageClocks;
+    at = static_cast<std::size_t>(std::upper_bound(clocks.begin(), clocks.end(), clock) -
+                                  clocks.begin());
+    album.albumMessageClocks.insert(
+        album.albumMessageClocks.begin() + static_cast<std::ptrdiff_t>(at), clock);
+  }
+  const auto offset = static_cast<std::ptrdiff_t>(at);
+  album.albumMessageIds.insert(album.albumMessageIds.begin() + offset, std::move(id));
+  album.albumMessageImages.insert(
+      album.albumMessageImages.begin() +
+          std::min(offset, static_cast<std::ptrdiff_t>(album.albumMessageImages.size())),
+      std::move(image));
+  return true;
+}
+
 void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage) {
   if (messageText_.empty()) {
     messageText_ = discordMessage.content;
@@ -158,8 +183,11 @@ void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage)
   }
   Sender& sender = editSender();
   sender.id = discordMessage.author.id;
-  sender.displayName = discordMessage.author.name;
+  // Named as the server showed them: by their nickname there.
+  sender.displayName = discordMessage.author.nickname.empty() ? discordMessage.author.name
+                                                              : discordMessage.author.nickname;
   sender.icon = discordMessage.author.localUrl;
+  setRare(&Rare::senderIsBot, discordMessage.author.isBot);
   // One unreadable time keeps the message's own rather than losing the row.
   if (const auto time = importedTime(discordMessage.timestamp)) {
     timestamp_ = *time;

@@ -176,6 +176,16 @@ class MessageModelItem {
     return rare().albumMessageIds;
   }
   [[nodiscard]] std::int64_t albumImagesCount() const { return rare().albumImagesCount; }
+  // The clocks the album's images were sent with, beside their ids.
+  [[nodiscard]] const std::vector<std::int64_t>& albumMessageClocks() const {
+    return rare().albumMessageClocks;
+  }
+  // Takes one more image of the album where its clock puts it among the
+  // others: a page of history comes newest first and a new message last,
+  // and the images show in the order they were sent. False when the album
+  // holds the id already.
+  bool addAlbumMember(std::string id, std::string image, std::int64_t clock);
+  [[nodiscard]] bool senderIsBot() const { return rare().senderIsBot; }
 
   // Plain stores: whoever changes a row that a list shows tells the list.
   // The album fields of a row that a MessageModel already holds change only
@@ -270,7 +280,10 @@ class MessageModelItem {
     std::string albumId;
     std::vector<std::string> albumMessageImages;
     std::vector<std::string> albumMessageIds;
+    std::vector<std::int64_t> albumMessageClocks;
     std::int64_t albumImagesCount = 0;
+    // An imported message of a Discord bot.
+    bool senderIsBot = false;
   };
 
   struct Private {};

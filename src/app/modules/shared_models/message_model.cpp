@@ -9,6 +9,7 @@ namespace {
 
 // The delegates know the roles by these numbers.
 static_assert(MessageModel::AlbumImagesCount == 311);
+static_assert(MessageModel::SenderIsBot == 312);
 
 std::string joined(const std::vector<std::string>& texts) {
   std::string out;
@@ -168,6 +169,7 @@ qml::RoleTable<MessageModel::Cell> MessageModel::roles() {
        qml::readItem<&Item::quotedMessageAuthorDetails, &Author::colorHash>},
       {AlbumMessageImages, "albumMessageImages", qml::readItem<&Item::albumMessageImages, &joined>},
       {AlbumImagesCount, "albumImagesCount", qml::readItem<&Item::albumImagesCount>},
+      {SenderIsBot, "senderIsBot", qml::readItem<&Item::senderIsBot>},
   });
   return kRoles;
 }

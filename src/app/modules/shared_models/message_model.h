@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -80,6 +81,7 @@ class MessageModel : public qml::Bridged<MessageModel, qml::RoleListModel<Messag
     QuotedMessageAuthorColorHash,
     AlbumMessageImages,
     AlbumImagesCount,
+    SenderIsBot,
   };
   static constexpr std::string_view kCountChanged = "countChanged";
 
@@ -134,7 +136,9 @@ class MessageModel : public qml::Bridged<MessageModel, qml::RoleListModel<Messag
   void insertItemsBasedOnClock(const std::vector<MessageModelItemPtr>& batch);
   void insertItemBasedOnClock(const MessageModelItemPtr& item);
   // Joins an image message to its album's row; false when the album has none.
-  bool updateAlbumIfExists(std::string_view albumId, std::string image, std::string messageId);
+  // The image goes where its clock puts it among the album's (last without one).
+  bool updateAlbumIfExists(std::string_view albumId, std::string image, std::string messageId,
+                           std::int64_t clock = std::numeric_limits<std::int64_t>::max());
   [[nodiscard]] int newMessagesMarkerIndex() const { return rows_.lastMarker(); }
   void setFirstUnseenMessageId(std::string messageId) {
     firstUnseenMessageId_ = std::move(messageId);

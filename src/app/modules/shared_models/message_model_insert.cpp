@@ -113,20 +113,14 @@ void MessageModel::insertItems(std::size_t position,
 }
 
 bool MessageModel::updateAlbumIfExists(std::string_view albumId, std::string image,
-                                       std::string messageId) {
+                                       std::string messageId, std::int64_t clock) {
   const int row = rows_.firstAlbumRow(albumId);
   if (row < 0) return false;
   const auto at = static_cast<std::size_t>(row);
   MessageModelItem& album = *rows_.at(at);
-  const auto& ids = album.albumMessageIds();
-  if (std::find(ids.begin(), ids.end(), messageId) != ids.end()) return true;
-  std::vector<std::string> images = album.albumMessageImages();
-  images.push_back(std::move(image));
-  std::vector<std::string> newIds = ids;
-  newIds.push_back(messageId);
-  album.setAlbumMessageImages(std::move(images));
-  album.setAlbumMessageIds(std::move(newIds));
-  rows_.addAlbumMember(at, messageId);
+  const std::string id = messageId;
+  if (!album.addAlbumMember(std::move(messageId), std::move(image), clock)) return true;
+  rows_.addAlbumMember(at, id);
   announceRowChanged(at, {AlbumMessageImages});
   return true;
 }

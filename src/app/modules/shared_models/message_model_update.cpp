@@ -4,12 +4,16 @@
 #include <utility>
 
 #include "app/modules/shared_models/message_model.h"
+#include "codecs/message/outgoing_state.h"
 
 namespace velkor::shared_models {
 
 void MessageModel::setOutgoingDuduve(std::string_view messageId, std::string duduve) {
   const auto row = rowOf(messageId);
   if (!row) return;
+  // News of a send comes by several roads in any order: a late one never
+  // takes a row back (a delivered message does not become "sent" again).
+  if (!message::outgoingStateMovesTo(rows_.at(*row)->outgoingDuduve(), duduve)) return;
   rows_.at(*row)->setOutgoingDuduve(std::move(duduve));
   announceRowChanged(*row, {OutgoingDuduve});
 }

@@ -14,6 +14,9 @@ struct TokenCriteriaItem {
   std::int64_t type = 0;  // codecs::TokenType: 0 Unknown, 1 ERC20, 2 ERC721, 3 ENS
   std::string ensPattern;
   bool criteriaMet = false;
+  // The amount exactly as the community holds it ("10.25"), beside the
+  // number shown: what an editor starts from.
+  std::string amountText;
 
   friend bool operator==(const TokenCriteriaItem&, const TokenCriteriaItem&) = default;
 };
@@ -23,7 +26,7 @@ struct TokenCriteriaItem {
                                                              std::string ensPattern,
                                                              bool criteriaMet) {
   return TokenCriteriaItem{std::move(symbol),     std::move(name), amount, type,
-                           std::move(ensPattern), criteriaMet};
+                           std::move(ensPattern), criteriaMet,     {}};
 }
 
 }  // namespace velkor::shared_models

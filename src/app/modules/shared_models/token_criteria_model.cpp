@@ -38,6 +38,7 @@ qml::RoleTable<TokenCriteriaItem> TokenCriteriaModel::roles() {
       {Name, "name", qml::read<&TokenCriteriaItem::symbol>},
       {Amount, "amount", qml::read<&TokenCriteriaItem::amount>},
       {Available, "available", qml::read<&TokenCriteriaItem::criteriaMet>},
+      {AmountText, "amountText", qml::read<&TokenCriteriaItem::amountText>},
   });
   return kRoles;
 }

@@ -15,7 +15,16 @@ namespace velkor::shared_models {
 class TokenCriteriaModel
     : public qml::Bridged<TokenCriteriaModel, qml::RoleListModel<TokenCriteriaModel>> {
  public:
-  enum Role : int { Key = qml::kUserRole + 1, Type, Symbol, ShortName, Name, Amount, Available };
+  enum Role : int {
+    Key = qml::kUserRole + 1,
+    Type,
+    Symbol,
+    ShortName,
+    Name,
+    Amount,
+    Available,
+    AmountText
+  };
   static constexpr std::string_view kCountChanged = "countChanged";
 
   [[nodiscard]] static const qml::BridgedType<TokenCriteriaModel>& bridgedType();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 namespace velkor::shared_models {
 
@@ -22,33 +23,80 @@ TokenPermissionItem initTokenPermissionItem(
   return item;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool equalsIgnoringCase(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+  }
+  return true;
+}
+
+// Appends a run of digits, each underscore between two digits skipped;
+// false when the run is empty or an underscore stands elsewhere.
+bool takeDigits(std::string_view text, std::size_t& at, std::string& out) {
+  const std::size_t start = at;
+  while (at < text.size()) {
+    if (isDigit(text[at])) {
+      out.push_back(text[at++]);
+    } else if (text[at] == '_' && at > start && at + 1 < text.size() && isDigit(text[at + 1])) {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  return at > start;
+}
+
+}  // namespace
+
 double parseCriterionAmount(const std::string& text) {
   const auto invalid = [&text]() { return std::invalid_argument("invalid float: " + text); };
-  std::string digits;
-  digits.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '_') {
-      const bool between = i > 0 && i + 1 < text.size() &&
-                           std::isdigit(static_cast<unsigned char>(text[i - 1])) != 0 &&
-                           std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0;
-      if (!between) throw invalid();
-      continue;
-    }
-    digits.push_back(c);
+  std::string_view rest = text;
+  std::string number;
+  number.reserve(text.size());
+  // One sign at most, and "+" is not one from_chars reads.
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    if (rest.front() == '-') number.push_back('-');
+    rest.remove_prefix(1);
   }
-  std::string_view rest = digits;
-  if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
-  if (rest.empty() || rest.front() == '+' ||
-      std::isspace(static_cast<unsigned char>(rest.front()))) {
-    throw invalid();
+  if (equalsIgnoringCase(rest, "nan") || equalsIgnoringCase(rest, "inf")) {
+    number.append(rest);
+  } else {
+    std::size_t at = 0;
+    if (!takeDigits(rest, at, number)) throw invalid();
+    if (at < rest.size() && rest[at] == '.') {
+      number.push_back(rest[at++]);
+      if (at < rest.size() && isDigit(rest[at]) && !takeDigits(rest, at, number)) throw invalid();
+    }
+    if (at < rest.size() && (rest[at] == 'e' || rest[at] == 'E')) {
+      number.push_back(rest[at++]);
+      if (at < rest.size() && (rest[at] == '+' || rest[at] == '-')) number.push_back(rest[at++]);
+      if (!takeDigits(rest, at, number)) throw invalid();
+    }
+    if (at != rest.size()) throw invalid();
   }
   double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
-  if (error != std::errc() || end != rest.data() + rest.size()) throw invalid();
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general);
+  if (error != std::errc() || end != number.data() + number.size()) throw invalid();
   return value;
 }
+
+namespace {
+
+// "10.2500000000000000" as "10.25", "3.0000000000000000" as "3".
+std::string withoutTrailingZeros(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
 
 TokenPermissionItem buildTokenPermissionItem(
     const community::CommunityTokenPermissionDto& tokenPermission) {
@@ -58,6 +106,7 @@ TokenPermissionItem buildTokenPermissionItem(
     criteria.push_back(initTokenCriteriaItem(
         criterion.symbol, criterion.name, parseCriterionAmount(criterion.amount),
         static_cast<std::int64_t>(criterion.type), criterion.ensPattern, false));
+    criteria.back().amountText = withoutTrailingZeros(criterion.amount);
   }
   std::vector<TokenPermissionChatListItem> chats;
   chats.reserve(tokenPermission.chatIds.size());

@@ -31,6 +31,7 @@ struct ChatRenameArgs;
 struct ChatUpdateArgs;
 struct ChatUpdateDetailsArgs;
 struct CreateOneToOneChatArgs;
+struct GroupChatChangeFailedArgs;
 struct MessageSendingSuccessArgs;
 
 inline constexpr core::Event<ChannelGroupsArgs> kEventChannelGroupsLoaded{"channelGroupsLoaded"};
@@ -55,6 +56,9 @@ inline constexpr core::Event<ChatUpdateDetailsArgs> kEventGroupChatDetailsUpdate
 inline constexpr core::Event<ChatMembersAddedArgs> kEventChatMemberAdded{"chatMemberAdded"};
 inline constexpr core::Event<ChatMemberRemovedArgs> kEventChatMemberRemoved{"chatMemberRemoved"};
 inline constexpr core::Event<ChatMemberUpdatedArgs> kEventChatMemberUpdated{"chatMemberUpdated"};
+// A group change the backend refused, or that failed on its way.
+inline constexpr core::Event<GroupChatChangeFailedArgs> kEventGroupChatChangeFailed{
+    "groupChatChangeFailed"};
 // "messageDeleted" carries the message service's MessageDeletedArgs.
 
 struct ChatArgs : core::Args {
@@ -106,6 +110,14 @@ struct ChatUpdateDetailsArgs : core::Args {
   std::string newName;
   std::string newColor;
   std::string newImage;
+};
+
+// `change`: "addMembers", "removeMember", "rename", "edit", "makeAdmin" or
+// "join"; `error`: why, in the backend's words.
+struct GroupChatChangeFailedArgs : core::Args {
+  std::string chatId;
+  std::string change;
+  std::string error;
 };
 
 struct CreateOneToOneChatArgs : ChatArgs {

@@ -168,6 +168,9 @@ class ChatService : public qml::Bridged<ChatService> {
   void storeChannelGroup(ChannelGroupDto group);
   void setMuted(const std::string& chatId, bool muted);
   void emitChatArgs(const core::Event<ChatArgs>& event, const std::string& chatId);
+  // Tells the screens a group change did not happen, and why.
+  void groupChangeFailed(const std::string& chatId, const std::string& change,
+                         const std::string& error);
   void emitRoleChanges(const ChatDto& before, const ChatDto& after);
   [[nodiscard]] ChannelGroupDto* findGroup(const std::string& channelGroupId);
   [[nodiscard]] const ChannelGroupDto* findGroup(const std::string& channelGroupId) const;

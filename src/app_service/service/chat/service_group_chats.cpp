@@ -7,6 +7,7 @@
 #include "app_service/service/chat/service.h"
 #include "backend/chat/chat.h"
 #include "backend/chat/group_chat.h"
+#include "backend/rpc_core.h"
 #include "logging/logger.h"
 
 namespace velkor::chat {
@@ -55,10 +56,24 @@ std::pair<ChatDto, bool> ChatService::createGroupChatFromInvitation(const std::s
                                                                     const std::string& adminPK) {
   std::pair<ChatDto, bool> result{ChatDto{}, false};
   try {
+    const auto stored = chats_.find(chatId);
+    const bool known = stored != chats_.end();
+    const std::vector<ChatMember> before =
+        known ? stored->second.members : std::vector<ChatMember>{};
     result = createChatFromResponse(
         backend::chat::createGroupChatFromInvitation(groupName, chatId, adminPK));
+    if (!result.second) {
+      groupChangeFailed(chatId, "join", "the backend answered no group");
+    } else if (known && before != result.first.members) {
+      // The member list learns that this member joined.
+      auto changed = std::make_shared<ChatMembersChangedArgs>();
+      changed->chatId = chatId;
+      changed->members = result.first.members;
+      events_.emit(kEventChatMembersChanged, changed);
+    }
   } catch (const std::exception& e) {
     kLog.error("error while creating group from invitation: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "join", backend::reasonOf(e));
   }
   return result;
 }
@@ -67,13 +82,17 @@ void ChatService::addGroupMembers(const std::string& communityId, const std::str
                                   const std::vector<std::string>& members) {
   try {
     const auto response = backend::chat::addMembers(communityId, chatId, members);
-    if (response.error) return;
+    if (response.error) {
+      groupChangeFailed(chatId, "addMembers", response.error->message);
+      return;
+    }
     auto args = std::make_shared<ChatMembersAddedArgs>();
     args->chatId = chatId;
     args->ids = members;
     events_.emit(kEventChatMemberAdded, args);
   } catch (const std::exception& e) {
     kLog.error("error while adding group members: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "addMembers", backend::reasonOf(e));
   }
 }
 
@@ -81,13 +100,17 @@ void ChatService::removeMemberFromGroupChat(const std::string& communityId,
                                             const std::string& chatId, const std::string& pubKey) {
   try {
     const auto response = backend::chat::removeMember(communityId, chatId, pubKey);
-    if (response.error) return;
+    if (response.error) {
+      groupChangeFailed(chatId, "removeMember", response.error->message);
+      return;
+    }
     auto args = std::make_shared<ChatMemberRemovedArgs>();
     args->chatId = chatId;
     args->id = pubKey;
     events_.emit(kEventChatMemberRemoved, args);
   } catch (const std::exception& e) {
     kLog.error("error while removing member from group: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "removeMember", backend::reasonOf(e));
   }
 }
 
@@ -107,6 +130,7 @@ void ChatService::renameGroupChat(const std::string& communityId, const std::str
     const auto response = backend::chat::renameChat(communityId, chatId, newName);
     if (response.error) {
       kLog.error("error while renaming group chat", {{"msg", replyError(response, chatId)}});
+      groupChangeFailed(chatId, "rename", response.error->message);
       return;
     }
     ChatDto chat = chats_.at(chatId);
@@ -118,6 +142,7 @@ void ChatService::renameGroupChat(const std::string& communityId, const std::str
     events_.emit(kEventChatRenamed, args);
   } catch (const std::exception& e) {
     kLog.error("error while renaming group chat: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "rename", backend::reasonOf(e));
   }
 }
 
@@ -129,6 +154,7 @@ void ChatService::updateGroupChatDetails(const std::string& communityId, const s
     const auto response = backend::chat::editChat(communityId, chatId, name, color, image);
     if (response.error) {
       kLog.error("error while editing group chat details", {{"msg", replyError(response, chatId)}});
+      groupChangeFailed(chatId, "edit", response.error->message);
       return;
     }
     const ChatDto edited = toChatDto(response.result ? *response.result : Json());
@@ -145,13 +171,18 @@ void ChatService::updateGroupChatDetails(const std::string& communityId, const s
     events_.emit(kEventGroupChatDetailsUpdated, args);
   } catch (const std::exception& e) {
     kLog.error("error while updating group chat: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "edit", backend::reasonOf(e));
   }
 }
 
 void ChatService::makeAdmin(const std::string& communityId, const std::string& chatId,
                             const std::string& pubKey) {
   try {
-    (void)backend::chat::makeAdmin(communityId, chatId, pubKey);
+    const auto response = backend::chat::makeAdmin(communityId, chatId, pubKey);
+    if (response.error) {
+      groupChangeFailed(chatId, "makeAdmin", response.error->message);
+      return;
+    }
     ChatDto& chat = chats_.at(chatId);
     const auto member = std::find_if(chat.members.begin(), chat.members.end(),
                                      [&](const ChatMember& m) { return m.id == pubKey; });
@@ -176,7 +207,17 @@ void ChatService::makeAdmin(const std::string& communityId, const std::string& c
     events_.emit(kEventChatMemberUpdated, args);
   } catch (const std::exception& e) {
     kLog.error("error while making user admin: ", {{"msg", e.what()}});
+    groupChangeFailed(chatId, "makeAdmin", backend::reasonOf(e));
   }
+}
+
+void ChatService::groupChangeFailed(const std::string& chatId, const std::string& change,
+                                    const std::string& error) {
+  auto args = std::make_shared<GroupChatChangeFailedArgs>();
+  args->chatId = chatId;
+  args->change = change;
+  args->error = error;
+  events_.emit(kEventGroupChatChangeFailed, args);
 }
 
 }  // namespace velkor::chat

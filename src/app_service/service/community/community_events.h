@@ -80,6 +80,10 @@ inline constexpr core::Event<CommunityCategoryMuteArgs> kEventCategoryMuted{"cat
 inline constexpr core::Event<CommunityCategoryMuteArgs> kEventCategoryUnmuted{"categoryUnmuted"};
 inline constexpr core::Event<CommunityRequestArgs> kEventCommunityMyRequestAdded{
     "communityMyRequestAdded"};
+// The user's request to join did not go out: the community's id and why
+// ("error").
+inline constexpr core::Event<CommunityArgs> kEventCommunityRequestToJoinFailed{
+    "communityRequestToJoinFailed"};
 inline constexpr core::Event<core::NoPayload> kEventRequestToJoinCommunityCanceled{
     "requestToJoinCommunityCanceled"};
 inline constexpr core::Event<CommunityRequestArgs> kEventNewRequestToJoinCommunity{
@@ -266,6 +270,9 @@ struct DiscordCategoriesAndChannelsArgs : core::Args {
   std::int64_t errorsCount = 0;
   std::string guildName;
   std::string guildIcon;  // a file:// URL, or ""
+  // The community this profile made of that server last, while it is here.
+  std::string guildCommunityId;
+  std::string guildCommunityName;
 };
 
 struct DiscordImportProgressArgs : core::Args {

@@ -50,6 +50,8 @@ const qml::BridgedType<CommunityService>& CommunityService::bridgedType() {
                &CommunityService::onAsyncCheckAllChannelsPermissionsDone, {"rpcResponse"}),
        B::slot(std::string(kSpectateCommunitySlot), &CommunityService::onAsyncSpectateCommunityDone,
                {"answerText"}),
+       B::slot(std::string(kExtractDiscordSlot), &CommunityService::onAsyncExtractDiscordDone,
+               {"answerText"}),
        B::slot(std::string(kRequestToJoinSlot),
                &CommunityService::onAsyncRequestToJoinCommunityDone, {"communityIdAndRpcResponse"}),
        B::slot(std::string(kAcceptRequestToJoinSlot),
@@ -121,6 +123,8 @@ void CommunityService::doConnect() {
                            out->errorsCount = signal.errorsCount;
                            out->guildName = signal.guildName;
                            out->guildIcon = signal.guildIcon;
+                           out->guildCommunityId = signal.guildCommunityId;
+                           out->guildCommunityName = signal.guildCommunityName;
                            events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
                          }));
   subscriptions_.push_back(

@@ -224,7 +224,11 @@ class CommunityService : public qml::Bridged<CommunityService> {
   void asyncCommunityInfoLoaded(const std::string& communityIdAndRpcResponse);
 
   // ---- Discord import (answers come as backend signals) ----
+  // Reads the files on the pool; the answer comes as
+  // "discordCategoriesAndChannelsExtracted" (a failure too, each file then
+  // holding the failure).
   void requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport);
+  void onAsyncExtractDiscordDone(const std::string& answerText);
   void requestImportDiscordCommunity(
       const std::string& name, const std::string& description, const std::string& introMessage,
       const std::string& outroMessage, std::int64_t access, const std::string& color,

@@ -1,6 +1,10 @@
 #include <exception>
 
+#include "app/core/tasks/common/task_arg_codec.h"
+#include "app/core/tasks/qt/finish.h"
 #include "app/global/utils.h"
+#include "app_service/service/community/async_tasks/community_task_args.h"
+#include "app_service/service/community/async_tasks/community_tasks.h"
 #include "app_service/service/community/community_log.h"
 #include "app_service/service/community/service.h"
 #include "backend/communities/communities.h"
@@ -8,6 +12,8 @@
 namespace velkor::community {
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 // Codes from 3 up are errors, below are warnings; a failed request is an error.
 constexpr std::int64_t kRequestFailedCode = 3;
@@ -21,17 +27,28 @@ constexpr std::string_view kCommunityCreationTask = "communityCreation";
 
 void CommunityService::requestExtractDiscordChannelsAndCategories(
     const std::vector<std::string>& filesToImport) {
-  try {
-    (void)backend::communities::requestExtractDiscordChannelsAndCategories(filesToImport);
-  } catch (const std::exception& e) {
-    kLog.error("Error extracting discord channels and categories", {{"msg", e.what()}});
-    auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
-    for (const std::string& file : filesToImport) {
-      out->errors[file] = DiscordImportError{kRequestFailedCode, e.what()};
+  AsyncExtractDiscordTaskArg arg;
+  arg.vptr = core::taskReceiver(*this);
+  arg.slot = std::string(kExtractDiscordSlot);
+  arg.files = filesToImport;
+  threadpool_.start(std::move(arg), &asyncExtractDiscordTask);
+}
+
+void CommunityService::onAsyncExtractDiscordDone(const std::string& answerText) {
+  const Json answer = Json::parse(answerText, nullptr, false);
+  const std::string error = answer.is_object() && answer.value("error", Json()).is_string()
+                                ? answer["error"].get<std::string>()
+                                : std::string("unreadable answer");
+  if (error.empty()) return;  // the signal answers
+  kLog.error("Error extracting discord channels and categories", {{"msg", error}});
+  auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
+  if (answer.is_object() && answer.value("files", Json()).is_array()) {
+    for (const auto& file : answer["files"]) {
+      if (file.is_string()) out->errors[file.get<std::string>()] = {kRequestFailedCode, error};
     }
-    out->errorsCount = static_cast<std::int64_t>(out->errors.size());
-    events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
   }
+  out->errorsCount = static_cast<std::int64_t>(out->errors.size());
+  events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
 }
 
 void CommunityService::requestImportDiscordCommunity(

@@ -179,10 +179,12 @@ void CommunityService::takeSpectatedCommunity(const std::string& communityId, co
 
 std::string CommunityService::announceSpectateFailed(const std::string& communityId,
                                                      const std::string& why) {
-  kLog.error("Error joining the community", {{"msg", why}});
+  // The backend's words stay in the log: they are its own, and may hold
+  // what a peer wrote.
+  kLog.error("Error joining the community", {{"msg", why}, {"communityId", communityId}});
   auto failed = std::make_shared<CommunityArgs>();
   failed->community.id = communityId;
-  failed->error = "Error joining the community: " + why;
+  failed->error = "The community could not be read";
   events_.emit(kEventCommunitySpectateFailed, failed);
   return failed->error;
 }

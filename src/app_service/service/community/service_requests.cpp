@@ -10,6 +10,7 @@
 #include "app_service/service/community/service.h"
 #include "backend/call_forms.h"
 #include "backend/communities/community_membership.h"
+#include "backend/rpc_core.h"
 #include "backend/rpc_exception.h"
 #include "codecs/rpc_response.h"
 
@@ -76,6 +77,12 @@ void CommunityService::onAsyncRequestToJoinCommunityDone(
     const Json answer = Json::parse(communityIdAndRpcResponse);
     if (!answer.is_object() || !answer.contains("response") || !answer["response"].is_object()) {
       kLog.error("Error requesting to join the community", {{"msg", common::answerError(answer)}});
+      // The screen that asked learns why.
+      auto failed = std::make_shared<CommunityArgs>();
+      if (answer.is_object() && answer.contains("communityId") && answer["communityId"].is_string())
+        failed->community.id = answer["communityId"].get<std::string>();
+      failed->error = backend::reasonOf(common::answerError(answer));
+      events_.emit(kEventCommunityRequestToJoinFailed, failed);
       return;
     }
     const Json& reply = answer["response"];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
+#include <vector>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/tasks/qt/finish.h"
@@ -64,6 +66,33 @@ CurrencyFormatsTable CurrencyService::getCachedCurrencyFormats() const {
     kLog.error("error getCachedCurrencyFormats: ", {{"errDesription", e.what()}});
     return {};
   }
+}
+
+// The formats are kept for tokens too (of either mode, main or test): a
+// currency is a code the backend prices the chains' coin in. Without an
+// answer on prices (or with none priced), every format that is no token of
+// the mode is offered.
+std::map<std::string, CurrencyFormatDto> CurrencyService::getDisplayCurrencies() const {
+  std::set<std::string> tokens;
+  for (const auto& token : tokenService_.getTokenList()) {
+    if (token != nullptr) tokens.insert(token->symbol);
+  }
+  std::map<std::string, CurrencyFormatDto> currencies;
+  std::vector<std::string> codes;
+  for (const auto& [code, format] : currencyFormatCache_) {
+    if (tokens.contains(code)) continue;
+    currencies.emplace(code, format);
+    codes.push_back(code);
+  }
+  try {
+    const Json prices = backend::wallet::fetchPrices({"ETH"}, codes).result.value_or(Json());
+    const Json& coin = prices.at("ETH");
+    if (!coin.is_object() || coin.empty()) return currencies;
+    std::erase_if(currencies, [&](const auto& entry) { return !coin.contains(entry.first); });
+  } catch (const std::exception& e) {
+    kLog.error("error fetching the currencies' prices: ", {{"errDescription", e.what()}});
+  }
+  return currencies;
 }
 
 void CurrencyService::fetchAllCurrencyFormats() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class CurrencyService : public qml::Bridged<CurrencyService> {
   [[nodiscard]] CurrencyFormatDto getCurrencyFormat(const std::string& symbol) const;
   // The backend's stored formats; empty on failure.
   [[nodiscard]] CurrencyFormatsTable getCachedCurrencyFormats() const;
+  // The currencies amounts can be shown in: every kept format that is no
+  // token's (the token service's list), by code.
+  [[nodiscard]] std::map<std::string, CurrencyFormatDto> getDisplayCurrencies() const;
   void fetchAllCurrencyFormats();
   // Slot of the task answer.
   void onAllCurrencyFormatsFetched(const std::string& response);

@@ -20,8 +20,8 @@ std::string textResult(const backend::RpcResponse& reply) {
                                                    : std::string();
 }
 
+// Hexadecimal digits only: the caller has taken the one "0x" off.
 codecs::UInt256 parseHex(std::string_view text) {
-  if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
   codecs::UInt256 value = 0;
   for (const char c : text) {
     int digit = 0;

@@ -15,13 +15,20 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// The text without one leading "+", which from_chars does not take; empty
+// when a second sign follows it, which is no number.
+std::string_view withoutPlus(std::string_view text) {
+  if (!text.starts_with('+')) return text;
+  text.remove_prefix(1);
+  return text.starts_with('+') || text.starts_with('-') ? std::string_view() : text;
+}
+
 }  // namespace
 
 bool isBlank(std::string_view text) { return trimmed(text).empty(); }
 
 double readFloat(std::string_view text) {
-  std::string_view digits = trimmed(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const std::string_view digits = withoutPlus(trimmed(text));
   double value = 0.0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
@@ -31,8 +38,7 @@ double readFloat(std::string_view text) {
 }
 
 std::int64_t readInteger(std::string_view text) {
-  std::string_view digits = trimmed(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const std::string_view digits = withoutPlus(trimmed(text));
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {

@@ -14,6 +14,7 @@
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/message/async_tasks/message_task_args.h"
+#include "codecs/message/outgoing_state.h"
 #include "logging/logger.h"
 
 namespace velkor::message {
@@ -104,6 +105,7 @@ void MessageService::doConnect() {
   events_.onUsingUUID(id,
                       core::signalEvent<core::MessageDeliveredSignal>(SignalType::MessageDelivered),
                       [this](const core::MessageDeliveredSignal& signal) {
+                        outgoingNews_.note(signal.messageId, kOutgoingDelivered);
                         auto out = std::make_shared<MessageDeliveredArgs>();
                         out->chatId = signal.chatId;
                         out->messageId = signal.messageId;
@@ -111,6 +113,8 @@ void MessageService::doConnect() {
                       });
   events_.onUsingUUID(id, core::signalEvent<core::EnvelopeSentSignal>(SignalType::EnvelopeSent),
                       [this](const core::EnvelopeSentSignal& signal) {
+                        for (const auto& id : signal.messageIds)
+                          outgoingNews_.note(id, kOutgoingSent);
                         auto out = std::make_shared<EnvelopeSentArgs>();
                         out->messagesIds = signal.messageIds;
                         events_.emit(kEventEnvelopeSent, out);
@@ -118,6 +122,9 @@ void MessageService::doConnect() {
   events_.onUsingUUID(id,
                       core::signalEvent<core::EnvelopeExpiredSignal>(SignalType::EnvelopeExpired),
                       [this](const core::EnvelopeExpiredSignal& signal) {
+                        for (const auto& id : signal.messageIds) {
+                          outgoingNews_.note(id, kOutgoingExpired);
+                        }
                         auto out = std::make_shared<EnvelopeExpiredArgs>();
                         out->messagesIds = signal.messageIds;
                         events_.emit(kEventEnvelopeExpired, out);

@@ -15,6 +15,7 @@
 #include "app_service/service/message/message_cursor.h"
 #include "app_service/service/message/message_events.h"
 #include "app_service/service/message/message_renderer.h"
+#include "app_service/service/message/outgoing_news.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/message/message_dto.h"
 #include "codecs/message/parsed_text.h"
@@ -85,6 +86,12 @@ class MessageService : public qml::Bridged<MessageService> {
   void dispose() noexcept;
   [[nodiscard]] bool isInitialised() const { return subscription_.has_value(); }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
+
+  // The newest send state the backend's signals gave one's own message
+  // (empty when none came), for a row made from an older copy.
+  [[nodiscard]] std::string outgoingNewsOf(const std::string& messageId) const {
+    return outgoingNews_.stateOf(messageId);
+  }
 
   // ---- cursors and pinned counts ----
   [[nodiscard]] std::int64_t getNumOfPinnedMessages(const std::string& chatId) const;
@@ -179,6 +186,7 @@ class MessageService : public qml::Bridged<MessageService> {
   std::unordered_map<std::string, std::int64_t> numOfPinnedMessagesPerChat_;
   // The last search asked for; an answer to an earlier one is dropped.
   std::optional<std::string> latestSearch_;
+  OutgoingNews outgoingNews_;
   std::optional<core::HandlerId> subscription_;
   bool disposed_ = false;
 };

@@ -9,6 +9,7 @@
 #include "app_service/service/network/service.h"
 #include "app_service/service/transaction/async_tasks/transaction_task_args.h"
 #include "backend/chain/chain.h"
+#include "codecs/conversion.h"
 #include "logging/logger.h"
 
 namespace velkor::transaction {
@@ -16,6 +17,12 @@ namespace velkor::transaction {
 namespace {
 
 const logging::Logger kLog{"transaction-service"};
+
+// Into the account from someone else (another of its own accounts counts).
+bool isIncoming(const TransactionDto& transfer, const std::string& address) {
+  return common::sameAddress(transfer.to, address) &&
+         !common::sameAddress(transfer.fromAddress, address);
+}
 
 }  // namespace
 
@@ -30,7 +37,12 @@ const qml::BridgedType<TransactionService>& TransactionService::bridgedType() {
        B::slot("onTransactionsLoaded", &TransactionService::onTransactionsLoaded, {"historyJSON"}),
        B::slot("suggestedRoutesReady", &TransactionService::suggestedRoutesReady,
                {"suggestedRoutes"}),
-       B::slot("onFetchCryptoServices", &TransactionService::onFetchCryptoServices, {"response"})},
+       B::slot("onFetchCryptoServices", &TransactionService::onFetchCryptoServices, {"response"}),
+       B::slot("onActivityPageRequested", &TransactionService::onActivityPageRequested, {"answer"}),
+       B::slot("onActivityRecordsFetched", &TransactionService::onActivityRecordsFetched,
+               {"answer"}),
+       B::slot("onActivityRecipientsLoaded", &TransactionService::onActivityRecipientsLoaded,
+               {"answer"})},
       {}};
   return type;
 }
@@ -85,6 +97,10 @@ void TransactionService::onWalletHistorySignal(const core::WalletSignal& signal)
     events_.emit(kEventHistoryError);
   } else if (type == "new-transfers") {
     for (const auto& account : signal.accounts) {
+      newsPending_.insert(account);
+      // A load already out may have been answered before the transfer:
+      // the history is asked again once it is in.
+      if (txCounter_.contains(account)) reloadPending_.insert(account);
       loadTransactions(account, 0, kHistoryPageSize, false);
     }
     events_.emit(kEventNewTransfers, historyArgs());
@@ -153,14 +169,21 @@ void TransactionService::onTransactionsLoaded(const std::string& historyJSON) {
     auto page = std::make_shared<TransactionsLoadedArgs>();
     page->address = address;
     page->wasFetchMore = wasFetchMore;
+    auto arrived = std::make_shared<TransactionsLoadedArgs>();
+    arrived->address = address;
+    const bool news =
+        !wasFetchMore && newsPending_.contains(address) && historyKnown_.contains(address);
     const Json history = answer.value("history", Json());
     if (history.is_array()) {
       auto& cache = allTransactions_[address];
       for (const auto& element : history) {
         try {
           const TransactionDtoPtr transfer = toTransactionDto(element);
+          const bool unseen = !cache.contains(transfer->txHash);
           cache[transfer->txHash] = transfer;
           page->transactions.push_back(transfer);
+          if (news && unseen && isIncoming(*transfer, address))
+            arrived->transactions.push_back(transfer);
         } catch (const std::exception& e) {
           kLog.warn("skipping a transfer that cannot be read",
                     {{"chainId", chainId}, {"errDescription", e.what()}});
@@ -197,11 +220,18 @@ void TransactionService::onTransactionsLoaded(const std::string& historyJSON) {
       }
     }
     events_.emit(kEventTransactionsLoaded, page);
+    if (!arrived->transactions.empty()) events_.emit(kEventTransfersArrived, arrived);
     if (!lastChain) return;
     auto complete = std::make_shared<TransactionsLoadedArgs>();
     complete->address = address;
     complete->allTxLoaded = combined;
+    historyKnown_.insert(address);
     events_.emit(kEventTransactionsLoadingCompleteForAllNetworks, complete);
+    if (reloadPending_.erase(address) > 0) {
+      loadTransactions(address, 0, kHistoryPageSize, false);
+    } else {
+      newsPending_.erase(address);
+    }
   } catch (const std::exception& e) {
     kLog.error("error handling a history page", {{"errDescription", e.what()}});
   }

@@ -61,10 +61,20 @@ inline constexpr core::Event<HistoryArgs> kEventNewTransfers{"newTransfers"};
 inline constexpr core::Event<TransactionsLoadedArgs> kEventTransactionsLoaded{"transactionsLoaded"};
 inline constexpr core::Event<TransactionsLoadedArgs>
     kEventTransactionsLoadingCompleteForAllNetworks{"transactionsLoadingCompleteForAllNetworks"};
+// Transfers into an account that its history shows for the first time after
+// the backend's news of new transfers ("new-transfers"): each once.
+inline constexpr core::Event<TransactionsLoadedArgs> kEventTransfersArrived{"transfersArrived"};
 inline constexpr core::Event<CryptoServicesArgs> kEventCryptoServicesReady{"cryptoServicesReady"};
 inline constexpr core::Event<SuggestedRoutesArgs> kEventSuggestedRoutesReady{
     "suggestedRoutesReady"};
 inline constexpr core::Event<TransactionSentArgs> kEventTransactionSent{"transactionSent"};
+struct ActivityAnswerArgs;
+inline constexpr core::Event<ActivityAnswerArgs> kEventActivityPageRequested{
+    "activityPageRequested"};
+inline constexpr core::Event<ActivityAnswerArgs> kEventActivityRecordsFetched{
+    "activityRecordsFetched"};
+inline constexpr core::Event<ActivityAnswerArgs> kEventActivityRecipientsLoaded{
+    "activityRecipientsLoaded"};
 
 // The page size of the reloads that the wallet history signals start.
 inline constexpr std::int64_t kHistoryPageSize = 20;
@@ -90,6 +100,12 @@ struct CryptoServicesArgs : core::Args {
 // The route task's answer text, unchanged.
 struct SuggestedRoutesArgs : core::Args {
   std::string suggestedRoutes;
+};
+
+// An activity task's answer, read (an unreadable one is an object holding
+// only "error").
+struct ActivityAnswerArgs : core::Args {
+  nlohmann::ordered_json answer;
 };
 
 // {"result", "success", "uuid"} or {"success", "uuid", "error"}.
@@ -135,19 +151,21 @@ class TransactionService : public qml::Bridged<TransactionService> {
   [[nodiscard]] std::vector<MultiTransactionDto> getMultiTransactions(
       const std::vector<std::int64_t>& ids);
 
-  // The wallet activity list's calls, answered as the backend replied; a
-  // failed call throws. The filtering only starts here: its entries arrive
-  // in the wallet signal "wallet-activity-filtering-done".
-  codecs::RpcResponse filterActivityAsync(const std::vector<std::string>& addresses,
-                                          const std::vector<std::int64_t>& chainIds,
-                                          const codecs::ActivityFilter& filter, std::int64_t offset,
-                                          std::int64_t limit) const;
-  [[nodiscard]] codecs::RpcResponse fetchRecipients(std::int64_t offset, std::int64_t limit) const;
-  [[nodiscard]] codecs::RpcResponse fetchMultiTransactions(
-      const std::vector<std::int64_t>& ids) const;
-  // The transfers (or the pending transactions) behind the identities.
-  [[nodiscard]] codecs::RpcResponse fetchTransfers(
-      const std::vector<codecs::TransactionIdentity>& identities, bool pending) const;
+  // The wallet activity list's calls, each on the pool (the backend may
+  // wait for a node): the filtering's start, whose failure comes as
+  // "activityPageRequested" (its entries arrive in the wallet signal
+  // "wallet-activity-filtering-done"); the records behind a page, in one
+  // batched call per kind, as "activityRecordsFetched"; a page of recent
+  // recipients as "activityRecipientsLoaded". Each event carries its
+  // task's answer (activity_task_args.h).
+  void requestActivityPage(const std::vector<std::string>& addresses,
+                           const std::vector<std::int64_t>& chainIds,
+                           const codecs::ActivityFilter& filter, std::int64_t offset,
+                           std::int64_t limit);
+  void fetchActivityRecords(std::int64_t page, const std::vector<std::int64_t>& multiTransactionIds,
+                            const std::vector<codecs::TransactionIdentity>& transfers,
+                            const std::vector<codecs::TransactionIdentity>& pendingTransactions);
+  void loadActivityRecipients(std::int64_t offset, std::int64_t limit);
 
   void fetchCryptoServices();
 
@@ -186,6 +204,9 @@ class TransactionService : public qml::Bridged<TransactionService> {
   void onTransactionsLoaded(const std::string& historyJSON);
   void suggestedRoutesReady(const std::string& suggestedRoutes);
   void onFetchCryptoServices(const std::string& response);
+  void onActivityPageRequested(const std::string& answer);
+  void onActivityRecordsFetched(const std::string& answer);
+  void onActivityRecipientsLoaded(const std::string& answer);
 
   [[nodiscard]] TransactionWatcher& watcher() { return watcher_; }
 
@@ -206,6 +227,13 @@ class TransactionService : public qml::Bridged<TransactionService> {
   settings::SettingsService& settingsService_;
   token::TokenService& tokenService_;
   std::map<std::string, std::vector<std::int64_t>> txCounter_;
+  // Accounts with news of new transfers whose history has not come since,
+  // and those whose news came while a load of theirs was still out.
+  std::set<std::string> newsPending_;
+  std::set<std::string> reloadPending_;
+  // Accounts whose history has come whole once: only against it is a
+  // transfer new.
+  std::set<std::string> historyKnown_;
   std::map<std::string, bool> allTxLoaded_;
   std::map<std::string, std::map<std::string, TransactionDtoPtr>> allTransactions_;
   // Chain and lower-case hash of every watch whose answer is outstanding.

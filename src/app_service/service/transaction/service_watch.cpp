@@ -139,28 +139,6 @@ std::vector<MultiTransactionDto> TransactionService::getMultiTransactions(
   return out;
 }
 
-codecs::RpcResponse TransactionService::filterActivityAsync(
-    const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds,
-    const codecs::ActivityFilter& filter, std::int64_t offset, std::int64_t limit) const {
-  return backend::activity::filterActivityAsync(addresses, chainIds, filter, offset, limit);
-}
-
-codecs::RpcResponse TransactionService::fetchRecipients(std::int64_t offset,
-                                                        std::int64_t limit) const {
-  return backend::activity::getAllRecipients(offset, limit);
-}
-
-codecs::RpcResponse TransactionService::fetchMultiTransactions(
-    const std::vector<std::int64_t>& ids) const {
-  return backend::transactions::getMultiTransactions(ids);
-}
-
-codecs::RpcResponse TransactionService::fetchTransfers(
-    const std::vector<codecs::TransactionIdentity>& identities, bool pending) const {
-  return pending ? backend::wallet::getPendingTransactionsForIdentities(identities)
-                 : backend::wallet::getTransfersForIdentities(identities);
-}
-
 void TransactionService::fetchCryptoServices() {
   if (!constants::walletEnabled()) return;
   GetCryptoServicesTaskArg arg;

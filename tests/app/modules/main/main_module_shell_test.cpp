@@ -358,7 +358,9 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
   auto module = freshModule("");
   module->load();
-  EXPECT_EQ(module->controller().handlerCount(), 47u);
+  // 47, and the two that tell a refused group change and a refused request
+  // to join on the screen.
+  EXPECT_EQ(module->controller().handlerCount(), 49u);
   emitCommunityDataLoaded();
   emitChannelGroups({personalGroup(), communityGroup("0xc1"), communityGroup("0xc2")});
   core::EventEmitter& events = foundation_->events();

@@ -111,6 +111,35 @@ TEST(MessageRowTest, ImportedMessageTakesSenderTextAndTime) {
   }
 }
 
+// Named as the server showed them, by the nickname they had there, in the
+// message and in a reply's quote; a bot's message says so.
+TEST(MessageRowTest, AnImportedAuthorGoesByTheNicknameAndABotIsMarked) {
+  struct Case {
+    std::string nickname;
+    bool bot;
+    std::string name;
+  };
+  for (const Case& c : {Case{"Dee Dee", false, "Dee Dee"}, Case{"", true, "Dee"}}) {
+    SCOPED_TRACE(c.name);
+    RowSpec spec;
+    spec.contentType = ContentType::DiscordMessage;
+    spec.discord = imported("1");
+    spec.discord.author.nickname = c.nickname;
+    spec.discord.author.isBot = c.bot;
+    spec.quotedContentType = ContentType::DiscordMessage;
+    spec.quotedDiscord = spec.discord;
+    const auto row = buildRow(spec);
+    EXPECT_EQ(row->senderDisplayName(), c.name);
+    EXPECT_EQ(row->quotedMessageAuthorDisplayName(), c.name);
+    EXPECT_EQ(row->senderIsBot(), c.bot);
+  }
+  // Only an imported message has a bot for its sender.
+  RowSpec spec;
+  spec.discord = imported("1");
+  spec.discord.author.isBot = true;
+  EXPECT_FALSE(buildRow(spec)->senderIsBot());
+}
+
 TEST(MessageRowTest, OnlyImageAttachmentsOfImportedMessagesCount) {
   DiscordMessage d = imported("1");
   for (auto [type, url] :

@@ -49,10 +49,11 @@ class MessageModelTest : public ::testing::Test {
 
 TEST_F(MessageModelTest, RoleTableAndNeighbourRoles) {
   const auto names = qtModel(*model)->roleNames();
-  ASSERT_EQ(names.size(), 55);
+  ASSERT_EQ(names.size(), 56);
   EXPECT_EQ(names.value(257), "id");
   EXPECT_EQ(names.value(288), "reactions");
   EXPECT_EQ(names.value(311), "albumImagesCount");
+  EXPECT_EQ(names.value(312), "senderIsBot");
   EXPECT_STREQ(qtModel(*model)->metaObject()->className(), "Model");
 
   fill({message("a", 3), message("b", 2), message("c", 1)});
@@ -75,7 +76,7 @@ TEST_F(MessageModelTest, RoleTableAndNeighbourRoles) {
     EXPECT_EQ(got.userType(), c.value.userType()) << c.row << "/" << c.role;
   }
   for (auto [row, role] :
-       std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 312}}) {
+       std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 313}}) {
     EXPECT_FALSE(roleAt(*model, row, role).isValid()) << row << "/" << role;
   }
 }
@@ -269,7 +270,7 @@ TEST_F(MessageModelTest, SendStatesEditModePinsAndReactions) {
   fill({message("a", 2), message("b", 1)});
   model->itemDelivered("nope");
   EXPECT_TRUE(log.take().empty());
-  model->itemDelivered("b");
+  model->itemSent("b");
   model->itemExpired("b");
   model->itemFailedResending("a", "boom");
   model->setEditModeOn("a");
@@ -282,6 +283,14 @@ TEST_F(MessageModelTest, SendStatesEditModePinsAndReactions) {
                                "data 1 286 287", "data 0 288", "data 0 288", refresh(1)}));
   EXPECT_EQ(model->items()[1]->outgoingDuduve(), "expired");
   EXPECT_EQ(model->items()[0]->resendError(), "boom");
+  // A late "sent" or "expired" never takes a delivered row back, and says nothing.
+  model->itemDelivered("b");
+  (void)log.take();
+  model->itemSent("b");
+  model->itemExpired("b");
+  model->itemSending("b");
+  EXPECT_TRUE(log.take().empty());
+  EXPECT_EQ(model->items()[1]->outgoingDuduve(), "delivered");
   EXPECT_EQ(roleAt(*model, 1, MessageModel::PinnedBy).toString(), "0xpinner");
 }
 

@@ -52,7 +52,15 @@ TEST(TokenPermissionItemTest, AmountsReadAsWholeDecimalNumbers) {
   }
   EXPECT_TRUE(std::isinf(parseCriterionAmount("inf")));
   EXPECT_TRUE(std::isnan(parseCriterionAmount("NaN")));
-  for (const std::string bad : {"", " 1", "1 ", "1a", "_1", "1_", "1__0", "0x10", "++1", "."}) {
+  EXPECT_TRUE(std::isinf(parseCriterionAmount("-INF")));
+  EXPECT_DOUBLE_EQ(parseCriterionAmount("1e1_0"), 1e10);
+  // Only the grammar: one sign, digits before any point, a whole exponent,
+  // the two words exactly, nothing past a double's range.
+  for (const std::string bad :
+       {"",       " 1",   "1 ",  "\t1", "1a",    "_1",    "1_",       "1__0",
+        "1_.5",   "0x10", "++1", "+-1", "+-0.5", "-+1",   "--1",      "- 1",
+        ".",      ".5",   "-.5", "1e",  "1e+",   "1e_5",  "infinity", "-infinity",
+        "nan(1)", "nanq", "in",  "one", "1e999", "-1e999"}) {
     try {
       (void)parseCriterionAmount(bad);
       ADD_FAILURE() << "read: '" << bad << "'";
@@ -74,10 +82,26 @@ TEST(TokenPermissionItemTest, BuildsFromACommunityPermissionWithNothingMet) {
   EXPECT_FALSE(item.getTokenCriteriaMet());
   const auto criteria = item.getTokenCriteria()->getItems();
   ASSERT_EQ(criteria.size(), 2u);
-  EXPECT_EQ(criteria[0], initTokenCriteriaItem("SNT", "SNT token", 1.0, 1, "", false));
-  EXPECT_EQ(criteria[1], initTokenCriteriaItem("", " token", 0.5, 3, "*.eth", false));
+  // Each keeps its amount's text too, exact.
+  const auto withText = [](TokenCriteriaItem expected, std::string text) {
+    expected.amountText = std::move(text);
+    return expected;
+  };
+  EXPECT_EQ(criteria[0],
+            withText(initTokenCriteriaItem("SNT", "SNT token", 1.0, 1, "", false), "1"));
+  EXPECT_EQ(criteria[1],
+            withText(initTokenCriteriaItem("", " token", 0.5, 3, "*.eth", false), "0.5"));
   EXPECT_EQ(item.getChatList()->getItems(),
             (std::vector<TokenPermissionChatListItem>{{"c1"}, {"c2"}}));
+
+  // The text drops the zeros a stored amount trails, nothing else.
+  const TokenPermissionItem padded =
+      buildTokenPermissionItem(permission("p3", TokenPermissionType::BecomeMember,
+                                          {criterion("VLK", "10.2500000000000000"),
+                                           criterion("DAI", "3.0000"), criterion("X", "100")}));
+  std::vector<std::string> texts;
+  for (const auto& c : padded.getTokenCriteria()->getItems()) texts.push_back(c.amountText);
+  EXPECT_EQ(texts, (std::vector<std::string>{"10.25", "3", "100"}));
 
   // One unreadable amount sinks the whole record.
   EXPECT_THROW((void)buildTokenPermissionItem(permission(
@@ -88,7 +112,9 @@ TEST(TokenPermissionItemTest, BuildsFromACommunityPermissionWithNothingMet) {
 TEST(TokenCriteriaModelTest, RolesShowTheSymbolAndTheEnsPatternAsKey) {
   auto model = TokenCriteriaModel::newTokenCriteriaModel();
   ModelLog log{*model};
-  model->addItem(initTokenCriteriaItem("SNT", "Status", 0.1, 1, "ignored", true));
+  TokenCriteriaItem exact = initTokenCriteriaItem("SNT", "Status", 0.1, 1, "ignored", true);
+  exact.amountText = "0.1";
+  model->addItem(exact);
   model->addItem(initTokenCriteriaItem("ENSSYM", "n", 1, 3, "", false));
   model->addItem(initTokenCriteriaItem("X", "n", 1, 0, "*.eth", false));
   EXPECT_EQ(log.take(), (Lines{"ins 0 0", "count", "ins 1 1", "count", "ins 2 2", "count"}));
@@ -102,7 +128,8 @@ TEST(TokenCriteriaModelTest, RolesShowTheSymbolAndTheEnsPatternAsKey) {
   EXPECT_TRUE(roleAt(*model, 0, TokenCriteriaModel::Available).toBool());
   EXPECT_EQ(roleAt(*model, 1, TokenCriteriaModel::Type).toLongLong(), 3);
   EXPECT_FALSE(roleAt(*model, 3, TokenCriteriaModel::Key).isValid());
-  EXPECT_FALSE(roleAt(*model, 0, TokenCriteriaModel::Available + 1).isValid());
+  EXPECT_EQ(roleAt(*model, 0, TokenCriteriaModel::AmountText).toString(), "0.1");
+  EXPECT_FALSE(roleAt(*model, 0, TokenCriteriaModel::AmountText + 1).isValid());
   model->setItems({});
   EXPECT_EQ(log.take(), (Lines{"reset", "count"}));
 }

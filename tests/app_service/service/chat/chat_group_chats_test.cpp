@@ -49,7 +49,10 @@ TEST_F(ChatGroupsTest, CreatingAGroupStoresAndAnnouncesIt) {
 
 TEST_F(ChatGroupsTest, JoiningFromAnInvitationStoresWithoutChatCreated) {
   auto& names = recordNames();
+  auto& failed = record(kEventGroupChatChangeFailed);
   const std::string id = "3f2a1c4e-9b7d-4e21-8a6f-0c5d2e7b9a13-" + members_[1];
+  // The backend's answer for a group an admin added this profile to.
+  answerNext("chat_createGroupChatFromInvitation", {{"chat", chatJson(id, 3)}});
   const auto [chat, ok] = service_->createGroupChatFromInvitation("Club", id, members_[1]);
   ASSERT_TRUE(ok);
   EXPECT_EQ(chat.id, id);
@@ -57,9 +60,26 @@ TEST_F(ChatGroupsTest, JoiningFromAnInvitationStoresWithoutChatCreated) {
             std::vector<Json>{Json::array({"Club", id, members_[1]})});
   EXPECT_EQ(names, std::vector<std::string>{"chatAddedOrUpdated"});
   EXPECT_TRUE(service_->hasChannel(id));
+  EXPECT_TRUE(failed.empty());
+
+  // A group nobody added this profile to is refused, and the refusal is
+  // told with the backend's words; so is a reply with no group in it.
+  const std::string stranger = "5b1e7d2a-0c4f-4a8e-9d3b-6f2a1c7e4b90-" + members_[2];
+  EXPECT_FALSE(service_->createGroupChatFromInvitation("Club", stranger, members_[2]).second);
+  answerNext("chat_createGroupChatFromInvitation", Json::object());
+  EXPECT_FALSE(service_->createGroupChatFromInvitation("Club", stranger, members_[2]).second);
+  ASSERT_EQ(failed.size(), 2u);
+  for (const auto& args : failed) {
+    EXPECT_EQ(as<GroupChatChangeFailedArgs>(args).chatId, stranger);
+    EXPECT_EQ(as<GroupChatChangeFailedArgs>(args).change, "join");
+  }
+  EXPECT_EQ(as<GroupChatChangeFailedArgs>(failed[0]).error,
+            "only a member an admin added can join this group");
+  EXPECT_EQ(as<GroupChatChangeFailedArgs>(failed[1]).error, "the backend answered no group");
+  EXPECT_FALSE(service_->hasChannel(stranger));
   failNext("chat_createGroupChatFromInvitation");
   EXPECT_FALSE(service_->createGroupChatFromInvitation("Club", id, members_[1]).second);
-  EXPECT_EQ(logs_.withMessage("error while creating group from invitation:").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("error while creating group from invitation:").size(), 2u);
 }
 
 TEST_F(ChatGroupsTest, MembersAreAddedInOneCallAndRemovedOneByOne) {
@@ -180,6 +200,15 @@ TEST_F(ChatGroupsTest, MakingAnAdminChangesBothCopies) {
   service_->makeAdmin("", "g1", "0x04cc");
   EXPECT_EQ(updated.size(), 1u);
   EXPECT_EQ(rpcCalls("chat_makeAdmin").size(), 2u);
+
+  // Refused: no copy changes, and the refusal is told.
+  auto& failed = record(kEventGroupChatChangeFailed);
+  failNext("chat_makeAdmin");
+  service_->makeAdmin("", "g1", "0x04aa");
+  EXPECT_EQ(updated.size(), 1u);
+  EXPECT_EQ(roles(service_->getChatById("g1")), expected);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(as<GroupChatChangeFailedArgs>(failed[0]).change, "makeAdmin");
 }
 
 }  // namespace

@@ -50,11 +50,14 @@ TEST(CollectibleTraits, EachDisplayTypeLandsInItsList) {
 
 TEST(CollectibleTraits, NumericValues) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"5", true},     {"1e3", true}, {"-0.5", true},    {"1_000", true}, {"NaN", true},
-      {"-inf", true},  {"INF", true}, {"+2.5E-3", true}, {".5", true},    {"5.", true},
-      {"", false},     {" 5", false}, {"5 ", false},     {"5%", false},   {"1__0", false},
-      {"_1", false},   {"1_", false}, {"e3", false},     {"1e", false},   {"infinity", false},
-      {"0x10", false}, {"-", false},  {".", false},
+      {"5", true},     {"1e3", true},    {"-0.5", true},    {"1_000", true},
+      {"NaN", true},   {"-inf", true},   {"INF", true},     {"+2.5E-3", true},
+      {".5", false},   {"5.", true},     {"-.5", false},    {"+-5", false},
+      {"--5", false},  {"5e+-1", false}, {"nan(1)", false}, {"-infinity", false},
+      {"5._1", false}, {"1_.5", false},  {"", false},       {" 5", false},
+      {"5 ", false},   {"5%", false},    {"1__0", false},   {"_1", false},
+      {"1_", false},   {"e3", false},    {"1e", false},     {"infinity", false},
+      {"0x10", false}, {"-", false},     {".", false},
   };
   for (const auto& [text, numeric] : cases) EXPECT_EQ(isNumeric(text), numeric) << text;
 }

@@ -229,8 +229,9 @@ TEST_F(LifecycleTest, ASpectateThatCannotBeReadOrFailsSaysSo) {
   EXPECT_EQ(community_->spectateCommunity(kId), "");
   ASSERT_TRUE(waitFor([&] { return !failed.empty(); }));
   EXPECT_EQ(failed[0]->community.id, kId);
-  EXPECT_EQ(failed[0]->error.rfind("Error joining the community: ", 0), 0U);
-  EXPECT_NE(failed[0]->error.find("not found"), std::string::npos);
+  // The words are the app's; the backend's stay in the log.
+  EXPECT_EQ(failed[0]->error, "The community could not be read");
+  EXPECT_EQ(logs.count(LogLevel::Error, {"Error joining the community", "not found"}), 1);
   EXPECT_TRUE(spectated.empty());
   EXPECT_TRUE(community_->getCommunityIds().empty());
 
@@ -515,14 +516,18 @@ TEST_F(LifecycleTest, DiscordRequestsAndTheirFailures) {
   velkor::test::LogCapture logs;
   auto& extracted = payloadsOf(kEventDiscordCategoriesAndChannelsExtracted);
   auto& progress = payloadsOf(kEventDiscordCommunityImportProgress);
+  // The files are read off the GUI thread: the request returns at once.
   cannedResult("requestExtractDiscordChannelsAndCategories", nullptr);
   community_->requestExtractDiscordChannelsAndCategories({});
+  ASSERT_TRUE(
+      waitFor([&] { return !paramsOf("requestExtractDiscordChannelsAndCategories").empty(); }));
   EXPECT_EQ(paramsOf("requestExtractDiscordChannelsAndCategories")[0],
             Json::array({Json::array()}));
   EXPECT_TRUE(extracted.empty());
 
   failNext("requestExtractDiscordChannelsAndCategories", "busy");
   community_->requestExtractDiscordChannelsAndCategories({"/a.json", "file:///b.json"});
+  ASSERT_TRUE(waitFor([&] { return !extracted.empty(); }));
   ASSERT_EQ(extracted.size(), 1U);
   const auto& failedScan = *extracted[0];
   EXPECT_TRUE(failedScan.channels.empty());

@@ -31,17 +31,18 @@ TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
     for (const auto& parameter : slot.parameters) line += parameter.name;
     offered.push_back(line + ")");
   }
-  EXPECT_EQ(offered, (std::vector<std::string>{
-                         "asyncCommunitiesDataLoaded(response)",
-                         "asyncCommunityInfoLoaded(communityIdAndRpcResponse)",
-                         "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
-                         "onAsyncCheckChannelPermissionsDone(rpcResponse)",
-                         "onAsyncCheckAllChannelsPermissionsDone(rpcResponse)",
-                         "onAsyncSpectateCommunityDone(answerText)",
-                         "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
-                         "onAsyncAcceptRequestToJoinCommunityDone(response)",
-                         "onAsyncLoadCuratedCommunitiesDone(response)",
-                         "isCommunityRequestPending(communityId)"}));
+  EXPECT_EQ(offered,
+            (std::vector<std::string>{
+                "asyncCommunitiesDataLoaded(response)",
+                "asyncCommunityInfoLoaded(communityIdAndRpcResponse)",
+                "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
+                "onAsyncCheckChannelPermissionsDone(rpcResponse)",
+                "onAsyncCheckAllChannelsPermissionsDone(rpcResponse)",
+                "onAsyncSpectateCommunityDone(answerText)", "onAsyncExtractDiscordDone(answerText)",
+                "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
+                "onAsyncAcceptRequestToJoinCommunityDone(response)",
+                "onAsyncLoadCuratedCommunitiesDone(response)",
+                "isCommunityRequestPending(communityId)"}));
 
   std::vector<qml::QVariant> arguments;
   arguments.emplace_back();

@@ -98,6 +98,14 @@ TEST_F(EnsLookupTest, ExpirationTimeReadsHexAndRefusesTheRest) {
   EXPECT_ANY_THROW((void)EnsUtils::getExpirationTime(1, "alice"));
   answerNext("ens_expireAt", "0x1z");
   EXPECT_ANY_THROW((void)EnsUtils::getExpirationTime(1, "alice"));
+  answerNext("ens_expireAt", "ff");
+  EXPECT_EQ(EnsUtils::getExpirationTime(1, "alice"), 255);
+  // One prefix at most, and only digits after it.
+  for (const char* bad : {"0x", "0x0x10", "0X0x10", "0x 10", " 0x10", "0x10 ", "-0x10", "+10",
+                          "0x8000000000000000"}) {
+    answerNext("ens_expireAt", bad);
+    EXPECT_ANY_THROW((void)EnsUtils::getExpirationTime(1, "alice")) << bad;
+  }
 }
 
 }  // namespace

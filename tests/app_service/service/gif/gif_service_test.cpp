@@ -63,27 +63,28 @@ TEST(GifSearchQuery, EncodesTheTextForTheProvider) {
 TEST_F(GifServiceTest, SearchSetsTheKeyUntilOneQuerySucceeded) {
   auto& started = record(kEventSearchGifsStarted);
   auto& done = record(kEventSearchGifsDone);
-  service_->search("funny cat");
+  service_->search("party time");
   ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
   EXPECT_EQ(started.size(), 1u);
-  EXPECT_EQ(list(done[0]).gifs.size(), 2u);
   EXPECT_EQ(list(done[0]).error, "");
-  EXPECT_FALSE(list(done[0]).gifs[0].url.empty());
+  EXPECT_TRUE(list(done[0]).gifs.empty());
   EXPECT_EQ(rpcMethods(), (std::vector<std::string>{"gif_setTenorAPIKey", "gif_fetchGifs"}));
-  EXPECT_EQ(rpcCalls("gif_fetchGifs")[0], Json::array({"search?q=funny+cat"}));
+  EXPECT_EQ(rpcCalls("gif_fetchGifs")[0], Json::array({"search?q=party+time"}));
   clearCalls();
-  service_->search("dog");
+  service_->search("party");
   ASSERT_TRUE(test::waitFor([&] { return done.size() == 2; }));
   EXPECT_EQ(rpcMethods(), std::vector<std::string>{"gif_fetchGifs"});
+  EXPECT_EQ(ids(list(done[1]).gifs), (std::vector<std::string>{"party-confetti", "fireworks"}));
+  EXPECT_EQ(list(done[1]).gifs[0].url, "qrc:/velkor-gifs/party-confetti.gif");
 }
 
-TEST_F(GifServiceTest, WithoutAKeyEveryQueryFailsAndTriesTheKeyAgain) {
-  create("");
+TEST_F(GifServiceTest, WhileTheKeyIsRefusedEveryQueryFailsAndTriesTheKeyAgain) {
   auto& errors = record(kEventSearchGifsError);
+  failNext("gif_setTenorAPIKey", "API key is not valid");
   service_->search("a");
   ASSERT_TRUE(test::waitFor([&] { return errors.size() == 1; }));
   EXPECT_TRUE(list(errors[0]).gifs.empty());
-  EXPECT_NE(list(errors[0]).error.find("API key is empty"), std::string::npos);
+  EXPECT_NE(list(errors[0]).error.find("API key is not valid"), std::string::npos);
   // The task's line has no topic; the slot's is the service's.
   const auto taskLines = logs_.withMessage("error:");
   ASSERT_EQ(taskLines.size(), 1u);
@@ -92,6 +93,7 @@ TEST_F(GifServiceTest, WithoutAKeyEveryQueryFailsAndTriesTheKeyAgain) {
   const auto slotLines = logs_.withMessage("Error requesting sending query to Tenor");
   ASSERT_EQ(slotLines.size(), 1u);
   EXPECT_EQ(slotLines[0].topic(), "gif-service");
+  failNext("gif_setTenorAPIKey", "API key is not valid");
   service_->search("b");
   ASSERT_TRUE(test::waitFor([&] { return errors.size() == 2; }));
   EXPECT_EQ(rpcCalls("gif_setTenorAPIKey").size(), 2u);
@@ -144,7 +146,7 @@ TEST_F(GifServiceTest, TrendingIsAskedOnceItHasRecords) {
   service_->getTrending();
   ASSERT_TRUE(test::waitFor([&] { return done.size() == 2; }));
   EXPECT_EQ(started.size(), 2u);
-  EXPECT_EQ(list(done[1]).gifs.size(), 3u);
+  EXPECT_EQ(list(done[1]).gifs.size(), 12u);
   service_->getTrending();
   EXPECT_EQ(done.size(), 3u);
   EXPECT_EQ(started.size(), 2u);

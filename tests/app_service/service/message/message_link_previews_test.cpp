@@ -1,4 +1,5 @@
 #include "app_service/service/message/message_service_fixture.h"
+#include "support/fake_site.h"
 
 namespace velkor::message::test {
 namespace {
@@ -27,11 +28,13 @@ class MessageLinkPreviewsTest : public MessageServiceTest {
 };
 
 const std::string kWhiteList = R"({"github.com": true, "youtube.com": false, "velkor.app": true,
-  "velkor-app": true, "docs.example.com": true})";
+  "velkor-app": true, "docs.example.com": true, "127.0.0.1": true})";
 
 TEST_F(MessageLinkPreviewsTest, EachLinkIsPreviewedByItsRule) {
+  velkor::test::FakeSite site;
+  site.page("/desktop", "text/html", "<title>Desktop</title>");
   const std::vector<std::string> links = {
-      "https://github.com/velkor/desktop",                    // fetched from the backend
+      site.origin() + "/desktop",                             // fetched from the backend
       "https://youtube.com/watch",                            // listed, not unfurled
       "https://GitHub.com/u/someone",                         // a profile link: never
       "https://example.org/cat.png",                          // an image elsewhere
@@ -89,7 +92,7 @@ TEST_F(MessageLinkPreviewsTest, EachLinkIsPreviewedByItsRule) {
     for (const auto& [key, value] : want[i].items()) EXPECT_EQ(got[i][key], value) << key;
     EXPECT_EQ(got[i].size(), 5u);
   }
-  EXPECT_EQ(got[0]["result"].value("site", ""), "GitHub");
+  EXPECT_EQ(got[0]["result"].value("title", ""), "Desktop");
   EXPECT_EQ(rpcCalls("zuvoext_getLinkPreviewData"),
             (std::vector<Json>{Json::array({links[0]}), Json::array({links[8]})}));
 }

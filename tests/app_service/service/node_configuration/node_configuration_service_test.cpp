@@ -144,7 +144,18 @@ TEST_F(NodeConfigurationServiceTest, RefusedFleetsChangeNothing) {
     EXPECT_EQ(service_->getFleet(), core::Fleet::VelkorProd);
     EXPECT_EQ(rpcMethods().size(), c.backendFails ? 1u : 0u);
   }
-  EXPECT_EQ(logs_.withMessage("Could not switch fleet").size(), cases.size());
+  // Each line says which fleet and why, beyond the bare message.
+  const auto lines = logs_.withMessage("Could not switch fleet");
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(lines[i].level, logging::LogLevel::Error);
+    EXPECT_EQ(lines[i].topic(), "node-config-service");
+    EXPECT_EQ(lines[i].property("fleet").value_or("<none>"), cases[i].fleet) << lines[i].line;
+    EXPECT_FALSE(lines[i].property("errDescription").value_or("").empty()) << lines[i].line;
+  }
+  EXPECT_NE(lines.back().property("errDescription").value_or("").find("switch refused"),
+            std::string::npos)
+      << lines.back().line;
 }
 
 TEST_F(NodeConfigurationServiceTest, BloomLevelUnderVersionOne) {
@@ -189,9 +200,9 @@ TEST_F(NodeConfigurationServiceTest, BloomLevelIsRefusedUnderVersionTwo) {
   // Every login's screens read the level: reading it under version two is
   // no error.
   EXPECT_EQ(service_->getBloomLevel(), "normal");
-  for (const auto& line :
-       logs_.withMessage("get - bloom level is supported only for a zuvo version 1"))
-    EXPECT_NE(line.level, logging::LogLevel::Error);
+  const auto read = logs_.withMessage("get - bloom level is supported only for a zuvo version 1");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].level, logging::LogLevel::Debug);
 }
 
 TEST_F(NodeConfigurationServiceTest, SavesKeepTheConfigurationOnlyWhenStored) {

@@ -9,6 +9,7 @@
 
 #include "app_service/service/ens/utils.h"
 #include "app_service/service/eth/contract_methods.h"
+#include "app_service/service/eth/number_text.h"
 #include "app_service/service/eth/transaction_data_dto.h"
 #include "app_service/service/eth/utils.h"
 #include "app_service/service/transaction/transaction_builder.h"
@@ -195,6 +196,33 @@ TEST(ValidateTransactionInput, ChecksInOrderAndStopsAtTheFirstFailure) {
       EXPECT_STREQ(c.error, "");
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string(e.what()), c.error);
+    }
+  }
+}
+
+// Typed and computed numbers: blanks around them are allowed, one sign at
+// most, and nothing else beside the digits.
+TEST(NumberText, ReadsOneNumberWithOneSignAtMost) {
+  EXPECT_DOUBLE_EQ(readFloat(" +2.5 "), 2.5);
+  EXPECT_DOUBLE_EQ(readFloat("-1e3"), -1000.0);
+  EXPECT_EQ(readInteger("\t+21000\n"), 21000);
+  EXPECT_EQ(readInteger("-7"), -7);
+  for (const std::string bad :
+       {"", " ", "+", "-", "+-1", "-+1", "--1", "++1", "+ 1", "1 2", "1x", "0x10", "1e999"}) {
+    try {
+      (void)readFloat(bad);
+      ADD_FAILURE() << "read as a float: '" << bad << "'";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "invalid float: " + bad);
+    }
+  }
+  for (const std::string bad :
+       {"", "+", "+-1", "-+1", "--1", "++1", "1.5", "1e3", "0x10", "99999999999999999999"}) {
+    try {
+      (void)readInteger(bad);
+      ADD_FAILURE() << "read as an integer: '" << bad << "'";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "invalid integer: " + bad);
     }
   }
 }

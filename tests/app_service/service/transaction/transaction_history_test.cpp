@@ -162,6 +162,71 @@ TEST_F(TransactionHistoryTest, WalletSignalsReloadAndAnnounce) {
   EXPECT_EQ(fetching.size(), 1u);
 }
 
+// After news of new transfers, each transfer into the account that its
+// history shows for the first time is announced, once; one it sent and one
+// known before are not. News that
+// comes while a load is out asks the history again once that load is in.
+TEST_F(TransactionHistoryTest, NewsAnnouncesEachTransferThatCameInOnce) {
+  auto& arrived = record(kEventTransfersArrived);
+  const auto answerChains = [&](const Json& withTransfers) {
+    answerNext("wallet_getTransfersByAddressAndChainID", withTransfers);
+    answerNext("wallet_getTransfersByAddressAndChainID", Json::array());
+    answerNext("wallet_getTransfersByAddressAndChainID", Json::array());
+  };
+  Json sent = transfer("0xsent", 1, 5);
+  sent["from"] = kBob;
+  sent["to"] = kAlice;
+  // The history as first loaded: nothing is announced of it, news or not.
+  answerChains(Json::array({transfer("0xold", 1, 4)}));
+  deliverWallet("new-transfers", {kBob});
+  ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == 1; }));
+  EXPECT_TRUE(arrived.empty());
+
+  struct Step {
+    const char* what;
+    Json page;
+    std::vector<std::string> announced;
+  };
+  const Step steps[] = {
+      {"one came in, one went out, one was known",
+       Json::array({transfer("0xnew", 1, 6), sent, transfer("0xold", 1, 4)}),
+       {"0xnew"}},
+      {"the same page again", Json::array({transfer("0xnew", 1, 6), sent}), {}},
+      {"two came in",
+       Json::array({transfer("0xtwo", 1, 8), transfer("0xthree", 1, 7)}),
+       {"0xtwo", "0xthree"}},
+  };
+  std::size_t completed = complete_.size();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    arrived.clear();
+    answerChains(step.page);
+    deliverWallet("new-transfers", {kBob});
+    ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == completed + 1; }));
+    completed = complete_.size();
+    std::vector<std::string> hashes;
+    for (const auto& args : arrived) {
+      EXPECT_EQ(args->address, kBob);
+      for (const auto& t : args->transactions) hashes.push_back(t->txHash);
+    }
+    EXPECT_EQ(hashes, step.announced);
+  }
+
+  // News while a load is out: that load's answer may predate the transfer,
+  // so the history is asked again and what it brings is announced.
+  arrived.clear();
+  clearCalls();
+  answerChains(Json::array());
+  answerChains(Json::array({transfer("0xlate", 1, 9)}));
+  service_->loadTransactions(kBob, 0, 20, false);
+  deliverWallet("new-transfers", {kBob});
+  ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == completed + 2; }));
+  EXPECT_EQ(transferCalls().size(), 6u);
+  ASSERT_EQ(arrived.size(), 1u);
+  ASSERT_EQ(arrived[0]->transactions.size(), 1u);
+  EXPECT_EQ(arrived[0]->transactions[0]->txHash, "0xlate");
+}
+
 TEST_F(TransactionHistoryTest, WithoutTheChainListNothingLoadsAndTheSignalIsStillAnnounced) {
   auto& ready = record(kEventHistoryReady);
   failNext("wallet_getEthereumChains");

@@ -13,6 +13,7 @@ using chain::U256;
 constexpr const char* kOrigin = "http://127.0.0.1:5173";
 constexpr const char* kReceiver = "0x00000000000000000000000000000000000000c7";
 constexpr int kInvalidParams = -32602;
+constexpr int kTransactionRejected = -32003;
 
 class DappSendTest : public WalletTest {
  protected:
@@ -67,14 +68,14 @@ TEST_F(DappSendTest, AChainOrNonceOfThePageIsUsedOrRefusedInWords) {
        "the transaction is for chain 5, but this browser works on chain 1"},
       {"a chain id that does not read", {{"chainId", "five"}}, "\"chainId\" is not a hex quantity"},
       {"the browser's chain", {{"chainId", "0x1"}, {"nonce", next}}, ""},
+      // In the words nodes use, which libraries read.
       {"a nonce spent already",
        {{"nonce", next}},
-       ("the transaction's nonce " + std::to_string(first) +
-        " is used already: the account's next nonce is " + std::to_string(first + 1))},
+       ("nonce too low: next nonce " + std::to_string(first + 1) + ", tx nonce " +
+        std::to_string(first))},
       {"a nonce past a gap",
        {{"nonce", "0x99"}},
-       ("the transaction's nonce 153 would leave a gap: the account's next nonce is " +
-        std::to_string(first + 1))},
+       ("nonce too high: next nonce " + std::to_string(first + 1) + ", tx nonce 153")},
       {"the next nonce", {{"nonce", following}}, ""},
   };
   for (const Case& c : cases) {
@@ -82,7 +83,9 @@ TEST_F(DappSendTest, AChainOrNonceOfThePageIsUsedOrRefusedInWords) {
     const std::uint64_t before = nextNonce();
     const Json answer = send(c.fields);
     if (!c.refusal.empty()) {
-      EXPECT_EQ(answer["error"]["code"], kInvalidParams) << answer.dump();
+      EXPECT_EQ(answer["error"]["code"],
+                c.refusal.starts_with("nonce") ? kTransactionRejected : kInvalidParams)
+          << answer.dump();
       EXPECT_EQ(answer["error"]["message"], c.refusal);
       EXPECT_EQ(nextNonce(), before) << "nothing was sent";
       continue;
@@ -91,8 +94,9 @@ TEST_F(DappSendTest, AChainOrNonceOfThePageIsUsedOrRefusedInWords) {
     const std::string hash = answer["result"];
     waitMined(1, hash);
     const Json mined = onChain("eth_getTransactionByHash", hash);
-    // Signed for chain 1 (EIP-155: v is 37 or 38).
-    EXPECT_TRUE(mined["v"] == "0x25" || mined["v"] == "0x26") << mined.dump();
+    // Signed for chain 1: as type 2, where the page named no fees.
+    EXPECT_EQ(mined["type"], "0x2") << mined.dump();
+    EXPECT_EQ(mined["chainId"], "0x1") << mined.dump();
     if (c.fields.contains("nonce")) {
       EXPECT_EQ(mined["nonce"], c.fields["nonce"]);
     }
@@ -107,6 +111,10 @@ TEST_F(DappSendTest, EIP1559FeesMakeATypeTwoTransactionThatPaysBaseFeePlusTip) {
     const char* refusal;
   };
   const Case cases[] = {
+      // Without fees, what the chain asks: the node's tip, and at most twice
+      // the base fee and the tip.
+      {"no fees", Json::object(), "0x2", ""},
+      {"no fees as legacy", {{"type", "0x0"}}, "0x0", ""},
       {"max fee and tip",
        {{"maxFeePerGas", "0xb2d05e00"}, {"maxPriorityFeePerGas", "0x3b9aca07"}},
        "0x2",
@@ -142,9 +150,19 @@ TEST_F(DappSendTest, EIP1559FeesMakeATypeTwoTransactionThatPaysBaseFeePlusTip) {
     EXPECT_EQ(mined["value"], "0x3e8");
     const Json block = page("eth_getBlockByNumber", {receipt["blockNumber"], false});
     const U256 baseFee = quantityOf(block["result"]["baseFeePerGas"]);
-    if (c.fields.contains("gasPrice")) {
-      EXPECT_EQ(mined["gasPrice"], c.fields["gasPrice"]);
-      EXPECT_EQ(receipt["effectiveGasPrice"], c.fields["gasPrice"]);
+    if (c.fields.empty()) {
+      const U256 tip = quantityOf(page("eth_maxPriorityFeePerGas", Json::array())["result"]);
+      EXPECT_EQ(quantityOf(mined["maxPriorityFeePerGas"]), tip);
+      // Set from the block before, whose base fee is at most an eighth above this one's.
+      EXPECT_GE(quantityOf(mined["maxFeePerGas"]), baseFee + tip);
+      EXPECT_LE(quantityOf(mined["maxFeePerGas"]), baseFee * 3 + tip);
+      EXPECT_EQ(quantityOf(receipt["effectiveGasPrice"]), baseFee + tip);
+    } else if (!c.fields.contains("maxFeePerGas")) {
+      const U256 price = c.fields.contains("gasPrice")
+                             ? quantityOf(c.fields["gasPrice"])
+                             : quantityOf(page("eth_gasPrice", Json::array())["result"]);
+      EXPECT_EQ(quantityOf(mined["gasPrice"]), price);
+      EXPECT_EQ(quantityOf(receipt["effectiveGasPrice"]), price);
     } else {
       EXPECT_EQ(mined["maxFeePerGas"], c.fields["maxFeePerGas"]);
       EXPECT_EQ(mined["maxPriorityFeePerGas"], c.fields["maxPriorityFeePerGas"]);

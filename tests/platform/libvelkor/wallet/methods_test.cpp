@@ -72,8 +72,15 @@ TEST_F(WalletTest, WalletTokensCarryExactBalancesPerChainAndLowerCaseCurrencyKey
       EXPECT_FALSE(entry.at("hasError").get<bool>());
       EXPECT_NE(chainId, "5") << "test chains stay out while test networks are off";
     }
+    if (t.at("symbol") == "ETH") {
+      // A balance names the token's contract on its chain: none for the coin.
+      EXPECT_EQ(t.at("balancesPerChain").at("1").at("address"),
+                "0x0000000000000000000000000000000000000000");
+    }
     if (t.at("symbol") == "DAI") {
       sawDai = true;
+      EXPECT_EQ(t.at("balancesPerChain").at("1").at("address"),
+                rpcResult("wallet_getTokens", Json::array({1}))[1].at("address"));
       EXPECT_EQ(t.at("balancesPerChain").at("1").at("balance"), "1.1");
       EXPECT_EQ(t.at("balancesPerChain").at("10").at("balance"), "0");
       EXPECT_EQ(market.at("usd").at("price"), 1.0);

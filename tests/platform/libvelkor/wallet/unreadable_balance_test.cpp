@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "support/fake_node.h"
+#include "support/fake_node_scope.h"
 #include "support/test_paths.h"
 #include "wallet_fixture.h"
 
@@ -14,17 +14,6 @@ namespace {
 // The backend's chains are one fake node of chain 10 while the test runs.
 class UnreadableBalanceTest : public WalletTest {
  protected:
-  void SetUp() override {
-    if (const char* shared = std::getenv("VELKOR_CHAINS")) shared_ = shared;
-    ::setenv("VELKOR_CHAINS", node.writeManifest(folder.path()).c_str(), 1);
-    VelkorTestReadEnvironment();
-    WalletTest::SetUp();
-  }
-  void TearDown() override {
-    WalletTest::TearDown();
-    ::setenv("VELKOR_CHAINS", shared_.c_str(), 1);
-    VelkorTestReadEnvironment();
-  }
   // What the last report of the chains said of chain 10 ("" before any).
   static std::string lastReport() {
     VelkorTestFlushSignals();
@@ -41,7 +30,7 @@ class UnreadableBalanceTest : public WalletTest {
 
   TempDir folder{"fake-node"};
   FakeNode node{10};
-  std::string shared_;
+  FakeNodeScope chains{node, folder.path()};
 };
 
 TEST_F(UnreadableBalanceTest, AReplyThatIsNoQuantityIsTheChainDownUntilABalanceReads) {

@@ -43,6 +43,18 @@ Json WalletTest::rpcOnChain(const std::string& method, const Json& params, std::
   return takeJson(CallPrivateRPC(const_cast<char*>(req.c_str())));
 }
 
+Json WalletTest::pageCall(const std::string& method, const Json& params, std::int64_t chainId) {
+  const Json request = {{"type", "web3-send-async-read-only"},
+                        {"origin", kPageOrigin},
+                        {"payload",
+                         {{"jsonrpc", "2.0"},
+                          {"id", 7},
+                          {"method", method},
+                          {"params", params},
+                          {"chainId", chainId}}}};
+  return rpcResult("provider_processRequest", {"web3-send-async-read-only", request, kPageOrigin});
+}
+
 void WalletTest::fund(std::int64_t chainId, const std::string& address, const std::string& symbol,
                       const std::string& amount) {
   const Json reply =

@@ -24,6 +24,11 @@ class WalletTest : public LibvelkorTest {
 
   // JSON-RPC with the chain id in the envelope, as the app's chain calls go.
   Json rpcOnChain(const std::string& method, const Json& params, std::int64_t chainId);
+  // A page's read-only request of `chainId` through the stand-in's provider,
+  // as the browser hands it over from a page of origin kPageOrigin; the whole
+  // answer.
+  static constexpr const char* kPageOrigin = "http://127.0.0.1:5173";
+  Json pageCall(const std::string& method, const Json& params, std::int64_t chainId = 1);
   void fund(std::int64_t chainId, const std::string& address, const std::string& symbol,
             const std::string& amount);
   // The balance text of wallet_getWalletToken, or "error" when it has an error.

@@ -19,6 +19,10 @@ VelkorValidator {
         var text = String(value).trim()
         if (text === "" || isNaN(Number(text)))
             return false
+        // A number in another notation ("0x10", "0b1") reads 0 to both
+        // parses: it is no decimal value.
+        if (/^[+-]?0[xbo]/i.test(text))
+            return false
         var whole = parseInt(text, 10)
         if (whole !== parseFloat(text))
             return false

@@ -426,6 +426,44 @@ QtObject {
         return at >= html.length ? html : html.slice(0, at)
     }
 
+    // The start of plain `text` holding at most `letters` letters, "…" the
+    // last when anything was cut: a text is laid out whole even where it is
+    // elided. A letter keeps its marks, an emoji its joiners, modifiers,
+    // variation selectors and tags, a flag both its halves (the app cuts
+    // the same way before a text reaches the screens).
+    function textStart(text, letters) {
+        if (text === undefined || text === null)
+            return ""
+        var whole = String(text)
+        if (whole.length <= letters)
+            return whole
+        if (letters <= 0)
+            return ""
+        var clusters = 0
+        var kept = 0
+        var before = 0
+        var halfFlag = false
+        for (var at = 0; at < whole.length; ) {
+            var c = whole.codePointAt(at)
+            var flag = c >= 0x1f1e6 && c <= 0x1f1ff
+            var joined = at > 0 && (before === 0x200d || (flag && halfFlag)
+                    || (c >= 0x300 && c <= 0x36f) || (c >= 0x1ab0 && c <= 0x1aff) || (c >= 0x20d0 && c <= 0x20ff)
+                    || (c >= 0xfe00 && c <= 0xfe0f) || (c >= 0xfe20 && c <= 0xfe2f) || c === 0x200d
+                    || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f) || (c >= 0xe0100 && c <= 0xe01ef))
+            halfFlag = flag && !(halfFlag && joined)
+            if (!joined) {
+                ++clusters
+                if (clusters === letters)
+                    kept = at
+                if (clusters > letters)
+                    return whole.slice(0, kept) + "\u2026"
+            }
+            before = c
+            at += c > 0xffff ? 2 : 1
+        }
+        return whole
+    }
+
     // Line breaks and the ends of paragraphs and quotes become spaces, so
     // that stripped of its tags the text still parts its words there.
     function convertToSingleLine(text) {

@@ -1,7 +1,9 @@
 #include "app/modules/main/chat_section/criterion_amount.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 namespace velkor::chat_section {
 
@@ -22,13 +24,33 @@ bool incrementDigits(std::string& digits) {
   return true;
 }
 
+// Digits, then at most a point and one to 16 digits.
+bool isPlainDecimal(std::string_view text) {
+  const auto allDigits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto point = text.find('.');
+  if (!allDigits(text.substr(0, point))) return false;
+  if (point == std::string_view::npos) return true;
+  const auto fraction = text.substr(point + 1);
+  return fraction.size() <= kFractionDigits && allDigits(fraction);
+}
+
 }  // namespace
 
-std::string criterionAmountText(const nlohmann::ordered_json& amount) {
-  if (!amount.is_number()) return "0." + std::string(kFractionDigits, '0');
-  // The shortest text that reads back as the same number: for a typed
-  // decimal, the digits that were typed.
-  std::string text = amount.dump();
+std::optional<std::string> criterionAmountText(const nlohmann::ordered_json& amount) {
+  std::string text;
+  if (amount.is_string()) {
+    text = amount.get<std::string>();
+    if (!isPlainDecimal(text)) return std::nullopt;
+  } else if (amount.is_number()) {
+    // The shortest text that reads back as the same number: for a typed
+    // decimal, the digits that were typed.
+    text = amount.dump();
+  } else {
+    return "0." + std::string(kFractionDigits, '0');
+  }
   std::string sign;
   if (!text.empty() && text.front() == '-') {
     sign = "-";

@@ -193,6 +193,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
   if (chat.id == controller_->getActiveChatId()) updateActiveChatMembership();
   if (exists) {
     chatsModel().updateLastMessageOnItemById(chat.id, lastMessageLineOf(chat.lastMessage));
+    updateLastMessageTimestamp(chat.id, shownMessageTime(chat));
     changeMutedOnChat(chat.id, chat.muted);
     updateChatRequiresPermissions(chat.id);
     updateChatLocked(chat.id);
@@ -226,7 +227,7 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
   fields.emoji = chat.emoji;
   fields.description = chat.description;
   fields.type = static_cast<std::int64_t>(chat.chatType);
-  fields.lastMessageTimestamp = chat.timestamp;
+  fields.lastMessageTimestamp = shownMessageTime(chat);
   fields.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   fields.notificationsCount = chat.unviewedMentionsCount;
   fields.unviewedMessagesCount = chat.unviewedMessagesCount;
@@ -341,6 +342,13 @@ void ChatSectionModule::removeSubmodule(const std::string& chatId) {
   retire(std::move(found->second));
   chatContentModules_.erase(found);
   chatOrder_.erase(std::find(chatOrder_.begin(), chatOrder_.end(), chatId));
+}
+
+// The time a row shows: that of the message it shows (after a deletion the
+// one before, not the chat's last change), the chat's own without one.
+std::int64_t ChatSectionModule::shownMessageTime(const chat::ChatDto& chat) {
+  return !chat.lastMessage.id.empty() && chat.lastMessage.timestamp > 0 ? chat.lastMessage.timestamp
+                                                                        : chat.timestamp;
 }
 
 ChatSectionItem::LastMessageLine ChatSectionModule::lastMessageLineOf(

@@ -301,6 +301,7 @@ class ChatSectionModule final : public ChatSectionInterface {
   void updateChatLocked(const std::string& chatId);
   [[nodiscard]] static std::string myPubKey();
   // The chat's newest message as its row's line shows it.
+  [[nodiscard]] static std::int64_t shownMessageTime(const chat::ChatDto& chat);
   [[nodiscard]] ChatSectionItem::LastMessageLine lastMessageLineOf(
       const chat::LastMessage& message) const;
 

@@ -6,6 +6,7 @@
 #include "app/global/utils.h"
 #include "app/modules/main/chat_section/module.h"
 #include "logging/logger.h"
+#include "qml_bridge/text/text_start.h"
 
 namespace velkor::chat_section {
 
@@ -105,10 +106,13 @@ void ChatSectionModule::onNewMessagesReceived(const std::string& sectionId,
   const bool isSectionActive =
       sectionId == mySectionId && mySectionId == delegate_.getActiveSectionId();
   const bool isChatActive = controller_->getActiveChatId() == chatId;
+  // Cut before the request is made: the toast, the activity centre and the
+  // desktop all take it from here.
   global::GlobalSingleton::globalEvents().showMessageNotification(
-      title, text, sectionId, controller_->isCommunity(), isSectionActive, chatId, isChatActive,
-      message.id, static_cast<int>(type), chatType == chat::ChatType::OneToOne,
-      chatType == chat::ChatType::PrivateGroupChat);
+      text::textStart(title, text::kMostTitleLetters),
+      text::textStart(text, text::kMostLineLetters), sectionId, controller_->isCommunity(),
+      isSectionActive, chatId, isChatActive, message.id, static_cast<int>(type),
+      chatType == chat::ChatType::OneToOne, chatType == chat::ChatType::PrivateGroupChat);
 }
 
 void ChatSectionModule::updateLastMessageTimestamp(const std::string& chatId,

@@ -206,9 +206,14 @@ void ChatSectionModule::createOrEditCommunityTokenPermission(
       fail("no contract address for the criterion's token");
       return;
     }
-    criterion.amount = criterionAmountText(element.is_object() && element.contains("amount")
-                                               ? element["amount"]
-                                               : nlohmann::ordered_json());
+    const std::optional<std::string> amount = criterionAmountText(
+        element.is_object() && element.contains("amount") ? element["amount"]
+                                                          : nlohmann::ordered_json());
+    if (!amount) {
+      fail("the criterion's amount is no plain decimal of at most 16 fraction digits");
+      return;
+    }
+    criterion.amount = *amount;
     criterion.contractAddresses = addresses;
     permission.tokenCriteria.push_back(std::move(criterion));
   }
@@ -239,6 +244,7 @@ void ChatSectionModule::updateTokenPermissionModel(
       met = met && criterionMet;
       criteria.push_back(shared_models::initTokenCriteriaItem(
           old[i].symbol, old[i].name, old[i].amount, old[i].type, old[i].ensPattern, criterionMet));
+      criteria.back().amountText = old[i].amountText;
     }
     permissions.updateItem(
         permissionId, shared_models::initTokenPermissionItem(row.getId(), row.getType(), criteria,

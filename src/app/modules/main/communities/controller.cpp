@@ -64,7 +64,7 @@ void CommunitiesController::init() {
   events_.on(cs::kEventDiscordCategoriesAndChannelsExtracted, [this](const auto& args) {
     delegate_.discordCategoriesAndChannelsExtracted(
         args.categories, args.channels, args.oldestMessageTimestamp, args.errors, args.errorsCount,
-        args.guildName, args.guildIcon);
+        args.guildName, args.guildIcon, args.guildCommunityId, args.guildCommunityName);
   });
   events_.on(cs::kEventDiscordCommunityImportProgress, [this](const auto& args) {
     delegate_.discordImportProgressUpdated(args.communityId, args.communityName,

@@ -102,13 +102,16 @@ class CommunitiesInterface {
       const std::vector<std::string>& /*filesToImport*/) {
     unimplemented();
   }
+  // The files' read under way answers nothing: the wizard let them go.
+  virtual void cancelExtractDiscordChannelsAndCategories() { unimplemented(); }
   virtual void discordCategoriesAndChannelsExtracted(
       const std::vector<community::DiscordCategoryDto>& /*categories*/,
       const std::vector<community::DiscordChannelDto>& /*channels*/,
       std::int64_t /*oldestMessageTimestamp*/,
       const std::unordered_map<std::string, community::DiscordImportError>& /*errors*/,
       std::int64_t /*errorsCount*/, const std::string& /*guildName*/,
-      const std::string& /*guildIcon*/) {
+      const std::string& /*guildIcon*/, const std::string& /*guildCommunityId*/,
+      const std::string& /*guildCommunityName*/) {
     unimplemented();
   }
   virtual void discordImportProgressUpdated(

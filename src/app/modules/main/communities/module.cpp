@@ -280,15 +280,36 @@ void CommunitiesModule::communityAccessRequested(const std::string& communityId)
 void CommunitiesModule::requestExtractDiscordChannelsAndCategories(
     const std::vector<std::string>& filesToImport) {
   view_->setDiscordDataExtractionInProgress(true);
+  answerLetGo_ = false;
   controller_->requestExtractDiscordChannelsAndCategories(filesToImport);
+}
+
+void CommunitiesModule::cancelExtractDiscordChannelsAndCategories() {
+  // The read goes on in the backend; its answer, when it comes, is dropped.
+  if (view_->getDiscordDataExtractionInProgress()) answerLetGo_ = true;
+  view_->setDiscordDataExtractionInProgress(false);
 }
 
 void CommunitiesModule::discordCategoriesAndChannelsExtracted(
     const std::vector<community::DiscordCategoryDto>& categories,
     const std::vector<community::DiscordChannelDto>& channels, std::int64_t oldestMessageTimestamp,
     const std::unordered_map<std::string, community::DiscordImportError>& errors,
-    std::int64_t errorsCount, const std::string& guildName, const std::string& guildIcon) {
+    std::int64_t errorsCount, const std::string& guildName, const std::string& guildIcon,
+    const std::string& guildCommunityId, const std::string& guildCommunityName) {
+  if (answerLetGo_) {
+    answerLetGo_ = false;
+    return;
+  }
   DiscordFileListModel& files = view_->discordFileListModel();
+  // The files the person left out in the first step (not those a check
+  // left out: a file with a problem cannot be ticked), read before the
+  // check's own marks. The channels name their files by the same texts.
+  std::vector<std::string> leftOut;
+  for (const DiscordFileItem& file : files.items()) {
+    if (!file.getSelected() && file.getErrorMessage().empty()) {
+      leftOut.push_back(file.getFilePath());
+    }
+  }
   for (const auto& [filePath, error] : errors) {
     files.updateErrorState(filePath, error.message, error.code);
   }
@@ -296,13 +317,19 @@ void CommunitiesModule::discordCategoriesAndChannelsExtracted(
   view_->discordCategoriesModel().clearItems();
   view_->discordChannelsModel().clearItems();
   view_->setDiscordOldestMessageTimestamp(oldestMessageTimestamp);
-  for (const community::DiscordCategoryDto& category : categories) {
-    view_->discordCategoriesModel().addItem(getDiscordCategoryItem(category));
-  }
+  std::vector<DiscordChannelItem> rows;
   for (const community::DiscordChannelDto& channel : channels) {
-    view_->discordChannelsModel().addItem(getDiscordChannelItem(channel));
+    rows.push_back(getDiscordChannelItem(channel, leftOut));
   }
-  view_->setDiscordGuild(guildName, guildIcon);
+  for (const community::DiscordCategoryDto& category : categories) {
+    DiscordCategoryItem row = getDiscordCategoryItem(category);
+    row.setSelected(std::any_of(rows.begin(), rows.end(), [&](const DiscordChannelItem& c) {
+      return c.getCategoryId() == category.id && c.getSelected();
+    }));
+    view_->discordCategoriesModel().addItem(row);
+  }
+  for (DiscordChannelItem& row : rows) view_->discordChannelsModel().addItem(std::move(row));
+  view_->setDiscordGuild(guildName, guildIcon, guildCommunityId, guildCommunityName);
   view_->setDiscordDataExtractionInProgress(false);
   view_->setDiscordImportErrorsCount(errorsCount);
   view_->discordChannelsModel().announceHasSelectedItems();
@@ -314,7 +341,7 @@ DiscordCategoryItem CommunitiesModule::getDiscordCategoryItem(
 }
 
 DiscordChannelItem CommunitiesModule::getDiscordChannelItem(
-    const community::DiscordChannelDto& channel) {
+    const community::DiscordChannelDto& channel, const std::vector<std::string>& leftOutFiles) {
   DiscordChannelItem item = initDiscordChannelItem(channel.id, channel.categoryId, channel.name,
                                                    channel.description, channel.filePath, true);
   std::vector<std::string> more;
@@ -322,6 +349,20 @@ DiscordChannelItem CommunitiesModule::getDiscordChannelItem(
     if (!file.empty() && file != channel.filePath) more.push_back(file);
   }
   item.setMoreFilePaths(std::move(more));
+  // A file the person left out is not imported: a channel of such files
+  // alone comes unticked (ticking it brings them in), one in several parts
+  // without those.
+  const auto leftOut = [&](const std::string& file) {
+    return std::find(leftOutFiles.begin(), leftOutFiles.end(), file) != leftOutFiles.end();
+  };
+  const std::vector<std::string> all = item.allFilePaths();
+  if (std::all_of(all.begin(), all.end(), leftOut)) {
+    item.setSelected(false);
+  } else {
+    for (const std::string& file : all) {
+      if (leftOut(file)) (void)item.dropFile(file);
+    }
+  }
   return item;
 }
 

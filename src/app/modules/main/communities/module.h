@@ -83,13 +83,14 @@ class CommunitiesModule final : public CommunitiesInterface {
   void communityAccessRequested(const std::string& communityId) override;
   void requestExtractDiscordChannelsAndCategories(
       const std::vector<std::string>& filesToImport) override;
+  void cancelExtractDiscordChannelsAndCategories() override;
   void discordCategoriesAndChannelsExtracted(
       const std::vector<community::DiscordCategoryDto>& categories,
       const std::vector<community::DiscordChannelDto>& channels,
       std::int64_t oldestMessageTimestamp,
       const std::unordered_map<std::string, community::DiscordImportError>& errors,
-      std::int64_t errorsCount, const std::string& guildName,
-      const std::string& guildIcon) override;
+      std::int64_t errorsCount, const std::string& guildName, const std::string& guildIcon,
+      const std::string& guildCommunityId, const std::string& guildCommunityName) override;
   void discordImportProgressUpdated(const std::string& communityId,
                                     const std::string& communityName,
                                     const std::string& communityImage,
@@ -113,8 +114,10 @@ class CommunitiesModule final : public CommunitiesInterface {
   void buildTokenList();
   [[nodiscard]] DiscordCategoryItem getDiscordCategoryItem(
       const community::DiscordCategoryDto& category);
+  // Unticked, or without some of its files, where the person left its
+  // files out in the first step.
   [[nodiscard]] DiscordChannelItem getDiscordChannelItem(
-      const community::DiscordChannelDto& channel);
+      const community::DiscordChannelDto& channel, const std::vector<std::string>& leftOutFiles);
   [[nodiscard]] DiscordImportTaskItem getDiscordImportTaskItem(
       const community::DiscordImportTaskProgress& task);
 
@@ -124,6 +127,8 @@ class CommunitiesModule final : public CommunitiesInterface {
   std::shared_ptr<CommunitiesView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;
+  // The wizard let go of the files being read: the read's answer is dropped.
+  bool answerLetGo_ = false;
   std::unique_ptr<tokens::CommunityTokensModule> communityTokensModule_;
   bool disposed_ = false;
 };

@@ -86,6 +86,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("setDiscordImportCommunityName", &V::setDiscordImportCommunityName, {"name"}),
        B::slot("getDiscordGuildName", &V::getDiscordGuildName),
        B::slot("getDiscordGuildIcon", &V::getDiscordGuildIcon),
+       B::slot("getDiscordGuildCommunityId", &V::getDiscordGuildCommunityId),
+       B::slot("getDiscordGuildCommunityName", &V::getDiscordGuildCommunityName),
        B::slot("navigateToCommunity", &CommunitiesInterface::navigateToCommunity, {"communityId"}),
        B::slot("spectateCommunity", &V::spectateCommunity, {"communityId"}),
        B::slot("createCommunity", &CommunitiesInterface::createCommunity,
@@ -93,6 +95,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                 "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled", "bannerJsonStr"}),
        B::slot("clearFileList", &V::clearFileList),
+       B::slot("cancelExtractDiscordChannelsAndCategories",
+               &V::cancelExtractDiscordChannelsAndCategories),
        B::slot("clearDiscordCategoriesAndChannels", &V::clearDiscordCategoriesAndChannels),
        B::slot("resetDiscordImport", &V::resetDiscordImport, {"cancelled"}),
        B::slot("requestImportDiscordCommunity", &V::requestImportDiscordCommunity,
@@ -167,6 +171,10 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                    kDiscordImportCommunityNameChanged),
        B::property("discordGuildName", T::QString, "getDiscordGuildName", {}, kDiscordGuildChanged),
        B::property("discordGuildIcon", T::QString, "getDiscordGuildIcon", {}, kDiscordGuildChanged),
+       B::property("discordGuildCommunityId", T::QString, "getDiscordGuildCommunityId", {},
+                   kDiscordGuildChanged),
+       B::property("discordGuildCommunityName", T::QString, "getDiscordGuildCommunityName", {},
+                   kDiscordGuildChanged),
        B::property("tokenList", T::QVariant, "getTokenListModel"),
        B::property("collectiblesModel", T::QVariant, "getCollectiblesListModel")}};
   return type;
@@ -311,10 +319,17 @@ void CommunitiesView::setDiscordImportCommunityImage(const std::string& image) {
 void CommunitiesView::setDiscordImportCommunityName(const std::string& name) {
   store(discordImportCommunityName_, name, kDiscordImportCommunityNameChanged);
 }
-void CommunitiesView::setDiscordGuild(const std::string& name, const std::string& icon) {
-  if (name == discordGuildName_ && icon == discordGuildIcon_) return;
+void CommunitiesView::setDiscordGuild(const std::string& name, const std::string& icon,
+                                      const std::string& communityId,
+                                      const std::string& communityName) {
+  if (name == discordGuildName_ && icon == discordGuildIcon_ &&
+      communityId == discordGuildCommunityId_ && communityName == discordGuildCommunityName_) {
+    return;
+  }
   discordGuildName_ = name;
   discordGuildIcon_ = icon;
+  discordGuildCommunityId_ = communityId;
+  discordGuildCommunityName_ = communityName;
   emitSignal(kDiscordGuildChanged);
 }
 
@@ -430,6 +445,10 @@ void CommunitiesView::toggleDiscordChannel(const std::string& id, bool selected)
   if (discordChannelsModel_->allChannelsByCategoryUnselected(categoryId)) {
     discordCategoriesModel_->unselectItem(categoryId);
   }
+}
+
+void CommunitiesView::cancelExtractDiscordChannelsAndCategories() {
+  if (discordDataExtractionInProgress_) delegate_.cancelExtractDiscordChannelsAndCategories();
 }
 
 void CommunitiesView::requestExtractDiscordChannelsAndCategories() {

@@ -178,9 +178,16 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   void setDiscordImportCommunityName(const std::string& name);
   // The server the export comes from, offered as the new community's name
   // and picture (a file:// URL, "" when the export holds none).
-  void setDiscordGuild(const std::string& name, const std::string& icon);
+  // The export's server, and the community this profile made of it before
+  // ("" when none is here): a second import would make another.
+  void setDiscordGuild(const std::string& name, const std::string& icon,
+                       const std::string& communityId = "", const std::string& communityName = "");
   [[nodiscard]] std::string getDiscordGuildName() const { return discordGuildName_; }
   [[nodiscard]] std::string getDiscordGuildIcon() const { return discordGuildIcon_; }
+  [[nodiscard]] std::string getDiscordGuildCommunityId() const { return discordGuildCommunityId_; }
+  [[nodiscard]] std::string getDiscordGuildCommunityName() const {
+    return discordGuildCommunityName_;
+  }
   void spectateCommunity(const std::string& communityId);
   void clearFileList();
   void clearDiscordCategoriesAndChannels();
@@ -200,6 +207,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   // A JSON array of paths, or paths joined by commas; empty paths make no row.
   void setFileListItems(const std::string& filePaths);
   void requestExtractDiscordChannelsAndCategories();
+  // Stops waiting for the files' check under way: its answer is dropped.
+  void cancelExtractDiscordChannelsAndCategories();
   void requestCancelDiscordCommunityImport(const std::string& id);
   void toggleDiscordCategory(const std::string& id, bool selected);
   void toggleDiscordChannel(const std::string& id, bool selected);
@@ -245,6 +254,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   bool discordImportHasCommunityImage_ = false;
   std::string discordGuildName_;
   std::string discordGuildIcon_;
+  std::string discordGuildCommunityId_;
+  std::string discordGuildCommunityName_;
   std::shared_ptr<DiscordImportTasksModel> discordImportTasksModel_;
   qml::QVariant discordImportTasksModelVariant_;
   bool downloadingCommunityHistoryArchives_ = false;

@@ -1,5 +1,7 @@
 #include "app/modules/main/wallet_section/controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/modules/shared/wallet_utils.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/network/service.h"
@@ -39,6 +41,15 @@ shared_models::CurrencyAmountPtr WalletSectionController::getCurrencyAmount(
     double amount, const std::string& symbol) const {
   return shared::wallet_utils::currencyAmountToItem(amount,
                                                     currencyService_.getCurrencyFormat(symbol));
+}
+
+std::string WalletSectionController::getAvailableCurrencies() const {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& [code, format] : currencyService_.getDisplayCurrencies()) {
+    list.push_back(
+        {{"code", code}, {"symbol", format.symbol}, {"displayDecimals", format.displayDecimals}});
+  }
+  return list.dump();
 }
 
 void WalletSectionController::updateCurrency(const std::string& currency) {

@@ -42,6 +42,8 @@ class WalletSectionController {
   [[nodiscard]] shared_models::CurrencyAmountPtr getCurrencyAmount(double amount,
                                                                    const std::string& symbol) const;
   void updateCurrency(const std::string& currency);
+  // [{"code", "symbol", "displayDecimals"}] of every display currency, by code.
+  [[nodiscard]] std::string getAvailableCurrencies() const;
   [[nodiscard]] std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const;
   [[nodiscard]] std::vector<std::int64_t> getEnabledChainIds() const;
 

@@ -28,6 +28,8 @@ class WalletSectionInterface : public TransactionsModuleDelegate, public SendMod
   virtual void toggleWatchOnlyAccounts() { unimplemented(); }
   virtual void updateCurrency(const std::string& /*currency*/) { unimplemented(); }
   [[nodiscard]] virtual std::string getCurrentCurrency() { unimplemented(); }
+  // The display currencies the backend has formats for, as JSON text.
+  [[nodiscard]] virtual std::string getAvailableCurrencies() { unimplemented(); }
   virtual void setTotalCurrencyBalance() { unimplemented(); }
   [[nodiscard]] virtual shared_models::CurrencyAmountPtr getCurrencyAmount(
       double /*amount*/, const std::string& /*symbol*/) {

@@ -11,6 +11,7 @@
 #include "app/modules/main/wallet_section/overview/module.h"
 #include "app/modules/main/wallet_section/saved_addresses/module.h"
 #include "app_service/service/currency/service.h"
+#include "app_service/service/settings/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
@@ -106,6 +107,8 @@ void WalletSectionModule::subscribe() {
     setTotalCurrencyBalance();
     notifyFilterChanged();
   });
+  // Saved here or elsewhere (another device): the screens read the code again.
+  events_.on(settings::kEventCurrencyUpdated, [this] { view_->emitCurrentCurrencyChanged(); });
   for (const auto& event : {wa::kEventNewMondrelSet, wa::kEventMondrelsSynchronized}) {
     events_.on(event, [this](const wa::MondrelArgs& card) {
       if (card.success) notifyFilterChanged();

@@ -88,6 +88,9 @@ class WalletSectionModule final : public WalletSectionInterface {
   void toggleWatchOnlyAccounts() override;
   void updateCurrency(const std::string& currency) override;
   [[nodiscard]] std::string getCurrentCurrency() override { return controller_->getCurrency(); }
+  [[nodiscard]] std::string getAvailableCurrencies() override {
+    return controller_->getAvailableCurrencies();
+  }
   void setTotalCurrencyBalance() override;
   [[nodiscard]] shared_models::CurrencyAmountPtr getCurrencyAmount(
       double amount, const std::string& symbol) override;

@@ -23,6 +23,7 @@ class WalletSectionView : public qml::Bridged<WalletSectionView> {
   static constexpr std::string_view kTotalCurrencyBalanceChanged = "totalCurrencyBalanceChanged";
   static constexpr std::string_view kDisplayAddAccountPopup = "displayAddAccountPopup";
   static constexpr std::string_view kDestroyAddAccountPopup = "destroyAddAccountPopup";
+  static constexpr std::string_view kCurrentCurrencyChanged = "currentCurrencyChanged";
 
   [[nodiscard]] static const qml::BridgedType<WalletSectionView>& bridgedType();
   // What the slots bound to the module's interface call.
@@ -43,6 +44,8 @@ class WalletSectionView : public qml::Bridged<WalletSectionView> {
   void showToastAccountAdded(const std::string& name);
   void emitDisplayAddAccountPopup() { emitSignal(kDisplayAddAccountPopup); }
   void emitDestroyAddAccountPopup() { emitSignal(kDestroyAddAccountPopup); }
+  // The display currency was saved: QML reads currentCurrency again.
+  void emitCurrentCurrencyChanged() { emitSignal(kCurrentCurrencyChanged); }
   [[nodiscard]] const shared_models::CurrencyAmountPtr& totalCurrencyBalance() const {
     return totalCurrencyBalance_;
   }

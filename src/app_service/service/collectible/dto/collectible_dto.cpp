@@ -98,13 +98,12 @@ bool isNumeric(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::string_view rest = text.substr(i);
   if (equalsIgnoringCase(rest, "nan") || equalsIgnoringCase(rest, "inf")) return true;
-  const bool whole = digits(text, i);
-  bool fraction = false;
+  // Digits first: a point with nothing before it is no number.
+  if (!digits(text, i)) return false;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    fraction = digits(text, i);
+    (void)digits(text, i);
   }
-  if (!whole && !fraction) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "app/core/tasks/common/record_fields.h"
 #include "app/core/tasks/common/secret_text.h"
@@ -26,6 +27,7 @@ inline constexpr std::string_view kLoadCuratedCommunitiesSlot = "onAsyncLoadCura
 inline constexpr std::string_view kCommunityInfoLoadedSlot = "asyncCommunityInfoLoaded";
 inline constexpr std::string_view kCommunitiesDataLoadedSlot = "asyncCommunitiesDataLoaded";
 inline constexpr std::string_view kSpectateCommunitySlot = "onAsyncSpectateCommunityDone";
+inline constexpr std::string_view kExtractDiscordSlot = "onAsyncExtractDiscordDone";
 
 // Whether the user meets a community's permissions to join.
 struct AsyncCheckPermissionsToJoinTaskArg : core::QObjectTaskArg {
@@ -150,6 +152,17 @@ struct AsyncSpectateCommunityTaskArg : core::QObjectTaskArg {
   static constexpr std::string_view typeName = "AsyncSpectateCommunityTaskArg";
   static constexpr auto fields() {
     return std::tuple{core::field("communityId", &AsyncSpectateCommunityTaskArg::communityId)};
+  }
+};
+
+// What a Discord export's files hold: read by the backend off the GUI
+// thread, its answer the signal "community.discordCategoriesAndChannelsExtracted".
+struct AsyncExtractDiscordTaskArg : core::QObjectTaskArg {
+  std::vector<std::string> files;
+
+  static constexpr std::string_view typeName = "AsyncExtractDiscordTaskArg";
+  static constexpr auto fields() {
+    return std::tuple{core::field("files", &AsyncExtractDiscordTaskArg::files)};
   }
 };
 

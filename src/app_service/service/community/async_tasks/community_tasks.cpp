@@ -104,4 +104,16 @@ void asyncSpectateCommunityTask(const std::string& argText) {
   core::finish(*arg, result);
 }
 
+void asyncExtractDiscordTask(const std::string& argText) {
+  const auto arg = core::decode<AsyncExtractDiscordTaskArg>(argText);
+  if (!arg) return;
+  Json result = {{"files", arg->files}, {"error", ""}};
+  try {
+    (void)backend::communities::requestExtractDiscordChannelsAndCategories(arg->files);
+  } catch (const std::exception& e) {
+    result["error"] = e.what();
+  }
+  core::finish(*arg, result);
+}
+
 }  // namespace velkor::community

@@ -20,5 +20,8 @@ void asyncAcceptRequestToJoinCommunityTask(const std::string& argText);
 // chat service reads it (else null). A failed call answers {"communityId",
 // "error"}.
 void asyncSpectateCommunityTask(const std::string& argText);
+// {"files", "error"}: "" once the backend has read the files (its answer
+// comes as a signal), else the failure in words.
+void asyncExtractDiscordTask(const std::string& argText);
 
 }  // namespace velkor::community

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/support/event_loop.h"
@@ -105,6 +106,35 @@ TEST_F(BrowserSectionTest, BookmarksFollowEditsAndSyncedChanges) {
            {-1, "name"}, {model.getCount(), "name"}, {0, "title"}}) {
     EXPECT_EQ(model.rowData(index, column), "") << index << column;
   }
+}
+
+// Settings lists the bookmarks before the browser was opened: the view fills
+// its list once, as the section's first activation would, and never twice.
+// What the screens change is what the backend keeps.
+TEST_F(BrowserSectionTest, LoadBookmarksFillsTheListOnceAndEditsReachTheBackend) {
+  BookmarkModel& model = bookmarks().view().model();
+  auto& view = bookmarks().view();
+  ASSERT_TRUE(services().bookmarkService.storeBookmark("https://kept.example/", "Kept").ok());
+  ASSERT_TRUE(services().bookmarkService.storeBookmark("https://gone.example/", "Gone").ok());
+  ASSERT_FALSE(bookmarks().bookmarksLoaded());
+  callSlot(view, "loadBookmarks");
+  EXPECT_TRUE(bookmarks().bookmarksLoaded());
+  EXPECT_EQ(model.getCount(), 2);
+  ASSERT_TRUE(services().bookmarkService.storeBookmark("https://later.example/", "Later").ok());
+  callSlot(view, "loadBookmarks");
+  app_->setActiveSectionById("browser");
+  EXPECT_EQ(model.getCount(), 2);
+
+  callSlot(view, "updateBookmark", "https://kept.example/", "https://kept.example/docs", "Docs");
+  callSlot(view, "deleteBookmark", "https://gone.example/");
+  core::EventEmitter quiet;
+  bookmarks::BookmarksService fresh(quiet);
+  std::vector<std::pair<std::string, std::string>> stored;
+  for (const auto& b : fresh.getBookmarks()) stored.emplace_back(b.url, b.name);
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored,
+            (std::vector<std::pair<std::string, std::string>>{
+                {"https://kept.example/docs", "Docs"}, {"https://later.example/", "Later"}}));
 }
 
 TEST_F(BrowserSectionTest, DappRowsGroupByExactNameWithOneAccountPerGrant) {

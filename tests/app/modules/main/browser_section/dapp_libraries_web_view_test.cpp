@@ -213,10 +213,11 @@ ethereum.removeAllListeners('chainChanged');
 }
 
 // viem 2, its own build from npm bundled into one script: the engine's
-// missing built-ins are there before the page's scripts, as the language
-// defines them; viem's wallet and public clients over the page's provider
-// connect, sign a message they verify, estimate gas, and send with EIP-1559
-// fees a transaction that pays the base fee plus the tip and is waited for.
+// missing built-ins (an error's cause among them) are there before the
+// page's scripts, as the language defines them; viem's wallet and public
+// clients over the page's provider connect, sign a message they verify,
+// estimate gas, and send with EIP-1559 fees a transaction that pays the base
+// fee plus the tip and is waited for.
 TEST_F(DappLibrariesTest, ViemConnectsSignsEstimatesAndSendsWithEip1559Fees) {
   DappServer server(serveFolder_.path(), "viem");
   QObject* tab = openLibraries(server);
@@ -236,6 +237,24 @@ TEST_F(DappLibrariesTest, ViemConnectsSignsEstimatesAndSendsWithEip1559Fees) {
                       "Object.hasOwn({ a: 1 }, 'a'), [1, 2, 3].findLast(function (x) { "
                       "return x < 3; })].join(' ')"),
             "3 a 8 true 2");
+  // An error made with a cause holds it, as the language has it since ES2022,
+  // for every kind of error and a class of a library's own; the engine's
+  // errors are still what they were.
+  EXPECT_EQ(pageValue(tab, R"JS((function () {
+        class Own extends Error {}
+        var made = [new Error('e', { cause: 1 }), TypeError('t', { cause: 2 }),
+                    new RangeError('r', { cause: 3 }), new Own('o', { cause: 4 }),
+                    new AggregateError([], 'a', { cause: 5 })];
+        var d = Object.getOwnPropertyDescriptor(made[0], 'cause');
+        var thrown; try { null.x; } catch (e) { thrown = e; }
+        return made.map(function (e) { return e.cause; }).join(',') + ' '
+            + d.writable + d.enumerable + d.configurable + ' '
+            + ('cause' in new Error('none')) + ' ' + (made[3] instanceof Own && made[3] instanceof Error) + ' '
+            + (thrown instanceof TypeError && thrown instanceof Error) + ' '
+            + (made[1].constructor === TypeError && Object.getPrototypeOf(TypeError) === Error) + ' '
+            + (typeof made[0].stack === 'string') + ' ' + Error.name + Error.length;
+      })())JS"),
+            "1,2,3,4,5 truefalsetrue false true true true true Error1");
 
   connectWith(tab, "viem-connect", "viem-account");
   ASSERT_FALSE(HasFatalFailure());

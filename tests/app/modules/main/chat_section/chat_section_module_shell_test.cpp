@@ -546,28 +546,33 @@ TEST_F(ChatSectionModuleTest, BadgesRiseAndClearOnReading) {
 }
 
 chat::LastMessage newest(const std::string& id, const std::string& from, const std::string& words,
-                         common::ContentType type = common::ContentType::Message) {
+                         common::ContentType type = common::ContentType::Message,
+                         std::int64_t timestamp = 0) {
   chat::LastMessage message;
   message.id = id;
   message.from = from;
   message.contentType = type;
+  message.timestamp = timestamp;
   message.parsedText = {{"paragraph", "", "", {{"", words, "", {}}}}};
   return message;
 }
 
 // The row's line follows the chat records: built with the list, then each
 // update of the chat brings its newest message, whether new, edited or what
-// is left after a deletion.
+// is left after a deletion; its time is that message's, the chat's own once
+// none is left.
 TEST_F(ChatSectionModuleTest, ARowsLineFollowsTheChatsNewestMessage) {
   const std::string ann = peerKey("ann");
   chat::ChatDto friends = group("g1", "Friends");
-  friends.lastMessage = newest("m1", ann, "hello **all**");
+  friends.timestamp = 5000;
+  friends.lastMessage = newest("m1", ann, "hello **all**", common::ContentType::Message, 1000);
   chats().updateOrAddChat(friends);
   ChatSectionModule& personal = section(pubKey_);
   activate(pubKey_);
   const auto row = personal.chatsModel().getItemById("g1");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->lastMessage().text, "hello **all**");
+  EXPECT_EQ(row->lastMessageTimestamp(), 1000);
   EXPECT_FALSE(row->lastMessage().fromMe);
   EXPECT_FALSE(row->lastMessage().senderName.empty());
   EXPECT_NE(row->lastMessage().senderName, ann);
@@ -587,17 +592,19 @@ TEST_F(ChatSectionModuleTest, ARowsLineFollowsTheChatsNewestMessage) {
     std::string text;
     bool fromMe;
     common::ContentType type;
+    std::int64_t time;
   };
+  using common::ContentType;
   const std::vector<Step> steps{
-      {"one's own new message", newest("m2", pubKey_, "mine"), "mine", true,
-       common::ContentType::Message},
-      {"it edited", newest("m2", pubKey_, "mine, edited"), "mine, edited", true,
-       common::ContentType::Message},
-      {"it deleted: the one before", newest("m1", ann, "hello **all**"), "hello **all**", false,
-       common::ContentType::Message},
-      {"a sticker", newest("m3", ann, "", common::ContentType::Sticker), "", false,
-       common::ContentType::Sticker},
-      {"every message gone", chat::LastMessage{}, "", false, common::ContentType::Unknown},
+      {"one's own new message", newest("m2", pubKey_, "mine", ContentType::Message, 2000), "mine",
+       true, ContentType::Message, 2000},
+      {"it edited", newest("m2", pubKey_, "mine, edited", ContentType::Message, 2000),
+       "mine, edited", true, ContentType::Message, 2000},
+      {"it deleted: the one before", newest("m1", ann, "hello **all**", ContentType::Message, 1000),
+       "hello **all**", false, ContentType::Message, 1000},
+      {"a sticker", newest("m3", ann, "", ContentType::Sticker, 3000), "", false,
+       ContentType::Sticker, 3000},
+      {"every message gone", chat::LastMessage{}, "", false, ContentType::Unknown, 5000},
   };
   for (const Step& step : steps) {
     friends.lastMessage = step.message;
@@ -605,6 +612,7 @@ TEST_F(ChatSectionModuleTest, ARowsLineFollowsTheChatsNewestMessage) {
     EXPECT_EQ(row->lastMessage().text, step.text) << step.what;
     EXPECT_EQ(row->lastMessage().fromMe, step.fromMe) << step.what;
     EXPECT_EQ(row->lastMessage().contentType, step.type) << step.what;
+    EXPECT_EQ(row->lastMessageTimestamp(), step.time) << step.what;
     EXPECT_EQ(lineAnnounced(), 1) << step.what;
   }
   // The same record again: nothing new to show.

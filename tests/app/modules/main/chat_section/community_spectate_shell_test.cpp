@@ -45,9 +45,8 @@ TEST_F(CommunitySpectateShellTest, ACommunityThatCannotBeFoundIsToldInWords) {
 
   ASSERT_TRUE(bReceives([&] { return toasts.size() > before; })) << "no toast of the failure";
   EXPECT_EQ(toasts.back().title(), "The community could not be shown");
-  EXPECT_EQ(toasts.back().subTitle().rfind("Error joining the community: ", 0), 0U)
-      << toasts.back().subTitle();
-  EXPECT_GT(toasts.back().subTitle().size(), std::string("Error joining the community: ").size());
+  // In words of the app's own; what the backend said goes to the log only.
+  EXPECT_EQ(toasts.back().subTitle(), "The community could not be read");
   EXPECT_EQ(shell().chatSectionModule(unknown), nullptr);
   EXPECT_FALSE(shell().view().model().isItemExist(unknown));
 

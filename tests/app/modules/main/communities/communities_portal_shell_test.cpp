@@ -162,6 +162,8 @@ TEST_F(CommunitiesPortalTest, QmlReadsTheViewWithItsPropertiesInOrder) {
                           "discordImportCommunityName",
                           "discordGuildName",
                           "discordGuildIcon",
+                          "discordGuildCommunityId",
+                          "discordGuildCommunityName",
                           "tokenList",
                           "collectiblesModel"}));
   // The lists never change their object and have no notify signal.
@@ -224,7 +226,9 @@ TEST_F(CommunitiesPortalTest, TheWizardIsDrivenFromQmlThroughTheViewsSlots) {
     }
   }
   EXPECT_EQ(wizardSlots, expected);
-  EXPECT_EQ(slotCount, 64);
+  // The view's slots: the portal's own, the wizard's way to stop a files'
+  // check and the rest added since.
+  EXPECT_EQ(slotCount, 67);
 }
 
 TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFiles) {

@@ -39,6 +39,7 @@ class RecordingPortal : public CommunitiesInterface {
     inProgressWhenCalled = view->getDiscordImportInProgress();
     channelsWhenCalled = view->discordChannelsModel().getCount();
   }
+  void cancelExtractDiscordChannelsAndCategories() override { ++checksStopped; }
   void requestCancelDiscordCommunityImport(const std::string& communityId) override {
     cancelled.push_back(communityId);
     cancelledBeforeReset = !view->getDiscordImportCancelled();
@@ -55,6 +56,7 @@ class RecordingPortal : public CommunitiesInterface {
   int channelsWhenCalled = -1;
   Lines cancelled;
   bool cancelledBeforeReset = false;
+  int checksStopped = 0;
 };
 
 class DiscordWizardViewTest : public ::testing::Test {
@@ -347,6 +349,15 @@ TEST_F(DiscordWizardViewTest, ACancelResetsTheImportButKeepsWhatTheExtractionFou
   view->requestImportDiscordCommunity("Club", "", "", "", 1, "", "", "", 0, 0, 0, 0, false, false,
                                       0);
   EXPECT_FALSE(view->getDiscordImportCancelled());
+}
+
+// Stopping the files' check reaches the module only while one runs.
+TEST_F(DiscordWizardViewTest, StoppingACheckReachesTheModuleOnlyWhileOneRuns) {
+  view->cancelExtractDiscordChannelsAndCategories();
+  EXPECT_EQ(portal.checksStopped, 0);
+  view->setDiscordDataExtractionInProgress(true);
+  view->cancelExtractDiscordChannelsAndCategories();
+  EXPECT_EQ(portal.checksStopped, 1);
 }
 
 }  // namespace

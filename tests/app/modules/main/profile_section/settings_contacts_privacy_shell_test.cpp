@@ -168,19 +168,24 @@ TEST_F(ContactsPageTest, NamesTrustAndVerificationChangeRowsInPlace) {
   EXPECT_EQ(v.receivedContactRequestsModel().items()[0]->incomingVerificationDuduve(),
             shared_models::UserVerificationState::Pending);
 
-  // Our own cancelled request to the asker leaves their contact request.
-  auto cancelled = std::make_shared<contacts::ContactArgs>();
-  cancelled->contactId = mutual;
-  bus().emit(contacts::kEventVerificationRequestCancelled, cancelled);
-  EXPECT_EQ(listOf(mutual), "mutual");
+  // Our own cancelled verification request to someone who asked to be our
+  // contact leaves their contact request: the event names them as if they
+  // had cancelled one of theirs, and their row stands for the request.
   service().saveContact(record(3, false, true, false, false, ContactRequestState::Received));
   auto third = std::make_shared<contacts::ContactArgs>();
   third->contactId = fakeKey(3);
   bus().emit(contacts::kEventContactAdded, third);
-  EXPECT_EQ(listOf(fakeKey(3)), "received");
-  third->contactId = fakeKey(3);
+  ASSERT_EQ(listOf(fakeKey(3)), "received");
+  ASSERT_EQ(v.receivedContactRequestsModel().getCount(), 2);
   bus().emit(contacts::kEventVerificationRequestCancelled, third);
   EXPECT_EQ(listOf(fakeKey(3)), "received");
+  EXPECT_EQ(v.receivedContactRequestsModel().getCount(), 2);
+  // One to a mutual contact, who has no received row, changes no list.
+  auto cancelled = std::make_shared<contacts::ContactArgs>();
+  cancelled->contactId = mutual;
+  bus().emit(contacts::kEventVerificationRequestCancelled, cancelled);
+  EXPECT_EQ(listOf(mutual), "mutual");
+  EXPECT_EQ(v.receivedContactRequestsModel().getCount(), 2);
   // Theirs, cancelled by them: the verification row goes.
   cancelled->contactId = asker;
   bus().emit(contacts::kEventVerificationRequestCancelled, cancelled);
@@ -424,6 +429,10 @@ TEST_F(PrivacyPageTest, TheSeedPhraseIsShownOnlyAfterTheUsersAuthentication) {
   EXPECT_FALSE(callSlot(view(), "checkMnemonicWord", 0, "abandon").boolVal());
   callSlot(view(), "removeMnemonic");
   EXPECT_FALSE(callSlot(view(), "isMnemonicBackedUp").boolVal());
+  // A removal asked for while hidden is refused with a warning.
+  const auto refused = logs_.withMessage("the seed phrase is removed only while it is shown");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].level, logging::LogLevel::Warn);
 
   callSlot(view(), "authenticateToShowMnemonic");
   EXPECT_EQ(asked, std::vector<std::string>{ours});

@@ -21,7 +21,11 @@ namespace velkor::wallet_section::test {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Json = nlohmann::ordered_json;
 using shared_models::test::SignalRecorder;
+
+// The logged-in profile's password.
+constexpr const char* kPassword = "settings test password";
 
 // What QML hears of the send view's receipts.
 class HeardReceipts : public qml::Bridged<HeardReceipts> {
@@ -129,6 +133,98 @@ TEST_F(SendAndHistoryModulesTest, TheSendListsFollowTheirEvents) {
   events_.emit(wallet_account::kEventAccountSaved, wallet_account::AccountArgs{});
   events_.emit(transaction::kEventTransactionSent, transaction::TransactionSentArgs{});
   EXPECT_EQ(rebuilds(), 0);
+}
+
+// What QML's bindings on the chosen sender see while it changes: the row
+// let go of is still alive, so a picker still holding its token model can
+// move to the new one.
+class HeardSenders : public qml::Bridged<HeardSenders> {
+ public:
+  static const qml::BridgedType<HeardSenders>& bridgedType() {
+    using B = qml::BridgedType<HeardSenders>;
+    static const B type{"HeardSenders",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("onChanged", &HeardSenders::onChanged)},
+                        {}};
+    return type;
+  }
+  static std::shared_ptr<HeardSenders> of(SendView& view) {
+    auto heard = qml::makeBridged<HeardSenders>();
+    heard->view_ = &view;
+    heard->previous_ = view.selectedSenderAccount();
+    qml::signalConnect(view, "selectedSenderAccountChanged()", *heard, "onChanged()",
+                       qml::ConnectionType::Direct);
+    return heard;
+  }
+  void onChanged() {
+    ++changes;
+    if (previous_.expired() && hadPrevious_) ++goneBeforeQmlMoved;
+    const auto& now = view_->selectedSenderAccount();
+    previous_ = now;
+    hadPrevious_ = now != nullptr;
+  }
+  int changes = 0;
+  int goneBeforeQmlMoved = 0;
+
+ private:
+  SendView* view_ = nullptr;
+  std::weak_ptr<AccountItem> previous_;
+  bool hadPrevious_ = true;
+};
+
+// The form follows the header when the header's choice changes, and keeps
+// the account picked in it while the section only tells the same choice
+// again (a balance came in); an account added or deleted moves places in the
+// lists, not the choice.
+TEST_F(SendAndHistoryModulesTest, TheFormKeepsItsChoiceUntilTheHeaderChangesAndAcrossRebuilds) {
+  service_->init();
+  const std::string phrase = service_->getRandomMnemonic();
+  const std::vector<std::string> paths = {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0/1"};
+  const Json keys = deriveFromPhrase(phrase, paths);
+  std::vector<wallet_account::WalletAccountDtoPtr> seeds;
+  for (const auto& path : paths) {
+    seeds.push_back(newAccount("Seed " + path.substr(path.size() - 1),
+                               keys["derived"][path]["address"], path,
+                               keys["derived"][path]["publicKey"], "seed"));
+  }
+  ASSERT_EQ(service_->addNewSeedPhraseKeypair(phrase, kPassword, true, keys["keyUid"], "Seed",
+                                              keys["address"], seeds),
+            "");
+  const std::string first = seeds[0]->address;
+  const std::string second = seeds[1]->address;
+  makeModules();
+  send_->load();
+  const auto sender = [&] {
+    const auto& row = send_->view().selectedSenderAccount();
+    return row ? row->address() : std::string();
+  };
+  auto heard = HeardSenders::of(send_->view());
+
+  send_->filterChanged({second}, {});
+  EXPECT_EQ(sender(), second);
+  // Picked in the form; the section tells the same header again.
+  callSlot(send_->view(), "switchSenderAccount", 0);
+  EXPECT_EQ(sender(), walletAddress_);
+  send_->filterChanged({second}, {});
+  EXPECT_EQ(sender(), walletAddress_);
+  // Rebuilt while the form's sender is not the header's.
+  events_.emit(wallet_account::kEventTokensRebuilt, wallet_account::TokensPerAccountArgs{});
+  EXPECT_EQ(sender(), walletAddress_);
+  EXPECT_EQ(send_->view().selectedReceiveAccount()->address(), second);
+  // The header changed: the form follows.
+  send_->filterChanged({first}, {});
+  EXPECT_EQ(sender(), first);
+  // A rebuild keeps the account chosen, also when one before it goes.
+  events_.emit(wallet_account::kEventTokensRebuilt, wallet_account::TokensPerAccountArgs{});
+  EXPECT_EQ(sender(), first);
+  send_->filterChanged({second}, {});
+  service_->deleteAccount(first);
+  EXPECT_EQ(sender(), second);
+  EXPECT_EQ(send_->senderCurrentAccountIndex(), 1);
+  // Every change reached QML while the row it left was still alive.
+  EXPECT_GT(heard->changes, 5);
+  EXPECT_EQ(heard->goneBeforeQmlMoved, 0);
 }
 
 TEST_F(SendAndHistoryModulesTest, OnlyAnswersToTheSendModuleTransferAndOnlyOnce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libvelkor.h>
 #include <libvelkor_testing.h>
 
 #include <QQmlComponent>
@@ -8,6 +9,7 @@
 #include <QQuickWindow>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app/boot/app_controller_fixture.h"
 #include "app/boot/display_picture.h"
 #include "app/core/support/event_loop.h"
+#include "app_service/service/wallet_account/service.h"
 #include "entry/signal_target.h"
 
 namespace velkor::boot::test {
@@ -44,6 +47,9 @@ template <class Base>
 class WalletScreenWalk : public Base {
  protected:
   void TearDown() override {
+    // The theme is one for the whole program: the next test starts at the usual size.
+    if (window_ != nullptr)
+      QMetaObject::invokeMethod(window_.get(), "textSize", Q_ARG(QVariant, 2));
     window_.reset();
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
@@ -62,10 +68,13 @@ class WalletScreenWalk : public Base {
     component.setData(R"QML(
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import VelkorQ.Core.Theme 0.1
 import "qrc:/common"
 Window {
     width: 1000; height: 760; visible: true
     property alias page: loader.item
+    // 0 the smallest text, 5 the largest, as the settings' choice.
+    function textSize(size) { Theme.updateFontSize(size) }
     PublishedModules { id: modules }
     Loader {
         id: loader
@@ -103,6 +112,13 @@ Window {
     ASSERT_NE(tab, nullptr) << kTabs[index];
     tab->setProperty("checked", true);
     QMetaObject::invokeMethod(tab, "clicked");
+    velkor::test::drainEvents();
+  }
+  // Resizes the window as a person would and picks a text size.
+  void resize(int width, int height, int textSize) {
+    window_->setProperty("width", width);
+    window_->setProperty("height", height);
+    QMetaObject::invokeMethod(window_.get(), "textSize", Q_ARG(QVariant, textSize));
     velkor::test::drainEvents();
   }
   QString text(const char* name) {
@@ -144,6 +160,32 @@ Window {
         },
         20000);
     return field;
+  }
+
+  // A second spendable account on a seed key pair of its own; its address,
+  // "" when its keys could not be made.
+  static std::string addSeedAccount(wallet_account::WalletAccountService& accounts,
+                                    const std::string& name) {
+    using Json = nlohmann::json;
+    const std::string phrase = accounts.getRandomMnemonic();
+    const std::string path = "m/44'/60'/0'/0/0";
+    std::string request =
+        Json{{"mnemonicPhrase", phrase}, {"paths", {path}}, {"Bip39Passphrase", ""}}.dump();
+    char* text = CreateAccountFromMnemonicAndDeriveAccountsForPaths(request.data());
+    const Json keys = Json::parse(std::string(text == nullptr ? "null" : text), nullptr, false);
+    Free(text);
+    if (!keys.is_object() || !keys.contains("derived")) return {};
+    auto account = std::make_shared<wallet_account::WalletAccountDto>();
+    account->name = name;
+    account->address = keys["derived"][path]["address"];
+    account->path = path;
+    account->publicKey = keys["derived"][path]["publicKey"];
+    account->walletType = "seed";
+    account->colorId = "army";
+    EXPECT_EQ(accounts.addNewSeedPhraseKeypair(phrase, kPassword, true, keys["keyUid"], name,
+                                               keys["address"], {account}),
+              "");
+    return account->address;
   }
 
   // A picture of the X display (Xvfb), when the run names a folder for them.

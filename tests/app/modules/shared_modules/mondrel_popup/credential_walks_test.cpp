@@ -145,6 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ChangingMondrelPairingCodeFailure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A card that was recognised can still be left: Cancel ends the flow
+// unfinished and the card keeps its PIN.
+TEST_F(CredentialWalkTest, CancelOnARecognisedCardEndsTheFlow) {
+  popup_->runFlow(F::ChangeMondrelPin, loadCard());
+  ASSERT_TRUE(waitForState("RecognizedMondrel")) << stateType();
+  press("doCancelAction");
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_FALSE(terminated_[0].lastStepInTheCurrentFlow);
+  EXPECT_EQ(writeWithPin(kWalkPin), "mondrel.flow-result/");
+}
+
 TEST_F(CredentialWalkTest, AnEmptyPairingCodeNeverReachesTheCard) {
   walkToPinVerified(F::ChangePairingCode);
   ASSERT_EQ(stateType(), "CreatePairingCode");

@@ -122,14 +122,15 @@ TEST_F(StateMachineTest, StepsThatDoNotCancelChangeNothingOnCancel) {
     popup_->onCancelActionClicked();
     EXPECT_EQ(view().currentStateObj(), state) << toString(type);
   }
-  // Reading and recognised steps refuse with an error line.
+  // The reading step refuses with an error line; a recognised card is left
+  // as any other step is (a Cancel that did nothing held the person there).
   show(T::ReadingMondrel, F::FactoryReset);
-  popup_->onCancelActionClicked();
-  show(T::RecognizedMondrel, F::FactoryReset);
   popup_->onCancelActionClicked();
   EXPECT_TRUE(terminated_.empty());
   EXPECT_EQ(logs_.withMessage("reading state must not be canceled").size(), 1U);
-  EXPECT_EQ(logs_.withMessage("recognized state must not be canceled").size(), 1U);
+  show(T::RecognizedMondrel, F::FactoryReset);
+  popup_->onCancelActionClicked();
+  EXPECT_FALSE(terminated_.empty());
 }
 
 TEST_F(StateMachineTest, TheInterfaceItselfProvidesNothing) {

@@ -18,6 +18,9 @@ Column {
         // Nothing is made without a component; "active" bound to it would
         // loop, as the Loader touches both.
         visible: item !== null
+        // The screens' parts (a transaction, an invitation) wrap within the
+        // message rather than reach past its edge, where the list cuts them.
+        width: !item ? 0 : extras.d.kindPart >= 6 ? Math.min(item.implicitWidth, extras.width) : item.implicitWidth
         sourceComponent: {
             switch (extras.d.kindPart) {
             case 3: return albumComponent

@@ -31,6 +31,8 @@ Row {
         VelkorImageMessage {
             objectName: "albumImage"
             source: parent.imageSource
+            // A GIF plays while the window is in front.
+            isAppWindowActive: Qt.application.state === Qt.ApplicationActive
             imageWidth: root.imageWidth
             shapeType: root.shapeType
             onClicked: root.imageClicked(image, mouse, imageSource)

@@ -22,6 +22,9 @@ Item {
     property bool allowShowMore: true
     // The most letters a text shows before "show more" opens it.
     readonly property int shownAtFirst: 2000
+    // The most letters an opened text shows: more than the largest window
+    // holds at the smallest text size, and all a layout is asked for.
+    readonly property int shownOpened: 20000
     // The message id under which the rendered body is kept; none: not kept.
     property string cacheKey: ""
 
@@ -45,7 +48,8 @@ Item {
         // whole of a text of 64 KiB would stall the window.
         readonly property string start: root.allowShowMore ? Utils.richTextStart(source, root.shownAtFirst) : source
         readonly property bool cut: start.length < source.length
-        readonly property var rendered: root.render(cut && !expanded ? start : source, hoveredLink)
+        readonly property var rendered: root.render(!cut ? source : expanded ? Utils.richTextStart(source, root.shownOpened) : start,
+                                                    hoveredLink)
         readonly property bool isQuote: rendered.quote
         // The bar beside a quote, made for quotes only.
         property Item quoteBar: null

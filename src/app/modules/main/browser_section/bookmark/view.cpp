@@ -10,6 +10,9 @@ const qml::BridgedType<BookmarkView>& BookmarkView::bridgedType() {
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
       {B::slot("getModel", &V::getModel),
+       // Fills the list once, as the section's first activation does: a screen
+       // outside the browser (Settings) shows the bookmarks before it opened.
+       B::slot("loadBookmarks", &BookmarkInterface::onActivated),
        B::slot("addBookmark", &BookmarkInterface::storeBookmark, {"url", "name"}),
        B::slot("deleteBookmark", &BookmarkInterface::deleteBookmark, {"url"}),
        B::slot("updateBookmark", &BookmarkInterface::updateBookmark,

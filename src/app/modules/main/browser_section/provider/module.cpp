@@ -12,9 +12,9 @@ namespace velkor::browser_section {
 
 namespace {
 
-// Answers to the module's own fee lookups carry this payload method; they
-// never reach a page.
-constexpr std::string_view kFeeLookupPrefix = "browser-fee/";
+// Answers to the module's own lookups carry this payload method; they never
+// reach a page.
+constexpr std::string_view kLookupPrefix = "browser-lookup/";
 constexpr int kInvalidParams = -32602;
 constexpr int kInternalError = -32603;
 constexpr std::string_view kRejected = "User rejected the request.";
@@ -173,8 +173,8 @@ void ProviderModule::postMessage(const std::string& payloadMethod, const std::st
 
 void ProviderModule::onPostMessage(const std::string& payloadMethod, const std::string& result,
                                    const std::string& chainId) {
-  if (payloadMethod.starts_with(kFeeLookupPrefix)) {
-    onFeeAnswer(payloadMethod, result);
+  if (payloadMethod.starts_with(kLookupPrefix)) {
+    onLookupAnswer(payloadMethod, result);
     return;
   }
   followSentTransfer(payloadMethod, result);
@@ -283,6 +283,15 @@ void ProviderModule::switchChain(const PageRequestDetails& request, const PageJs
   const std::string name = view_->chainName().empty()
                                ? "chain " + std::to_string(current)
                                : view_->chainName() + " (chain " + std::to_string(current) + ")";
+  const auto walletChain = [&](std::int64_t id) { return controller_->chainName(id); };
+  const bool held = *chainId <= codecs::UInt256(INT64_MAX) &&
+                    !walletChain(static_cast<std::int64_t>(*chainId)).empty();
+  if (held) {
+    answerError(request, parsed, kChainDisconnected,
+                "This browser works on " + name + " only; " + chainText(*chainId, walletChain) +
+                    " is a chain of the wallet, not of the browser");
+    return;
+  }
   answerError(request, parsed, kUnrecognizedChain,
               "This browser works on " + name + " only; chain " + exactAmount(*chainId, 0) +
                   " is not available here");
@@ -402,14 +411,14 @@ void ProviderModule::askUser(const std::string& tab, const std::string& payloadM
   requests_.add(std::move(held));
   if (UserRequest* added = requests_.find(tab, payloadMethod);
       added != nullptr && added->kind == UserRequestKind::Send) {
-    lookUpFee(*added);
+    lookUp(*added);
   }
   if (shownNow) view_->userRequestChanged(tab);
 }
 
 std::string ProviderModule::userRequest(const std::string& tab) {
   UserRequest* shown = requests_.first(tab);
-  if (shown == nullptr || shown->confirmed) return {};
+  if (shown == nullptr || shown->confirmed || !shown->nonceChecked) return {};
   return compact(describe(*shown));
 }
 
@@ -418,7 +427,10 @@ void ProviderModule::answerUserRequest(const std::string& tab, const std::string
   UserRequest* shown = requests_.first(tab);
   // Only the request on screen is answered: a late click on a dialog that has
   // moved on does nothing.
-  if (shown == nullptr || shown->confirmed || shown->details.payloadMethod != payloadMethod) return;
+  if (shown == nullptr || shown->confirmed || !shown->nonceChecked ||
+      shown->details.payloadMethod != payloadMethod) {
+    return;
+  }
   const bool samePage = shown->origin == requests_.page(tab);
   if (accepted && samePage && shown->kind != UserRequestKind::Connect) {
     // A transaction is confirmed with the fee it shows, once that is known.
@@ -503,10 +515,15 @@ void ProviderModule::pageChanged(const std::string& tab, const std::string& url)
 
 void ProviderModule::tabClosed(const std::string& tab) { abandonTab(tab, true); }
 
-void ProviderModule::lookUpFee(UserRequest& request) {
+void ProviderModule::lookUp(UserRequest& request) {
   const PageJson parsed = parse(request.details.message);
   const PageJson tx = firstParam(parsed);
   const std::int64_t chainId = payloadChainId(parsed);
+  if (const auto nonce = pageNonce(tx)) {
+    request.nonce = *nonce;
+    request.nonceChecked = false;
+    postLookup(request, Lookup::Nonce, PageJson::array({textOf(tx, "from"), "pending"}), chainId);
+  }
   if (const std::string gas = textOf(tx, "gas"); !gas.empty()) {
     const auto value = hexQuantity(gas);
     if (!value || !fitsBits(*value, kMaxGasBits)) {
@@ -523,7 +540,7 @@ void ProviderModule::lookUpFee(UserRequest& request) {
     if (const std::string given = data.empty() ? textOf(tx, "input") : data; !given.empty()) {
       call["data"] = given;
     }
-    postFeeLookup(request, true, PageJson::array({call}), chainId);
+    postLookup(request, Lookup::Gas, PageJson::array({call}), chainId);
   }
   // The page's fees were read before the request was shown.
   const PageFees fees = pageFees(tx);
@@ -532,41 +549,135 @@ void ProviderModule::lookUpFee(UserRequest& request) {
     request.tip = fees.maxPriorityFeePerGas;
   } else if (fees.gasPrice) {
     request.gasPrice = fees.gasPrice;
+  } else if (fees.type == "0x0") {
+    postLookup(request, Lookup::Price, PageJson::array(), chainId);
   } else {
-    postFeeLookup(request, false, PageJson::array(), chainId);
+    postLookup(request, Lookup::BaseFee, PageJson::array({"latest", false}), chainId);
+    postLookup(request, Lookup::Tip, PageJson::array(), chainId);
   }
 }
 
-void ProviderModule::postFeeLookup(const UserRequest& request, bool gas, const PageJson& params,
-                                   std::int64_t chainId) {
-  const std::string key = std::string(kFeeLookupPrefix) + std::to_string(nextFeeLookup_++);
-  feeLookups_[key] = {request.tab, request.details.payloadMethod, gas};
+void ProviderModule::postLookup(const UserRequest& request, Lookup what, const PageJson& params,
+                                std::int64_t chainId) {
+  const std::string key = std::string(kLookupPrefix) + std::to_string(nextLookup_++);
+  lookups_[key] = {request.tab, request.details.payloadMethod, what};
+  const char* method = "eth_estimateGas";
+  switch (what) {
+    case Lookup::Gas:
+      break;
+    case Lookup::Price:
+      method = "eth_gasPrice";
+      break;
+    case Lookup::BaseFee:
+      method = "eth_getBlockByNumber";
+      break;
+    case Lookup::Tip:
+      method = "eth_maxPriorityFeePerGas";
+      break;
+    case Lookup::Nonce:
+      method = "eth_getTransactionCount";
+      break;
+  }
   const PageJson message{{"type", provider::kReadOnlyRequestType},
                          {"payload",
                           {{"jsonrpc", "2.0"},
                            {"id", 0},
-                           {"method", gas ? "eth_estimateGas" : "eth_gasPrice"},
+                           {"method", method},
                            {"params", params},
                            {"chainId", chainId}}}};
   controller_->postMessage(key, std::string(provider::kReadOnlyRequestType), compact(message));
 }
 
-void ProviderModule::onFeeAnswer(const std::string& payloadMethod, const std::string& result) {
-  const auto it = feeLookups_.find(payloadMethod);
-  if (it == feeLookups_.end()) return;
-  const FeeLookup lookup = std::move(it->second);
-  feeLookups_.erase(it);
+void ProviderModule::settleDynamicFee(UserRequest& request) {
+  if (!request.baseFee || !request.nodeTip || request.gasPrice) return;
+  const codecs::UInt256 maxFee = dynamicMaxFee(*request.baseFee, *request.nodeTip);
+  if (!fitsBits(maxFee, kMaxGasPriceBits)) {
+    if (request.feeError.empty()) request.feeError = "the chain's base fee is out of range";
+    return;
+  }
+  request.gasPrice = maxFee;
+  request.tip = request.nodeTip;
+}
+
+bool ProviderModule::refuseNonce(UserRequest& request, const std::optional<codecs::UInt256>& next) {
+  request.nonceChecked = true;
+  // Unread, the nonce is left to the send, which checks it again.
+  const std::string refusal = next ? nonceRefusal(*request.nonce, *next) : std::string();
+  if (refusal.empty()) return false;
+  const std::string tab = request.tab;
+  const bool shownFirst = requests_.first(tab) == &request;
+  const PageRequestDetails details = request.details;
+  (void)requests_.take(tab, details.payloadMethod);
+  answerError(details, kTransactionRejected, refusal);
+  if (shownFirst) showNext(tab);
+  return true;
+}
+
+void ProviderModule::onLookupAnswer(const std::string& payloadMethod, const std::string& result) {
+  const auto it = lookups_.find(payloadMethod);
+  if (it == lookups_.end()) return;
+  const ChainLookup lookup = std::move(it->second);
+  lookups_.erase(it);
   UserRequest* request = requests_.find(lookup.tab, lookup.payloadMethod);
   if (request == nullptr) return;
   const PageJson answer = parse(result);
-  const std::string text = textOf(answer, "result");
-  const auto value = text.empty() ? std::nullopt : hexQuantity(text);
-  if (value && fitsBits(*value, lookup.gas ? kMaxGasBits : kMaxGasPriceBits)) {
-    (lookup.gas ? request->gas : request->gasPrice) = *value;
-  } else if (request->feeError.empty()) {
+  const auto reasonOr = [&](const char* fallback) {
     const std::string reason =
         answer.is_object() && answer.contains("error") ? textOf(answer["error"], "message") : "";
-    request->feeError = reason.empty() ? "the fee could not be estimated" : reason;
+    return reason.empty() ? std::string(fallback) : reason;
+  };
+  const auto noteFailure = [&] {
+    if (request->feeError.empty()) request->feeError = reasonOr("the fee could not be estimated");
+  };
+  const auto quantityIn = [](const PageJson& object, const char* member, unsigned bits) {
+    const auto value =
+        textOf(object, member).empty() ? std::nullopt : hexQuantity(textOf(object, member));
+    return value && fitsBits(*value, bits) ? value : std::nullopt;
+  };
+  switch (lookup.what) {
+    case Lookup::Nonce:
+      if (refuseNonce(*request, quantityIn(answer, "result", 64))) return;
+      break;
+    case Lookup::Gas:
+    case Lookup::Price:
+    case Lookup::Tip: {
+      const unsigned bits = lookup.what == Lookup::Gas ? kMaxGasBits : kMaxGasPriceBits;
+      const auto value = quantityIn(answer, "result", bits);
+      if (!value) {
+        noteFailure();
+        break;
+      }
+      if (lookup.what == Lookup::Gas) request->gas = *value;
+      if (lookup.what == Lookup::Price) request->gasPrice = *value;
+      if (lookup.what == Lookup::Tip) request->nodeTip = *value;
+      settleDynamicFee(*request);
+      break;
+    }
+    case Lookup::BaseFee: {
+      const auto block = answer.is_object() ? answer.find("result") : answer.end();
+      if (block == answer.end() || !block->is_object()) {
+        noteFailure();
+        break;
+      }
+      if (block->contains("baseFeePerGas")) {
+        const auto baseFee = quantityIn(*block, "baseFeePerGas", kMaxGasPriceBits);
+        if (!baseFee) {
+          noteFailure();
+          break;
+        }
+        request->baseFee = *baseFee;
+        settleDynamicFee(*request);
+      } else if (pageFees(firstParam(parse(request->details.message))).type == "0x2") {
+        if (request->feeError.empty()) {
+          request->feeError = "the chain has no base fee: it takes legacy transactions only";
+        }
+      } else {
+        // A chain without a base fee takes the node's legacy price.
+        postLookup(*request, Lookup::Price, PageJson::array(),
+                   payloadChainId(parse(request->details.message)));
+      }
+      break;
+    }
   }
   if (requests_.first(lookup.tab) == request) view_->userRequestChanged(lookup.tab);
 }

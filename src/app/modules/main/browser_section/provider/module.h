@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/modules/main/browser_section/io_interface.h"
@@ -80,11 +81,18 @@ class ProviderModule final : public ProviderInterface {
     // Answered already (its page went away) while its password was asked for.
     bool abandoned = false;
   };
-  // A fee lookup of a transaction in a tab's queue.
-  struct FeeLookup {
+  // What the module asks the chain of a transaction in a tab's queue.
+  enum class Lookup {
+    Gas,      // eth_estimateGas
+    Price,    // eth_gasPrice, for a legacy transaction
+    BaseFee,  // the latest block's base fee
+    Tip,      // eth_maxPriorityFeePerGas
+    Nonce,    // the account's next nonce, for a page's own
+  };
+  struct ChainLookup {
     std::string tab;
     std::string payloadMethod;
-    bool gas = false;
+    Lookup what = Lookup::Gas;
   };
 
   // Whether the request may go on; answers the page when it may not.
@@ -94,8 +102,10 @@ class ProviderModule final : public ProviderInterface {
   void answerError(const PageRequestDetails& request, int code, std::string_view text) const;
   void answerResult(const PageRequestDetails& request, const PageJson& parsed,
                     const PageJson& result) const;
-  // The browser works on one chain: a switch to it answers null, to another
-  // 4902 naming it.
+  // The browser works on one chain: a switch to it answers null; to another
+  // chain of the wallet 4901 (the provider is not on the chain asked for),
+  // which tells the page not to add the chain; to a chain the wallet does
+  // not hold 4902. Each names the browser's chain.
   void switchChain(const PageRequestDetails& request, const PageJson& parsed);
   // The page gives up its accounts: its origin's grant goes, for every
   // account.
@@ -110,11 +120,18 @@ class ProviderModule final : public ProviderInterface {
   void abandonTab(const std::string& tab, bool closed);
   void askNextAuthentication();
   void postAuthenticated(const Authentication& authentication, const std::string& password);
-  void lookUpFee(UserRequest& request);
-  void postFeeLookup(const UserRequest& request, bool gas, const PageJson& call,
-                     std::int64_t chainId);
+  // Asks the chain what the transaction's fee and nonce need; a page's own
+  // nonce holds the request back from the screen until it is checked.
+  void lookUp(UserRequest& request);
+  void postLookup(const UserRequest& request, Lookup what, const PageJson& params,
+                  std::int64_t chainId);
   void followSentTransfer(const std::string& payloadMethod, const std::string& result);
-  void onFeeAnswer(const std::string& payloadMethod, const std::string& result);
+  void onLookupAnswer(const std::string& payloadMethod, const std::string& result);
+  // A type-2 fee once the base fee and the node's tip are known.
+  static void settleDynamicFee(UserRequest& request);
+  // Refuses the request before it is shown when the page's nonce is not the
+  // account's next one; answers whether it was refused.
+  bool refuseNonce(UserRequest& request, const std::optional<codecs::UInt256>& next);
   [[nodiscard]] PageJson describe(const UserRequest& request);
 
   BrowserSectionInterface& delegate_;
@@ -125,7 +142,7 @@ class ProviderModule final : public ProviderInterface {
   UserRequests requests_;
   std::deque<Authentication> authentications_;
   bool askingPassword_ = false;
-  std::map<std::string, FeeLookup> feeLookups_;
+  std::map<std::string, ChainLookup> lookups_;
   // The transactions sent and not yet answered, by request: who sends to
   // whom on which chain, to follow the answer's hash to its receipt.
   struct SentTransfer {
@@ -134,7 +151,7 @@ class ProviderModule final : public ProviderInterface {
     std::int64_t chainId = 0;
   };
   std::map<std::string, SentTransfer> sentTransfers_;
-  std::uint64_t nextFeeLookup_ = 1;
+  std::uint64_t nextLookup_ = 1;
   bool disposed_ = false;
 };
 

@@ -102,4 +102,13 @@ bool isLoadableUrl(std::string_view url) {
   return false;
 }
 
+bool isPageRequestAllowed(std::string_view url) {
+  const std::string text = lowered(url);
+  if (text.rfind("data:", 0) == 0 || text.rfind("blob:", 0) == 0 || text.rfind("about:", 0) == 0)
+    return true;
+  if (text.rfind("wss://", 0) == 0) return !qml::url_host(url).empty();
+  if (text.rfind("ws://", 0) == 0) return isLoopbackHost(lowered(qml::url_host(url)));
+  return isLoadableUrl(url);
+}
+
 }  // namespace velkor::browser_section

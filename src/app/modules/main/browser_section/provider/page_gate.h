@@ -17,7 +17,12 @@ inline constexpr std::size_t kMaxWaitingRequestsPerTab = 10;
 inline constexpr std::size_t kMaxWaitingMessageBytes = 64u * 1024u;
 inline constexpr int kUnauthorized = 4100;
 inline constexpr int kUnsupportedMethod = 4200;
+inline constexpr int kChainDisconnected = 4901;
 inline constexpr int kUnrecognizedChain = 4902;
+// A transaction the wallet refuses for the chain's reason, in the node's
+// words ("nonce too low"): "transaction rejected" (EIP-1474), which
+// libraries read by those words and do not ask again another way.
+inline constexpr int kTransactionRejected = -32003;
 
 // What a page's web3 method needs before it may reach the backend.
 enum class MethodNeed {
@@ -46,5 +51,10 @@ enum class MethodNeed {
 // Whether the browser may load the address: https anywhere, http only on
 // this machine's loopback, and the blank page.
 [[nodiscard]] bool isLoadableUrl(std::string_view url);
+// Whether a page may make a request of the address (a frame, an image, a
+// style, a script, a fetch, a WebSocket): the rule of isLoadableUrl, with
+// wss as https and ws as http, and the addresses that reach no host (data:,
+// blob:, about:).
+[[nodiscard]] bool isPageRequestAllowed(std::string_view url);
 
 }  // namespace velkor::browser_section

@@ -57,7 +57,7 @@ std::string feeRefusal(const PageJson& tx) {
     return "an EIP-1559 transaction (type 0x2) takes maxFeePerGas and maxPriorityFeePerGas, not "
            "gasPrice";
   }
-  if (maxFee != tip || (type == "0x2" && !maxFee)) {
+  if (maxFee != tip) {
     return "an EIP-1559 transaction needs both maxFeePerGas and maxPriorityFeePerGas";
   }
   if (maxFee && *quantity(tx, "maxPriorityFeePerGas", kMaxGasPriceBits) >
@@ -94,6 +94,9 @@ std::string pageTransactionRefusal(const PageJson& tx, std::int64_t browserChain
 PageFees pageFees(const PageJson& tx) {
   PageFees fees;
   if (!tx.is_object()) return fees;
+  if (given(tx, "type")) {
+    if (const auto type = quantity(tx, "type", 8)) fees.type = *type == 0 ? "0x0" : "0x2";
+  }
   fees.dynamic = given(tx, "maxFeePerGas");
   if (fees.dynamic) {
     fees.maxFeePerGas = quantity(tx, "maxFeePerGas", kMaxGasPriceBits);
@@ -102,6 +105,21 @@ PageFees pageFees(const PageJson& tx) {
     fees.gasPrice = quantity(tx, "gasPrice", kMaxGasPriceBits);
   }
   return fees;
+}
+
+codecs::UInt256 dynamicMaxFee(const codecs::UInt256& baseFee, const codecs::UInt256& tip) {
+  return baseFee * 2 + tip;
+}
+
+std::optional<codecs::UInt256> pageNonce(const PageJson& tx) {
+  if (!tx.is_object() || !given(tx, "nonce")) return std::nullopt;
+  return quantity(tx, "nonce", 64);
+}
+
+std::string nonceRefusal(const codecs::UInt256& pageNonce, const codecs::UInt256& next) {
+  if (pageNonce == next) return {};
+  return std::string(pageNonce < next ? "nonce too low" : "nonce too high") + ": next nonce " +
+         exactAmount(next, 0) + ", tx nonce " + exactAmount(pageNonce, 0);
 }
 
 }  // namespace velkor::browser_section

@@ -17,14 +17,30 @@ namespace velkor::browser_section {
 
 // The fee fields a page gave: maxFeePerGas with maxPriorityFeePerGas make a
 // type-2 (EIP-1559) transaction, which pays the base fee plus the tip and at
-// most the max fee; gasPrice a legacy one. Without either the wallet asks
-// the node for a legacy price.
+// most the max fee; gasPrice a legacy one. Without either the wallet pays
+// what the chain asks: on a chain with a base fee a type-2 transaction at
+// the node's tip, else (or for a page's type 0x0) the node's legacy price.
 struct PageFees {
   bool dynamic = false;
   std::optional<codecs::UInt256> gasPrice;
   std::optional<codecs::UInt256> maxFeePerGas;
   std::optional<codecs::UInt256> maxPriorityFeePerGas;
+  // The type the page named, "0x0", "0x2", or "" for none.
+  std::string type;
 };
+
+// The max fee a wallet offers where the page named none: twice the base fee
+// (room for it to rise over a few blocks) and the tip.
+[[nodiscard]] codecs::UInt256 dynamicMaxFee(const codecs::UInt256& baseFee,
+                                            const codecs::UInt256& tip);
+
+// The page's nonce (at most 64 bits), nothing when it named none.
+[[nodiscard]] std::optional<codecs::UInt256> pageNonce(const PageJson& tx);
+
+// Why a page's nonce is refused, in the words nodes use ("nonce too low",
+// "nonce too high") that libraries read; empty when it is the next.
+[[nodiscard]] std::string nonceRefusal(const codecs::UInt256& pageNonce,
+                                       const codecs::UInt256& next);
 
 // A chain's name for the person, "" when the wallet does not know it.
 using ChainName = std::function<std::string(std::int64_t chainId)>;

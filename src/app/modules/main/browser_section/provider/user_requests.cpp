@@ -40,6 +40,20 @@ std::optional<UserRequest> UserRequests::takeFirst(const std::string& tab) {
   return request;
 }
 
+std::optional<UserRequest> UserRequests::take(const std::string& tab,
+                                              const std::string& payloadMethod) {
+  const auto it = tabs_.find(tab);
+  if (it == tabs_.end()) return std::nullopt;
+  auto& requests = it->second.requests;
+  for (auto at = requests.begin(); at != requests.end(); ++at) {
+    if (at->details.payloadMethod != payloadMethod) continue;
+    UserRequest request = std::move(*at);
+    requests.erase(at);
+    return request;
+  }
+  return std::nullopt;
+}
+
 std::vector<UserRequest> UserRequests::takeAll(const std::string& tab, bool forgetTab) {
   std::vector<UserRequest> taken;
   const auto it = tabs_.find(tab);

@@ -27,9 +27,18 @@ struct UserRequest {
   std::optional<codecs::UInt256> gas;
   // The most it pays per gas: a legacy gasPrice or a type-2 max fee.
   std::optional<codecs::UInt256> gasPrice;
-  // A type-2 transaction's tip, as the page gave it.
+  // A type-2 transaction's tip: the page's, or the node's where the page
+  // named no fees.
   std::optional<codecs::UInt256> tip;
+  // Where the page named no fees, on a chain with a base fee: the latest
+  // base fee and the tip the node suggests, the max fee made of both.
+  std::optional<codecs::UInt256> baseFee;
+  std::optional<codecs::UInt256> nodeTip;
   std::string feeError;
+  // The page's own nonce, held back from the screen until the chain says
+  // it is the account's next.
+  std::optional<codecs::UInt256> nonce;
+  bool nonceChecked = true;
   [[nodiscard]] std::optional<TransactionFee> fee() const {
     if (!gas || !gasPrice) return std::nullopt;
     return TransactionFee{*gas, *gasPrice};
@@ -50,6 +59,8 @@ class UserRequests {
   [[nodiscard]] std::size_t count(const std::string& tab) const;
   [[nodiscard]] UserRequest* find(const std::string& tab, const std::string& payloadMethod);
   std::optional<UserRequest> takeFirst(const std::string& tab);
+  // The tab's request of that payload method, wherever it waits.
+  std::optional<UserRequest> take(const std::string& tab, const std::string& payloadMethod);
   // Every request of the tab, in order; with `forgetTab` its page too.
   std::vector<UserRequest> takeAll(const std::string& tab, bool forgetTab);
 

@@ -1,7 +1,10 @@
 #include "app/modules/main/browser_section/provider/view.h"
 
 #include "app/modules/main/browser_section/provider/page_gate.h"
+#include "logging/logger.h"
 #include "qml_bridge/logic/url_helpers.h"
+#include "qml_bridge/qb.h"
+#include "qml_bridge/qb_utilities.h"
 
 namespace velkor::browser_section {
 
@@ -29,6 +32,7 @@ const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
                {"payloadMethod", "requestType", "message"}),
        B::slot("isLoadableUrl", &V::isLoadableUrl, {"url"}),
        B::slot("getOrigin", &V::getOrigin, {"url"}),
+       B::slot("filterPageRequests", &V::filterPageRequests, {"profile"}),
        B::slot("askUser", &ProviderInterface::askUser,
                {"tab", "payloadMethod", "requestType", "message"}),
        B::slot("userRequest", &ProviderInterface::userRequest, {"tab"}),
@@ -99,5 +103,29 @@ bool ProviderView::isLoadableUrl(const std::string& url) const {
 }
 
 std::string ProviderView::getOrigin(const std::string& url) const { return qml::url_origin(url); }
+
+namespace {
+
+const logging::Logger kLog{"provider-module"};
+
+// Called by the web engine, on the GUI thread, for each request of a page;
+// nothing may be thrown back into it, and a rule that cannot answer refuses.
+std::int32_t pageRequestRule(const char* url) {
+  try {
+    return url != nullptr && isPageRequestAllowed(url) ? 1 : 0;
+  } catch (const std::exception& e) {
+    kLog.error("a page's request could not be checked", {{"error", e.what()}});
+  } catch (...) {
+    kLog.error("a page's request could not be checked");
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool ProviderView::filterPageRequests(const qml::QVariant& profile) {
+  QbObject* object = qb_qvariant_toQObject(profile.vptr());
+  return qb_web_profile_filter_requests(object, &pageRequestRule) != 0;
+}
 
 }  // namespace velkor::browser_section

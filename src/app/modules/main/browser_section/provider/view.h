@@ -53,6 +53,10 @@ class ProviderView : public qml::Bridged<ProviderView> {
   [[nodiscard]] std::string ensResourceURL(const std::string& ens, const std::string& url);
   [[nodiscard]] bool isLoadableUrl(const std::string& url) const;
   [[nodiscard]] std::string getOrigin(const std::string& url) const;
+  // Every request of the pages of `profile` (the browser's web profile)
+  // passes the browser's rule (isPageRequestAllowed); answers whether the
+  // filter is in place.
+  bool filterPageRequests(const qml::QVariant& profile);
 
  private:
   ProviderInterface& delegate_;

@@ -17,14 +17,19 @@ namespace velkor::chat_section {
 
 class ChatSubscription;
 
-// The chats a payload is about: its `chatId`, else each of its `chats`, else
-// its `chat`'s id, else its `id`, the first of these the record has.
+// The chats a payload is about, each once: its `chatId`, else each of its
+// `chats`, else its `chat`'s id, else its `id`, the first of these the record
+// has. A chat listed twice is named once: its handlers read the list
+// themselves, and would otherwise run once for every time it is listed.
 template <typename T, typename F>
 void forEachChatId(const T& args, F&& each) {
   if constexpr (requires { args.chatId; }) {
     each(args.chatId);
   } else if constexpr (requires { args.chats; }) {
-    for (const auto& chat : args.chats) each(chat.id);
+    std::unordered_set<std::string_view> named;
+    for (const auto& chat : args.chats) {
+      if (named.insert(chat.id).second) each(chat.id);
+    }
   } else if constexpr (requires { args.chat.id; }) {
     each(args.chat.id);
   } else {

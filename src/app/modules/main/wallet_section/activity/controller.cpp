@@ -1,12 +1,16 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/transaction/service.h"
+#include "codecs/conversion.h"
 #include "codecs/lenient_fields.h"
 #include "codecs/wallet/recipients_response.h"
 #include "logging/logger.h"
@@ -131,6 +135,16 @@ ActivityController::ActivityController(TransactionsInterface& transactionsModule
       transactionService_(transactionService) {
   events_.on(core::signalEvent<core::WalletSignal>(core::SignalType::Wallet),
              [this](const core::WalletSignal& signal) { handleEvent(signal); });
+  events_.on(transaction::kEventActivityPageRequested,
+             [this](const transaction::ActivityAnswerArgs& args) { onPageRequested(args.answer); });
+  events_.on(
+      transaction::kEventActivityRecordsFetched,
+      [this](const transaction::ActivityAnswerArgs& args) { onRecordsFetched(args.answer); });
+  events_.on(
+      transaction::kEventActivityRecipientsLoaded,
+      [this](const transaction::ActivityAnswerArgs& args) { onRecipientsLoaded(args.answer); });
+  events_.on(transaction::kEventNewTransfers,
+             [this](const transaction::HistoryArgs& news) { refreshFor(news.addresses); });
 }
 
 void ActivityController::dispose() noexcept {
@@ -152,25 +166,40 @@ void ActivityController::setErrorCode(ErrorCode code) {
   emitSignal(kErrorCodeChanged);
 }
 
-bool ActivityController::requestPage(std::int64_t offset) {
-  try {
-    (void)transactionService_.filterActivityAsync(addresses_, chainIds_, currentActivityFilter_,
-                                                  offset, kPageSize);
-    return true;
-  } catch (const std::exception& e) {
-    kLog.error(std::string("error fetching activity entries: ") + e.what());
-    return false;
-  }
+void ActivityController::requestPage(std::int64_t offset, std::int64_t limit) {
+  transactionService_.requestActivityPage(addresses_, chainIds_, currentActivityFilter_, offset,
+                                          limit);
 }
 
+// The request is on its way when the slot returns: a failure comes later
+// and ends the loading it began.
 void ActivityController::updateFilter() {
   setLoadingData(true);
-  if (!requestPage(0)) setLoadingData(false);
+  requestPage(0);
+}
+
+void ActivityController::refreshFor(const std::vector<std::string>& addresses) {
+  const bool shown = std::any_of(addresses.begin(), addresses.end(), [&](const std::string& a) {
+    return std::any_of(addresses_.begin(), addresses_.end(),
+                       [&](const std::string& b) { return common::sameAddress(a, b); });
+  });
+  if (!shown) return;
+  setLoadingData(true);
+  requestPage(0, std::max<std::int64_t>(kPageSize, model_->nextOffset()));
 }
 
 void ActivityController::loadMoreItems() {
+  setLoadingData(true);
   // Where the backend's numbering goes on, which skipped entries count in.
-  if (requestPage(model_->nextOffset())) setLoadingData(true);
+  requestPage(model_->nextOffset());
+}
+
+void ActivityController::onPageRequested(const Json& answer) {
+  const Json error = answer.value("error", Json(""));
+  if (error.is_string() && error.get<std::string>().empty()) return;
+  kLog.error(std::string("error fetching activity entries: ") +
+             (error.is_string() ? error.get<std::string>() : error.dump()));
+  setLoadingData(false);
 }
 
 void ActivityController::setFilterTime(std::int64_t startTimestamp, std::int64_t endTimestamp) {
@@ -304,9 +333,19 @@ void ActivityController::processResponse(const Json& response) {
                  (errorCode == ErrorCode::ErrorCodeFilterCanceled ? "ErrorCodeFilterCanceled"
                                                                   : "ErrorCodeFilterFailed"));
     } else {
-      model_->setEntries(backendToPresentation(records), static_cast<int>(offset), hasMore,
-                         pageLength);
-      setErrorCode(errorCode);
+      // The records behind the entries are fetched off the GUI thread; the
+      // page shows, and the loading ends, when they come.
+      const std::int64_t page = ++pagesAnswered_;
+      const References refs = referencesOf(records);
+      answeredPages_[page] = {std::move(records), offset, hasMore, pageLength};
+      if (refs.multiTransactionIds.empty() && refs.transfers.empty() &&
+          refs.pendingTransactions.empty()) {
+        showPage(page, Json::object());
+      } else {
+        transactionService_.fetchActivityRecords(page, refs.multiTransactionIds, refs.transfers,
+                                                 refs.pendingTransactions);
+      }
+      return;
     }
   } catch (const std::exception& e) {
     kLog.error(std::string("unreadable activity answer: ") + e.what());
@@ -314,23 +353,57 @@ void ActivityController::processResponse(const Json& response) {
   setLoadingData(false);
 }
 
-void ActivityController::loadRecipients(int offset, const char* failure) {
-  try {
-    const auto response = transactionService_.fetchRecipients(offset, kRecipientsPageSize);
-    codecs::RecipientsResponse page =
-        codecs::readRecipientsResponse(response.result.value_or(Json()));
-    recipientsModel_->addAddresses(std::move(page.addresses), offset, page.hasMore);
-  } catch (const std::exception& e) {
-    kLog.error(std::string(failure) + e.what());
+void ActivityController::onRecordsFetched(const Json& answer) {
+  const Json page = answer.value("page", Json());
+  if (!page.is_number_integer()) {
+    kLog.error("activity records without their page");
+    setLoadingData(false);
+    return;
   }
+  showPage(page.get<std::int64_t>(), answer);
 }
 
-void ActivityController::updateRecipientsModel() {
-  loadRecipients(0, "error fetching recipients: ");
+void ActivityController::showPage(std::int64_t page, const Json& fetched) {
+  const auto found = answeredPages_.find(page);
+  if (found == answeredPages_.end()) return;
+  AnsweredPage answered = std::move(found->second);
+  answeredPages_.erase(answeredPages_.begin(), std::next(found));
+  if (page > pageShown_) {
+    pageShown_ = page;
+    try {
+      model_->setEntries(backendToPresentation(answered.records, fetched),
+                         static_cast<int>(answered.offset), answered.hasMore, answered.pageLength);
+    } catch (const std::exception& e) {
+      kLog.error(std::string("activity page not shown: ") + e.what());
+    }
+    setErrorCode(ErrorCode::ErrorCodeSuccess);
+  }
+  setLoadingData(false);
 }
 
-void ActivityController::loadMoreRecipients() {
-  loadRecipients(recipientsModel_->getCount(), "error fetching more recipient entries: ");
+void ActivityController::loadRecipients(int offset) {
+  transactionService_.loadActivityRecipients(offset, kRecipientsPageSize);
+}
+
+void ActivityController::updateRecipientsModel() { loadRecipients(0); }
+
+void ActivityController::loadMoreRecipients() { loadRecipients(recipientsModel_->getCount()); }
+
+void ActivityController::onRecipientsLoaded(const Json& answer) {
+  const std::int64_t offset = codecs::lenientInt(answer.value("offset", Json(0)));
+  try {
+    if (const auto error = answer.find("error"); error != answer.end()) {
+      throw std::runtime_error(error->is_string() ? error->get<std::string>() : error->dump());
+    }
+    codecs::RecipientsResponse page =
+        codecs::readRecipientsResponse(answer.value("result", Json()));
+    recipientsModel_->addAddresses(std::move(page.addresses), static_cast<int>(offset),
+                                   page.hasMore);
+  } catch (const std::exception& e) {
+    kLog.error(std::string(offset == 0 ? "error fetching recipients: "
+                                       : "error fetching more recipient entries: ") +
+               e.what());
+  }
 }
 
 }  // namespace velkor::wallet_section

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ namespace velkor::wallet_section {
 // filter the screen edits and the wallet's selected accounts and chains,
 // asks the backend to filter in the background, 10 entries a page, and
 // turns each answered page into entries. Also pages recent recipients.
-// Created and deleted by the wallet section; GUI thread only.
+// Every backend call runs on the pool through the transaction service, so
+// no slot of the screen waits for it. Created and deleted by the wallet
+// section; GUI thread only.
 class ActivityController : public qml::Bridged<ActivityController> {
  public:
   static constexpr std::string_view kLoadingDataChanged = "loadingDataChanged";
@@ -90,9 +93,18 @@ class ActivityController : public qml::Bridged<ActivityController> {
   [[nodiscard]] const std::vector<std::string>& addresses() const { return addresses_; }
   [[nodiscard]] const std::vector<std::int64_t>& chainIds() const { return chainIds_; }
 
-  // One page of backend entries as presentation entries, in page order.
+  // What a page's entries refer to, by kind, in page order.
+  struct References {
+    std::vector<std::int64_t> multiTransactionIds;
+    std::vector<codecs::TransactionIdentity> transfers;
+    std::vector<codecs::TransactionIdentity> pendingTransactions;
+  };
+  [[nodiscard]] static References referencesOf(const std::vector<Record>& entries);
+  // One page of backend entries as presentation entries, in page order,
+  // from the records fetched for them (the answer of the transaction
+  // service's fetchActivityRecords).
   [[nodiscard]] std::vector<ActivityEntryPtr> backendToPresentation(
-      const std::vector<Record>& entries) const;
+      const std::vector<Record>& entries, const nlohmann::ordered_json& fetched) const;
   [[nodiscard]] ExtraData buildMultiTransactionExtraData(
       const Record& entry, const codecs::MultiTransactionDto& multiTransaction) const;
   [[nodiscard]] ExtraData buildTransactionExtraData(const Record& entry,
@@ -100,9 +112,24 @@ class ActivityController : public qml::Bridged<ActivityController> {
 
  private:
   void handleEvent(const core::WalletSignal& signal);
+  // New transfers of a shown account: the list is asked again as deep as
+  // it is shown, so what came shows on top without a reload.
+  void refreshFor(const std::vector<std::string>& addresses);
   void processResponse(const nlohmann::ordered_json& response);
-  [[nodiscard]] bool requestPage(std::int64_t offset);
-  void loadRecipients(int offset, const char* failure);
+  void requestPage(std::int64_t offset, std::int64_t limit = kPageSize);
+  void onPageRequested(const nlohmann::ordered_json& answer);
+  void onRecordsFetched(const nlohmann::ordered_json& answer);
+  void showPage(std::int64_t page, const nlohmann::ordered_json& fetched);
+  void loadRecipients(int offset);
+  void onRecipientsLoaded(const nlohmann::ordered_json& answer);
+
+  // An answered page waiting for its records.
+  struct AnsweredPage {
+    std::vector<Record> records;
+    std::int64_t offset = 0;
+    bool hasMore = false;
+    int pageLength = 0;
+  };
 
   std::shared_ptr<ActivityModel> model_;
   std::shared_ptr<RecipientsModel> recipientsModel_;
@@ -115,6 +142,11 @@ class ActivityController : public qml::Bridged<ActivityController> {
   std::uint8_t errorCode_ = 0;
   std::vector<std::string> addresses_;
   std::vector<std::int64_t> chainIds_;
+  // Pages by the number of their answer: one shown never gives way to an
+  // earlier one whose records came late.
+  std::map<std::int64_t, AnsweredPage> answeredPages_;
+  std::int64_t pagesAnswered_ = 0;
+  std::int64_t pageShown_ = 0;
   bool disposed_ = false;
 };
 

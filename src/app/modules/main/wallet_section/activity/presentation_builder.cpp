@@ -10,7 +10,6 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/transaction/dto/transaction_dto.h"
-#include "app_service/service/transaction/service.h"
 #include "logging/logger.h"
 
 namespace velkor::wallet_section {
@@ -36,20 +35,22 @@ Key keyOf(const codecs::TransactionIdentity& identity) {
 
 using RowTable = std::map<Key, std::shared_ptr<const TransactionsItem>>;
 
-// Fetches the rows behind the identities. A failed or empty fetch leaves
-// the table empty: only these entries go, the rest of the page stays.
-RowTable fetchRows(const TransactionsInterface& module,
-                   const transaction::TransactionService& service,
-                   const std::vector<codecs::TransactionIdentity>& identities, bool pending) {
+// The rows of the fetched records behind the identities. A failed or empty
+// fetch leaves the table empty: only these entries go, the rest of the page
+// stays.
+RowTable rowsOf(const TransactionsInterface& module, const Json& fetched, bool pending) {
   RowTable table;
-  if (identities.empty()) return table;
+  if (fetched.is_null()) return table;
   try {
-    const auto response = service.fetchTransfers(identities, pending);
-    if (!response.result || !response.result->is_array() || response.result->empty()) {
+    if (const auto error = fetched.find("error"); error != fetched.end()) {
+      throw std::runtime_error(error->is_string() ? error->get<std::string>() : error->dump());
+    }
+    const auto result = fetched.find("result");
+    if (result == fetched.end() || !result->is_array() || result->empty()) {
       throw std::runtime_error("no records answered");
     }
     TransactionsInterface::Transactions records;
-    for (const auto& element : *response.result) {
+    for (const auto& element : *result) {
       try {
         records.push_back(pending ? transaction::toPendingTransactionDto(element)
                                   : transaction::toTransactionDto(element));
@@ -72,50 +73,63 @@ RowTable fetchRows(const TransactionsInterface& module,
   return table;
 }
 
+Json member(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  return found == object.end() ? Json() : *found;
+}
+
 }  // namespace
 
-std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
-    const std::vector<Record>& entries) const {
-  std::vector<std::int64_t> multiIds;
-  std::vector<codecs::TransactionIdentity> transfers;
-  std::vector<codecs::TransactionIdentity> pendings;
+ActivityController::References ActivityController::referencesOf(
+    const std::vector<Record>& entries) {
+  References refs;
   for (const auto& entry : entries) {
     switch (entry.payloadType) {
       case Payload::MultiTransaction:
-        multiIds.push_back(entry.id);
+        refs.multiTransactionIds.push_back(entry.id);
         break;
       case Payload::SimpleTransaction:
-        transfers.push_back(entry.transaction.value_or(codecs::TransactionIdentity{}));
+        refs.transfers.push_back(entry.transaction.value_or(codecs::TransactionIdentity{}));
         break;
       case Payload::PendingTransaction:
-        pendings.push_back(entry.transaction.value_or(codecs::TransactionIdentity{}));
+        refs.pendingTransactions.push_back(
+            entry.transaction.value_or(codecs::TransactionIdentity{}));
         break;
       default:
         break;
     }
   }
+  return refs;
+}
 
+std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
+    const std::vector<Record>& entries, const Json& fetched) const {
+  const References refs = referencesOf(entries);
+  const std::vector<std::int64_t>& multiIds = refs.multiTransactionIds;
+  const std::vector<codecs::TransactionIdentity>& transfers = refs.transfers;
+  const std::vector<codecs::TransactionIdentity>& pendings = refs.pendingTransactions;
   std::map<std::int64_t, codecs::MultiTransactionDto> multis;
-  if (!multiIds.empty()) {
-    try {
-      const auto response = transactionService_.fetchMultiTransactions(multiIds);
-      if (response.result && response.result->is_array()) {
-        for (const auto& element : *response.result) {
-          try {
-            const auto dto = transaction::toMultiTransactionDto(element);
-            multis[dto.id] = dto;
-          } catch (const std::exception& e) {
-            kLog.warn("multi transaction skipped", {{"error", e.what()}});
-          }
+  if (const Json found = member(fetched, "multiTransactions"); !multiIds.empty()) {
+    const Json result = member(found, "result");
+    if (found.contains("error")) {
+      kLog.error("failed fetching multi transactions: " + member(found, "error").dump());
+    } else if (result.is_array()) {
+      for (const auto& element : result) {
+        try {
+          const auto dto = transaction::toMultiTransactionDto(element);
+          multis[dto.id] = dto;
+        } catch (const std::exception& e) {
+          kLog.warn("multi transaction skipped", {{"error", e.what()}});
         }
       }
-    } catch (const std::exception& e) {
-      kLog.error(std::string("failed fetching multi transactions: ") + e.what());
     }
   }
   const RowTable transferRows =
-      fetchRows(transactionsModule_, transactionService_, transfers, false);
-  const RowTable pendingRows = fetchRows(transactionsModule_, transactionService_, pendings, true);
+      transfers.empty() ? RowTable{}
+                        : rowsOf(transactionsModule_, member(fetched, "transfers"), false);
+  const RowTable pendingRows =
+      pendings.empty() ? RowTable{}
+                       : rowsOf(transactionsModule_, member(fetched, "pendingTransactions"), true);
 
   std::vector<ActivityEntryPtr> result;
   result.reserve(multis.size() + transferRows.size() + pendingRows.size());

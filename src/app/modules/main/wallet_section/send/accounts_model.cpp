@@ -1,5 +1,7 @@
 #include "app/modules/main/wallet_section/send/accounts_model.h"
 
+#include <algorithm>
+
 namespace velkor::wallet_section {
 
 const qml::BridgedType<SendAccountsModel>& SendAccountsModel::bridgedType() {
@@ -52,6 +54,11 @@ std::pair<AccountItemPtr, int> SendAccountsModel::getItemByAddress(
   }
   if (items_.empty()) return {nullptr, 0};
   return {items_.front(), 0};
+}
+
+bool SendAccountsModel::holds(const std::string& address) const {
+  return std::any_of(items_.begin(), items_.end(),
+                     [&](const AccountItemPtr& row) { return row->address() == address; });
 }
 
 void SendAccountsModel::dispose() noexcept {

@@ -42,6 +42,8 @@ class SendAccountsModel
   [[nodiscard]] AccountItemPtr getItemByIndex(int index) const;
   // The first row of exactly that address; else the first row and 0.
   [[nodiscard]] std::pair<AccountItemPtr, int> getItemByAddress(const std::string& address) const;
+  // Whether a row has exactly that address.
+  [[nodiscard]] bool holds(const std::string& address) const;
   [[nodiscard]] const std::vector<AccountItemPtr>& items() const { return items_; }
   void dispose() noexcept;
 

@@ -1,6 +1,7 @@
 #include "app/modules/main/wallet_section/send/module.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
@@ -77,10 +78,32 @@ void SendModule::refreshWalletAccounts() {
     items.push_back(walletAccountToWalletSendAccountItem(*account, chainIds, enabledChainIds,
                                                          currency, currencyFormat, tokenFormats));
   }
-  items_ = std::move(items);
+  // The accounts chosen before, by address: an account added or deleted
+  // before them moves their places in the lists, not the choice.
+  const auto addressOf = [](const AccountItemPtr& row) {
+    return row != nullptr ? row->address() : std::string();
+  };
+  const std::string sender = addressOf(view_->selectedSenderAccount());
+  const std::string receiver = addressOf(view_->selectedReceiveAccount());
+  // The replaced rows (and their token models) stay alive until QML reads
+  // the new ones: a picker still holding an old row's model must not find
+  // it deleted under it.
+  const std::vector<AccountItemPtr> replaced = std::exchange(items_, std::move(items));
   view_->setItems(items_);
-  view_->switchSenderAccount(senderCurrentAccountIndex_);
-  view_->switchReceiveAccount(receiveCurrentAccountIndex_);
+  if (followPending_) {
+    followFilter();
+    return;
+  }
+  if (!sender.empty() && view_->senderAccounts().holds(sender)) {
+    view_->switchSenderAccountByAddress(sender);
+  } else {
+    view_->switchSenderAccount(senderCurrentAccountIndex_);
+  }
+  if (!receiver.empty() && view_->accounts().holds(receiver)) {
+    view_->switchReceiveAccountByAddress(receiver);
+  } else {
+    view_->switchReceiveAccount(receiveCurrentAccountIndex_);
+  }
 }
 
 shared_models::CurrencyAmountPtr SendModule::getTokenBalanceOnChain(
@@ -149,11 +172,23 @@ void SendModule::transactionWasMined(const std::string& result) {
   view_->transactionWasMined(result);
 }
 
+// The section tells its filter again after every balance or account change:
+// only a new choice in the header moves the form, so the account picked in
+// the form since stays picked.
 void SendModule::filterChanged(const std::vector<std::string>& addresses,
                                const std::vector<std::int64_t>& /*chainIds*/) {
-  if (addresses.empty()) return;
-  view_->switchSenderAccountByAddress(addresses.front());
-  view_->switchReceiveAccountByAddress(addresses.front());
+  if (addresses.empty() || addresses == filterAddresses_) return;
+  filterAddresses_ = addresses;
+  followFilter();
+}
+
+void SendModule::followFilter() {
+  const std::string& address = filterAddresses_.front();
+  view_->switchSenderAccountByAddress(address);
+  view_->switchReceiveAccountByAddress(address);
+  // An account the lists do not hold yet (one just added) is followed once
+  // they are rebuilt with it.
+  followPending_ = !view_->accounts().holds(address);
 }
 
 }  // namespace velkor::wallet_section

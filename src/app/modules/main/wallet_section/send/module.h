@@ -80,6 +80,12 @@ class SendModule final : public SendInterface {
   std::optional<SendTransactionDetails> tmpSendTransactionDetails_;
   int senderCurrentAccountIndex_ = 0;
   int receiveCurrentAccountIndex_ = 0;
+  // Selects the first account of the header's selection on both sides.
+  void followFilter();
+
+  // The header's selection the form last followed.
+  std::vector<std::string> filterAddresses_;
+  bool followPending_ = false;
 };
 
 }  // namespace velkor::wallet_section

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace velkor::wallet_section {
 
@@ -184,13 +185,15 @@ void SendView::setItems(const std::vector<AccountItemPtr>& items) {
   emitSignal(kSenderAccountsChanged);
 }
 
+// The row let go of lives until QML has read the new one: bindings still on
+// the old row (its token model in a picker) move first.
 void SendView::setSelectedSenderAccount(AccountItemPtr item) {
-  selectedSenderAccount_ = std::move(item);
+  const AccountItemPtr previous = std::exchange(selectedSenderAccount_, std::move(item));
   emitSignal(kSelectedSenderAccountChanged);
 }
 
 void SendView::setSelectetReceiveAccount(AccountItemPtr item) {
-  selectedReceiveAccount_ = std::move(item);
+  const AccountItemPtr previous = std::exchange(selectedReceiveAccount_, std::move(item));
   emitSignal(kSelectedReceiveAccountChanged);
 }
 

@@ -45,6 +45,9 @@ void TransactionsController::init() {
              [this](const TransactionsLoadedArgs& page) {
                delegate_.setHistoryFetchState(page.address, page.allTxLoaded, false);
              });
+  events_.on(kEventTransfersArrived, [this](const TransactionsLoadedArgs& arrived) {
+    delegate_.transfersArrived(arrived.transactions, arrived.address);
+  });
   events_.on(wallet_account::kEventNetworkEnabledUpdated,
              [this] { delegate_.refreshTransactions(); });
 }

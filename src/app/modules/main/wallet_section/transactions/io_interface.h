@@ -59,6 +59,11 @@ class TransactionsInterface {
   }
   virtual void setIsNonArchivalNode(bool /*value*/) { unimplemented(); }
   virtual void transactionWasSent(const std::string& /*result*/) { unimplemented(); }
+  // Transfers into the account that came with the backend's news, each once.
+  virtual void transfersArrived(const Transactions& /*transactions*/,
+                                const std::string& /*address*/) {
+    unimplemented();
+  }
   [[nodiscard]] virtual std::int64_t getChainIdForChat() const { unimplemented(); }
   [[nodiscard]] virtual std::int64_t getChainIdForBrowser() const { unimplemented(); }
   virtual void refreshTransactions() { unimplemented(); }

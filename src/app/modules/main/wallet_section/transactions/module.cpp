@@ -1,6 +1,7 @@
 #include "app/modules/main/wallet_section/transactions/module.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "app/global/global_singleton.h"
 #include "app/modules/main/wallet_section/transactions/transactions_utils.h"
@@ -104,6 +105,24 @@ void TransactionsModule::setIsNonArchivalNode(bool value) { view_->setIsNonArchi
 
 void TransactionsModule::transactionWasSent(const std::string& /*result*/) {
   setPendingTx(controller_->getPendingTransactions());
+}
+
+// What QML says of each: its exact amount, its token and the account's name.
+void TransactionsModule::transfersArrived(const Transactions& transactions,
+                                          const std::string& address) {
+  const auto account = controller_->getWalletAccountByAddress(address);
+  nlohmann::ordered_json arrived = nlohmann::ordered_json::array();
+  for (const auto& row : transactionsToItems(transactions, {})) {
+    const auto& value = row.getValue();
+    arrived.push_back({{"address", address},
+                       {"accountName", account ? account->name : std::string()},
+                       {"chainId", row.getChainId()},
+                       {"txHash", row.getTxHash()},
+                       {"symbol", row.getIsNFT() ? row.getNFTName() : row.getSymbol()},
+                       {"amount", value ? value->getAmountText() : std::string()},
+                       {"isNFT", row.getIsNFT()}});
+  }
+  if (!arrived.empty()) view_->transfersArrived(arrived.dump());
 }
 
 std::int64_t TransactionsModule::getChainIdForChat() const {

@@ -39,6 +39,7 @@ class TransactionsModule final : public TransactionsInterface {
   void setHistoryFetchState(const std::string& address, bool allTxLoaded, bool isFetching) override;
   void setIsNonArchivalNode(bool value) override;
   void transactionWasSent(const std::string& result) override;
+  void transfersArrived(const Transactions& transactions, const std::string& address) override;
   [[nodiscard]] std::int64_t getChainIdForChat() const override;
   [[nodiscard]] std::int64_t getChainIdForBrowser() const override;
   void refreshTransactions() override;

@@ -23,6 +23,7 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   static constexpr std::string_view kHistoryWasFetched = "historyWasFetched";
   static constexpr std::string_view kLoadingTrxHistoryChanged = "loadingTrxHistoryChanged";
   static constexpr std::string_view kIsNonArchivalNodeChanged = "isNonArchivalNodeChanged";
+  static constexpr std::string_view kTransfersArrived = "transfersArrived";
   static constexpr int kFirstFetchBuffer = 20;
 
   [[nodiscard]] static const qml::BridgedType<TransactionsView>& bridgedType();
@@ -63,6 +64,10 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   void setHistoryFetchStateForAccounts(const std::vector<std::string>& addresses, bool isFetching,
                                        bool hasMore);
   void setIsNonArchivalNode(bool value);
+  // [{address, accountName, chainId, txHash, symbol, amount, isNFT}] as JSON text.
+  void transfersArrived(const std::string& arrived) {
+    emitSignal(kTransfersArrived, {qml::QVariant(arrived)});
+  }
 
   // Tests and the activity list.
   [[nodiscard]] TransactionsModel* modelOf(const std::string& address) const;

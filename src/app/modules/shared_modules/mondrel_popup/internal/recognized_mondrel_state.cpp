@@ -3,20 +3,10 @@
 #include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
-#include "logging/logger.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;
-
-namespace {
-
-const logging::Logger& stateLog() {
-  static const logging::Logger logger{"startup-module-state-factory"};
-  return logger;
-}
-
-}  // namespace
 
 MondrelPopupState::ActionRows RecognizedMondrelState::actionRows() const {
   static constexpr auto kRows = std::to_array<ActionRow>(
@@ -39,8 +29,9 @@ MondrelPopupState::ActionRows RecognizedMondrelState::actionRows() const {
                   F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode,
                   F::CreateCopyOfAMondrel},
         .next = T::EnterPin},
-       {.action = A::Cancel,
-        .run = [](State&, C&) { stateLog().error("recognized state must not be canceled"); }},
+       // A recognised card is still left as any other step is: a popup
+       // whose Cancel does nothing holds the person until the app ends.
+       {.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
        {.action = A::PreBack, .run = cancelSetupReading}});
   return kRows;
 }

@@ -11,6 +11,7 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "app_service/service/network/service.h"
 #include "support/slot_call.h"
 
 using velkor::test::callSlot;
@@ -426,6 +427,8 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
 
 // A page's max fee and tip: the dialog shows the most the fee can come to,
 // and the transaction goes out with both as given, with its chain and nonce.
+// With no chain to read the account's next nonce from, the page's is shown
+// once the read has failed, and left to the send, which checks it again.
 TEST_F(ProviderBridgeTest, EIP1559FeesAndTheNonceAreSentAsThePageGaveThem) {
   grant();
   const Json tx{{"from", address_},
@@ -437,6 +440,8 @@ TEST_F(ProviderBridgeTest, EIP1559FeesAndTheNonceAreSentAsThePageGaveThem) {
                 {"maxFeePerGas", "0x77359401"},
                 {"maxPriorityFeePerGas", "0x3b9aca00"}};
   ask(1, "eth_sendTransaction", Json::array({tx}));
+  EXPECT_TRUE(shown().is_null());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !shown().is_null(); }));
   const Json fee = shown()["transaction"]["fee"];
   EXPECT_EQ(fee["state"], "ready") << shown().dump();
   EXPECT_EQ(fee["eth"], "0.000042000000021");  // 21000 gas at 2 gwei and 1 wei
@@ -456,21 +461,38 @@ TEST_F(ProviderBridgeTest, EIP1559FeesAndTheNonceAreSentAsThePageGaveThem) {
   EXPECT_EQ(sent["gas"], "0x5208");
 }
 
-// The browser works on one chain: a switch to it answers null, to another
-// 4902 in words naming the chain in use; a page that gives up its accounts
-// loses its grant for every account.
+// The browser works on one chain: a switch to it answers null; to another
+// chain of the wallet 4901 (not 4902, which would have the page add it),
+// to a chain the wallet does not hold 4902, each in words naming the chain
+// in use; a page that gives up its accounts loses its grant for every
+// account.
 TEST_F(ProviderBridgeTest, ASwitchToTheChainInUseAnswersNullAndAPageMayRevokeItsAccounts) {
   const std::string chainName = provider().view().chainName();
   ASSERT_FALSE(chainName.empty());
   ask(1, "wallet_switchEthereumChain", Json::array({{{"chainId", "0x1"}}}));
   EXPECT_EQ(answerTo(key(1)), (Json{{"jsonrpc", "2.0"}, {"id", 1}, {"result", nullptr}}));
-  ask(2, "wallet_switchEthereumChain", Json::array({{{"chainId", "0xa"}}}));
-  EXPECT_EQ(answerTo(key(2))["error"]["code"], browser_section::kUnrecognizedChain);
-  EXPECT_EQ(
-      answerTo(key(2))["error"]["message"],
-      "This browser works on " + chainName + " (chain 1) only; chain 10 is not available here");
-  ask(3, "wallet_switchEthereumChain", Json::array({{{"chainId", 10}}}));
-  EXPECT_EQ(answerTo(key(3))["error"]["code"], -32602);
+  const std::string optimism = services().networkService.getNetwork(10)->chainName;
+  struct Case {
+    const char* chainId;
+    int code;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"0xa", browser_section::kChainDisconnected,
+       "This browser works on " + chainName + " (chain 1) only; " + optimism +
+           " (chain 10) is a chain of the wallet, not of the browser"},
+      {"0x89", browser_section::kUnrecognizedChain,
+       "This browser works on " + chainName + " (chain 1) only; chain 137 is not available here"},
+  };
+  int id = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chainId);
+    ask(++id, "wallet_switchEthereumChain", Json::array({{{"chainId", c.chainId}}}));
+    EXPECT_EQ(answerTo(key(id))["error"]["code"], c.code);
+    EXPECT_EQ(answerTo(key(id))["error"]["message"], c.words);
+  }
+  ask(7, "wallet_switchEthereumChain", Json::array({{{"chainId", 10}}}));
+  EXPECT_EQ(answerTo(key(7))["error"]["code"], -32602);
 
   grant();
   const std::string other = "0x00000000000000000000000000000000000000bb";
@@ -523,6 +545,24 @@ TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {
                                                  {"javascript:alert(1)", false},
                                                  {"about:blank", true}}) {
     EXPECT_EQ(view.isLoadableUrl(url), loadable) << url;
+  }
+  // What a page's own requests (frames, pictures, styles, fetches,
+  // WebSockets) pass: the same rule, wss as https and ws as http, and the
+  // addresses that reach no host.
+  for (const auto& [url, allowed] :
+       std::vector<std::pair<std::string, bool>>{{"https://example.org/a.png", true},
+                                                 {"http://127.0.0.1:8545/", true},
+                                                 {"http://0.0.0.0:8080/", false},
+                                                 {"http://10.0.0.1/", false},
+                                                 {"wss://example.org/socket", true},
+                                                 {"ws://127.0.0.1:9000/", true},
+                                                 {"ws://192.168.1.2:9000/", false},
+                                                 {"data:image/png;base64,AAAA", true},
+                                                 {"blob:https://example.org/1234", true},
+                                                 {"about:blank", true},
+                                                 {"file:///etc/passwd", false},
+                                                 {"qrc:/main.qml", false}}) {
+    EXPECT_EQ(browser_section::isPageRequestAllowed(url), allowed) << url;
   }
 }
 

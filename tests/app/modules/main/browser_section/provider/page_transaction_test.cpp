@@ -70,9 +70,8 @@ TEST(PageTransaction, AChainNonceOrFeeThatDoesNotHoldIsRefusedInWords) {
       {"a tip alone",
        {{"maxPriorityFeePerGas", "0x2"}},
        "an EIP-1559 transaction needs both maxFeePerGas and maxPriorityFeePerGas"},
-      {"type 2 without fees",
-       {{"type", "0x2"}},
-       "an EIP-1559 transaction needs both maxFeePerGas and maxPriorityFeePerGas"},
+      // The wallet gives it what the chain asks.
+      {"type 2 without fees", {{"type", "0x2"}}, ""},
       {"a tip above the max fee",
        {{"maxFeePerGas", "0x2"}, {"maxPriorityFeePerGas", "0x3"}},
        "the transaction's maxPriorityFeePerGas is above its maxFeePerGas"},
@@ -107,7 +106,7 @@ TEST(PageTransaction, FeesAreThePagesToTheWei) {
     std::optional<UInt256> tip;
   };
   const Case cases[] = {
-      {"none: the node's price, legacy", PageJson::object(), false, std::nullopt, std::nullopt,
+      {"none: what the chain asks", PageJson::object(), false, std::nullopt, std::nullopt,
        std::nullopt},
       {"a gas price",
        {{"gasPrice", "0x3b9aca01"}},
@@ -130,6 +129,34 @@ TEST(PageTransaction, FeesAreThePagesToTheWei) {
     EXPECT_EQ(fees.maxFeePerGas, c.maxFee);
     EXPECT_EQ(fees.maxPriorityFeePerGas, c.tip);
   }
+  // The type a page named, which decides the fees it gets when it names none.
+  EXPECT_EQ(pageFees({{"type", "0x0"}}).type, "0x0");
+  EXPECT_EQ(pageFees({{"type", 2}}).type, "0x2");
+  EXPECT_EQ(pageFees(PageJson::object()).type, "");
+  // Where it names none: room for the base fee to double, and the tip.
+  EXPECT_EQ(dynamicMaxFee(UInt256(2'000'000), UInt256(1'000'000'000)), UInt256(1'004'000'000));
+}
+
+// A page's nonce against the account's next, in the words nodes use.
+TEST(PageTransaction, APagesNonceThatIsNotTheNextIsRefusedInTheNodesWords) {
+  struct Case {
+    std::uint64_t page;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {7, ""},
+      {6, "nonce too low: next nonce 7, tx nonce 6"},
+      {0, "nonce too low: next nonce 7, tx nonce 0"},
+      {9, "nonce too high: next nonce 7, tx nonce 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(nonceRefusal(UInt256(c.page), UInt256(7)), c.refusal);
+  }
+  EXPECT_EQ(pageNonce({{"nonce", "0x9"}}), UInt256(9));
+  EXPECT_EQ(pageNonce({{"nonce", 4}}), UInt256(4));
+  EXPECT_EQ(pageNonce({{"nonce", nullptr}}), std::nullopt);
+  EXPECT_EQ(pageNonce(PageJson::object()), std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
@@ -26,6 +28,7 @@
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/core/notifications/notification_args.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/log_capture.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_content/module.h"
 #include "app/modules/main/chat_section/item.h"
@@ -646,6 +649,85 @@ TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   EXPECT_EQ(model.getItemWithMessageId(mineId), nullptr);
 }
 
+// Pictures from the composer go out as one album, in the order chosen, each
+// scaled to at most 2000 pixels a side and re-encoded as JPEG, with the
+// caption and the message answered; a list of which none can be read sends
+// nothing and says why.
+TEST_F(ChatContentModuleTest, PicturesFromTheComposerBecomeOneAlbumInTheirOrder) {
+  const std::string chatId = generatedChat(6);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& model = module.messagesModule().view().model();
+  const std::string answered = model.getLastItemFrom(chatId)->id();
+  auto picture = [&](const char* name, int width, int height, Qt::GlobalColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    const std::string path = (relay_.path() / name).string();
+    EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+    return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+  };
+  const std::string wide = picture("wide.png", 2400, 300, Qt::red);
+  const std::string tall = picture("tall.png", 40, 90, Qt::blue);
+  auto& composer = module.inputAreaModule().view();
+
+  EXPECT_EQ(callSlot(composer, "sendImages", Json::array({wide, tall}).dump(),
+                     std::string("Our trip"), answered)
+                .stringVal(),
+            "");
+  const auto album = model.getLastItemFrom(me_);
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->contentType(), common::ContentType::Image);
+  EXPECT_EQ(album->unparsedText(), "Our trip");
+  EXPECT_EQ(album->responseToMessageWithId(), answered);
+  EXPECT_EQ(album->albumImagesCount(), 2);
+  const auto& images = album->albumMessageImages();
+  ASSERT_EQ(images.size(), 2u);
+  const std::vector<std::pair<QSize, QRgb>> expected{{QSize(2000, 250), qRgb(255, 0, 0)},
+                                                     {QSize(40, 90), qRgb(0, 0, 255)}};
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE(images[i]);
+    QImageReader reader(QUrl(QString::fromStdString(images[i])).toLocalFile());
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage kept = reader.read();
+    EXPECT_EQ(kept.size(), expected[i].first);
+    const QRgb middle = kept.pixel(kept.width() / 2, kept.height() / 2);
+    EXPECT_LT(std::abs(qRed(middle) - qRed(expected[i].second)), 16);
+    EXPECT_LT(std::abs(qBlue(middle) - qBlue(expected[i].second)), 16);
+  }
+
+  // Paged in again (newest first), the album keeps the order they were sent in.
+  ChatContentModule& again = openAndPage(chatId);
+  const auto& pagedModel = again.messagesModule().view().model();
+  const int pagedRow = pagedModel.findIndexForMessageId(album->id());
+  ASSERT_GE(pagedRow, 0);
+  const auto paged = pagedModel.items().at(static_cast<std::size_t>(pagedRow));
+  EXPECT_EQ(paged->albumMessageImages(), images);
+  EXPECT_EQ(paged->albumMessageIds(), album->albumMessageIds());
+
+  const std::string failed =
+      callSlot(composer, "sendImages", Json::array({"file:///no/such.png"}).dump(), std::string(),
+               std::string())
+          .stringVal();
+  EXPECT_TRUE(failed.starts_with("Error sending images: ")) << failed;
+  EXPECT_EQ(model.getLastItemFrom(me_)->id(), album->id());
+}
+
+// A chat whose person is blocked says so in its details, and its view's
+// unblock lets them back: the contact is unblocked and the details follow.
+TEST_F(ChatContentModuleTest, ABlockedChatIsUnblockedFromItsView) {
+  const std::string chatId = generatedChat(3);
+  ChatContentModule& module = openAndPage(chatId);
+  QObject* details = qtObject(module.view().chatDetails());
+  QSignalSpy changed(details, SIGNAL(blockedChanged()));
+  services_->contactsService.blockContact(chatId);
+  ASSERT_TRUE(waitFor([&] { return details->property("blocked").toBool(); }));
+  EXPECT_TRUE(services_->contactsService.getContactById(chatId).blocked);
+
+  EXPECT_EQ(callSlot(module.view(), "unblockChat").stringVal(), "");
+  ASSERT_TRUE(waitFor([&] { return !details->property("blocked").toBool(); }));
+  EXPECT_FALSE(services_->contactsService.getContactById(chatId).blocked);
+  EXPECT_GE(changed.count(), 2);
+}
+
 TEST_F(ChatContentModuleTest, ThePinnedListKeepsOneRowPerMessageAndItsOwnReactions) {
   const std::string chatId = generatedChat(12);
   ChatContentModule& module = openAndPage(chatId);
@@ -719,6 +801,101 @@ TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughThe
       receives([&] { return !mine->shouldAddReaction(shared_models::EmojiId::Heart, alice); }));
 }
 
+// One's own message has three pieces of news: its row (the send's reply,
+// or a page read from the store), "envelope.sent" and the peer's receipt.
+// They come in any order; the row ends "delivered" in each, and a late
+// "sent" or "expired" never takes it back.
+TEST_F(ChatContentModuleTest, AMessageShowsDeliveredWhateverOrderItsNewsComesIn) {
+  const std::string chatId = generatedChat(6);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& messagesModule = module.messagesModule();
+  const auto mineRow = messagesModule.view().model().getLastItemFrom(me_);
+  ASSERT_NE(mineRow, nullptr);
+  auto [stored, error] = messages().fetchMessageByMessageId(chatId, mineRow->id());
+  ASSERT_TRUE(error.empty()) << error;
+
+  enum class News { Row, Sent, Delivered, Expired };
+  struct Order {
+    const char* name;
+    std::vector<News> news;
+    const char* shown;
+  };
+  const Order orders[] = {
+      {"row, sent, receipt", {News::Row, News::Sent, News::Delivered}, "delivered"},
+      {"row, receipt, sent", {News::Row, News::Delivered, News::Sent}, "delivered"},
+      {"sent, row, receipt", {News::Sent, News::Row, News::Delivered}, "delivered"},
+      {"sent, receipt, row", {News::Sent, News::Delivered, News::Row}, "delivered"},
+      {"receipt, row, sent", {News::Delivered, News::Row, News::Sent}, "delivered"},
+      {"receipt, sent, row", {News::Delivered, News::Sent, News::Row}, "delivered"},
+      {"receipt, then expired", {News::Row, News::Delivered, News::Expired}, "delivered"},
+      {"expired, then a late receipt", {News::Row, News::Expired, News::Delivered}, "delivered"},
+      {"sent, then expired", {News::Row, News::Sent, News::Expired}, "expired"},
+  };
+  auto& manager = foundation_->signalsManager();
+  int made = 0;
+  for (const Order& order : orders) {
+    // A copy as a page read before any news would hold it.
+    message::MessageDto copy = stored;
+    copy.id = "0xorder" + std::to_string(++made);
+    copy.clock = stored.clock + made;
+    copy.outgoingDuduve = "sending";
+    const Json ids = Json::array({copy.id});
+    for (const News news : order.news) {
+      switch (news) {
+        case News::Row:
+          messagesModule.messagesAdded({copy});
+          break;
+        case News::Sent:
+          manager.receiveSignal(Json{{"type", "envelope.sent"}, {"event", {{"ids", ids}}}}.dump());
+          break;
+        case News::Expired:
+          manager.receiveSignal(
+              Json{{"type", "envelope.expired"}, {"event", {{"ids", ids}}}}.dump());
+          break;
+        case News::Delivered:
+          manager.receiveSignal(Json{{"type", "message.delivered"},
+                                     {"event", {{"chatID", chatId}, {"messageID", copy.id}}}}
+                                    .dump());
+          break;
+      }
+      velkor::test::drainEvents();
+    }
+    const auto shown = row(module, copy.id);
+    ASSERT_NE(shown, nullptr) << order.name;
+    EXPECT_EQ(shown->outgoingDuduve(), order.shown) << order.name;
+  }
+}
+
+// A receipt that reached the store while the chat was closed: opened again,
+// the message reads "delivered".
+TEST_F(ChatContentModuleTest, AStoredMessageOpensWithTheStateItReached) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const auto [created, ok] = chats().createOneToOneChat("", alice, "");
+  ASSERT_TRUE(ok);
+  chats().updateOrAddChat(created);
+  std::string mineId;
+  {
+    ChatContentModule& module = openAndPage(alice);
+    callSlot(module.inputAreaModule().view(), "sendMessage", "hi alice", "", 1);
+    const auto mine = module.messagesModule().view().model().getLastItemFrom(me_);
+    ASSERT_NE(mine, nullptr);
+    mineId = mine->id();
+    modules_.back()->dispose();
+    modules_.pop_back();
+  }
+  (void)peerAct({{"peer", "alice"}, {"act", "inbox"}});
+  VelkorTestFlushRelay();
+  velkor::test::drainEvents();
+  // Read again from the store, as the next start of the program reads it.
+  auto [stored, error] = messages().fetchMessageByMessageId(alice, mineId);
+  ASSERT_TRUE(error.empty()) << error;
+  EXPECT_EQ(stored.outgoingDuduve, "delivered");
+  ChatContentModule& reopened = openAndPage(alice);
+  const auto again = row(reopened, mineId);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->outgoingDuduve(), "delivered");
+}
+
 TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) {
   const std::string chatId = generatedChat(10);
   ChatContentModule& module = openAndPage(chatId);
@@ -782,6 +959,39 @@ message::MessageDto albumImage(const std::string& id, std::int64_t clock, const 
   return m;
 }
 
+// What the chat's keys and buttons ask of the list: Up edits one's newest
+// message and lands on it; the first unseen message that names one is the
+// oldest such, and none once they are seen.
+TEST_F(ChatContentModuleTest, TheNewestOwnMessageAndTheFirstUnseenMentionAreFound) {
+  const std::string chatId = generatedChat(1);
+  ChatContentModule& module = open(chatId);
+  auto& messages = module.messagesModule();
+  auto& view = messages.view();
+  auto mention = [&](const std::string& id, std::int64_t clock, bool seen) {
+    message::MessageDto m = dto(id, clock, chatId);
+    m.mentioned = true;
+    m.seen = seen;
+    return m;
+  };
+  messages.newMessagesLoaded(
+      {dto("mine-new", 700, me_), mention("m-new", 650, false), mention("m-old", 600, false),
+       mention("m-seen", 550, true), dto("mine-old", 500, me_)},
+      {});
+
+  callSlot(view, "setEditModeOnAndScrollToLastMessage", me_);
+  EXPECT_TRUE(row(module, "mine-new")->editMode());
+  EXPECT_FALSE(row(module, "mine-old")->editMode());
+  EXPECT_EQ(view.jumpTargetId(), "mine-new");
+  callSlot(view, "setEditModeOnAndScrollToLastMessage", std::string("0x04nobody"));
+  EXPECT_FALSE(row(module, "mine-old")->editMode());
+
+  EXPECT_EQ(callSlot(view, "firstUnseenMentionMessageId").stringVal(), "m-old");
+  view.model().markAsSeen({"m-old"});
+  EXPECT_EQ(callSlot(view, "firstUnseenMentionMessageId").stringVal(), "m-new");
+  view.model().markAllAsSeen();
+  EXPECT_EQ(callSlot(view, "firstUnseenMentionMessageId").stringVal(), "");
+}
+
 TEST_F(ChatContentModuleTest, PagesAndNewMessagesBecomeRowsAsTheirKindAsks) {
   const std::string chatId = generatedChat(1);
   ChatContentModule& module = open(chatId);
@@ -800,15 +1010,16 @@ TEST_F(ChatContentModuleTest, PagesAndNewMessagesBecomeRowsAsTheirKindAsks) {
   messages.newMessagesLoaded({gone, goneForMe}, {});
   EXPECT_EQ(rowIds(module), synthetic);
 
-  // An album across two pages: one row holding every image in order.
+  // An album across two pages (newest first): one row holding every image in
+  // the order it was sent, by its clock, however the pages bring them.
   messages.newMessagesLoaded({albumImage("a1", 410, chatId), albumImage("a2", 409, chatId)}, {});
   messages.newMessagesLoaded({albumImage("a3", 408, chatId), albumImage("a2", 409, chatId)}, {});
   const auto album = row(module, "a3");
   ASSERT_NE(album, nullptr);
   EXPECT_EQ(album->id(), "a1");
-  EXPECT_EQ(album->albumMessageIds(), (std::vector<std::string>{"a1", "a2", "a3"}));
+  EXPECT_EQ(album->albumMessageIds(), (std::vector<std::string>{"a3", "a2", "a1"}));
   EXPECT_EQ(album->albumMessageImages(),
-            (std::vector<std::string>{"image-a1", "image-a2", "image-a3"}));
+            (std::vector<std::string>{"image-a3", "image-a2", "image-a1"}));
 
   // Reactions: an emoji outside the six is left out, the others are kept.
   message::ReactionDto good;
@@ -1029,6 +1240,29 @@ TEST_F(ChatContentModuleTest, ARenamedContactReachesEveryPlaceThatShowsIt) {
   EXPECT_EQ(peerRows.watchedCount(), 0u);
 }
 
+// An update that lists the chat twice edits it twice, in list order: the
+// header announces each edit once, not once for every entry of every edit.
+TEST_F(ChatContentModuleTest, AChatListedTwiceInAnUpdateIsEditedOncePerEntry) {
+  const std::string chatId = generatedChat(1);
+  ChatContentModule& module = open(chatId);
+  QObject* details = qtObject(module.view().chatDetails());
+  QSignalSpy descriptions(details, SIGNAL(descriptionChanged()));
+  QSignalSpy emojis(details, SIGNAL(emojiChanged()));
+  chat::ChatDto first = chats().getChatById(chatId);
+  first.description = "first";
+  chat::ChatDto another;
+  another.id = "another chat";
+  another.description = "another";
+  chat::ChatDto second = first;
+  second.description = "second";
+  auto update = std::make_shared<chat::ChatUpdateArgs>();
+  update->chats = {first, another, second};
+  services_->events.emit(chat::kEventChatUpdate, update);
+  EXPECT_EQ(descriptions.count(), 2);
+  EXPECT_EQ(emojis.count(), 2);
+  EXPECT_EQ(module.view().chatDetails().getDescription(), "second");
+}
+
 // The parts of a chat as their controllers call them, noting each call.
 class NotingContent final : public chat_section::ChatContentInterface {
  public:
@@ -1047,6 +1281,22 @@ class NotingUsers final : public chat_section::UsersInterface {
   void contactUpdated(const std::string& key) override { calls.push_back(key); }
   std::vector<std::string> calls;
 };
+
+// A chat outside a community asks the community service nothing for its
+// section: the personal section's id is the profile's key, which would only
+// log that no such community exists. A channel asks, and the line comes.
+TEST_F(ChatContentModuleTest, OnlyACommunityChannelAsksForItsCommunity) {
+  const std::string peer = generatedChat(1);
+  NotingContent content;
+  for (const bool belongsToCommunity : {false, true}) {
+    SCOPED_TRACE(belongsToCommunity ? "a channel of an unknown community" : "a one-to-one chat");
+    velkor::test::LogCapture capture;
+    chat_section::ChatContentController controller(content, services_->events, me_, peer,
+                                                   belongsToCommunity, false, buildingServices());
+    EXPECT_EQ(controller.getCommunityDetails().id, "");
+    EXPECT_EQ(capture.contains("requested community doesn't exists"), belongsToCommunity);
+  }
+}
 
 // A contact event for a key a chat does not show calls none of its
 // handlers; for the key it shows, each handler as before.
@@ -1380,6 +1630,95 @@ TEST(WalletAddressTest, AnAccountMatchesWhateverTheLetterCase) {
         Case{"0xABCDEF0123456789ABCDEF0123456789ABCDEF01", true},
         Case{"0xabcdef0123456789abcdef0123456789abcdef0", false}, Case{"", false}}) {
     EXPECT_EQ(chat_section::walletContainsAddress(accounts, c.address), c.owned) << c.address;
+  }
+}
+
+// Money asked for and answered through the input area's slots, as the chat's
+// cards call them: each request and answer is a row of its own state with the
+// amount exact, and an answer takes the place of what it answers.
+TEST_F(ChatContentModuleTest, MoneyRequestsAndTheirAnswersEndInTheirRows) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const auto [created, ok] = chats().createOneToOneChat("", alice, "");
+  ASSERT_TRUE(ok);
+  chats().updateOrAddChat(created);
+  ChatContentModule& module = openAndPage(alice);
+  auto& model = module.messagesModule().view().model();
+  auto& input = module.inputAreaModule().view();
+  const std::string account = "0x00000000000000000000000000000000000000a1";
+  const std::string zero = "0x0000000000000000000000000000000000000000";
+  const auto parameters = [&](const std::string& id) {
+    const auto row = model.getItemWithMessageId(id);
+    if (row == nullptr || row->transactionParameters() == nullptr) return Json();
+    const auto& t = *row->transactionParameters();
+    return Json{{"commandState", t.commandState()},
+                {"value", t.value()},
+                {"address", t.address()},
+                {"transactionHash", t.transactionHash()}};
+  };
+
+  // Asked: the amount as the chat's coin reads it, every digit kept.
+  callSlot(input, "request", account, "1234567890123456789012", zero);
+  const auto asked = model.getLastItemFrom(me_);
+  ASSERT_NE(asked, nullptr);
+  Json p = parameters(asked->id());
+  EXPECT_EQ(p["commandState"], 4);
+  EXPECT_EQ(p["value"], "1234.567890123456789012");
+  EXPECT_EQ(p["address"], account);
+  callSlot(input, "requestAddress", account, "500000000000000000", zero);
+  p = parameters(model.getLastItemFrom(me_)->id());
+  EXPECT_EQ(p["commandState"], 1);
+  EXPECT_EQ(p["value"], "0.5");
+
+  // The peer's requests, each answered from the slots the card calls.
+  const auto peerAsks = [&](int state, const std::string& address) {
+    const Json said = peerAct({{"peer", "alice"},
+                               {"act", "message"},
+                               {"contentType", 5},
+                               {"text", "request"},
+                               {"commandParameters",
+                                {{"id", "0xc" + std::to_string(state)},
+                                 {"from", ""},
+                                 {"address", address},
+                                 {"contract", ""},
+                                 {"value", "2000000000000000000"},
+                                 {"transactionHash", ""},
+                                 {"commandState", state},
+                                 {"signature", ""}}}});
+    const std::string id = said.value("messageId", "");
+    EXPECT_TRUE(receives([&] { return model.getItemWithMessageId(id) != nullptr; }));
+    return id;
+  };
+  struct Answer {
+    int askedState;
+    const char* slot;
+    int answeredState;
+  };
+  for (const Answer& a :
+       {Answer{4, "declineRequest", 5}, Answer{1, "declineAddressRequest", 2},
+        Answer{1, "acceptAddressRequest", 3}, Answer{4, "acceptRequestTransaction", 6}}) {
+    SCOPED_TRACE(a.slot);
+    const std::string requestId = peerAsks(a.askedState, a.askedState == 4 ? alice : "");
+    const std::string slot = a.slot;
+    if (slot == "acceptAddressRequest") {
+      callSlot(input, slot, requestId, account);
+    } else if (slot == "acceptRequestTransaction") {
+      callSlot(input, slot, "0xfeed", requestId, "");
+    } else {
+      callSlot(input, slot, requestId);
+    }
+    const auto answer = model.getLastItemFrom(me_);
+    ASSERT_NE(answer, nullptr);
+    p = parameters(answer->id());
+    EXPECT_EQ(p["commandState"], a.answeredState);
+    EXPECT_EQ(p["value"], "2");
+    if (slot == "acceptAddressRequest") {
+      EXPECT_EQ(p["address"], account);
+    }
+    if (slot == "acceptRequestTransaction") {
+      EXPECT_EQ(p["transactionHash"], "0xfeed");
+    }
+    // The request is answered once: its row goes.
+    EXPECT_TRUE(receives([&] { return model.getItemWithMessageId(requestId) == nullptr; }));
   }
 }
 

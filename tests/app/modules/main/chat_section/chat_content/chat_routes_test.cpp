@@ -36,7 +36,8 @@ struct Noting {
                     [this](const message::MessagesArgs& a) { calls.push_back("new:" + a.chatId); });
     subscription.on(chat::kEventChatUpdate, [this](const chat::ChatUpdateArgs& a) {
       for (const auto& c : a.chats)
-        if (c.id == subscription.chatId()) calls.push_back("update:" + c.id);
+        if (c.id == subscription.chatId())
+          calls.push_back("update:" + c.id + (c.name.empty() ? "" : " " + c.name));
     });
     subscription.on(
         chat::kEventMessageSendingSuccess,
@@ -72,6 +73,16 @@ TEST(ChatRoutesTest, AnEventReachesOnlyTheChatItNames) {
          bus.emit(chat::kEventChatUpdate, std::move(a));
        },
        {"update:alice"},
+       {"update:bob"}},
+      {"an update that lists alice twice around bob: each of her handlers runs once and "
+       "reads both of her entries, in list order",
+       [&] {
+         chat::ChatUpdateArgs a;
+         a.chats = {chatOf("alice"), chatOf("bob"), chatOf("alice")};
+         a.chats[2].name = "renamed";
+         bus.emit(chat::kEventChatUpdate, std::move(a));
+       },
+       {"update:alice", "update:alice renamed"},
        {"update:bob"}},
       {"bob's sent message, by chat.id",
        [&] {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "app/core/signals/remote_signals/network_signals.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/shared_models/signal_recorder.h"
@@ -39,7 +41,12 @@ class ActivityControllerTest : public WalletSectionTest {
     signal->eventType = eventType;
     signal->message = message;
     events_.emit(core::signalEvent(core::SignalType::Wallet), signal);
+    // The records behind the page come from the pool.
+    finished();
   }
+  // Every backend call of the controller runs on the pool: its answers,
+  // delivered.
+  void finished() { velkor::test::finishTasks(*pool_); }
   void answerPage(const Json& activities, int offset = 0, int code = 1) {
     answer(
         "wallet-activity-filtering-done",
@@ -118,22 +125,27 @@ TEST_F(ActivityControllerTest, FilterSettersTakeJsonArraysAndKeepTheFilterOtherw
   EXPECT_TRUE(logs_.contains("invalid array of json strings"));
 }
 
-TEST_F(ActivityControllerTest, RequestsRaiseTheLoadingFlagAtTheirOwnMoments) {
+// A request goes out from the pool: the slot returns at once, the flag up;
+// a request that fails ends the loading it began.
+TEST_F(ActivityControllerTest, RequestsRaiseTheLoadingFlagAndAFailureDropsIt) {
   clearCalls();
-  failNext("wallet_filterActivityAsync", "busy");
-  controller_->updateFilter();
-  EXPECT_EQ(flags_->take(), (Lines{"loadingDataChanged", "loadingDataChanged"}));
-  EXPECT_FALSE(controller_->getLoadingData());
-  EXPECT_TRUE(logs_.contains("error fetching activity entries: "));
-
-  failNext("wallet_filterActivityAsync", "busy");
-  controller_->loadMoreItems();
-  EXPECT_TRUE(flags_->take().empty());
+  for (const bool more : {false, true}) {
+    SCOPED_TRACE(more);
+    failNext("wallet_filterActivityAsync", "busy");
+    more ? controller_->loadMoreItems() : controller_->updateFilter();
+    EXPECT_TRUE(controller_->getLoadingData());
+    finished();
+    EXPECT_EQ(flags_->take(), (Lines{"loadingDataChanged", "loadingDataChanged"}));
+    EXPECT_FALSE(controller_->getLoadingData());
+    EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error fetching activity entries: ", "busy"}),
+              more ? 2 : 1);
+  }
 
   controller_->setFilterAddresses({"0xa"});
   controller_->setFilterChains({1});
   answerNext("wallet_filterActivityAsync", nullptr);
   controller_->loadMoreItems();
+  finished();
   EXPECT_TRUE(controller_->getLoadingData());
   const auto calls = rpcCalls("wallet_filterActivityAsync");
   ASSERT_FALSE(calls.empty());
@@ -141,6 +153,57 @@ TEST_F(ActivityControllerTest, RequestsRaiseTheLoadingFlagAtTheirOwnMoments) {
   EXPECT_EQ(calls.back()[1], Json::array({1}));
   EXPECT_EQ(calls.back()[3], 0);
   EXPECT_EQ(calls.back()[4], 10);
+}
+
+// News of new transfers into a shown account asks the list again from the
+// top, as deep as it is shown, so what came shows without a reload; news of
+// other accounts asks nothing.
+TEST_F(ActivityControllerTest, NewTransfersOfAShownAccountAskTheListAgainAsDeepAsItIsShown) {
+  const std::string shown = "0x00000000000000000000000000000000000000Aa";
+  controller_->setFilterAddresses({shown});
+  controller_->setFilterChains({1});
+  struct Case {
+    const char* what;
+    std::vector<std::string> news;
+    int loadedBefore;
+    std::optional<int> limit;
+  };
+  const Case cases[] = {
+      {"another account", {"0x00000000000000000000000000000000000000bb"}, 0, std::nullopt},
+      {"the account, in other letter case", {"0x00000000000000000000000000000000000000aA"}, 0, 10},
+      {"the account, after three pages", {shown}, 25, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.loadedBefore > 0) {
+      Json page = Json::array();
+      for (int i = 0; i < c.loadedBefore; ++i)
+        page.push_back(entry(2, "0x" + std::to_string(i), shown));
+      // One record is found: the page counts all its places.
+      answerNext("wallet_getTransfersForIdentities", Json::array({transfer("0x0", shown, "0x1")}));
+      answerPage(page);
+      ASSERT_EQ(controller_->model().nextOffset(), c.loadedBefore);
+    }
+    clearCalls();
+    flags_->take();
+    auto news = std::make_shared<transaction::HistoryArgs>();
+    news->addresses = c.news;
+    answerNext("wallet_filterActivityAsync", nullptr);
+    events_.emit(transaction::kEventNewTransfers, news);
+    finished();
+    const auto calls = rpcCalls("wallet_filterActivityAsync");
+    if (!c.limit) {
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(flags_->take().empty());
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0][0], Json::array({shown}));
+    EXPECT_EQ(calls[0][3], 0);
+    EXPECT_EQ(calls[0][4], *c.limit);
+    EXPECT_TRUE(controller_->getLoadingData());
+    answerPage(Json::array());
+  }
 }
 
 TEST_F(ActivityControllerTest, AnswersSetTheCodeThenClearTheFlag) {
@@ -152,6 +215,7 @@ TEST_F(ActivityControllerTest, AnswersSetTheCodeThenClearTheFlag) {
     SCOPED_TRACE(broken);
     answerNext("wallet_filterActivityAsync", nullptr);
     controller_->updateFilter();
+    finished();
     ASSERT_TRUE(controller_->getLoadingData());
     (void)flags_->take();
     answer("wallet-activity-filtering-done", broken);
@@ -237,6 +301,7 @@ TEST_F(ActivityControllerTest, OneBrokenEntrySpoilsNothingElse) {
 
   answerNext("wallet_filterActivityAsync", nullptr);
   controller_->loadMoreItems();
+  finished();
   EXPECT_EQ(rpcCalls("wallet_filterActivityAsync").back()[3], 3);
   answerNext("wallet_getTransfersForIdentities",
              Json::array({transfer("0xaa04", me, "0xde0b6b3a7640000")}));

@@ -164,6 +164,10 @@ std::vector<wallet_account::WalletAccountDtoPtr> MessagesController::getWalletAc
   return messageService_.getWalletAccounts();
 }
 
+std::string MessagesController::outgoingNewsOf(const std::string& messageId) const {
+  return messageService_.outgoingNewsOf(messageId);
+}
+
 void MessagesController::loadMoreMessages() {
   messageService_.asyncLoadMoreMessagesForChat(chatId_, message::kInitialPageSize * pageFactor_);
 }

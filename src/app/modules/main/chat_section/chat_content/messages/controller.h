@@ -89,6 +89,8 @@ class MessagesController {
   [[nodiscard]] std::pair<std::string, std::string> getTransactionDetails(
       const message::MessageDto& message);
   [[nodiscard]] std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const;
+  // The send state the backend's news gave the message since its copy was read.
+  [[nodiscard]] std::string outgoingNewsOf(const std::string& messageId) const;
   void loadMoreMessages();
   // Whether the chat's history has no older page left and none is on its way.
   [[nodiscard]] bool isHistoryExhausted();

@@ -6,6 +6,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_content/message_row.h"
 #include "app/modules/main/chat_section/chat_content/messages/module.h"
+#include "codecs/message/outgoing_state.h"
 #include "logging/logger.h"
 
 namespace velkor::chat_section {
@@ -59,6 +60,11 @@ MessageModelItemPtr MessagesModule::buildRow(const message::MessageDto& message,
   // An imported message is stored as ours but is its Discord author's.
   if (message.contentType == common::ContentType::DiscordMessage) parts.ownWallet = false;
   MessageModelItemPtr row = buildMessageRow(message, std::move(parts));
+  // The copy may be older than a receipt that came while it was on its way.
+  if (const std::string news = controller_->outgoingNewsOf(message.id);
+      message::outgoingStateMovesTo(row->outgoingDuduve(), news)) {
+    row->setOutgoingDuduve(news);
+  }
   controller_->watchContactsOf(*row);
   return row;
 }
@@ -67,14 +73,7 @@ bool MessagesModule::updateItemsByAlbum(std::vector<MessageModelItemPtr>& rows,
                                         const message::MessageDto& message) {
   for (const auto& row : rows) {
     if (row->albumId() != message.albumId) continue;
-    const auto& ids = row->albumMessageIds();
-    if (std::find(ids.begin(), ids.end(), message.id) != ids.end()) return true;
-    auto newIds = ids;
-    auto newImages = row->albumMessageImages();
-    newIds.push_back(message.id);
-    newImages.push_back(message.image);
-    row->setAlbumMessageIds(std::move(newIds));
-    row->setAlbumMessageImages(std::move(newImages));
+    (void)row->addAlbumMember(message.id, message.image, message.clock);
     return true;
   }
   return false;
@@ -83,7 +82,8 @@ bool MessagesModule::updateItemsByAlbum(std::vector<MessageModelItemPtr>& rows,
 bool MessagesModule::joinedAlbum(std::vector<MessageModelItemPtr>& rows,
                                  const message::MessageDto& message) {
   if (!isAlbumImage(message)) return false;
-  if (model().updateAlbumIfExists(message.albumId, message.image, message.id)) return true;
+  if (model().updateAlbumIfExists(message.albumId, message.image, message.id, message.clock))
+    return true;
   return updateItemsByAlbum(rows, message);
 }
 
