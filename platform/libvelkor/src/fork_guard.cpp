@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <new>
 #include <type_traits>
 #include <variant>
@@ -30,11 +31,24 @@ std::vector<Guarded>& registry() {
   return guarded;
 }
 
-// SQLite's allocator lock: the library's threads that use SQLite outside our
-// locks (the wallet's, the relay's readers) would leave it held in a child,
-// whose first query then hangs. SQLite takes it inside all its other locks
-// and takes none while holding it, so it goes last and comes back first.
-sqlite3_mutex* sqliteAllocator() { return sqlite3_mutex_alloc(SQLITE_MUTEX_STATIC_MEM); }
+// SQLite's own global locks: the library's threads that use SQLite outside
+// our locks (the wallet's, the relay's readers) would leave one held in a
+// child, whose first open or query then hangs. The main lock is taken by
+// every open (to find the file system layer), the page cache's by every page
+// it allocates, the allocator's by every allocation. SQLite nests them in
+// that order and takes none of them inside a later one, so they go in that
+// order and come back the other way.
+const std::array<int, 3> kSqliteLocks = {SQLITE_MUTEX_STATIC_MAIN, SQLITE_MUTEX_STATIC_PMEM,
+                                         SQLITE_MUTEX_STATIC_MEM};
+
+void enterSqliteLocks() {
+  for (int id : kSqliteLocks) sqlite3_mutex_enter(sqlite3_mutex_alloc(id));
+}
+
+void leaveSqliteLocks() {
+  for (auto id = kSqliteLocks.rbegin(); id != kSqliteLocks.rend(); ++id)
+    sqlite3_mutex_leave(sqlite3_mutex_alloc(*id));
+}
 
 void beforeFork() {
   registryMutex().lock();
@@ -43,18 +57,18 @@ void beforeFork() {
       if (g.order == pass) std::visit([](auto* lock) { lock->lock(); }, g.lock);
     }
   }
-  sqlite3_mutex_enter(sqliteAllocator());
+  enterSqliteLocks();
 }
 
 void afterForkInParent() {
-  sqlite3_mutex_leave(sqliteAllocator());
+  leaveSqliteLocks();
   for (const Guarded& g : registry()) std::visit([](auto* lock) { lock->unlock(); }, g.lock);
   registryMutex().unlock();
 }
 
 void afterForkInChild() {
   // A plain lock, taken by the thread the child goes on with.
-  sqlite3_mutex_leave(sqliteAllocator());
+  leaveSqliteLocks();
   for (const Guarded& g : registry()) {
     std::visit([](auto* lock) { new (lock) std::remove_pointer_t<decltype(lock)>(); }, g.lock);
   }

@@ -27,21 +27,22 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
   // has been running.
   Free(settingsCall());
   ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
-  // One thread inside the backend's lock most of the time, one inside SQLite
-  // on a database of its own, outside the library's locks, as the wallet's
-  // and the relay's readers are; stopped however the test ends.
+  // One thread inside the backend's lock most of the time, one opening,
+  // querying and closing databases of its own, outside the library's locks,
+  // as the wallet's and the relay's readers do; stopped however the test ends.
   struct Busy {
     std::atomic<bool> stop{false};
     std::thread thread{[this] {
       while (!stop) Free(settingsCall());
     }};
     std::thread queries{[this] {
-      sqlite3* db = nullptr;
-      sqlite3_open(":memory:", &db);
-      while (!stop)
+      while (!stop) {
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
         sqlite3_exec(db, "SELECT group_concat(value) FROM json_each('[1,2,3]')", nullptr, nullptr,
                      nullptr);
-      sqlite3_close(db);
+        sqlite3_close(db);
+      }
     }};
     ~Busy() {
       stop = true;
@@ -53,7 +54,7 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      alarm(5);  // a child left with a held lock ends by this signal
+      alarm(30);  // a child left with a held lock ends by this signal, however busy the machine
       Free(settingsCall());
       sqlite3* db = nullptr;
       const bool queried = sqlite3_open(":memory:", &db) == SQLITE_OK &&
@@ -63,7 +64,8 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "fork " << i << ": the child hung on a lock";
+    ASSERT_TRUE(WIFEXITED(status)) << "fork " << i << ": the child ended by signal "
+                                   << WTERMSIG(status) << " (14: it hung on a lock)";
     ASSERT_EQ(WEXITSTATUS(status), 0);
   }
 }
