@@ -31,6 +31,11 @@ std::vector<Guarded>& registry() {
   return guarded;
 }
 
+std::shared_mutex& sqliteCalls() {
+  static std::shared_mutex calls;
+  return calls;
+}
+
 // SQLite's own global locks: the library's threads that use SQLite outside
 // our locks (the wallet's, the relay's readers) would leave one held in a
 // child, whose first open or query then hangs. The main lock is taken by
@@ -57,11 +62,14 @@ void beforeFork() {
       if (g.order == pass) std::visit([](auto* lock) { lock->lock(); }, g.lock);
     }
   }
+  // After the library's locks, which are held around calls into SQLite.
+  sqliteCalls().lock();
   enterSqliteLocks();
 }
 
 void afterForkInParent() {
   leaveSqliteLocks();
+  sqliteCalls().unlock();
   for (const Guarded& g : registry()) std::visit([](auto* lock) { lock->unlock(); }, g.lock);
   registryMutex().unlock();
 }
@@ -69,6 +77,7 @@ void afterForkInParent() {
 void afterForkInChild() {
   // A plain lock, taken by the thread the child goes on with.
   leaveSqliteLocks();
+  new (&sqliteCalls()) std::shared_mutex();
   for (const Guarded& g : registry()) {
     std::visit([](auto* lock) { new (lock) std::remove_pointer_t<decltype(lock)>(); }, g.lock);
   }
@@ -86,6 +95,8 @@ void add(Lock lock, ForkOrder order) {
 }
 
 }  // namespace
+
+InSqlite::InSqlite() : lock_(sqliteCalls()) {}
 
 void keepAcrossFork(std::recursive_mutex& lock, ForkOrder order) { add(&lock, order); }
 

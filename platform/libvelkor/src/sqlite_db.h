@@ -73,7 +73,7 @@ class Database {
   // free: the stores ask for the same few statements again and again, and
   // parsing each anew cost more than running it.
   [[nodiscard]] Statement prepare(std::string_view sql);
-  [[nodiscard]] std::int64_t changes() const { return sqlite3_changes64(db_); }
+  [[nodiscard]] std::int64_t changes() const;
   // Runs `make` until a call with `name` has ended without throwing and
   // outside a transaction: a store's tables are made once per connection,
   // not again by each store made over it (one per call of the backend's).
