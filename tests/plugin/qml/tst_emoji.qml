@@ -149,11 +149,18 @@ TestCase {
         compare(Emoji.getEmojiFromId(data.id), data.emoji)
     }
 
+    // Whichever record the draw lands on, including those (©, ®) that are
+    // plain text without a presentation selector.
     function test_randomEmoji() {
         var random = Emoji.getRandomEmoji(Emoji.size.verySmall)
-        verify(random.endsWith(" "))
         compare(Emoji.nbEmojis(random), 1)
-        verify(random.indexOf("width=\"16\"") > 0)
+        var records = Emoji.emojiJSON.emoji_json
+        for (var i = 0; i < records.length; ++i) {
+            var picture = Emoji.d.pictureOf(records[i], Emoji.size.verySmall)
+            verify(picture.endsWith(" "), records[i].unicode)
+            compare(Emoji.nbEmojis(picture), 1, records[i].unicode)
+            verify(picture.indexOf("width=\"16\"") > 0, records[i].unicode)
+        }
     }
 
     function test_catalogue() {

@@ -26,6 +26,16 @@ QtObject {
     readonly property var emojiRegexp: /<img(?=[^>]*\balt="([^"]*)")(?=[^>]*\bsrc="[^>]*\/assets\/twemoji\/[^>]*")[^>]*>/g
 
     readonly property QtObject d: QtObject {
+        // A catalogue record as one picture and a space.
+        function pictureOf(record, renderSize) {
+            var text = root.fromCodePoint(record.unicode.split(".")[0])
+            // A lone ©, ® and the like is plain text unless asked for as a picture.
+            if (text.length === 1 && text.codePointAt(0) < 0x2000)
+                text += "\ufe0f"
+            // The space keeps neighbouring emoji from fusing.
+            return root.parse(text, renderSize) + " "
+        }
+
         // `base` and a folder joined with exactly one "/".
         function join(folder, name) {
             var head = root.base.replace(/\/+$/, "")
@@ -131,9 +141,6 @@ QtObject {
 
     function getRandomEmoji(renderSize = size.small) {
         var records = EmojiJSON.emoji_json
-        var record = records[Math.floor(Math.random() * records.length)]
-        var codepoints = record.unicode.split(".")[0]
-        // The space keeps neighbouring emoji from fusing.
-        return parse(fromCodePoint(codepoints), renderSize) + " "
+        return d.pictureOf(records[Math.floor(Math.random() * records.length)], renderSize)
     }
 }
