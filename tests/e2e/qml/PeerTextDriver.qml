@@ -80,7 +80,12 @@ Item {
             var v = view()
             if (!chat.ready(v, plan.peer) || !chat.byText(v, plan.message, false))
                 return false
-            driver.record(topic, "openChat", withMarker(v))
+            // The body is laid out a little after its row is found; on a busy
+            // machine a tick may come between the two.
+            var opened = withMarker(v)
+            if (!opened.some(function(e) { return e.element === "velkorTextMessage" }))
+                return false
+            driver.record(topic, "openChat", opened)
             step = 4
             driver.picture("peer-text", function() { peerDriver.step = 5 })
             return false
