@@ -6,11 +6,26 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "libvelkor.h"
 
 namespace {
+
+// Opens a file database in write-ahead-log mode, reads it and closes it: the
+// file layer's locks are taken only for files, not for memory databases.
+bool openReadAndClose(const std::string& file) {
+  sqlite3* db = nullptr;
+  const bool read =
+      sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+      sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "SELECT group_concat(value) FROM json_each('[1,2,3]')", nullptr, nullptr,
+                   nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return read;
+}
 
 char* settingsCall() {
   static char request[] = R"({"method": "settings_getSettings", "params": []})";
@@ -30,37 +45,37 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
   // One thread inside the backend's lock most of the time, one opening,
   // querying and closing databases of its own, outside the library's locks,
   // as the wallet's and the relay's readers do; stopped however the test ends.
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } const folder{std::filesystem::temp_directory_path() /
+                 ("fork-safety-" + std::to_string(getpid()))};
+  std::filesystem::create_directories(folder.path);
   struct Busy {
+    std::string file;
     std::atomic<bool> stop{false};
     std::thread thread{[this] {
       while (!stop) Free(settingsCall());
     }};
     std::thread queries{[this] {
-      while (!stop) {
-        sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(db, "SELECT group_concat(value) FROM json_each('[1,2,3]')", nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(db);
-      }
+      while (!stop) (void)openReadAndClose(file);
     }};
     ~Busy() {
       stop = true;
       thread.join();
       queries.join();
     }
-  } busy;
+  } busy{(folder.path / "busy.db").string()};
   for (int i = 0; i < 400; ++i) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       alarm(30);  // a child left with a held lock ends by this signal, however busy the machine
       Free(settingsCall());
-      sqlite3* db = nullptr;
-      const bool queried = sqlite3_open(":memory:", &db) == SQLITE_OK &&
-                           sqlite3_exec(db, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
-      sqlite3_close(db);
-      _exit(queried ? 0 : 1);
+      _exit(openReadAndClose((folder.path / "child.db").string()) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
