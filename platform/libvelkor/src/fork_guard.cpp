@@ -36,9 +36,9 @@ std::shared_mutex& sqliteCalls() {
   return calls;
 }
 
-// SQLite's own global locks: the library's threads that use SQLite outside
-// our locks (the wallet's, the relay's readers) would leave one held in a
-// child, whose first open or query then hangs. The main lock is taken by
+// SQLite's own global locks: a thread that uses SQLite outside the gate
+// (the wallet's transfer index) would leave one held in a child, whose first
+// open or query then hangs. The main lock is taken by
 // every open (to find the file system layer), the file layer's by every open
 // and close of a file and the first read of a write-ahead log's index, the
 // page cache's by every page it allocates, the allocator's by every

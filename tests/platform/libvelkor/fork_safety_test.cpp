@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "libvelkor.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -44,16 +44,8 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
   ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
   // One thread inside the backend's lock most of the time, one opening,
   // querying and closing databases of its own, outside the library's locks,
-  // as the wallet's and the relay's readers do; stopped however the test ends.
-  struct Folder {
-    std::filesystem::path path;
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-  } const folder{std::filesystem::temp_directory_path() /
-                 ("fork-safety-" + std::to_string(getpid()))};
-  std::filesystem::create_directories(folder.path);
+  // as the wallet's transfer index does; stopped however the test ends.
+  const velkor::test::TempDir folder("fork-safety");
   struct Busy {
     std::string file;
     std::atomic<bool> stop{false};
@@ -68,14 +60,14 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
       thread.join();
       queries.join();
     }
-  } busy{(folder.path / "busy.db").string()};
+  } busy{(folder.path() / "busy.db").string()};
   for (int i = 0; i < 400; ++i) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       alarm(30);  // a child left with a held lock ends by this signal, however busy the machine
       Free(settingsCall());
-      _exit(openReadAndClose((folder.path / "child.db").string()) ? 0 : 1);
+      _exit(openReadAndClose((folder.path() / "child.db").string()) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
