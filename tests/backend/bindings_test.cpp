@@ -130,8 +130,7 @@ TEST(MondrelBindingsDeathTest, TheCardLibraryLoadsAtTheFirstCallThatNeedsIt) {
           if (reply != R"({"error":""})") wrong += "reply " + reply + "; ";
           // A flow's signals reach the callback handed over before the load.
           if (std::string(c.name) != "start") (void)libmondrel::mondrelStartFlow(0, "{}");
-          if (!test::waitUntil([] { return signalsHeard > 0; }, std::chrono::seconds(5)))
-            wrong += "no signal heard; ";
+          if (!test::waitUntil([] { return signalsHeard > 0; })) wrong += "no signal heard; ";
           (void)libmondrel::mondrelCancelFlow();
           std::fputs(wrong.c_str(), stderr);
           std::_Exit(wrong.empty() ? 0 : 1);

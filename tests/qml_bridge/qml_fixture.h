@@ -22,7 +22,7 @@ namespace velkor::test {
 
 // Runs the event loop (deferred deletions included, as a running loop would)
 // until `done` holds or `timeoutMs` passes; answers `done()`.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {

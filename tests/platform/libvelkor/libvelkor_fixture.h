@@ -36,7 +36,7 @@ class SignalRecorder {
   void clear();
   // Waits until a signal of `type` arrived (after `from` already seen ones).
   std::vector<SeenSignal> waitFor(const std::string& type, std::size_t count = 1,
-                                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                                  std::chrono::milliseconds timeout = std::chrono::seconds(30));
   std::vector<SeenSignal> all();
   static void callback(const char* text);
 

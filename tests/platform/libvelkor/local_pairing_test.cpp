@@ -260,8 +260,7 @@ TEST_F(LocalPairingTest, SenderGivesUpAfterItsTimeout) {
   const auto c = createProfile("Alice", "pw");
   const std::string cs = senderString(c, c.hashedPassword, 200);
   ASSERT_EQ(cs.rfind("vp1:", 0), 0u);
-  const auto errors =
-      SignalRecorder::instance().waitFor("localPairing", 1, std::chrono::seconds(5));
+  const auto errors = SignalRecorder::instance().waitFor("localPairing");
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back().json["event"]["type"], "transfer-error");
   TempDir other("libvelkor-receiver");

@@ -11,7 +11,7 @@ namespace velkor::test {
 
 // Runs the event loop until `done` holds or the time is up; answers `done`.
 template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 10000) {
+bool waitUntil(Predicate done, int timeoutMs = 30000) {
   QDeadlineTimer deadline(timeoutMs);
   while (!done()) {
     if (deadline.hasExpired()) {

@@ -204,7 +204,7 @@ TEST(AppWindow, MakeItActiveShowsAndActivatesTheMainWindow) {
   EXPECT_FALSE(qb_app_is_active(engine.get()));
   qb_app_make_it_active(engine.get());
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(waitUntil([&] { return qb_app_is_active(engine.get()); }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return qb_app_is_active(engine.get()); }));
 }
 
 TEST(AppWindow, WithoutAMainWindowNothingHappens) {

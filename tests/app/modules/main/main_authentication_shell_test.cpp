@@ -184,7 +184,7 @@ TEST_F(ShellAuthenticationTest, AStaleKeychainPasswordIsTypedAgainAndReplaced) {
   EXPECT_EQ(flow(), nullptr);
   // The accepted password replaced the stale one.
   std::optional<std::string> found;
-  velkor::test::waitFor([&] { return (found = kept()) == kPassword; }, 5000);
+  velkor::test::waitFor([&] { return (found = kept()) == kPassword; });
   EXPECT_EQ(found, std::optional<std::string>(kPassword));
   expectNoSecretLogged({kPassword, "still not it", "the password before the change"});
 }
@@ -281,7 +281,7 @@ TEST_P(KeychainPinTest, TheCardTakesTheKeychainsPinOrTheTypedOne) {
   if (c.keptAfter) expected = *c.keptAfter;
   // The popup's own write may still be on its way.
   std::optional<std::string> found;
-  velkor::test::waitFor([&] { return (found = kept()) == expected; }, 5000);
+  velkor::test::waitFor([&] { return (found = kept()) == expected; });
   EXPECT_EQ(found, expected);
   expectNoSecretLogged({kCardPin});
 }

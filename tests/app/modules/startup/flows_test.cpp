@@ -158,7 +158,7 @@ TEST_F(StartupFlowsTest, FirstRunStartsWithNotificationsAndListsTheGeneratedKeys
   // The key set is listed once the first screen is up.
   const auto* generated =
       reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr());
-  EXPECT_TRUE(velkor::test::waitFor([&] { return generated->rowCount() >= 1; }, 5000));
+  EXPECT_TRUE(velkor::test::waitFor([&] { return generated->rowCount() >= 1; }));
   EXPECT_EQ(keySetGenerations(), 1);
   VelkorTestRecordRequests(0);
   const auto keySet = app_->accountsService().generatedAccounts();

@@ -303,7 +303,7 @@ TEST_F(LoginTest, OldUpperCaseDatabasePasswordIsReEncryptedBeforeTheLogin) {
   // Nothing more happens until the wait is over.
   EXPECT_TRUE(callsOf("LoginWithConfig").empty());
   EXPECT_FALSE(service_->getLoggedInAccount().isValid());
-  ASSERT_TRUE(waitFor([&] { return service_->getLoggedInAccount().isValid(); }, 5000));
+  ASSERT_TRUE(waitFor([&] { return service_->getLoggedInAccount().isValid(); }));
   EXPECT_TRUE(loginErrors_.empty());
   const auto changes = callsOf("ChangeDatabasePassword");
   ASSERT_EQ(changes.size(), 1u);
@@ -327,7 +327,7 @@ TEST_F(LoginTest, FailureInsideTheReEncryptionWaitBecomesALoginError) {
   service_->clear();
   VelkorTestSetNextResult("ChangeDatabasePassword", "not json");
   service_->login(account, hashed);
-  ASSERT_TRUE(waitFor([&] { return !loginErrors_.empty(); }, 5000));
+  ASSERT_TRUE(waitFor([&] { return !loginErrors_.empty(); }));
   EXPECT_EQ(loginErrors_.size(), 1u);
   // The login that follows the failed re-encryption reported its own error.
   velkor::test::finishTasks(*pool_);

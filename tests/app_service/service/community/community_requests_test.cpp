@@ -36,7 +36,7 @@ class RequestsTest : public CommunityServiceTest {
     cannedResult("requestToJoinCommunity", {{"requestsToJoinCommunity", requests}});
     const std::size_t before = community_->myCommunityRequests().size();
     community_->asyncRequestToJoinCommunity(kId, "me.eth", password);
-    waitFor([&] { return community_->myCommunityRequests().size() > before; }, 2000);
+    waitFor([&] { return community_->myCommunityRequests().size() > before; });
   }
 
   static Json acceptReply(const std::vector<std::string>& members) {

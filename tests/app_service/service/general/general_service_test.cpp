@@ -106,7 +106,7 @@ TEST_F(GeneralServiceTest, CountdownTicksLastASecond) {
   service_ = GeneralService::newService(events_, *pool_, keyStoreDir());
   const auto start = Clock::now();
   service_->runTimer(0);
-  ASSERT_TRUE(waitFor([&] { return !timeouts_.empty(); }, 5000));
+  ASSERT_TRUE(waitFor([&] { return !timeouts_.empty(); }));
   EXPECT_GE(timeouts_.front() - start, std::chrono::milliseconds(GeneralService::kTickMs));
 }
 

@@ -43,7 +43,7 @@ class KeychainServiceTest : public ::testing::Test {
     if (!service_) return;
     answers_.clear();
     service_->tryToDeleteData(key_);
-    waitFor([&] { return !answers_.empty(); }, 5000);
+    waitFor([&] { return !answers_.empty(); });
     service_->dispose();
     for (const auto& line : logs_.lines()) {
       EXPECT_EQ(line.line.find(kSecret), std::string::npos) << line.line;

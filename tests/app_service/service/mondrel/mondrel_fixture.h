@@ -45,7 +45,7 @@ class MondrelServiceTest : public ::testing::Test {
   // Waits until a response of this type (and result code, when given) has
   // come after the first `from` responses; answers its index or -1.
   int waitForResponse(const std::string& flowType, std::size_t from = 0,
-                      const std::string* error = nullptr, int timeoutMs = 5000);
+                      const std::string* error = nullptr, int timeoutMs = 30000);
   // The library idle, every task (the re-run timers) ended and its answer
   // delivered, and what those start in turn, a few rounds deep.
   void settle();

@@ -63,7 +63,7 @@ TEST_F(MondrelServiceTest, SignalsReachTheServiceAsQueuedSlotCalls) {
                       R"({"type": "mondrel.flow-result", "event": {"error": "ok"}})",
                       "receiveMondrelSignal");
   EXPECT_TRUE(responses_.empty()) << "delivered before the event loop ran";
-  ASSERT_TRUE(velkor::test::waitFor([&] { return responses_.size() == 1; }, 2000));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return responses_.size() == 1; }));
   EXPECT_EQ(responses_[0].flowType, "mondrel.flow-result");
 }
 

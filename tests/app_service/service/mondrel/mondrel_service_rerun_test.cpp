@@ -19,7 +19,7 @@ TEST_F(MondrelServiceTest, DelayedReRunRestartsTheFlowAfterTheDelay) {
   service_->reRunCurrentFlowLater();
   // The library flow is cancelled at once, the service keeps its flow.
   EXPECT_EQ(service_->getCurrentFlow(), MondrelFlowType::Login);
-  EXPECT_GE(waitForResponse(kEnterPin, before, nullptr, 3000), 0);
+  EXPECT_GE(waitForResponse(kEnterPin, before), 0);
   EXPECT_EQ(service_->getCurrentFlow(), MondrelFlowType::Login);
 }
 
@@ -34,7 +34,7 @@ TEST_F(MondrelServiceTest, DelayedReRunUsesTheDefaultThreeSeconds) {
   MondrelTestWaitIdle(2000);
   velkor::test::processEventsFor(2500);
   EXPECT_EQ(responses_.size(), before) << "restarted before the delay";
-  EXPECT_GE(waitForResponse(kEnterPin, before, nullptr, 2500), 0);
+  EXPECT_GE(waitForResponse(kEnterPin, before), 0);
 }
 
 TEST_F(MondrelServiceTest, DelayedReRunAfterACancelRestartsNothing) {

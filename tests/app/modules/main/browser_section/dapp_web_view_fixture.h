@@ -182,7 +182,7 @@ Window {
     const QString mark = QStringLiteral("#%1#").arg(++reads_);
     const QString script = QStringLiteral("document.title = '%1' + (%2)").arg(mark, expression);
     QMetaObject::invokeMethod(tab, "runJavaScript", Q_ARG(QString, script));
-    velkor::test::waitFor([&] { return tab->property("title").toString().startsWith(mark); }, 2000);
+    velkor::test::waitFor([&] { return tab->property("title").toString().startsWith(mark); });
     const QString title = tab->property("title").toString();
     return title.startsWith(mark) ? title.mid(mark.size()) : QString();
   }

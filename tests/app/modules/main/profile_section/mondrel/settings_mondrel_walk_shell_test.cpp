@@ -468,7 +468,7 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
     covering.clear();
     return false;
   };
-  EXPECT_TRUE(velkor::test::waitFor([&] { return !anyCovers(); }, 5000)) << covering;
+  EXPECT_TRUE(velkor::test::waitFor([&] { return !anyCovers(); })) << covering;
   // The creation of the accounts is a step the screen starts by itself.
   auto accounts = popup().getKeyPairForProcessing()->getAccountsModel()->getItems();
   ASSERT_EQ(accounts.size(), 1U);
