@@ -38,12 +38,12 @@ std::shared_mutex& sqliteCalls() {
 
 // SQLite's own global locks: a thread that uses SQLite outside the gate
 // (the wallet's transfer index) would leave one held in a child, whose first
-// open or query then hangs. The main lock is taken by
-// every open (to find the file system layer), the file layer's by every open
-// and close of a file and the first read of a write-ahead log's index, the
-// page cache's by every page it allocates, the allocator's by every
-// allocation. SQLite nests them in that order and takes none of them inside
-// a later one, so they go in that order and come back the other way.
+// open or query then hangs. The main lock is taken by every open (to find the
+// file system layer), the file layer's by every open and close of a file and
+// the first read of a write-ahead log's index, the page cache's by every page
+// it allocates, the allocator's by every allocation. SQLite nests them in that
+// order and takes none of them inside a later one, so they go in that order
+// and come back the other way.
 const std::array<int, 4> kSqliteLocks = {SQLITE_MUTEX_STATIC_MAIN, SQLITE_MUTEX_STATIC_VFS1,
                                          SQLITE_MUTEX_STATIC_PMEM, SQLITE_MUTEX_STATIC_MEM};
 

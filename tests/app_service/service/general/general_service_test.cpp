@@ -106,7 +106,8 @@ TEST_F(GeneralServiceTest, CountdownTicksLastASecond) {
   service_ = GeneralService::newService(events_, *pool_, keyStoreDir());
   const auto start = Clock::now();
   service_->runTimer(0);
-  ASSERT_TRUE(waitFor([&] { return !timeouts_.empty(); }));
+  // The limit is the upper end of the measure, not a guard for a slow machine.
+  ASSERT_TRUE(waitFor([&] { return !timeouts_.empty(); }, 5000));
   EXPECT_GE(timeouts_.front() - start, std::chrono::milliseconds(GeneralService::kTickMs));
 }
 

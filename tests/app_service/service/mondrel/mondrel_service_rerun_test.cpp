@@ -34,7 +34,8 @@ TEST_F(MondrelServiceTest, DelayedReRunUsesTheDefaultThreeSeconds) {
   MondrelTestWaitIdle(2000);
   velkor::test::processEventsFor(2500);
   EXPECT_EQ(responses_.size(), before) << "restarted before the delay";
-  EXPECT_GE(waitForResponse(kEnterPin, before), 0);
+  // ...and soon after it: this limit is the upper end of the measure.
+  EXPECT_GE(waitForResponse(kEnterPin, before, nullptr, 2500), 0);
 }
 
 TEST_F(MondrelServiceTest, DelayedReRunAfterACancelRestartsNothing) {
